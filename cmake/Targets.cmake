@@ -1,0 +1,51 @@
+# A folder is a target: these helpers turn the sources of the calling folder into a library or a test program.
+
+# The standard headers that nearly every file reads, compiled once for the whole project.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(vemora_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(vemora_precompiled PRIVATE fmt::fmt)
+target_precompile_headers(vemora_precompiled PRIVATE
+  <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <random> <ranges>
+  <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+function(vemora_folder folder)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    add_subdirectory(${folder})
+  endif()
+endfunction()
+
+# The .cpp files of the calling folder (with RECURSE, of its subfolders too), less any main.cpp.
+function(vemora_sources result recurse)
+  if(recurse)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  endif()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vemora_library(<name> [RECURSE] [OWN_FLAGS] [PUBLIC <targets>] [PRIVATE <targets>])
+# OWN_FLAGS is for a library whose dependencies bring compiler flags that the precompiled header was not made with.
+function(vemora_library name)
+  cmake_parse_arguments(ARG "RECURSE;OWN_FLAGS" "" "PUBLIC;PRIVATE" ${ARGN})
+  vemora_sources(sources ${ARG_RECURSE})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  if(NOT ARG_OWN_FLAGS)
+    target_precompile_headers(${name} REUSE_FROM vemora_precompiled)
+  endif()
+endfunction()
+
+# vemora_test(<label> <targets>): the program <folder>_tests, whose tests carry the CTest label.
+function(vemora_test label)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  vemora_sources(sources FALSE)
+  add_executable(${folder}_tests ${sources})
+  target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${folder}_tests REUSE_FROM vemora_precompiled_tests)
+  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+endfunction()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+
+namespace vemora {
+
+// Lengths are doubles so that `{.x = 10, .y = top + 0.5}` needs neither suffixes nor casts.
+
+struct Vec2 {
+    double x = 0;
+    double y = 0;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(double x, double y) : x(x), y(y) {}
+
+    constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
+    constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
+    constexpr Vec2 operator*(double factor) const { return {x * factor, y * factor}; }
+    bool operator==(const Vec2&) const = default;
+};
+
+struct Size {
+    double width = 0;
+    double height = 0;
+
+    constexpr Size() = default;
+    constexpr Size(double width, double height) : width(width), height(height) {}
+
+    bool operator==(const Size&) const = default;
+};
+
+/// An axis-aligned rectangle; y grows downwards.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    static constexpr Box at(Vec2 topLeft, Size size) {
+        return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
+    }
+    static constexpr Box around(Vec2 centre, Size size) {
+        return at({centre.x - size.width / 2, centre.y - size.height / 2}, size);
+    }
+
+    constexpr double width() const { return right - left; }
+    constexpr double height() const { return bottom - top; }
+    constexpr Size size() const { return {width(), height()}; }
+    constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr bool isEmpty() const { return !(right > left && bottom > top); }
+    constexpr bool contains(Vec2 point) const {
+        return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
+    }
+    constexpr Box intersection(const Box& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    constexpr Box united(const Box& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    bool operator==(const Box&) const = default;
+};
+
+}  // namespace vemora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace vemora {
+
+/// The state that a callback's source (timer, listener list, HTTP call) shares with the callback's owner.
+/// The source checks `active` before every call, drops the registration once it is false, and clears it itself when
+/// it will never call again.
+struct Registration {
+    bool active = true;
+};
+
+/// Owns one registration: the callback is never called after this is cancelled, replaced or destroyed.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::shared_ptr<Registration> registration);
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription();
+
+    void cancel();
+    /// False once cancelled or finished.
+    bool isActive() const;
+
+private:
+    std::shared_ptr<Registration> registration_;
+};
+
+/// Keeps subscriptions for as long as their owner lives, so that nobody writes a clean-up list.
+class Scope {
+public:
+    Scope& operator+=(Subscription subscription);
+
+    /// Cancels everything held so far; the scope can be filled again.
+    void clear();
+    /// Cancels everything, and whatever is added later too.
+    void close();
+
+private:
+    std::vector<Subscription> subscriptions_;
+    bool closed_ = false;
+};
+
+}  // namespace vemora
