@@ -1,17 +1,20 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vemora {
 
-// Lengths are doubles so that `{.x = 10, .y = top + 0.5}` needs neither suffixes nor casts.
+// Lengths are doubles, and pairs take any number, so that `{60 * column, top + 0.5}` needs neither suffixes nor casts.
+template <typename T>
+concept Number = std::is_arithmetic_v<T>;
 
 struct Vec2 {
     double x = 0;
     double y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(double x, double y) : x(x), y(y) {}
+    constexpr Vec2(Number auto x, Number auto y) : x(static_cast<double>(x)), y(static_cast<double>(y)) {}
 
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
@@ -24,7 +27,8 @@ struct Size {
     double height = 0;
 
     constexpr Size() = default;
-    constexpr Size(double width, double height) : width(width), height(height) {}
+    constexpr Size(Number auto width, Number auto height)
+        : width(static_cast<double>(width)), height(static_cast<double>(height)) {}
 
     bool operator==(const Size&) const = default;
 };

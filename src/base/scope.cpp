@@ -4,6 +4,15 @@
 
 namespace vemora {
 
+void Handle::cancel() const {
+    if (const auto registration = registration_.lock()) registration->active = false;
+}
+
+bool Handle::isActive() const {
+    const auto registration = registration_.lock();
+    return registration && registration->active;
+}
+
 Subscription::Subscription(std::shared_ptr<Registration> registration) : registration_(std::move(registration)) {}
 
 Subscription::Subscription(Subscription&& other) noexcept = default;
@@ -36,6 +45,12 @@ Scope& Scope::operator+=(Subscription subscription) {
     }
     subscriptions_.push_back(std::move(subscription));
     return *this;
+}
+
+Handle Scope::keep(Subscription subscription) {
+    auto handle = subscription.handle();
+    *this += std::move(subscription);
+    return handle;
 }
 
 void Scope::clear() {

@@ -12,6 +12,20 @@ struct Registration {
     bool active = true;
 };
 
+/// Can cancel a registration that something else owns. Dropping or overwriting a handle cancels nothing.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(const std::shared_ptr<Registration>& registration) : registration_(registration) {}
+
+    void cancel() const;
+    /// False once cancelled or finished.
+    bool isActive() const;
+
+private:
+    std::weak_ptr<Registration> registration_;
+};
+
 /// Owns one registration: the callback is never called after this is cancelled, replaced or destroyed.
 class [[nodiscard]] Subscription {
 public:
@@ -24,6 +38,7 @@ public:
     void cancel();
     /// False once cancelled or finished.
     bool isActive() const;
+    Handle handle() const { return Handle(registration_); }
 
 private:
     std::shared_ptr<Registration> registration_;
@@ -33,6 +48,8 @@ private:
 class Scope {
 public:
     Scope& operator+=(Subscription subscription);
+    /// As +=, for a subscription that may have to end early.
+    Handle keep(Subscription subscription);
 
     /// Cancels everything held so far; the scope can be filled again.
     void clear();

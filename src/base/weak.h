@@ -8,22 +8,23 @@ namespace vemora {
 /// Base of objects that others may point at without owning them.
 class Trackable {
 public:
+    enum class Life { alive, expired, destroyed };
+
     Trackable() = default;
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
 
 protected:
-    ~Trackable() { expire(); }
+    ~Trackable() { *life_ = Life::destroyed; }
 
-    /// From now on every Weak to this object is empty, although its memory may live a little longer.
-    void expire() { *alive_ = false; }
-    bool isExpired() const { return !*alive_; }
+    /// From now on every Weak to this object tests as empty, although its memory lives a little longer.
+    void expire() { *life_ = Life::expired; }
 
 private:
     template <typename T>
     friend class Weak;
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<Life> life_ = std::make_shared<Life>(Life::alive);
 };
 
 /// Reports a dereferenced empty Weak and ends the program: it is a bug, never an input error.
@@ -37,25 +38,27 @@ public:
     Weak(std::nullptr_t) {}
     Weak(T& target) : Weak(&target) {}
     Weak(T* target) : target_(target) {
-        if (target) alive_ = static_cast<const Trackable*>(target)->alive_;
+        if (target) life_ = static_cast<const Trackable*>(target)->life_;
     }
 
     template <typename Derived>
     requires std::convertible_to<Derived*, T*> Weak(const Weak<Derived>& other) : Weak(other.get()) {}
 
-    T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
+    T* get() const { return life_ && *life_ == Trackable::Life::alive ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
-    T* operator->() const { return &**this; }
+
+    /// Still allowed on an expired target, so a callback that has removed its own object can finish its work.
     T& operator*() const {
-        if (!get()) failOnEmptyWeak();
+        if (!life_ || *life_ == Trackable::Life::destroyed) failOnEmptyWeak();
         return *target_;
     }
+    T* operator->() const { return &**this; }
 
     bool operator==(const Weak& other) const { return get() == other.get(); }
 
 private:
     T* target_ = nullptr;
-    std::shared_ptr<const bool> alive_;
+    std::shared_ptr<const Trackable::Life> life_;
 };
 
 }  // namespace vemora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/signal.h"
+#include "base/weak.h"
+#include "engine/touch.h"
+
+namespace vemora {
+
+class Engine;
+class Node;
+
+/// Routes touches, the wheel and the keyboard to nodes.
+class Input {
+public:
+    explicit Input(Engine& engine);
+
+    /// The back key's release.
+    Signal<> backKey;
+
+    /// Null takes the keyboard away. A touch that begins outside the node does so too, as does hiding the node.
+    void setKeyboardFocus(Node* node);
+    Node* keyboardFocus() const;
+
+    void setTouchFocus(int touchId, Node& node);
+    Node* touchFocus(int touchId) const;
+
+    /// The leaves under a point of the stage that a touch could reach, topmost first.
+    std::vector<Node*> nodesAt(Vec2 position) const;
+
+    // Called by the engine.
+    void touch(TouchPhase phase, Vec2 position, int id);
+    void wheel(Vec2 position, Vec2 notches);
+    void key(const KeyEvent& event);
+    void text(const TextEvent& event);
+    void dropStaleKeyboardFocus();
+
+private:
+    struct Finger {
+        Vec2 start;
+        Weak<Node> receiver;  // Who took its beginning.
+        Weak<Node> focus;
+    };
+
+    Node* propagate(const Touch& touch);
+    void offerToAncestors(const Touch& touch);
+
+    Engine& engine_;
+    std::map<int, Finger> fingers_;
+    Weak<Node> keyboard_;
+    bool isTyping_ = false;
+};
+
+}  // namespace vemora

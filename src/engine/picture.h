@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace vemora {
+
+class Canvas;
+class Texture;
+
+/// One texture cut into frames. A loose image is a sheet of one frame.
+class ImageSheet {
+public:
+    struct Frame {
+        std::string name;
+        Box uv;                ///< The kept rectangle, as fractions of the texture.
+        Size size;             ///< Untrimmed, in design units.
+        Box kept{0, 0, 1, 1};  ///< Where the kept rectangle lies, as fractions of `size`.
+    };
+
+    ImageSheet(Canvas& canvas, std::filesystem::path file, std::shared_ptr<Texture> texture, std::vector<Frame> frames);
+
+    /// Frames are numbered from 1.
+    int frameCount() const { return static_cast<int>(frames_.size()); }
+    std::optional<int> getFrameIndex(std::string_view name) const;
+    /// Null for a number out of range.
+    const Frame* frame(int number) const;
+
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    /// Made when first asked for.
+    const std::shared_ptr<Texture>& grayTexture();
+
+private:
+    Canvas& canvas_;
+    std::filesystem::path file_;
+    std::shared_ptr<Texture> texture_;
+    std::optional<std::shared_ptr<Texture>> grayTexture_;
+    std::vector<Frame> frames_;
+    std::map<std::string, int, std::less<>> numbers_;
+};
+
+/// One frame of a sheet. An empty picture, or a number out of range, draws nothing.
+struct Picture {
+    std::shared_ptr<ImageSheet> sheet;
+    int number = 1;
+
+    const ImageSheet::Frame* frame() const { return sheet ? sheet->frame(number) : nullptr; }
+    explicit operator bool() const { return frame() != nullptr; }
+    /// The frame's name, or a loose image's file name.
+    std::string_view name() const { return *this ? std::string_view(frame()->name) : std::string_view(); }
+    Size size() const { return *this ? frame()->size : Size(); }
+};
+
+}  // namespace vemora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/lru_cache.h"
+#include "engine/picture.h"
+
+namespace vemora {
+
+struct Bitmap;
+struct Platform;
+
+/// Loads sheets and images. Paths are relative to the data folder; a missing or damaged file is logged as an error.
+class Pictures {
+public:
+    /// With `doubleResolution`, a file's "@2x" variant is taken where there is one.
+    Pictures(const Platform& platform, bool doubleResolution);
+
+    /// A loose image. Recently used ones stay loaded.
+    Picture file(std::string_view path);
+    /// A downloaded image, by its full path: read anew each time, and empty without a word when it is not there.
+    Picture downloaded(const std::filesystem::path& file);
+    Picture fromBitmap(const Bitmap& bitmap, std::string name);
+
+    /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.
+    std::shared_ptr<ImageSheet> sheet(std::string_view texturePath);
+    /// A loose image cut into `count` equal frames, row by row.
+    std::shared_ptr<ImageSheet> grid(std::string_view path, Size frameSize, int count);
+
+    /// The edge of a mask image's bright, opaque part, around its centre, in design units. Masks are convex.
+    const std::vector<Vec2>& maskOutline(std::string_view path);
+
+private:
+    struct Loaded {
+        std::filesystem::path file;
+        std::shared_ptr<Texture> texture;
+        Size size;  ///< In design units.
+    };
+
+    Loaded load(std::string_view path);
+    Picture whole(Loaded loaded, std::string name);
+
+    const Platform& platform_;
+    bool doubleResolution_;
+    LruCache<Picture> files_;
+    std::map<std::string, std::vector<Vec2>, std::less<>> outlines_;
+};
+
+}  // namespace vemora

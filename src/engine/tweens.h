@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/scope.h"
+#include "engine/tween.h"
+
+namespace vemora {
+
+class Node;
+
+/// All running tweens. Start them through Node.
+class Tweens {
+public:
+    enum class Direction { to, from };
+
+    Subscription start(Node& target, Tween tween, Direction direction);
+    void cancel(std::string_view tag);
+
+    /// Moves every tween on; one started by a callback begins to move in the next call.
+    void advance(double now);
+    std::size_t count() const;
+
+private:
+    struct Running;
+
+    std::vector<std::shared_ptr<Running>> running_;
+    double now_ = 0;
+};
+
+}  // namespace vemora

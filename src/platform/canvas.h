@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace vemora {
+
+/// Not premultiplied.
+struct Rgba {
+    std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+    bool operator==(const Rgba&) const = default;
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;  ///< Row by row from the top.
+
+    const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// Sampled with linear filtering. Must not outlive its canvas.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual Size size() const = 0;
+};
+
+struct Vertex {
+    float x, y;  ///< In window pixels.
+    Rgba color;  ///< Multiplies the texture.
+    float u, v;  ///< From 0 to 1.
+    bool operator==(const Vertex&) const = default;
+};
+
+/// One frame as triangles: each batch is one draw call.
+struct DrawList {
+    struct Batch {
+        std::shared_ptr<Texture> texture;  ///< Null for plain colour.
+        Box clip;                          ///< In whole window pixels.
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        bool operator==(const Batch&) const = default;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;  ///< Counted from their batch's first vertex.
+    std::vector<Batch> batches;
+
+    bool operator==(const DrawList&) const = default;
+};
+
+class Canvas {
+public:
+    enum class Filter { none, grayscale };
+
+    virtual ~Canvas() = default;
+
+    virtual Size pixelSize() const = 0;
+    /// Clears to black, draws and presents.
+    virtual void draw(const DrawList& list) = 0;
+
+    /// PNG or JPEG, told by content. Null for a missing or damaged file.
+    virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) = 0;
+    /// Null for an empty bitmap or one that is too large.
+    virtual std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) = 0;
+    /// The pixels of a PNG or JPEG file's content; nothing when it is neither.
+    virtual std::optional<Bitmap> decodeImage(std::string_view bytes) = 0;
+};
+
+}  // namespace vemora

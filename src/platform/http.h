@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/scope.h"
+
+namespace vemora {
+
+struct HttpRequest {
+    std::string url;  ///< Only http and https.
+    std::string method = "GET";
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    int timeoutSeconds = 30;
+    /// When set, the body goes to this file, which appears only after a complete answer with a success status.
+    std::filesystem::path downloadTo;
+    /// `total` is 0 while unknown.
+    std::function<void(std::int64_t received, std::int64_t total)> onProgress;
+};
+
+struct HttpResponse {
+    int status = 0;  ///< 0 when no complete answer came.
+    std::string body;
+
+    bool isNetworkError() const { return status == 0; }
+    bool isSuccess() const { return status >= 200 && status < 300; }
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+
+    /// `onDone` runs once, from a later poll(), unless the subscription has ended.
+    virtual Subscription request(HttpRequest request, std::function<void(const HttpResponse&)> onDone) = 0;
+    /// Called once a frame; never blocks.
+    virtual void poll() = 0;
+};
+
+}  // namespace vemora
