@@ -1,0 +1,26 @@
+#include "art/press/catalogue.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+namespace vemora::art {
+
+Picture& Sheet::add(std::string name, int width, int height, Painting painting) {
+    if (std::ranges::count(frames_, name, &Picture::name) > 0) throw std::logic_error("two frames are named " + name);
+    return frames_.emplace_back(Picture{std::move(name), width, height, std::move(painting)});
+}
+
+std::vector<Picture> Sheet::frames() const {
+    std::vector<Picture> ordered = frames_;
+    std::ranges::sort(ordered, {}, [](const Picture& frame) { return std::tie(frame.appended, frame.name); });
+    return ordered;
+}
+
+Picture& Catalogue::image(const std::string& name, int width, int height, Painting painting) {
+    const auto [entry, added] = images_.emplace("img_v3/" + name, Picture{name, width, height, std::move(painting)});
+    if (!added) throw std::logic_error("two images are named " + name);
+    return entry->second;
+}
+
+}  // namespace vemora::art
