@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string_view usage = R"(usage: vemora-painter [options]
-  --out FOLDER        write the sheets, images and sounds into this data folder
+  --out FOLDER        write the sheets and images into this data folder
   --gallery FOLDER    write contact sheets into this folder
   --only TEXT         paint only the sheets and files whose path contains the text
   --pay-tables FILE   the pay lines and prizes that some pictures show
