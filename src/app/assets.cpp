@@ -1,0 +1,98 @@
+#include "app/assets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/pictures.h"
+#include "platform/log.h"
+
+namespace vemora {
+namespace {
+
+struct SheetRow {
+    std::string_view key;
+    std::string_view texture;
+};
+
+constexpr std::array<SheetRow, 15> sheetList{{
+    {"cards", "/cards/original/cards_sheet.png"},
+    {"cards_full", "/cards/original/cards_full_sheet.png"},
+    {"button", "/button_sheet.png"},
+    {"frame", "/frame_sheet.png"},
+    {"layout", "/layout_sheet.png"},
+    {"extra", "/extra_sheet.png"},
+    {"popo", "/emo/popo.png"},
+    {"black", "/emo/black.png"},
+    {"minigame", "/minigame_sheet.png"},
+    {"slot_icon", "/slot/slot_icon.png"},
+    {"slot_1", "/1slot.png"},
+    {"slot_2", "/2slot.png"},
+    {"slot_3", "/3slot.png"},
+    {"highlight_efx", "/highlight_efx.png"},
+    {"lucky_spin", "/lucky_spin.png"},
+}};
+
+}  // namespace
+
+Assets::Assets(Pictures& pictures, Log& log, std::string imgPath)
+    : pictures_(pictures), log_(log), imgPath_(std::move(imgPath)), sheets_(sheetList.size()) {}
+
+Picture Assets::frame(std::string_view key, std::string_view name) {
+    Picture picture = find(key, name);
+    if (!picture) log_.error(fmt::format("The sheet \"{}\" has no frame \"{}\"", key, name));
+    return picture;
+}
+
+Picture Assets::getImageFromFrameAndIndex(std::string_view name) {
+    Picture picture = find(name);
+    if (!picture) log_.error(fmt::format("No sheet has a frame \"{}\"", name));
+    return picture;
+}
+
+Picture Assets::image(std::string_view path) {
+    return file(fmt::format("{}{}{}", imgPath_, path.starts_with('/') ? "" : "/", path));
+}
+
+Picture Assets::file(std::string_view path) {
+    return pictures_.file(path);
+}
+
+Picture Assets::find(std::string_view key, std::string_view name) {
+    const auto found = sheet(key);
+    const auto number = found ? found->getFrameIndex(name) : std::nullopt;
+    return number ? Picture{found, *number} : Picture{};
+}
+
+Picture Assets::find(std::string_view key, int frameNumber) {
+    Picture picture{sheet(key), frameNumber};
+    return picture ? picture : Picture{};
+}
+
+Picture Assets::find(std::string_view name) {
+    // Backwards, so that of two frames with one name the wheel's beats the mini-games', and theirs the general one.
+    for (auto row = sheetList.rbegin(); row != sheetList.rend(); ++row) {
+        if (Picture picture = find(row->key, name)) return picture;
+    }
+    return {};
+}
+
+std::shared_ptr<ImageSheet> Assets::sheet(std::string_view key) {
+    const auto row = std::ranges::find(sheetList, key, &SheetRow::key);
+    return row == sheetList.end() ? nullptr : loaded(row - sheetList.begin());
+}
+
+bool Assets::loadNext() {
+    if (nextRow_ == sheetList.size()) return false;
+    loaded(nextRow_++);
+    return true;
+}
+
+const std::shared_ptr<ImageSheet>& Assets::loaded(std::size_t row) {
+    auto& sheet = sheets_[row];
+    if (!sheet) sheet = pictures_.sheet(imgPath_ + std::string(sheetList[row].texture));
+    return *sheet;
+}
+
+}  // namespace vemora

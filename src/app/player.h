@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/money.h"
+
+namespace vemora {
+
+/// The signed-in player: filled at login, refreshed by the screens that hear of a change.
+struct Player {
+    static constexpr int female = 0, male = 1;
+
+    std::int64_t userId = 0;
+    std::string userName;
+    std::string password;  ///< As typed in the register form.
+    std::string displayName;
+    std::string email;
+    std::string address;
+    std::string mobile;
+    std::string passport;
+    std::optional<int> gender;
+    std::string avatar;  ///< A frame name from the server: look it up with Assets::find.
+    int allLevel = 0;
+
+    Money koin = 0;
+    Money gold = 0;
+
+    bool isFirstPurchase = false;
+    bool isFirstLoginToday = false;
+    bool linkAcc = false;  ///< The account has a user name and a password.
+    bool linkFB = false;   ///< The account is linked to the social network.
+
+    std::string fID;  ///< The social-network id of the account, or empty.
+    std::string userFBId;
+    std::string fbAccessToken;
+    bool avaDownloaded = false;  ///< The profile picture of `fID` is on the device.
+
+    Money& balance(ChipType type) { return type == ChipType::gold ? gold : koin; }
+    Money balance(ChipType type) const { return type == ChipType::gold ? gold : koin; }
+};
+
+}  // namespace vemora

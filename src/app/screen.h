@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/app.h"
+#include "engine/scene.h"
+
+namespace vemora {
+
+/// A scene or an overlay of the app. An overlay reaches the scene beneath it through App::currentScreen().
+class Screen : public Scene {
+public:
+    explicit Screen(App& app) : Scene(app.engine), app_(app) {}
+
+    /// The player's balances have changed: show them again.
+    virtual void updateMoney() {}
+    /// The opening scene calls it on itself.
+    virtual void overlayBegan() {}
+    /// The closing overlay calls it on the scene beneath.
+    virtual void overlayEnded() {}
+
+protected:
+    App& app_;
+};
+
+}  // namespace vemora
