@@ -1,0 +1,93 @@
+#include "platform/desktop/image_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+
+#include "platform/desktop/owned.h"
+
+namespace vemora {
+namespace {
+
+constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view jpegStart = "\xff\xd8";
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(offset, length)) number = number << 8 | byte;
+    return number;
+}
+
+Size pngSize(std::string_view bytes) {
+    if (bytes.size() < pngStart.size() + 8) return {};
+    return {bigEndian(bytes, pngStart.size(), 4), bigEndian(bytes, pngStart.size() + 4, 4)};
+}
+
+/// Walks the segments up to the frame header.
+Size jpegSize(std::string_view bytes) {
+    constexpr std::uint32_t padding = 0xff, baseline = 0xc0, progressive = 0xc2;
+    for (std::size_t at = jpegStart.size(); at + 9 <= bytes.size() && bigEndian(bytes, at, 1) == padding;) {
+        const auto marker = bigEndian(bytes, at + 1, 1);
+        if (marker >= baseline && marker <= progressive)
+            return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        at += marker == padding ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+bool isWithinBounds(Size size) {
+    return size.width > 0 && size.height > 0 && size.width <= maxImageSide && size.height <= maxImageSide;
+}
+
+int pitch(const Bitmap& bitmap) {
+    return bitmap.width * static_cast<int>(sizeof(Rgba));
+}
+
+}  // namespace
+
+std::optional<Size> imageSize(std::string_view bytes) {
+    const Size size = bytes.starts_with(pngStart)    ? pngSize(bytes)
+                      : bytes.starts_with(jpegStart) ? jpegSize(bytes)
+                                                     : Size();
+    return isWithinBounds(size) ? std::optional(size) : std::nullopt;
+}
+
+std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes) {
+    if (bytes.size() > INT_MAX || !imageSize(bytes)) return std::nullopt;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Owned<SDL_Surface> decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+    const Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    // Rows of four-byte pixels have no padding.
+    const auto* first = static_cast<const Rgba*>(rgba->pixels);
+    Bitmap bitmap{rgba->w, rgba->h};
+    bitmap.pixels.insert(bitmap.pixels.end(), first, first + rgba->w * rgba->h);
+    return bitmap;
+}
+
+bool fitsTexture(const Bitmap& bitmap) {
+    return isWithinBounds({bitmap.width, bitmap.height}) &&
+           bitmap.pixels.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height;
+}
+
+void makeGray(Bitmap& bitmap) {
+    for (Rgba& pixel : bitmap.pixels) {
+        pixel.red = pixel.green = pixel.blue = (77 * pixel.red + 150 * pixel.green + 29 * pixel.blue) / 256;
+    }
+}
+
+bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    if (!fitsTexture(bitmap)) return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           pitch(bitmap), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace vemora

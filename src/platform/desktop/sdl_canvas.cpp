@@ -1,0 +1,121 @@
+#include "platform/desktop/sdl_canvas.h"
+
+#include <SDL.h>
+
+#include "platform/desktop/desktop_files.h"
+#include "platform/desktop/image_codec.h"
+#include "platform/desktop/sdl_window.h"
+
+namespace vemora {
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* handle, Size size) : handle_(handle, SDL_DestroyTexture), size_(size) {}
+
+    SDL_Texture* handle() const { return handle_.get(); }
+    Size size() const override { return size_; }
+
+private:
+    Owned<SDL_Texture> handle_;
+    Size size_;
+};
+
+SDL_BlendMode blendMode(bool isPremultiplied) {
+    if (!isPremultiplied) return SDL_BLENDMODE_BLEND;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Rgba premultiplied(Rgba color) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.alpha + 127) / 255); };
+    return {scale(color.red), scale(color.green), scale(color.blue), color.alpha};
+}
+
+SDL_Rect toRect(const Box& box) {
+    return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
+            static_cast<int>(box.height())};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SdlWindow& window) {
+    if (!window.isOpen()) return;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ = {SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer};
+    if (!renderer_) return;
+    isPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(true)) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(isPremultiplied_));
+}
+
+Size SdlCanvas::pixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {width, height};
+}
+
+void SdlCanvas::draw(const DrawList& list) {
+    compose(list);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap SdlCanvas::capture(const DrawList& list) {
+    compose(list);
+    const SDL_Rect all = toRect(Box::at({}, pixelSize()));
+    Bitmap bitmap{all.w, all.h, std::vector<Rgba>(static_cast<std::size_t>(all.w) * all.h)};
+    const int pitch = all.w * sizeof(Rgba);
+    if (SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0)
+        return {};
+    return bitmap;
+}
+
+void SdlCanvas::compose(const DrawList& list) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+
+    colors_.clear();
+    for (const Vertex& vertex : list.vertices) {
+        colors_.push_back(isPremultiplied_ ? premultiplied(vertex.color) : vertex.color);
+    }
+    static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+    for (const auto& batch : list.batches) {
+        const SDL_Rect clip = toRect(batch.clip);
+        if (batch.indexCount == 0 || SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        const Vertex& first = list.vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer, batch.texture ? static_cast<SdlTexture&>(*batch.texture).handle() : nullptr,
+                              &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]),
+                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount,
+                              &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
+    auto bitmap = decodePngOrJpeg(readFile(file).value_or(""));
+    if (!bitmap) return nullptr;
+    if (filter == Filter::grayscale) makeGray(*bitmap);
+    return makeTexture(*bitmap);
+}
+
+std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {
+    if (!fitsTexture(bitmap)) return nullptr;
+    const int width = bitmap.width, height = bitmap.height, pitch = width * sizeof(Rgba);
+    constexpr auto format = SDL_PIXELFORMAT_ARGB8888;  // The only one that SDL premultiplies.
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(bitmap.pixels.size());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch, format, pixels.get(), pitch);
+    if (isPremultiplied_) SDL_PremultiplyAlpha(width, height, format, pixels.get(), pitch, format, pixels.get(), pitch);
+
+    SDL_Texture* handle = SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!handle) return nullptr;
+    SDL_UpdateTexture(handle, nullptr, pixels.get(), pitch);
+    SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
+    return std::make_shared<SdlTexture>(handle, Size(width, height));
+}
+
+std::optional<Bitmap> SdlCanvas::decodeImage(std::string_view bytes) {
+    return decodePngOrJpeg(bytes);
+}
+
+}  // namespace vemora

@@ -1,0 +1,174 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace vemora {
+namespace {
+
+constexpr int smallestWidth = 300, smallestHeight = 200;
+
+struct KeyBinding {
+    SDL_Keycode code;
+    Key key;
+    bool needsControl = false;
+};
+
+constexpr KeyBinding keyBindings[] = {
+    {SDLK_ESCAPE, Key::back},   {SDLK_AC_BACK, Key::back},
+    {SDLK_RETURN, Key::enter},  {SDLK_KP_ENTER, Key::enter},
+    {SDLK_TAB, Key::tab},       {SDLK_BACKSPACE, Key::backspace},
+    {SDLK_DELETE, Key::erase},  {SDLK_LEFT, Key::left},
+    {SDLK_RIGHT, Key::right},   {SDLK_UP, Key::up},
+    {SDLK_DOWN, Key::down},     {SDLK_HOME, Key::home},
+    {SDLK_END, Key::end},       {SDLK_c, Key::copy, true},
+    {SDLK_x, Key::cut, true},   {SDLK_a, Key::selectAll, true},
+    {SDLK_v, Key::paste, true},
+};
+
+std::optional<Event> keyEvent(const SDL_KeyboardEvent& event) {
+    const bool control = event.keysym.mod & KMOD_CTRL;
+    for (const auto& binding : keyBindings) {
+        if (binding.code != event.keysym.sym || (binding.needsControl && !control)) continue;
+        return KeyEvent{binding.key, event.state == SDL_PRESSED, (event.keysym.mod & KMOD_SHIFT) != 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return RedrawEvent{};
+        case SDL_WINDOWEVENT_MINIMIZED: return SystemEvent::applicationSuspend;
+        case SDL_WINDOWEVENT_RESTORED: return SystemEvent::applicationOpen;
+        default: return std::nullopt;
+    }
+}
+
+Event fingerEvent(TouchPhase phase, const SDL_TouchFingerEvent& event, Size pixels) {
+    const int id = 1 + static_cast<int>(event.fingerId & 0xffffff);  // 0 is the mouse.
+    return PointerEvent{phase, {event.x * pixels.width, event.y * pixels.height}, id};
+}
+
+std::string takeText(char* text) {
+    const std::unique_ptr<char, void (*)(void*)> owner(text, SDL_free);
+    return text ? text : "";
+}
+
+/// Without a display SDL falls back on drivers that show nothing. That is a failure unless the user chose one.
+bool isBlindFallback() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const Options& options) {
+    if (options.isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasVideo_ || isBlindFallback()) {
+        failure_ = hasVideo_ ? "no display was found" : SDL_GetError();
+        return;
+    }
+    window_ = {SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(options.size.width), static_cast<int>(options.size.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+               SDL_DestroyWindow};
+    if (!window_) {
+        failure_ = SDL_GetError();
+        return;
+    }
+    if (!options.isOffscreen) SDL_SetWindowMinimumSize(handle(), smallestWidth, smallestHeight);
+    SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+    window_.reset();
+    if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::waitForEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+std::optional<Event> SdlWindow::pollEvent() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = translate(event)) return translated;
+    }
+    return std::nullopt;
+}
+
+std::optional<Event> SdlWindow::translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return SystemEvent::applicationExit;
+        case SDL_WINDOWEVENT: return windowEvent(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return mouse(event.button.state == SDL_PRESSED ? TouchPhase::began : TouchPhase::ended,
+                         {event.button.x, event.button.y});
+        case SDL_MOUSEMOTION: return mouse(TouchPhase::moved, {event.motion.x, event.motion.y});
+        case SDL_MOUSEWHEEL:
+            return WheelEvent{Vec2(event.wheel.mouseX, event.wheel.mouseY) * pixelsPerPoint(),
+                              {event.wheel.preciseX, -event.wheel.preciseY}};
+        case SDL_FINGERDOWN: return fingerEvent(TouchPhase::began, event.tfinger, pixelSize());
+        case SDL_FINGERMOTION: return fingerEvent(TouchPhase::moved, event.tfinger, pixelSize());
+        case SDL_FINGERUP: return fingerEvent(TouchPhase::ended, event.tfinger, pixelSize());
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return keyEvent(event.key);
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_TEXTEDITING: return TextEvent{event.edit.text, true};
+        case SDL_TEXTEDITING_EXT: return TextEvent{takeText(event.editExt.text), true};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Event> SdlWindow::mouse(TouchPhase phase, Vec2 point) {
+    if (phase != TouchPhase::began && !isMouseDown_) return std::nullopt;
+    isMouseDown_ = phase != TouchPhase::ended;
+    return PointerEvent{phase, point * pixelsPerPoint()};
+}
+
+Size SdlWindow::pixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(handle(), &width, &height);
+    return {width, height};
+}
+
+double SdlWindow::pixelsPerPoint() const {
+    int points = 0;
+    SDL_GetWindowSize(handle(), &points, nullptr);
+    return points > 0 ? pixelSize().width / points : 1;
+}
+
+void SdlWindow::startTextInput(const Box& fieldPixels) {
+    const Box field = fieldPixels.intersection(Box::at({}, pixelSize()));
+    const auto points = [scale = pixelsPerPoint()](double pixels) { return static_cast<int>(pixels / scale); };
+    SDL_StartTextInput();
+    if (field.isEmpty()) return;
+    const SDL_Rect place{points(field.left), points(field.top), points(field.width()), points(field.height())};
+    SDL_SetTextInputRect(&place);
+}
+
+void SdlWindow::stopTextInput() {
+    SDL_StopTextInput();
+}
+
+std::string SdlWindow::clipboard() {
+    return takeText(SDL_GetClipboardText());
+}
+
+void SdlWindow::setClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace vemora

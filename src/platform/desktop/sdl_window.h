@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/owned.h"
+#include "platform/window.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace vemora {
+
+class SdlWindow final : public Window {
+public:
+    struct Options {
+        std::string title;
+        Size size;
+        bool isOffscreen = false;  ///< Needs no display, and is shown on none.
+    };
+
+    /// Check isOpen() before anything else.
+    explicit SdlWindow(const Options& options);
+    ~SdlWindow() override;
+
+    bool isOpen() const { return window_ != nullptr; }
+    /// Why it is not open.
+    const std::string& failure() const { return failure_; }
+    SDL_Window* handle() const { return window_.get(); }
+
+    /// Sleeps until an event comes, at most so long.
+    void waitForEvent(int milliseconds);
+
+    std::optional<Event> pollEvent() override;
+    void startTextInput(const Box& fieldPixels) override;
+    void stopTextInput() override;
+    std::string clipboard() override;
+    void setClipboard(const std::string& text) override;
+
+private:
+    std::optional<Event> translate(const SDL_Event& event);
+    std::optional<Event> mouse(TouchPhase phase, Vec2 point);
+    Size pixelSize() const;
+    double pixelsPerPoint() const;
+
+    bool hasVideo_ = false;
+    Owned<SDL_Window> window_;
+    std::string failure_;
+    bool isMouseDown_ = false;
+};
+
+}  // namespace vemora

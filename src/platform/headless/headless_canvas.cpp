@@ -1,0 +1,95 @@
+#include "platform/headless/headless_canvas.h"
+
+#include <functional>
+#include <map>
+
+#include "platform/desktop/desktop_files.h"
+#include "platform/desktop/image_codec.h"
+#include "platform/desktop/sdl_canvas.h"
+#include "platform/desktop/sdl_window.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace vemora {
+namespace {
+
+// Mesa never frees some of what it allocates, and is unloaded before the leak check could know it by name.
+#ifdef __SANITIZE_ADDRESS__
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreLeaks {};
+#endif
+
+struct LazyTexture final : Texture {
+    using Recipe = std::function<std::shared_ptr<Texture>(Canvas&)>;
+
+    LazyTexture(Size pixels, Recipe make) : pixels(pixels), make(std::move(make)) {}
+    Size size() const override { return pixels; }
+
+    Size pixels;
+    Recipe make;
+};
+
+}  // namespace
+
+struct HeadlessCanvas::Offscreen {
+    explicit Offscreen(Size pixels) : window({.size = pixels, .isOffscreen = true}) {}
+
+    const std::shared_ptr<Texture>& realise(const std::shared_ptr<Texture>& lazy) {
+        const auto [entry, isNew] = textures.try_emplace(lazy);
+        if (isNew) entry->second = static_cast<LazyTexture&>(*lazy).make(canvas);
+        return entry->second;
+    }
+
+    SdlWindow window;
+    SdlCanvas canvas{window};
+    std::map<std::weak_ptr<Texture>, std::shared_ptr<Texture>, std::owner_less<>> textures;
+};
+
+HeadlessCanvas::HeadlessCanvas(Size pixels) : pixels_(pixels) {}
+HeadlessCanvas::~HeadlessCanvas() = default;
+
+void HeadlessCanvas::resize(Size pixels) {
+    pixels_ = pixels;
+    offscreen_.reset();
+}
+
+void HeadlessCanvas::draw(const DrawList& list) {
+    last_ = list;
+    ++framesDrawn_;
+}
+
+Bitmap HeadlessCanvas::screenshot(const DrawList& list) {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(pixels_);
+    if (!offscreen_->canvas.isReady()) return {};
+    std::erase_if(offscreen_->textures, [](const auto& entry) { return entry.first.expired(); });
+
+    DrawList real = list;
+    for (auto& batch : real.batches) {
+        if (!batch.texture) continue;
+        batch.texture = offscreen_->realise(batch.texture);
+        if (!batch.texture) batch.indexCount = 0;
+    }
+    return offscreen_->canvas.capture(real);
+}
+
+std::shared_ptr<Texture> HeadlessCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
+    const auto size = imageSize(readFile(file).value_or(""));
+    if (!size) return nullptr;
+    return std::make_shared<LazyTexture>(*size, [=](Canvas& canvas) { return canvas.loadTexture(file, filter); });
+}
+
+std::shared_ptr<Texture> HeadlessCanvas::makeTexture(const Bitmap& bitmap) {
+    if (!fitsTexture(bitmap)) return nullptr;
+    return std::make_shared<LazyTexture>(Size(bitmap.width, bitmap.height),
+                                         [bitmap](Canvas& canvas) { return canvas.makeTexture(bitmap); });
+}
+
+std::optional<Bitmap> HeadlessCanvas::decodeImage(std::string_view bytes) {
+    return decodePngOrJpeg(bytes);
+}
+
+}  // namespace vemora

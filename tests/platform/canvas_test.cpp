@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/image_codec.h"
+#include "support/gallery.h"
+#include "support/test_platform.h"
+
+namespace vemora {
+namespace {
+
+constexpr Rgba white{255, 255, 255, 255}, red{255, 0, 0, 255}, black{0, 0, 0, 255};
+constexpr Box everywhere{0, 0, 4000, 4000};
+
+void addQuad(DrawList& list, const Box& box, Rgba color, std::shared_ptr<Texture> texture = {}, Box clip = everywhere) {
+    list.batches.push_back({std::move(texture), clip, static_cast<int>(list.vertices.size()), 4,
+                            static_cast<int>(list.indices.size()), 6});
+    for (const auto& [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
+        list.vertices.push_back({static_cast<float>(box.left + u * box.width()),
+                                 static_cast<float>(box.top + v * box.height()), color, u, v});
+    }
+    list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
+TEST(Canvas, BlendsClipsAndFiltersWithoutDarkFringes) {
+    TestPlatform system({100, 100});
+    const auto file = system.folder() / "red.png";
+    ASSERT_TRUE(savePng({1, 1, {red}}, file));
+
+    DrawList list;
+    addQuad(list, {0, 0, 100, 20}, white);
+    addQuad(list, {0, 0, 100, 20}, white, system.canvas.makeTexture({2, 1, {white, {0, 0, 0, 0}}}));
+    addQuad(list, {0, 20, 100, 40}, {255, 0, 0, 128}, nullptr, {0, 0, 50, 100});
+    addQuad(list, {0, 40, 50, 60}, white, system.canvas.loadTexture(file, Canvas::Filter::none));
+    addQuad(list, {50, 40, 100, 60}, white, system.canvas.loadTexture(file, Canvas::Filter::grayscale));
+    const Bitmap picture = system.canvas.screenshot(list);
+
+    ASSERT_EQ(picture.width, 100);
+    EXPECT_PRED3(isNear, picture.at(50, 10), white, 2);
+    EXPECT_PRED3(isNear, picture.at(49, 30), (Rgba{128, 0, 0}), 2);
+    EXPECT_EQ(picture.at(50, 30), black);
+    EXPECT_EQ(picture.at(25, 50), red);
+    EXPECT_PRED3(isNear, picture.at(75, 50), (Rgba{76, 76, 76}), 2);
+}
+
+TEST(Canvas, TwoLiveInOneProcess) {
+    TestPlatform first({40, 30});
+    auto second = std::make_unique<TestPlatform>(Size(20, 10));
+    DrawList reds, whites;
+    addQuad(reds, {0, 0, 40, 30}, white, first.canvas.makeTexture({1, 1, {red}}));
+    addQuad(whites, {0, 0, 40, 30}, white, second->canvas.makeTexture({1, 1, {white}}));
+
+    EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
+    EXPECT_EQ(second->canvas.screenshot(whites).at(19, 9), white);
+    EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
+    second.reset();
+    EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
+}
+
+TEST(Canvas, RefusesWhatIsNoSoundImage) {
+    TestPlatform system;
+    const auto file = system.folder() / "image.png";
+    ASSERT_TRUE(savePng({2, 1, {red, white}}, file));
+    const std::string png = *system.files.read(file);
+    EXPECT_EQ(system.canvas.decodeImage(png)->pixels, (std::vector{red, white}));
+
+    std::string huge = png;
+    huge[17] = 1;
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), std::string("\xff\xd8\xff\xff"), huge,
+                                     png.substr(0, 20), png.substr(0, 45)}) {
+        EXPECT_FALSE(system.canvas.decodeImage(bytes));
+    }
+    EXPECT_FALSE(system.canvas.loadTexture(system.folder() / "missing.png", Canvas::Filter::none));
+    EXPECT_FALSE(system.canvas.loadTexture(system.folder(), Canvas::Filter::none));
+    EXPECT_FALSE(system.canvas.makeTexture({}));
+}
+
+TEST(Fonts, DrawEveryScriptWithinTheBitmap) {
+    TestPlatform system({900, 420});
+    DrawList list;
+    double top = 10;
+    for (const auto& [font, text] : {std::pair{Font::regular, "Tiến lên miền Nam: ẴẪỖỂ Ợ ặ gjy"},
+                                     {Font::medium, "Tie\u0302\u0301n le\u0302n ♠♣♦♥ ★ 1.250.000 ₫"},
+                                     {Font::regular, "Khmer: ស្វាគមន៍មកកាន់ល្បែង ខ្ញុំ"},
+                                     {Font::icons, "\uf013 \uf007 \uf0e0 12"}}) {
+        const auto [bitmap, origin] = system.fonts.rasterise(font, 48.5, text);
+        for (int x = 0; x < bitmap.width; ++x) {
+            ASSERT_EQ(bitmap.at(x, 0).alpha + bitmap.at(x, bitmap.height - 1).alpha, 0) << text;
+        }
+        EXPECT_NEAR(bitmap.width, system.fonts.lineWidth(font, 48.5, text), 12) << text;
+        addQuad(list, Box::at({20, top}, {850, system.fonts.lineHeight(font, 48.5)}), {138, 0, 55, 255});
+        addQuad(list, Box::at(Vec2(20, top) - origin, {bitmap.width, bitmap.height}), white,
+                system.canvas.makeTexture(bitmap));
+        top += 100;
+    }
+    saveToGallery(system.canvas.screenshot(list), "engine/fonts");
+}
+
+TEST(Fonts, MeasureInProportionAndFallBackForKhmer) {
+    TestPlatform system;
+    Fonts& fonts = system.fonts;
+    EXPECT_DOUBLE_EQ(fonts.lineWidth(Font::regular, 10.25, "Phỏm") * 4, fonts.lineWidth(Font::regular, 41, "Phỏm"));
+    EXPECT_EQ(fonts.lineWidth(Font::regular, 32, "e\u0302\u0301"), fonts.lineWidth(Font::regular, 32, "ế"));
+    EXPECT_GT(fonts.lineWidth(Font::medium, 32, "Phỏm"), fonts.lineWidth(Font::regular, 32, "Phỏm"));
+    // A subscript consonant hangs under its base; boxes for missing letters would stand side by side.
+    EXPECT_NEAR(fonts.lineWidth(Font::regular, 32, "ស្វ"), fonts.lineWidth(Font::regular, 32, "ស"), 1);
+}
+
+TEST(Fonts, SurviveOddTextsAndSizes) {
+    TestPlatform system;
+    std::string tower = "a";
+    for (int mark = 0; mark < 500; ++mark) tower += "\u0301";
+    for (const std::string& text : {std::string(200'000, 'W'), tower, std::string("\xff\0\x01\xe1\x9e", 5)}) {
+        const Bitmap bitmap = system.fonts.rasterise(Font::regular, 20, text).bitmap;
+        EXPECT_TRUE(fitsTexture(bitmap));
+        EXPECT_LT(bitmap.height, 80);
+    }
+    for (const double size : {0.0, -4.0, 1e12, std::nan("")}) {
+        EXPECT_TRUE(system.fonts.rasterise(Font::regular, size, "a").bitmap.pixels.empty());
+    }
+}
+
+TEST(Fonts, MissingFilesAreReportedAndDrawNothing) {
+    const TemporaryFolder empty;
+    RecordingLog log;
+    DesktopFonts fonts(empty.path(), log);
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_EQ(fonts.lineWidth(Font::regular, 32, "Xin chào"), 0);
+    EXPECT_TRUE(fonts.rasterise(Font::regular, 32, "Xin chào").bitmap.pixels.empty());
+}
+
+}  // namespace
+}  // namespace vemora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace vemora {
+
+/// Saves a picture for people to look at: "lobby/zones" becomes build/gallery/lobby/zones.png.
+/// An empty picture, or one that cannot be written, fails the test.
+void saveToGallery(const Bitmap& picture, std::string_view name);
+
+/// True when red, green and blue each differ by at most `tolerance`.
+bool isNear(Rgba actual, Rgba expected, int tolerance = 3);
+std::ostream& operator<<(std::ostream& stream, Rgba color);
+
+}  // namespace vemora
