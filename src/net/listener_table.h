@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/scope.h"
+#include "net/listener.h"
+
+namespace vemora::net {
+
+/// Who listens to what. A topic's newest live registration is the one called; when it ends, the one before it is back.
+class ListenerTable {
+public:
+    Subscription add(Topic topic, std::function<void(const Message&)> receive);
+    bool has(Topic topic) const;
+    /// Calls the topic's listener, if any, which may itself add and cancel registrations.
+    void deliver(Topic topic, const Message& message) const;
+    std::size_t liveCount() const;
+
+private:
+    struct Slot;
+
+    std::shared_ptr<Slot> find(Topic topic) const;
+
+    std::vector<std::shared_ptr<Slot>> slots_;
+};
+
+}  // namespace vemora::net
