@@ -8,7 +8,8 @@ using namespace catalogue;
 
 constinit decltype(onGetSMSConfig) onGetSMSConfig = on(RequestCode::GET_SMS_CONFIG, result, onSuccess("value"));
 constinit decltype(onCardTopupDone) onCardTopupDone = on(RequestCode::CARD_TOPUP, result);
-constinit decltype(onGetKoinExchangeDone) onGetKoinExchangeDone = on(RequestCode::GET_KOIN_EXCHANGE, result, onSuccess("value"));
+constinit decltype(onGetKoinExchangeDone) onGetKoinExchangeDone =
+    on(RequestCode::GET_KOIN_EXCHANGE, result, onSuccess("value"));
 constinit decltype(onIAPTopupDone) onIAPTopupDone = on(RequestCode::IAP_TOPUP, result);
 constinit decltype(onConvertGoldToCoinDone) onConvertGoldToCoinDone = on(RequestCode::GOLD_TO_KOIN, result, payload);
 constinit decltype(onTransferGoldDone) onTransferGoldDone = on(RequestCode::TRANSFER_GOLD, result, payload);
@@ -19,73 +20,72 @@ constinit decltype(onCashoutHistoryDone) onCashoutHistoryDone = on(RequestCode::
 constinit decltype(onGetDealerConfigureDone) onGetDealerConfigureDone = on(Report::dealerConfig, result, field("data"));
 
 void SmsTopupItem::read(const Reader& in) {
-in("provider", provider);
-in("money", money);
-in("gold", gold);
-in("message", message);
-in("shortCode", shortCode);
+    in("provider", provider);
+    in("money", money);
+    in("gold", gold);
+    in("message", message);
+    in("shortCode", shortCode);
 }
 
 void ExchangeItem::read(const Reader& in) {
-in("type", type);
-in("money", money);
-in("gold", gold);
+    in("type", type);
+    in("money", money);
+    in("gold", gold);
 }
 
 void ConfigData::read(const Reader& in) {
-in("rate", rate);
-in("min", min);
-in("version", version);
-in("link", link);
-in("userMin", userMin);
+    in("rate", rate);
+    in("min", min);
+    in("version", version);
+    in("link", link);
+    in("userMin", userMin);
 }
 
 void Balances::read(const Reader& in) {
-in("gold", gold);
-in("koin", koin);
+    in("gold", gold);
+    in("koin", koin);
 }
 
 void AgentEntry::read(const Reader& in) {
-in("name", name);
-in("tel", tel);
-in("add", add);
-in("fb", fb);
-in("userId", userId);
+    in("name", name);
+    in("tel", tel);
+    in("add", add);
+    in("fb", fb);
+    in("userId", userId);
 }
 
 void DealerConfigRecord::read(const Reader& in) {
-in("agency", agency);
-locked = in.isMarked("locked");
+    in("agency", agency);
+    locked = in.isMarked("locked");
 }
 
 void RewardItem::read(const Reader& in) {
-in("id", id);
-in("name", name);
-in("gold", gold);
-in("image", image);
-in("type", type);
+    in("id", id);
+    in("name", name);
+    in("gold", gold);
+    in("image", image);
+    in("type", type);
 }
 
 void IssuedCard::read(const Reader& in) {
-in("serial", serial);
-in("pin", pin);
-in("expire", expire);
+    in("serial", serial);
+    in("pin", pin);
+    in("expire", expire);
 }
 
 void CashOutAnswer::read(const Reader& in) {
-in("gold", gold);
-in("status", status);
-in("card", card);
+    in("gold", gold);
+    in("status", status);
+    in("card", card);
 }
 
 void CashoutRecord::read(const Reader& in) {
-in("code", code);
-in("item", item);
-in("gold", gold);
-in("status", status);
-in("requestDate", requestDate);
-in("processDate", processDate);
+    in("code", code);
+    in("item", item);
+    in("gold", gold);
+    in("status", status);
+    in("requestDate", requestDate);
+    in("processDate", processDate);
 }
-
 
 }  // namespace vemora::net

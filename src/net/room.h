@@ -1,23 +1,23 @@
 #pragma once
 
-
 #include "net/room_records.h"
 #include "net/wire/game_codes.h"
 
 namespace vemora::net {
 
 struct RoomChatRecord {
-UserId userId = 0;
-std::string userName;
-std::string message; ///< For an emoticon, its frame number.
-std::optional<int> type; ///< New chat only: 1 is text, anything else an emoticon.
-std::string pack; ///< The emoticon's sheet.
+    UserId userId = 0;
+    std::string userName;
+    std::string message;      ///< For an emoticon, its frame number.
+    std::optional<int> type;  ///< New chat only: 1 is text, anything else an emoticon.
+    std::string pack;         ///< The emoticon's sheet.
 
-void read(const Reader& in);
+    void read(const Reader& in);
 };
 
 /// (result, users, room, freeSpin)
-extern const RequestListener<ResultCode, std::vector<RoomUserRecord>, std::optional<RoomRecord>, std::optional<int>> onJoinRoomDone;
+extern const RequestListener<ResultCode, std::vector<RoomUserRecord>, std::optional<RoomRecord>, std::optional<int>>
+    onJoinRoomDone;
 extern const RequestListener<RoomInfo> onGetRoomInfoDone;
 extern const RequestListener<ResultCode> onLeaveRoomDone;
 extern const RequestListener<ResultCode> onUnsubscribeRoomDone;

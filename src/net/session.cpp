@@ -12,6 +12,4 @@ constinit decltype(onSessionExpired) onSessionExpired = on(NotifyCode::NOTIFY_SE
 constinit decltype(onReconnectDone) onReconnectDone = on(Report::reconnected, result);
 constinit decltype(onSignOutDone) onSignOutDone = on(RequestCode::SIGNOUT, result);
 
-
-
 }  // namespace vemora::net

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "net/listener.h"
 
 namespace vemora::net {

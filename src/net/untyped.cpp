@@ -11,6 +11,4 @@ constinit decltype(onInviteFBDone) onInviteFBDone = on(RequestCode::INVITE_FB, r
 constinit decltype(onRoomOwnerChangedDone) onRoomOwnerChangedDone = on(NotifyCode::ROOM_OWNER_CHANGED, payload);
 constinit decltype(onBonusInfoDone) onBonusInfoDone = on(NotifyCode::BONUS_INFO, payload);
 
-
-
 }  // namespace vemora::net

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/value.h"
 #include "net/listener.h"
 

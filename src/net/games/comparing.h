@@ -1,19 +1,18 @@
 #pragma once
 
-
 #include "net/games/card_games.h"
 
 namespace vemora::net {
 
 /// A raise or a call in Liêng.
 struct LiengBet {
-UserId userId = 0;
-Money total_chips = 0;
-Money bet = 0; ///< The amount raised.
-Money call_chips = 0; ///< The amount called.
-std::optional<UserProperties> properties;
+    UserId userId = 0;
+    Money total_chips = 0;
+    Money bet = 0;         ///< The amount raised.
+    Money call_chips = 0;  ///< The amount called.
+    std::optional<UserProperties> properties;
 
-void read(const Reader& in);
+    void read(const Reader& in);
 };
 
 // BACAY

@@ -1,16 +1,15 @@
 #pragma once
 
-
 #include "net/games/card_games.h"
 
 namespace vemora::net {
 
 /// A laid meld of Phỏm.
 struct Suite {
-UserId userId = 0; ///< Who laid it.
-Cards cards;
+    UserId userId = 0;  ///< Who laid it.
+    Cards cards;
 
-void read(const Reader& in);
+    void read(const Reader& in);
 };
 
 // TLMNDL

@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+
+#include "base/clock.h"
+#include "net/channel.h"
+#include "net/topics.h"
+#include "net/velt_client.h"
+#include "platform/log.h"
+
+namespace vemora::net {
+namespace {
+
+/// Ba cây owns some codes that mean nothing at its tables.
+bool isIgnored(GameKey game, GameNotifyCode code) {
+    if (game != GameKey::BACAY && game != GameKey::BACAY_GA) return false;
+    return code == GameNotifyCode::PASS_TURN || code == GameNotifyCode::SET_TURN ||
+           (code == GameNotifyCode::NOTIFY_USER_SET_BET && game == GameKey::BACAY_GA);
+}
+
+/// Never the payload, which may hold a secret.
+std::string describe(const Frame& frame) {
+    return fmt::format("frame type {}, code {}, result {}, content type {}, {} bytes", static_cast<int>(frame.type),
+                       frame.code, static_cast<int>(frame.result), static_cast<int>(frame.contentType),
+                       frame.payload.size());
+}
+
+std::optional<Value> decode(const Frame& frame, Log& log) {
+    auto payload = frame.decode();
+    if (!payload) log.log("Dropped a malformed " + describe(frame));
+    return payload;
+}
+
+}  // namespace
+
+Subscription VeltClient::addReceiver(Topic topic, std::function<void(const Message&)> receive) {
+    if (listeners_.has(topic)) {
+        log_.log(fmt::format("Listener {}/{} is taken over", static_cast<int>(topic.kind), topic.code));
+    }
+    return listeners_.add(topic, std::move(receive));
+}
+
+void VeltClient::receivedData(std::string_view bytes) {
+    const auto [frames, lost] = channel_->split(bytes);
+    dispatch(frames, lost);
+}
+
+void VeltClient::dispatch(const std::vector<Frame>& frames, bool connectionLost) {
+    for (const auto& frame : frames) {
+        if (config_.trace) log_.log(fmt::format("{} : {}", clock_.epochMillis(), describe(frame)));
+        frame.type == VeltMessageTypeCode::RESPONSE ? onResponse(frame) : routeNotification(frame);
+    }
+    if (!connectionLost) return;
+    closeSocket();
+    // One of the frames may have ended the session, which must then stay ended.
+    if (isOnline()) state_ = VeltConnectionState::RECOVERING;
+}
+
+void VeltClient::onResponse(const Frame& frame) {
+    lastActivityTime_ = clock_.epochSeconds();
+    auto payload = decode(frame, log_);
+    if (!payload) return;
+    if (payload->isNull()) payload = Value::object();
+
+    const Message answer{frame.result, *payload};
+    switch (const auto code = static_cast<RequestCode>(frame.code)) {
+        case RequestCode::AUTH: return onAuthAnswer(answer);
+        case RequestCode::SEND_KEEP_ALIVE: return onKeepAliveAnswer(answer);
+        case RequestCode::SIGNOUT: return onSignOutAnswer(answer);
+        default: return listeners_.deliver(topicOf(code), answer);
+    }
+}
+
+void VeltClient::routeNotification(const Frame& frame) {
+    auto topic = topicOf(static_cast<NotifyCode>(frame.code));
+    if (currentGame_ && isGameNotification(*currentGame_, frame.code)) {
+        const auto code = static_cast<GameNotifyCode>(frame.code);
+        if (isIgnored(*currentGame_, code)) return;
+        topic = topicOf(code);
+    } else {
+        // A game's own notifications do not hold the keep-alive back.
+        lastActivityTime_ = clock_.epochSeconds();
+    }
+    if (const auto payload = decode(frame, log_)) listeners_.deliver(topic, {ResultCode::SUCCESS, *payload});
+}
+
+void VeltClient::report(Report report, ResultCode result, const Value& payload) {
+    listeners_.deliver(topicOf(report), {result, payload});
+}
+
+}  // namespace vemora::net

@@ -1,0 +1,182 @@
+#include "net/velt_client.h"
+
+#include <utility>
+
+#include "base/clock.h"
+#include "net/account.h"
+#include "net/channel.h"
+#include "net/topics.h"
+
+namespace vemora::net {
+namespace {
+
+using enum VeltConnectionState;
+
+// Whole seconds; each must be exceeded.
+constexpr int connectTimeout = 15;
+constexpr int silenceLimit = 4;
+constexpr int recoverySilenceLimit = 2;
+
+}  // namespace
+
+VeltClient::VeltClient(VeltConfig config, Network& network, Http& http, const Clock& clock, Log& log)
+    : config_(std::move(config)), http_(http), clock_(clock), log_(log), channel_(std::make_unique<Channel>(network)) {}
+
+VeltClient::~VeltClient() = default;
+
+void VeltClient::initialize(std::string apiKey, std::string secretKey, std::optional<std::string> host) {
+    config_.apiKey = std::move(apiKey);
+    config_.secretKey = std::move(secretKey);
+    if (host) config_.velt_host = std::move(*host);
+}
+
+void VeltClient::loginWithUserAndPassword(const std::string& username, const std::string& password,
+                                          const DeviceInfo& device) {
+    login(LoginType::USER_PASS, Value::object({{"username", username}, {"password", password}}), device);
+}
+
+void VeltClient::loginWithFacebook(const std::string& fbId, const std::string& fbToken, const DeviceInfo& device) {
+    login(LoginType::FACEBOOK, Value::object({{"fbId", fbId}, {"fbToken", fbToken}}), device);
+}
+
+void VeltClient::quickLogin(const DeviceInfo& device) {
+    login(LoginType::QUICK_LOGIN, Value::object(), device);
+}
+
+void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& device) {
+    storedLogin_ = credentials.set("loginType", type)
+                       .set("client_version", device.clientVersion)
+                       .set("platform", device.platform)
+                       .set("os_version", device.osVersion)
+                       .set("model", device.model)
+                       .set("device_uuid", device.deviceId)
+                       .set("provider_code", device.providerCode)
+                       .set("refcode", device.refCode);
+
+    // An idle socket is used again, but what came on it meanwhile concerns the session before this one.
+    if (isConnected_ || channel_->receive().lost) closeSocket();
+    sessionId_ = 0;
+    pendingKeepAlives_ = 0;
+    recoveryAttempts_ = 0;
+    firstTimeConnect_.reset();
+    state_ = CONNECTING;
+}
+
+void VeltClient::markDisconnected() {
+    state_ = DISCONNECTED;
+    isConnected_ = false;
+    sessionId_ = 0;
+}
+
+void VeltClient::Loop() {
+    channel_->flush();
+    if (state_ == CONNECTING) {
+        const auto now = clock_.epochSeconds();
+        if (!firstTimeConnect_) firstTimeConnect_ = now;
+        if (connectAndAuthenticate()) {
+            state_ = CONNECTED;
+        } else if (now - *firstTimeConnect_ > connectTimeout) {
+            giveUp(Report::lostConnection);
+        }
+    }
+    if (isConnected_ && isOnline()) {
+        const auto [frames, lost] = channel_->receive();
+        dispatch(frames, lost);
+    }
+    if (isKeepAliveDue()) keepAlive();
+}
+
+bool VeltClient::connectAndAuthenticate() {
+    isConnected_ = channel_->connect(config_.velt_host, config_.velt_port, clock_.epochSeconds());
+    if (isConnected_) send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
+    return isConnected_;
+}
+
+bool VeltClient::isOnline() const {
+    return state_ == CONNECTED || state_ == RECOVERING;
+}
+
+bool VeltClient::isKeepAliveDue() const {
+    const auto silence = clock_.epochSeconds() - lastActivityTime_;
+    // A clock that was set back must not hold the keep-alives until it has caught up.
+    return isOnline() && (silence < 0 || silence > (state_ == RECOVERING ? recoverySilenceLimit : silenceLimit));
+}
+
+void VeltClient::keepAlive() {
+    if (state_ == RECOVERING && !isConnected_) connectAndAuthenticate();
+    send(RequestCode::SEND_KEEP_ALIVE);
+    lastActivityTime_ = clock_.epochSeconds();
+
+    if (state_ == RECOVERING) {
+        if (++recoveryAttempts_ > config_.recoveryInterval) giveUp(Report::timedOut);
+    } else if (++pendingKeepAlives_ > config_.pendingKeepAliveIntervalsLimit) {
+        pendingKeepAlives_ = 0;
+        recoveryAttempts_ = 0;
+        closeSocket();
+        state_ = RECOVERING;
+    }
+}
+
+void VeltClient::sendFrame(const std::string& frame) {
+    if (channel_->hasSocket()) {
+        channel_->send(frame);
+    } else if (state_ != RECOVERING) {
+        giveUp(Report::lostConnection);
+    }
+}
+
+void VeltClient::closeSocket() {
+    channel_->close();
+    isConnected_ = false;
+}
+
+void VeltClient::giveUp(Report why) {
+    // The listener may send a request, which finds no socket either.
+    if (std::exchange(givingUp_, true)) return;
+    state_ = DISCONNECTED;
+    isConnected_ = false;
+    kickedOut_ = true;
+    storedLogin_ = Value();
+    report(why);
+    closeSocket();
+    givingUp_ = false;
+}
+
+void VeltClient::onAuthAnswer(const Message& answer) {
+    const bool refused = answer.result != ResultCode::SUCCESS;
+    const bool recoveryFailed = refused && state_ == RECOVERING;
+    if (refused) {
+        isConnected_ = false;
+        state_ = DISCONNECTED;
+    } else {
+        sessionId_ = static_cast<std::uint32_t>(answer.payload["sessionid"].toInteger().value_or(0));
+    }
+    listeners_.deliver(topicOf(RequestCode::AUTH), answer);
+    if (recoveryFailed && state_ == DISCONNECTED) giveUp(Report::lostConnection);
+}
+
+void VeltClient::onKeepAliveAnswer(const Message& answer) {
+    pendingKeepAlives_ = 0;
+    recoveryAttempts_ = 0;
+    const auto expiry = topicOf(NotifyCode::NOTIFY_SESSION_EXPIRED);
+    if (answer.result == ResultCode::INVALID_SESSION && listeners_.has(expiry)) {
+        listeners_.deliver(expiry, answer);
+    } else if (state_ == RECOVERING) {
+        state_ = CONNECTED;
+        report(Report::reconnected, answer.result);
+    }
+}
+
+void VeltClient::onSignOutAnswer(const Message& answer) {
+    const auto topic = topicOf(RequestCode::SIGNOUT);
+    if (!listeners_.has(topic)) return;
+    listeners_.deliver(topic, answer);
+    sessionId_ = 0;
+    pendingKeepAlives_ = 0;
+    if (answer.result != ResultCode::SUCCESS) return;
+    kickedOut_ = false;
+    state_ = DISCONNECTED;
+    closeSocket();
+}
+
+}  // namespace vemora::net
