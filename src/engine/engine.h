@@ -46,7 +46,7 @@ public:
     const Platform& platform() const { return platform_; }
     const ScreenArea& screen() const { return screen_; }
     /// Milliseconds since the start.
-    double now() const { return static_cast<double>(frames_) * frameTime; }
+    double now() const { return now_; }
 
     void handle(const Event& event);
     /// One frame: HTTP answers, the per-frame event, timers, tweens; then removed nodes are freed.
@@ -75,6 +75,7 @@ private:
     Platform platform_;
     ScreenArea screen_;
     std::int64_t frames_ = 0;
+    double now_ = 0;
     bool isExiting_ = false;
     bool mustRedraw_ = true;
     std::unique_ptr<Parts> parts_;

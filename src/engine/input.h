@@ -42,10 +42,12 @@ private:
         Vec2 start;
         Weak<Node> receiver;  // Who took its beginning.
         Weak<Node> focus;
+        bool isFocused = false;  // Stays true when the focus node goes, so that nothing beneath gets half a touch.
+        bool isIntercepted = false;
     };
 
     Node* propagate(const Touch& touch);
-    void offerToAncestors(const Touch& touch);
+    void offerToAncestors(const Touch& touch, Finger& finger);
 
     Engine& engine_;
     std::map<int, Finger> fingers_;

@@ -62,6 +62,7 @@ private:
     void finishSceneChange(bool showEntering);
     void openOverlay(const Visit& visit, Transition transition);
     void closeOverlay(Transition transition);
+    void finishClosing();
 
     Engine& engine_;
     Group& sceneLayer_;
@@ -72,6 +73,7 @@ private:
     Weak<Scene> scene_;
     Weak<Scene> leaving_;
     Weak<Scene> overlay_;
+    Weak<Scene> closing_;
     Weak<Node> effectBlocker_;
     std::deque<std::function<void()>> waiting_;
     bool isChanging_ = false;

@@ -21,18 +21,21 @@ class Timers {
 public:
     static constexpr int forever = -1;
 
+    /// `now` is the engine's time, which it keeps up to date.
+    explicit Timers(const double& now) : now_(now) {}
+
     Subscription after(double delay, std::function<void()> callback);
     Subscription every(double delay, std::function<void(Timer&)> callback, int times = forever);
 
     /// Fires what is due, earliest first.
-    void advance(double now);
+    void advance();
     std::size_t count() const;
 
 private:
     struct Entry;
 
     std::vector<std::shared_ptr<Entry>> entries_;
-    double now_ = 0;
+    const double& now_;
 };
 
 }  // namespace vemora

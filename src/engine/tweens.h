@@ -16,18 +16,21 @@ class Tweens {
 public:
     enum class Direction { to, from };
 
+    /// `now` is the engine's time, which it keeps up to date.
+    explicit Tweens(const double& now) : now_(now) {}
+
     Subscription start(Node& target, Tween tween, Direction direction);
     void cancel(std::string_view tag);
 
     /// Moves every tween on; one started by a callback begins to move in the next call.
-    void advance(double now);
+    void advance();
     std::size_t count() const;
 
 private:
     struct Running;
 
     std::vector<std::shared_ptr<Running>> running_;
-    double now_ = 0;
+    const double& now_;
 };
 
 }  // namespace vemora

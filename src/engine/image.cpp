@@ -1,0 +1,46 @@
+#include "engine/image.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/painter.h"
+#include "engine/pictures.h"
+
+namespace vemora {
+namespace {
+
+Box partOf(const Box& whole, const Box& fractions) {
+    return {whole.left + whole.width() * fractions.left, whole.top + whole.height() * fractions.top,
+            whole.left + whole.width() * fractions.right, whole.top + whole.height() * fractions.bottom};
+}
+
+}  // namespace
+
+Image::Image(Engine& engine, Options options)
+    : Visual(engine, options.size == Size() ? options.picture.size() : options.size, options.at, options.anchor,
+             options.color, options.alpha),
+      picture_(std::move(options.picture)) {}
+
+void Image::setMask(std::string path, double scale) {
+    mask_ = std::move(path);
+    maskScale_ = scale;
+}
+
+void Image::draw(Painter& painter) const {
+    const Picture shown = picture();
+    if (!shown) return;
+    const Box whole = localBounds();
+    const Box box = partOf(whole, shown.frame()->kept);
+    const auto& texture = isGrayscale ? shown.sheet->grayTexture() : shown.sheet->texture();
+    if (mask_.empty()) return painter.quad(box, color, texture, shown.frame()->uv);
+    if (box.isEmpty() || painter.isOutsideClip(box)) return;
+
+    auto outline = engine().pictures().maskOutline(mask_);
+    for (Vec2& point : outline) {
+        point = whole.centre() + point * maskScale_;
+        point = {std::clamp(point.x, box.left, box.right), std::clamp(point.y, box.top, box.bottom)};
+    }
+    painter.polygon(outline, color, texture, box, shown.frame()->uv);
+}
+
+}  // namespace vemora

@@ -1,0 +1,154 @@
+#include "engine/pictures.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "base/value.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace vemora {
+namespace {
+
+constexpr double cachedPixels = 8e6;
+
+Box fractionOf(const Box& box, Size whole) {
+    return {box.left / whole.width, box.top / whole.height, box.right / whole.width, box.bottom / whole.height};
+}
+
+ImageSheet::Frame readFrame(const Value& entry, Size sheetSize) {
+    const auto number = [&](std::string_view key, double fallback = 0) {
+        return entry[key].toNumber().value_or(fallback);
+    };
+    const Size kept(number("width"), number("height"));
+    const Size whole(number("sourceWidth", kept.width), number("sourceHeight", kept.height));
+    return {.uv = fractionOf(Box::at({number("x"), number("y")}, kept), sheetSize),
+            .size = whole,
+            .kept = fractionOf(Box::at({number("sourceX"), number("sourceY")}, kept), whole)};
+}
+
+std::vector<ImageSheet::Frame> readFrames(const Value& descriptor) {
+    const Value& sheet = descriptor["sheet"];
+    const Size size(sheet["sheetContentWidth"].toNumber().value_or(0),
+                    sheet["sheetContentHeight"].toNumber().value_or(0));
+    std::vector<ImageSheet::Frame> frames;
+    if (size.width <= 0 || size.height <= 0) return frames;
+
+    for (const auto& entry : sheet["frames"].items()) frames.push_back(readFrame(entry, size));
+    for (const auto& [name, index] : descriptor["frameIndex"].members()) {
+        const auto number = index.toInteger().value_or(0);
+        if (number >= 1 && number <= std::ssize(frames)) frames[number - 1].name = name;
+    }
+    return frames;
+}
+
+/// Walks outwards from the centre in every direction until the mask stops letting through.
+std::vector<Vec2> traceOutline(const Bitmap& mask) {
+    constexpr int directions = 64;
+    constexpr double stride = 0.25;
+    const Vec2 centre(mask.width / 2.0, mask.height / 2.0);
+    const auto letsThrough = [&](Vec2 point) {
+        if (point.x < 0 || point.y < 0 || point.x >= mask.width || point.y >= mask.height) return false;
+        const Rgba& pixel = mask.at(static_cast<int>(point.x), static_cast<int>(point.y));
+        return pixel.green * pixel.alpha > 255 * 255 / 2;
+    };
+
+    std::vector<Vec2> outline;
+    for (int i = 0; i < directions; ++i) {
+        const double angle = 2 * std::numbers::pi * i / directions;
+        const Vec2 step = Vec2(std::cos(angle), std::sin(angle)) * stride;
+        Vec2 reach;
+        while (letsThrough(centre + reach)) reach = reach + step;
+        outline.push_back(reach);
+    }
+    return outline;
+}
+
+}  // namespace
+
+Pictures::Pictures(const Platform& platform, bool doubleResolution)
+    : platform_(platform), doubleResolution_(doubleResolution), files_(cachedPixels) {}
+
+Pictures::Loaded Pictures::load(std::string_view path) {
+    const auto plain = platform_.files.dataFolder() / path;
+    auto doubled = plain;
+    doubled.replace_filename(plain.stem().string() + "@2x" + plain.extension().string());
+    const bool isDoubled = doubleResolution_ && platform_.files.exists(doubled);
+
+    Loaded loaded{.file = isDoubled ? doubled : plain};
+    loaded.texture = platform_.canvas.loadTexture(loaded.file, Canvas::Filter::none);
+    if (!loaded.texture) {
+        platform_.log.error(fmt::format("The picture {} is missing or damaged", loaded.file.string()));
+        return loaded;
+    }
+    const double scale = isDoubled ? 2 : 1;
+    loaded.size = {loaded.texture->size().width / scale, loaded.texture->size().height / scale};
+    return loaded;
+}
+
+Picture Pictures::whole(Loaded loaded, std::string name) {
+    if (!loaded.texture) return {};
+    std::vector<ImageSheet::Frame> frames{{.name = std::move(name), .uv = {0, 0, 1, 1}, .size = loaded.size}};
+    return {std::make_shared<ImageSheet>(platform_.canvas, std::move(loaded.file), std::move(loaded.texture),
+                                         std::move(frames))};
+}
+
+Picture Pictures::file(std::string_view path) {
+    if (const Picture* cached = files_.find(path)) return *cached;
+    auto picture = whole(load(path), std::filesystem::path(path).filename());
+    const double pixels = picture.size().width * picture.size().height;
+    return files_.insert(std::string(path), std::move(picture), pixels + 1);
+}
+
+Picture Pictures::downloaded(const std::filesystem::path& file) {
+    const auto bytes = platform_.files.read(file);
+    const auto bitmap = bytes ? platform_.canvas.decodeImage(*bytes) : std::nullopt;
+    return bitmap ? fromBitmap(*bitmap, file.filename()) : Picture{};
+}
+
+Picture Pictures::fromBitmap(const Bitmap& bitmap, std::string name) {
+    return whole({.texture = platform_.canvas.makeTexture(bitmap), .size = {bitmap.width, bitmap.height}},
+                 std::move(name));
+}
+
+std::shared_ptr<ImageSheet> Pictures::sheet(std::string_view texturePath) {
+    const auto descriptor = (platform_.files.dataFolder() / texturePath).replace_extension(".json");
+    auto frames = readFrames(Value::parse(platform_.files.read(descriptor).value_or("")).value_or(Value()));
+    if (frames.empty()) {
+        platform_.log.error(fmt::format("The sheet descriptor {} is missing or damaged", descriptor.string()));
+        return nullptr;
+    }
+    auto loaded = load(texturePath);
+    if (!loaded.texture) return nullptr;
+    return std::make_shared<ImageSheet>(platform_.canvas, loaded.file, loaded.texture, std::move(frames));
+}
+
+std::shared_ptr<ImageSheet> Pictures::grid(std::string_view path, Size frameSize, int count) {
+    const Picture picture = file(path);
+    if (!picture || frameSize.width < 1) return nullptr;
+
+    const int columns = std::max(1, static_cast<int>(picture.size().width / frameSize.width));
+    std::vector<ImageSheet::Frame> frames;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const Box cell = Box::at({i % columns * frameSize.width, row * frameSize.height}, frameSize);
+        frames.push_back(
+            {.name = std::string(picture.name()), .uv = fractionOf(cell, picture.size()), .size = frameSize});
+    }
+    return std::make_shared<ImageSheet>(platform_.canvas, platform_.files.dataFolder() / path, picture.sheet->texture(),
+                                        std::move(frames));
+}
+
+const std::vector<Vec2>& Pictures::maskOutline(std::string_view path) {
+    if (const auto found = outlines_.find(path); found != outlines_.end()) return found->second;
+    const auto bytes = platform_.files.read(platform_.files.dataFolder() / path);
+    const auto mask = bytes ? platform_.canvas.decodeImage(*bytes) : std::nullopt;
+    if (!mask) platform_.log.error(fmt::format("The mask {} is missing or damaged", path));
+    return outlines_.emplace(path, mask ? traceOutline(*mask) : std::vector<Vec2>()).first->second;
+}
+
+}  // namespace vemora

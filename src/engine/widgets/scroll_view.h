@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/group.h"
+#include "engine/shape.h"
+
+namespace vemora {
+
+enum class Axis { horizontal, vertical };
+
+/// A clipped window onto content() that scrolls along one axis, by drag, fling and wheel. A drag that begins on a
+/// button inside it is handed over by itself. The view's position is its top-left corner.
+class ScrollView : public Group {
+public:
+    struct Options {
+        Size size;
+        Vec2 topLeft;
+        Axis axis = Axis::vertical;
+        double friction = 0.95;  ///< The share of a fling's speed that is left after a frame.
+        double endPadding = 0;   ///< Room after the content; may be negative.
+        bool hasScrollBar = true;
+    };
+
+    ScrollView(Engine& engine, const Options& options);
+
+    /// Its origin is the view's top-left corner while the view is at its start.
+    Group& content() const { return content_; }
+    /// Fixes the length of the content, which otherwise is measured up to its far edge.
+    void setScrollLength(double length) { length_ = length; }
+
+    double offset() const;  ///< How far it has scrolled from the start.
+    double maxOffset() const;
+    void scrollTo(double offset, double time = 0);
+    void scrollToStart(double time = 0) { scrollTo(0, time); }
+    void scrollToEnd(double time = 0) { scrollTo(maxOffset(), time); }
+
+    bool interceptsTouch(const Touch& touch) override;
+    bool handleWheel(Vec2 notches) override;
+
+private:
+    double along(Vec2 vector) const { return options_.axis == Axis::vertical ? vector.y : vector.x; }
+    double viewLength() const { return along({options_.size.width, options_.size.height}); }
+    void setOffset(double offset);
+    void stop();
+    bool touched(const Touch& touch);
+    void drag(const Touch& touch);
+    void coast();
+    void showBar();
+
+    Options options_;
+    Group& content_;
+    Rect& bar_;
+    std::optional<double> length_;
+    std::optional<double> grabbedAt_;  // The point of the content under the finger.
+    double limit_ = 0;                 // maxOffset() as the present movement found it.
+    double speed_ = 0;                 // Units a frame.
+    Handle motion_;
+};
+
+}  // namespace vemora

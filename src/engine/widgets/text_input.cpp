@@ -1,0 +1,164 @@
+#include "engine/widgets/text_input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/utf8.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/shape.h"
+
+namespace vemora {
+namespace {
+
+constexpr std::size_t longestField = 256;
+constexpr std::size_t longestBox = 2000;
+
+bool accepts(const TextInput::Options& options, char32_t character) {
+    const bool isDigit = character >= U'0' && character <= U'9';
+    switch (options.inputType) {
+        case InputType::number: return isDigit;
+        case InputType::phone: return isDigit || std::u32string_view(U"+-. ").find(character) != std::u32string::npos;
+        case InputType::text: break;
+    }
+    return character == U'\n' ? options.isMultiline : character >= U' ' && character != 0x7F;
+}
+
+/// The fields that a touch could reach, in drawing order.
+void collectFields(Node& node, std::vector<TextInput*>& fields) {
+    if (!node.isVisible || node.alpha <= 0 || !node.isLive()) return;
+    if (auto* field = dynamic_cast<TextInput*>(&node)) {
+        const auto hits = node.engine().input().nodesAt(node.stageBounds().centre());
+        const auto taker = std::ranges::find_if(hits, [&](Node* hit) { return hit->onTouch || hit->isInside(node); });
+        if (taker != hits.end() && (*taker)->isInside(node)) fields.push_back(field);
+    } else if (const Group* group = node.asGroup()) {
+        for (Node* child : group->children()) collectFields(*child, fields);
+    }
+}
+
+void editNeighbour(TextInput& field, bool backwards) {
+    std::vector<TextInput*> fields;
+    collectFields(field.engine().stage(), fields);
+    if (backwards) std::ranges::reverse(fields);
+    const auto found = std::ranges::find(fields, &field);
+    if (found != fields.end()) (std::next(found) == fields.end() ? fields.front() : *std::next(found))->beginEditing();
+}
+
+}  // namespace
+
+TextInput::TextInput(Engine& engine, Options options)
+    : Group(engine, options.at), options_(std::move(options)), page_(add<Group>()) {
+    clip = Box::around({}, options_.size);
+    addHitArea(*this, options_.size);
+    onTouch = [this](const Touch& touch) { return touched(touch); };
+    refresh();
+}
+
+std::string TextInput::text() const {
+    return utf8::encode(buffer_.text());
+}
+
+void TextInput::setText(std::string_view text) {
+    buffer_.setText(utf8::decode(text));
+    composition_.clear();
+    refresh();
+}
+
+bool TextInput::isEditing() const {
+    return engine().input().keyboardFocus() == this;
+}
+
+void TextInput::beginEditing() {
+    engine().input().setKeyboardFocus(this);
+}
+
+void TextInput::endEditing() {
+    if (isEditing()) engine().input().setKeyboardFocus(nullptr);
+}
+
+void TextInput::keyboardFocusChanged(bool hasFocus) {
+    commitComposition();
+    buffer_.moveCaret(buffer_.text().size(), false);
+    refresh();
+    notify(hasFocus ? EditPhase::began : EditPhase::ended);
+}
+
+bool TextInput::touched(const Touch& touch) {
+    if (touch.phase == TouchPhase::began) takeFocus(touch);
+    if (!hasFocus(touch) || touch.isOver()) return true;
+    commitComposition();
+    const std::size_t position = positionAt(page_.stageToLocal(touch.position));
+    beginEditing();
+    buffer_.moveCaret(position, touch.phase == TouchPhase::moved);
+    refresh();
+    return true;
+}
+
+bool TextInput::handleKey(const KeyEvent& event) {
+    if (event.key == Key::back) {
+        if (!event.isDown) endEditing();
+        return true;
+    }
+    // While it composes, the keys belong to the input method.
+    if (!event.isDown || !composition_.empty()) return true;
+
+    const Vec2 caret = pointOf(buffer_.caret()) + Vec2(0, lineHeight() / 2);
+    const auto moveTo = [&](Vec2 point) { buffer_.moveCaret(positionAt(point), event.shift); };
+    switch (event.key) {
+        case Key::left: buffer_.stepCaret(-1, event.shift); break;
+        case Key::right: buffer_.stepCaret(1, event.shift); break;
+        case Key::up: moveTo({caret.x, caret.y - lineHeight()}); break;
+        case Key::down: moveTo({caret.x, caret.y + lineHeight()}); break;
+        case Key::home: moveTo({0, caret.y}); break;
+        case Key::end: moveTo({1e9, caret.y}); break;
+        case Key::selectAll: buffer_.selectAll(); break;
+        case Key::backspace: erase(-1); break;
+        case Key::erase: erase(1); break;
+        case Key::copy: copy(); break;
+        case Key::cut:
+            copy();
+            if (buffer_.hasSelection()) erase(1);
+            break;
+        case Key::paste: insert(engine().platform().window.clipboard()); break;
+        case Key::enter: options_.isMultiline ? insert("\n") : notify(EditPhase::submitted); break;
+        case Key::tab: editNeighbour(*this, event.shift); break;
+        case Key::back: break;
+    }
+    refresh();
+    return true;
+}
+
+void TextInput::handleText(const TextEvent& event) {
+    composition_ = event.isComposing ? utf8::decode(event.text) : U"";
+    if (!event.isComposing) insert(event.text);
+    refresh();
+}
+
+void TextInput::commitComposition() {
+    insert(utf8::encode(std::exchange(composition_, {})));
+}
+
+void TextInput::insert(std::string_view typed) {
+    auto characters = utf8::decode(typed);
+    std::erase_if(characters, [this](char32_t character) { return !accepts(options_, character); });
+    if (characters.empty()) return;
+    buffer_.insert(characters, options_.isMultiline ? longestBox : longestField);
+    notify(EditPhase::editing);
+}
+
+void TextInput::erase(int direction) {
+    const std::size_t before = buffer_.text().size();
+    buffer_.erase(direction);
+    if (buffer_.text().size() != before) notify(EditPhase::editing);
+}
+
+void TextInput::copy() const {
+    if (options_.isSecure || !buffer_.hasSelection()) return;
+    engine().platform().window.setClipboard(utf8::encode(buffer_.selection()));
+}
+
+void TextInput::notify(EditPhase phase) const {
+    if (options_.onEdit && isLive()) options_.onEdit(phase);
+}
+
+}  // namespace vemora
