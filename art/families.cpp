@@ -6,7 +6,16 @@ void addEveryFamily(Catalogue& catalogue) {
     // Cards, lobby, table and the general furniture.
     addWidgetSkins(catalogue);
 
-    // Emoticons, dice, slot, mini-games and sounds.
+    // Emoticons, dice, slot and mini-games.
+    addEmoticons(catalogue);
+    addDice(catalogue);
+    addDiceTables(catalogue);
+    addMinigamePanels(catalogue);
+    addLuckyWheel(catalogue);
+    addSlotMachines(catalogue);
+    addSlotScreen(catalogue);
+    addSlotLines(catalogue);
+    addRewardTables(catalogue);
 }
 
 }  // namespace vemora::art

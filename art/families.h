@@ -10,6 +10,15 @@ void addEveryFamily(Catalogue& catalogue);
 // Cards, lobby, table and the general furniture.
 void addWidgetSkins(Catalogue& catalogue);
 
-// Emoticons, dice, slot, mini-games and sounds.
+// Emoticons, dice, slot and mini-games.
+void addEmoticons(Catalogue& catalogue);
+void addDice(Catalogue& catalogue);
+void addDiceTables(Catalogue& catalogue);
+void addMinigamePanels(Catalogue& catalogue);
+void addLuckyWheel(Catalogue& catalogue);
+void addSlotMachines(Catalogue& catalogue);
+void addSlotScreen(Catalogue& catalogue);
+void addSlotLines(Catalogue& catalogue);
+void addRewardTables(Catalogue& catalogue);
 
 }  // namespace vemora::art
