@@ -37,7 +37,9 @@ std::size_t countNodes(Node& node) {
 }  // namespace
 
 void advanceByFrame(ManualClock& clock, std::int64_t frame) {
-    const auto endOf = [](std::int64_t number) { return std::llround(static_cast<double>(number) * Engine::frameTime); };
+    const auto endOf = [](std::int64_t number) {
+        return std::llround(static_cast<double>(number) * Engine::frameTime);
+    };
     clock.advance(endOf(frame) - endOf(frame - 1));
 }
 
