@@ -1,0 +1,244 @@
+#include "client_fixture.h"
+#include "net/account.h"
+#include "net/rewards.h"
+#include "net/session.h"
+
+namespace vemora::net {
+namespace {
+
+using enum VeltConnectionState;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto auth = RequestCode::AUTH;
+constexpr auto keepAlive = RequestCode::SEND_KEEP_ALIVE;
+
+class Connection : public ClientFixture {
+protected:
+    /// As the app does it.
+    void endSessionOnExpiry() {
+        scope += client.addNotificationListener(onSessionExpired, [this] { client.markDisconnected(); });
+    }
+    void reconnect() {
+        logIn();
+        serverCloses();
+        wait(3);
+    }
+
+    std::vector<std::tuple<>>& lost = hear(onLostConnection);
+    std::vector<std::tuple<>>& timedOut = hear(sendTimeOutError);
+    std::vector<std::tuple<ResultCode>>& reconnected = hear(onReconnectDone);
+};
+
+TEST_F(Connection, LoginSendsAuthThenAKeepAliveAndTakesTheSession) {
+    auto& logins = hear(onLoginDone);
+    beginLogin();
+    const auto sent = takeSent();
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_TRUE(sent[0].decode() == json(R"({"loginType": 1, "username": "teo", "password": "hunter2", "apiKey": "key",
+        "client_version": "1.2.0", "platform": "Linux", "os_version": "6.1", "model": "desk", "device_uuid": "device",
+        "provider_code": ""})"));
+    EXPECT_EQ(sent[1].bytes(), hex("00 1E 00 00 00 00 00 00 00 00 00 03 00 00 00 04 81 A1 61 01"));
+
+    answer(auth, R"({"sessionid": 4000000000, "desc": "{\"id\": 7, \"koin\": \"900\"}"})");
+    EXPECT_EQ(client.sessionId(), 4'000'000'000U);
+    EXPECT_EQ(std::get<1>(logins.at(0)).value().koin, 900);
+    EXPECT_THAT(system.log.messages, Each(Not(testing::HasSubstr("hunter2"))));
+}
+
+TEST_F(Connection, RefusedSocketsAreRetriedUntilTheTimeOutIsReportedOnce) {
+    network.stateOfNewSockets = Socket::State::closed;
+    beginLogin();
+    for (int frame = 0; frame < 10; ++frame) client.Loop();
+    EXPECT_THAT(network.peers, SizeIs(1));
+    wait(15);
+    EXPECT_THAT(lost, IsEmpty());
+    wait(1);
+    EXPECT_THAT(lost, SizeIs(1));
+    wait(30);
+    EXPECT_THAT(lost, SizeIs(1));
+    EXPECT_TRUE(client.getKickedOut());
+
+    beginLogin();
+    wait(10);
+    network.stateOfNewSockets = Socket::State::connected;
+    wait(1);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+}
+
+TEST_F(Connection, TheThirdKeepAliveOfASilentLineStartsARecovery) {
+    logIn();
+    wait(4);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    wait(10);
+    EXPECT_THAT(takeSentCodes(), ElementsAre(keepAlive, keepAlive));
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    wait(1);
+    EXPECT_THAT(takeSentCodes(), ElementsAre(keepAlive));
+    EXPECT_EQ(client.connectionState(), RECOVERING);
+    EXPECT_TRUE(peer().closedByClient);
+}
+
+TEST_F(Connection, OnlyCommonTrafficHoldsKeepAlivesBack) {
+    logIn();
+    client.setCurrentGame(GameKey::TLMN);
+    for (const auto& [code, keepAlives] : {std::pair{61, 0}, {13, 2}}) {
+        for (int round = 0; round < 4; ++round) {
+            wait(3);
+            notify(code);
+        }
+        EXPECT_THAT(takeSent(), SizeIs(keepAlives)) << code;
+    }
+}
+
+TEST_F(Connection, AClockSetBackDoesNotSilenceTheClient) {
+    logIn();
+    clock.advance(-3'600'000);
+    wait(1);
+    EXPECT_THAT(takeSentCodes(), ElementsAre(keepAlive));
+}
+
+TEST_F(Connection, RecoveryAuthenticatesUnderTheOldSessionOnACleanStream) {
+    logIn();
+    auto& levelUps = hear(onLevelUpDone);
+    serverCloses(hex("02 32 00 03 00 00 00 01 90  01 05 00"));
+    EXPECT_THAT(levelUps, SizeIs(1));
+    client.getFriends();
+    network.stateOfNewSockets = Socket::State::connecting;
+    wait(3);
+    peer().state = Socket::State::connected;
+    client.getFriends();
+    wait(3);
+
+    const auto sent = takeSent();
+    ASSERT_THAT(sent, SizeIs(2)) << "nothing may go out before AUTH";
+    EXPECT_EQ(sent[0].sessionId, session);
+    EXPECT_EQ(sent[0].decode().value()["password"].toString(), "hunter2");
+    answer(auth, R"({"sessionid": 6})");
+    EXPECT_EQ(client.connectionState(), RECOVERING);
+    answer(keepAlive);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    EXPECT_THAT(reconnected, SizeIs(1));
+    EXPECT_THAT(lost, IsEmpty());
+}
+
+TEST_F(Connection, RecoveryGivesUpAtTheSixteenthAttempt) {
+    logIn();
+    network.stateOfNewSockets = Socket::State::closed;
+    serverCloses();
+    wait(47);
+    EXPECT_EQ(client.connectionState(), RECOVERING);
+    wait(1);
+    EXPECT_EQ(client.connectionState(), DISCONNECTED);
+    EXPECT_THAT(timedOut, SizeIs(1));
+    EXPECT_THAT(lost, IsEmpty());
+}
+
+TEST_F(Connection, RecoveryEndsInExpiryWhenTheSessionIsUnknown) {
+    endSessionOnExpiry();
+    reconnect();
+    answer(keepAlive, "{}", ResultCode::INVALID_SESSION);
+    EXPECT_EQ(client.connectionState(), DISCONNECTED);
+    EXPECT_THAT(reconnected, IsEmpty());
+}
+
+TEST_F(Connection, RecoveryEndsAsALostConnectionWhenAuthIsRefused) {
+    reconnect();
+    answer(auth, "{}", ResultCode::AUTH_ERROR);
+    EXPECT_EQ(client.connectionState(), DISCONNECTED);
+    EXPECT_THAT(lost, SizeIs(1));
+}
+
+TEST_F(Connection, ACloseThatComesWithTheEndOfTheSessionStartsNoRecovery) {
+    endSessionOnExpiry();
+    hear(onSignOutDone);
+    for (const char* ending :
+         {"01 04 00 00 03 00 00 00 01 90", "01 01 01 00 03 00 00 00 01 90", "02 2F 00 03 00 00 00 01 90"}) {
+        logIn();
+        const auto sockets = network.peers.size();
+        serverCloses(hex(ending));
+        wait(10);
+        EXPECT_EQ(client.connectionState(), DISCONNECTED) << ending;
+        EXPECT_THAT(network.peers, SizeIs(sockets));
+        EXPECT_TRUE(peer().closedByClient);
+    }
+}
+
+TEST_F(Connection, ALoginWhileConnectedStartsAfresh) {
+    logIn();
+    arrive(hex("01 05 00"));
+    client.quickLogin({});
+    client.Loop();
+    EXPECT_TRUE(network.peers.at(0)->closedByClient);
+    const auto request = takeSent().at(0);
+    EXPECT_EQ(request.sessionId, 0U);
+    EXPECT_FALSE(request.decode()->contains("password"));
+    answer(auth, R"({"sessionid": 9})");
+    EXPECT_EQ(client.sessionId(), 9U);
+}
+
+TEST_F(Connection, RefusedLoginsShareOneSocketAndNothingElse) {
+    endSessionOnExpiry();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        beginLogin();
+        EXPECT_EQ(client.connectionState(), CONNECTED);
+        EXPECT_THAT(takeSentCodes(), ElementsAre(auth, keepAlive));
+        answer(auth, "{}", ResultCode::AUTH_ERROR);
+        EXPECT_EQ(client.connectionState(), DISCONNECTED);
+        answer(keepAlive, "{}", ResultCode::INVALID_SESSION);
+        wait(20);
+    }
+    EXPECT_THAT(network.peers, SizeIs(1));
+
+    serverCloses();
+    beginLogin();
+    EXPECT_THAT(network.peers, SizeIs(2));
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    EXPECT_THAT(lost, IsEmpty());
+}
+
+TEST_F(Connection, SignOutNeedsAListenerAndSuccess) {
+    logIn();
+    answer(RequestCode::SIGNOUT);
+    EXPECT_EQ(client.sessionId(), session);
+    hear(onSignOutDone);
+    answer(RequestCode::SIGNOUT, "{}", ResultCode::BAD_REQUEST);
+    EXPECT_EQ(client.sessionId(), 0U);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    answer(RequestCode::SIGNOUT);
+    EXPECT_EQ(client.connectionState(), DISCONNECTED);
+    EXPECT_TRUE(peer().closedByClient);
+}
+
+TEST_F(Connection, ARequestWithoutASocketIsReportedOnceEvenIfTheListenerSendsAnother) {
+    int reports = 0;
+    scope += client.addNotificationListener(onLostConnection, [&] {
+        ++reports;
+        client.signOut();
+    });
+    client.signOut();
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Connection, PartlyAcceptedFramesAreCompletedInOrder) {
+    logIn();
+    peer().acceptsPerCall = 3;
+    client.getTopGold();
+    client.getTopLevel();
+    for (int frame = 0; frame < 12; ++frame) client.Loop();
+    EXPECT_THAT(takeSentCodes(), ElementsAre(RequestCode::TOP_GOLD, RequestCode::GET_TOP_ALLLEVEL));
+}
+
+TEST_F(Connection, AMalformedPayloadIsSkippedButAStrayByteLosesTheConnection) {
+    logIn();
+    auto& answers = hear(onGiftCodeDone);
+    arrive(hex("01 67 00 00 03 00 00 00 01 C1  01 67 00 00 02 00 00 00 01 7B  01 67 17 00 00 00 00 00 01 C1"));
+    EXPECT_THAT(answers, ElementsAre(std::tuple(ResultCode{23})));
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    arrive(hex("00"));
+    EXPECT_EQ(client.connectionState(), RECOVERING);
+}
+
+}  // namespace
+}  // namespace vemora::net
