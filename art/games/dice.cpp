@@ -47,15 +47,15 @@ void dish(Canvas& c) {
 /// Upside down and seen from above, with its foot in the middle.
 void bowl(Canvas& c) {
     const Shape dome = circle(81);
-    shadow(c, dome, 3);
-    c.fill(dome, glaze);
-    c.stroke(circle(75), cobalt, 7);
-    c.fill(star(2.6, 1.2, 4).at(0, -75).around(32), glaze);
-    c.outlined(petal(36, 69, 24).turned(15).around(12), cobalt.lighter(0.65), cobalt, 1);
-    c.outlined(petal(30, 66, 26).around(12), glaze, cobalt, 1.5);
-    c.fill(petal(34, 59, 14).around(12), cobalt);
+    c.glow(dome.at(0, 2), ink::black, 4);
+c.fill(dome, radial({cobalt.lighter(0.25), cobalt, cobalt.darker(0.25)}));
+c.stroke(circle(75), glaze, 5);
+c.fill(circle(1.3).at(0, -75).around(32), cobalt);
+c.outlined(petal(36, 69, 24).turned(15).around(12), cobalt.lighter(0.45), ink::gold, 1);
+c.outlined(petal(30, 66, 26).around(12), glaze, cobalt.darker(0.3), 1.2);
+c.fill(petal(34, 57, 9).around(12), cobalt);
     c.fill(dome,
-           radial({ink::white.alpha(0.3), ink::white.alpha(0), rgb(0x10264d, 0.1), rgb(0x10264d, 0.55)}, 0.38, 0.32));
+           radial({ink::white.alpha(0.3), ink::white.alpha(0), rgb(0x081433, 0.18), rgb(0x081433, 0.7)}, 0.38, 0.32));
     c.glow(ellipse(44, 13).turned(-40).at(-38, -44), ink::white.alpha(0.9), 5);
     shadow(c, circle(33), 4);
     c.outlined(circle(32), slant({rgb(0xc2cfdd), ink::white}), slant({ink::white, rgb(0xb4c2d3)}), 6);

@@ -80,12 +80,16 @@ void coinHeap(Canvas& c, Point base, double width, double height, double coinRad
     }
 }
 
+Paint brightGold() {
+ return down({ink::white, rgb(0xfffbdc), rgb(0xffe866), rgb(0xffc424), rgb(0xffa010)});
+}
+
 void headline(Canvas& c, const Shape& letters, Ink edge, const Paint& face) {
     const double outline = std::clamp(letters.bounds().height * 0.065, 2.5, 8.0);
     const double border = outline * 2 + outline * 1.1;
     c.stroke(letters.at(0, outline * 1.1), ink::night, border + 3);
     c.stroke(letters.at(0, outline * 0.7), ink::deepGold, border);
-    c.stroke(letters, ink::gold, border);
+    c.stroke(letters, rgb(0xe09c22), border);
     lettering(c, letters, face, edge, outline);
 }
 

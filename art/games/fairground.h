@@ -21,8 +21,10 @@ void brocade(Canvas& c, const Shape& shape, double pitch, Ink thread);
 /// A curling cloud in gold line, about 100 units wide.
 void luckyCloud(Canvas& c, Placement placement, Ink thread);
 void coinHeap(Canvas& c, Point base, double width, double height, double coinRadius);
+/// Gold that stays light all the way down, for words that must outshine what is behind them.
+Paint brightGold();
 /// Heavy lettering with a second, golden outline.
-void headline(Canvas& c, const Shape& letters, Ink edge, const Paint& face = goldLeaf());
+void headline(Canvas& c, const Shape& letters, Ink edge, const Paint& face = brightGold());
 
 /// A round button that fills the picture, with a symbol of the icon font.
 Motif roundButton(Ink colour, char32_t code);

@@ -15,7 +15,7 @@ constexpr double rimRadius = 254, outerRadius = 205, innerRadius = 132, hubRadiu
 void wheelRim(Canvas& c) {
     constexpr int bulbs = 24;
     constexpr double track = (rimRadius + outerRadius) / 2;
-    c.outlined(star(260, 246, bulbs * 2), goldLeaf(), ink::umber, 1);
+    c.outlined(circle(10).at(0, -250).around(bulbs * 2), ink::gold, ink::umber, 1);
     c.fill(circle(rimRadius - 4), ink::night);
     c.stroke(circle(track), rgb(0x7d0a1c), 42);
     c.stroke(circle(track), rgb(0xb3121f), 28);
@@ -54,10 +54,10 @@ void disc(Canvas& c, const Value& segments, double radius, const std::vector<Ink
     const int count = int(segments.items().size());
     const double half = 180.0 / count;
     for (int i = 0; i < count; ++i) {
-        const Ink colour = segments.at(i).contains("jackpot") ? rgb(0xf5b01e) : colours[i % colours.size()];
+        const Ink colour = segments.at(i).contains("jackpot") ? rgb(0xffc21e) : colours[i % colours.size()];
         c.placed({.turn = 2 * half * i}, [&] {
             const Shape slice = wedge(radius, -half, half);
-            c.fill(slice, down({colour.lighter(0.2), colour.darker(0.3), colour.darker(0.7), ink::night}));
+            c.fill(slice, down({colour.lighter(0.3), colour.darker(0.08), colour.darker(0.6), ink::night}));
             c.innerGlow(slice, colour.darker(0.6).alpha(0.7), 7);
             prize(c, segments.at(i), radius, colour);
         });
@@ -87,7 +87,7 @@ void winningSegments(Canvas& c) {
 void jackpotPlate(Canvas& c) {
     c.placed({.x = 22}, [&] {
         plate(c, box(104, 44, 14).at(0, -27), ink::red);
-        lettering(c, words("HŨ VÀNG", 17).at(0, -33));
+        lettering(c, words("HŨ VÀNG", 17).at(0, -33), ink::white, rgb(0x66060e));
         const Shape sign = pill(178, 42);
         shadow(c, sign, 5);
         c.fill(sign, down({ink::white, ink::paleGold, rgb(0xffdf80)}));
@@ -97,13 +97,14 @@ void jackpotPlate(Canvas& c) {
 
 /// The panel writes the price on the dark field.
 void hub(Canvas& c) {
-    const Shape needle = polygon({{0, -82}, {17, -58}, {-17, -58}});
+    const Shape needle = path("M0 -98 L23 -66 L15 -58 L-15 -58 L-23 -66 Z");
     shadow(c, needle + circle(hubRadius), 5);
-    c.outlined(needle, across({ink::white, ink::paleGold, ink::gold}), ink::umber, 2);
+    c.outlined(needle, across({ink::white, ink::paleGold, ink::gold}), ink::umber, 2.5);
+ c.fill(polygon({{0, -88}, {12, -68}, {-12, -68}}), shaded(ink::red));
     plate(c, circle(hubRadius), rgb(0xd4141f), {.rim = 6, .shadow = 0});
     well(c, pill(92, 25).at(-2, -30), ink::night);
     c.placed({.x = 28, .y = -30, .scale = 0.19}, [&] { jewel(c, rubyRed); });
-    lettering(c, words("QUAY", 38).at(0, 8));
+    lettering(c, words("QUAY", 36).at(0, 8), brightGold(), rgb(0x66060e));
     c.fill((star(7, 3) + star(5, 2.2).at(18, -3).mirrored()).at(0, 42), ink::paleGold);
 }
 
@@ -127,7 +128,7 @@ void addLuckyWheel(Catalogue& catalogue) {
                             {"spin_2r", "spin_2", 280, 280, inner},
                             {"spin_3", "spin_3", 425, 417, winningSegments},
                             {"spin_4", "spin_4", 235, 160, jackpotPlate},
-                            {"spin_5r", "spin_5", 148, 170, hub},
+                            {"spin_5r", "spin_5", 148, 206, hub},
                             {"spin_h", "spin_button_h", 70, 70, roundButton(lacquer, U'\uf1da')},
                             {"spin_x", "spin_button_x", 70, 70, roundButton(lacquer, U'\uf00d')}};
     for (const Piece& piece : pieces) {

@@ -64,17 +64,17 @@ void pad(Canvas& c, int step) {
         marquee(c, 262, 108, 34, 28, 2 + step);
     }
     for (const double y : {-80, 80}) well(c, pill(y < 0 ? 220 : 150, 32).at(0, y));
-    coin(c, {.x = -93, .y = -81}, 11);
+    c.fill(symbol(U'\uf1c0', 17).at(-90, -80), ink::gold);
     c.fill(symbol(U'\uf007', 16).at(-55, 80), ink::gold);
 }
 
 Motif padWord(std::string_view text, bool won) {
     return [=](Canvas& c) {
-        const Shape letters = words(text, 60, Font::Serif).at(0, 5);
+        const Shape letters = words(text, 62, Font::Serif).at(0, 7);
         if (won) {
             headline(c, letters, rgb(0x7a0a14), down({ink::white, ink::white, ink::gold}));
         } else {
-            lettering(c, letters, text == "TÀI" ? goldLeaf() : silverLeaf(), ink::night);
+            lettering(c, letters, text == "TÀI" ? brightGold() : down({ink::white, ink::white, ink::silver}), ink::night);
         }
     };
 }
@@ -138,7 +138,7 @@ void addMinigamePanels(Catalogue& catalogue) {
         plate(c, circle(42), ink::felt);
         ace(c, {.x = -12, .y = -6, .scale = 0.62, .turn = -16}, 1);
         ace(c, {.x = 12, .y = -6, .scale = 0.62, .turn = 14}, 4);
-        lettering(c, words("POKER", 22).at(0, 25));
+        lettering(c, words("POKER", 22).at(0, 25), brightGold());
     });
 }
 

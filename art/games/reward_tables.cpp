@@ -36,7 +36,7 @@ void symbolPays(Canvas& c, const Value& pay, double left, double right, double y
         caption(c, words(std::to_string(count), size * 0.75).at(badge));
         const bool jackpot = count == 5 && pay.contains("jackpot");
         const Shape amount = words(jackpot ? "NỔ HŨ" : times(pay["pays"].at(count - 3)), size);
-        caption(c, fromLeft(amount, left + size * 1.4, row), jackpot ? goldLeaf() : Paint(ink::paleGold));
+        caption(c, fromLeft(amount, left + size * 1.4, row), jackpot ? brightGold() : Paint(ink::paleGold));
         if (const int spins = whole(pay["freeSpins"].at(count - 3)); spins > 0) {
             const Shape note = words("+" + std::to_string(spins) + " lượt quay", 18, Font::Narrow);
             caption(c, toRight(note, right, row), rgb(0x8ef0a0));
@@ -86,7 +86,7 @@ void pokerTable(Canvas& c, const Value& hands) {
         well(c, box(596, pitch - 5, 10).at(0, y), jackpot ? ink::wine : ink::night.alpha(0.8));
         c.placed({.x = -270, .y = y}, [&] { sampleHand(c, samples.at(hand["hand"].toString().value_or(""))); });
         caption(c, fromLeft(words(nameOf(hand), 26, Font::Bold), -78, y));
-        lettering(c, toRight(words(jackpot ? "NỔ HŨ" : times(hand["pays"]), 31), 284, y));
+        lettering(c, toRight(words(jackpot ? "NỔ HŨ" : times(hand["pays"]), 31), 284, y), brightGold());
         y += pitch;
     }
 }
@@ -96,8 +96,9 @@ void mauBinhHelp(Canvas& c, const Value& rules) {
     plate(c, box(60, 190, 16).at(-153, 0), ink::wine, {.rim = 2.5, .shadow = 0});
     c.placed({.x = -167, .turn = -90}, [&] { caption(c, words("HƯỚNG DẪN", 19).at(0, 1), ink::paleGold); });
     const Shape page = box(333, 792, 16).at(17, 0);
-    plate(c, page, ink::burgundy, {.gloss = 0, .shadow = 0});
-    lettering(c, words("CÁCH TÍNH CHI", 30).at(17, -358));
+    c.fill(page, down({ink::wine.darker(0.35), ink::burgundy, ink::night}));
+ goldRim(c, page);
+    lettering(c, words("CÁCH TÍNH CHI", 30).at(17, -358), brightGold());
 
     double y = -322;
     const auto heading = [&](std::string_view text) {

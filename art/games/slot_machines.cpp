@@ -30,20 +30,20 @@ std::array<Machine, 3> machines() {
          "TẾT PHÁT TÀI",
          rgb(0xc4141f),
          rgb(0xffa53a),
-         box(104, 104, 20).turned(45),
+         star(72, 66, 4).turned(22.5),
          {jarOf(ink::red), creature("🐲"), luckyEnvelope, ingot, silkLantern, creature("🍑"), apricotFlower}},
         {"794",
          "THỦY CUNG",
          rgb(0x0b5cbf),
          rgb(0x3fe0f0),
-         circle(65),
+         circle(68),
          {jarOf(rgb(0x12a5c9)), pearlShell, creature("🐬"), creature("🐙"), creature("🐢"), creature("🐠"),
           creature("🦀")}},
         {"795",
          "SIÊU TRÁI CÂY",
          rgb(0x6d1fb8),
          rgb(0xff6ad5),
-         star(69, 60, 6).turned(30),
+         star(76, 66, 6).turned(30),
          {jarOf(ink::violet), luckySeven, diamond, bell, creature("🍉"), creature("🍋"), creature("🍒")}},
     }};
 }
@@ -59,12 +59,12 @@ void reelSymbol(Canvas& c, const Machine& machine, int number, const Value& pay)
     constexpr int framedSymbols = 3;
     const Motif& motif = machine.symbols.at(number - 1);
     if (number > framedSymbols) {
-        const Ink tint =
-            std::array{ink::orange, ink::green, ink::blue, ink::pink}.at(number - 4).mixed(machine.colour, 0.4);
-        c.fill(machine.tile, radial({tint.lighter(0.25).alpha(0.9), tint.alpha(0.6), tint.darker(0.4).alpha(0.5)}));
-        c.innerGlow(machine.tile, machine.light.alpha(0.55), 7);
-        c.stroke(machine.tile, machine.light.lighter(0.4).alpha(0.7), 1.5);
-        show(c, motif, {.scale = 1.12});
+        const Ink ground = machine.colour;
+c.fill(machine.tile, radial({machine.light, ground, ground.darker(0.5)}));
+c.innerGlow(machine.tile, ground.darker(0.7), 9);
+goldRim(c, machine.tile, 2.5);
+halo(c, {}, 56, ground.darker(0.75).alpha(0.7));
+show(c, motif, {.scale = 1.12});
         return;
     }
     const Shape frame = std::array{star(75, 65, 16), box(140, 140, 20), circle(69)}.at(number - 1);
@@ -117,7 +117,7 @@ void cabinet(Canvas& c, const Machine& machine) {
     show(c, machine.symbols[2], {.x = 92, .y = -66, .scale = 0.92, .turn = 12});
     show(c, machine.symbols[0], {.y = -68, .scale = 1.2});
     c.placed({.y = 48}, [&] { cabinetReels(c, machine); });
-    for (const double side : {-1, 1}) coinHeap(c, {side * 118, 172}, 104, 42, 14);
+    for (const double side : {-1, 1}) coinHeap(c, {side * 146, 116}, 56, 34, 12);
     c.placed({.y = 140}, [&] { ribbon(c, 372, 58, machine.colour); });
     headline(c, words(machine.title, 40, Font::Heavy, 274).at(0, 143), machine.colour.darker(0.7));
 
@@ -157,11 +157,13 @@ void roomSign(Canvas& c, const Machine& machine) {
 /// A step of the lights that run round a winning symbol.
 void winningFrame(Canvas& c, int step) {
     const Shape frame = box(150, 148, 20);
-    c.innerGlow(frame, ink::gold.alpha(0.6 + 0.12 * step), 10 + 2 * step);
-    c.stroke(frame, ink::orange.alpha(0.35), 12);
-    goldRim(c, frame, 6);
-    marquee(c, 150, 148, 20, 24, 2.2 + 0.7 * (step % 2));
-    for (const double side : {0, 180}) sparkle(c, polar(step % 2 ? 66 : 88, side + 45 * step - 45 * 3), 17);
+const Ink flame = step % 2 ? rgb(0xffe23a) : rgb(0xffa51e);
+c.innerGlow(frame, flame, 12 + 2 * step);
+c.stroke(frame, ink::orange.alpha(0.35), 16);
+c.stroke(frame, flame.alpha(0.7), 11);
+c.stroke(frame, flame, 7);
+c.stroke(frame, ink::white, 3);
+for (const double side : {0, 180}) sparkle(c, polar(step % 2 ? 68 : 92, side + 45 * (step - 3)), step % 2 ? 17 : 21);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ void pillar(Canvas& c) {
     c.glow(shaft, ink::black.alpha(0.7), 20);
     c.fill(shaft, across({rgb(0x24030c), rgb(0x6e0c22), rgb(0x4a0718), rgb(0x1c0209)}));
     for (const double x : {-39, 39}) c.stroke(line({{x, -450}, {x, 450}}), ink::deepGold, 2);
-    for (const double y : {-345, 256}) c.outlined(box(92, 20, 5).at(0, y), goldLeaf(), ink::umber, 1.5);
+    
 }
 
 void hall(Canvas& c) {
@@ -83,7 +83,7 @@ void spinButton(Canvas& c, bool pressed) {
         const Shape cap = box(158, 104, 40);
         c.outlined(cap, down({ink::orange, face, face.lighter(0.65), face, ink::orange}), ink::umber, 1.5);
         c.innerGlow(cap, rgb(0xb5500c, 0.7), 6);
-        lettering(c, words("QUAY", 38).at(0, -28), down({ink::white, ink::ivory}), rgb(0xa30d1a), 3.2);
+        lettering(c, words("QUAY", 38).at(0, -27), down({ink::white, ink::ivory}), rgb(0xa30d1a), 3.2);
         lettering(c, symbol(U'\uf021', 27).at(0, 30) + star(8, 3.6).at(33, 29).mirrored(), ink::white, rgb(0xa30d1a),
                   2);
     });
