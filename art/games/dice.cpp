@@ -48,12 +48,12 @@ void dish(Canvas& c) {
 void bowl(Canvas& c) {
     const Shape dome = circle(81);
     c.glow(dome.at(0, 2), ink::black, 4);
-c.fill(dome, radial({cobalt.lighter(0.25), cobalt, cobalt.darker(0.25)}));
-c.stroke(circle(75), glaze, 5);
-c.fill(circle(1.3).at(0, -75).around(32), cobalt);
-c.outlined(petal(36, 69, 24).turned(15).around(12), cobalt.lighter(0.45), ink::gold, 1);
-c.outlined(petal(30, 66, 26).around(12), glaze, cobalt.darker(0.3), 1.2);
-c.fill(petal(34, 57, 9).around(12), cobalt);
+    c.fill(dome, radial({cobalt.lighter(0.25), cobalt, cobalt.darker(0.25)}));
+    c.stroke(circle(75), glaze, 5);
+    c.fill(circle(1.3).at(0, -75).around(32), cobalt);
+    c.outlined(petal(36, 69, 24).turned(15).around(12), cobalt.lighter(0.45), ink::gold, 1);
+    c.outlined(petal(30, 66, 26).around(12), glaze, cobalt.darker(0.3), 1.2);
+    c.fill(petal(34, 57, 9).around(12), cobalt);
     c.fill(dome,
            radial({ink::white.alpha(0.3), ink::white.alpha(0), rgb(0x081433, 0.18), rgb(0x081433, 0.7)}, 0.38, 0.32));
     c.glow(ellipse(44, 13).turned(-40).at(-38, -44), ink::white.alpha(0.9), 5);

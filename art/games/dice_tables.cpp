@@ -38,7 +38,7 @@ void luckyDoor(Canvas& c) {
 
 void winningGlow(Canvas& c) {
     rays(c, 109, 14, ink::paleGold);
- c.erase(circle(85));
+    c.erase(circle(85));
     c.fill(circle(104), Paint(Paint::Kind::Radial,
                               {{0.6, ink::gold.alpha(0)}, {0.82, ink::gold.alpha(0.75)}, {1, ink::gold.alpha(0)}}));
     c.stroke(arc(85, 0, 70).around(3), ink::white, 3);
@@ -53,7 +53,7 @@ void bettingArea(Canvas& c, const Shape& area, const Paint& tint) {
 void xocDiaFelt(Canvas& c) {
     const Shape rail = c.area(6, 56), felt = box(1134, 560, 44);
     shadow(c, rail, 4);
- c.outlined(rail, rgb(0x6b1018), goldLeaf(), 3);
+    c.outlined(rail, rgb(0x6b1018), goldLeaf(), 3);
     c.fill(felt, radial({ink::felt.lighter(0.14), ink::felt, ink::felt.darker(0.4)}));
     brocade(c, felt, 28, ink::white.alpha(0.035));
     c.innerGlow(felt, ink::black.alpha(0.6), 18);
@@ -69,9 +69,9 @@ void xocDiaFelt(Canvas& c) {
         bettingArea(c, sided("M522 -238 L522 -72 L182 -72 Q176 -170 232 -238 Z"), shade);
         bettingArea(c, sided("M522 -62 L522 108 L150 108 Q190 50 183 -62 Z"), shade);
         const Ink door = side < 0 ? rgb(0xa3122a) : rgb(0x16419c);
- const Shape mainDoor = box(556, 140, 20).at(side * 279, 198);
- bettingArea(c, mainDoor, radial({door.lighter(0.05), door, door.darker(0.4)}));
- brocade(c, mainDoor, 24, ink::gold.alpha(0.09));
+        const Shape mainDoor = box(556, 140, 20).at(side * 279, 198);
+        bettingArea(c, mainDoor, radial({door.lighter(0.05), door, door.darker(0.4)}));
+        brocade(c, mainDoor, 24, ink::gold.alpha(0.09));
         for (const double y : {-153, 21}) c.fill(pill(38, 162).at(side * 545, y), ink::black.alpha(0.3));
         for (const Point total : {Point{300, -103}, {252, 71}, {76, 230}}) {
             ivoryField(c, box(142, 32, 9).at(side * total.x, total.y));

@@ -81,7 +81,7 @@ void coinHeap(Canvas& c, Point base, double width, double height, double coinRad
 }
 
 Paint brightGold() {
- return down({ink::white, rgb(0xfffbdc), rgb(0xffe866), rgb(0xffc424), rgb(0xffa010)});
+    return down({ink::white, rgb(0xfffbdc), rgb(0xffe866), rgb(0xffc424), rgb(0xffa010)});
 }
 
 void headline(Canvas& c, const Shape& letters, Ink edge, const Paint& face) {

@@ -100,7 +100,7 @@ void hub(Canvas& c) {
     const Shape needle = path("M0 -98 L23 -66 L15 -58 L-15 -58 L-23 -66 Z");
     shadow(c, needle + circle(hubRadius), 5);
     c.outlined(needle, across({ink::white, ink::paleGold, ink::gold}), ink::umber, 2.5);
- c.fill(polygon({{0, -88}, {12, -68}, {-12, -68}}), shaded(ink::red));
+    c.fill(polygon({{0, -88}, {12, -68}, {-12, -68}}), shaded(ink::red));
     plate(c, circle(hubRadius), rgb(0xd4141f), {.rim = 6, .shadow = 0});
     well(c, pill(92, 25).at(-2, -30), ink::night);
     c.placed({.x = 28, .y = -30, .scale = 0.19}, [&] { jewel(c, rubyRed); });

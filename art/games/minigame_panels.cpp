@@ -74,7 +74,8 @@ Motif padWord(std::string_view text, bool won) {
         if (won) {
             headline(c, letters, rgb(0x7a0a14), down({ink::white, ink::white, ink::gold}));
         } else {
-            lettering(c, letters, text == "TÀI" ? brightGold() : down({ink::white, ink::white, ink::silver}), ink::night);
+            lettering(c, letters, text == "TÀI" ? brightGold() : down({ink::white, ink::white, ink::silver}),
+                      ink::night);
         }
     };
 }

@@ -97,7 +97,7 @@ void mauBinhHelp(Canvas& c, const Value& rules) {
     c.placed({.x = -167, .turn = -90}, [&] { caption(c, words("HƯỚNG DẪN", 19).at(0, 1), ink::paleGold); });
     const Shape page = box(333, 792, 16).at(17, 0);
     c.fill(page, down({ink::wine.darker(0.35), ink::burgundy, ink::night}));
- goldRim(c, page);
+    goldRim(c, page);
     lettering(c, words("CÁCH TÍNH CHI", 30).at(17, -358), brightGold());
 
     double y = -322;

@@ -60,11 +60,11 @@ void reelSymbol(Canvas& c, const Machine& machine, int number, const Value& pay)
     const Motif& motif = machine.symbols.at(number - 1);
     if (number > framedSymbols) {
         const Ink ground = machine.colour;
-c.fill(machine.tile, radial({machine.light, ground, ground.darker(0.5)}));
-c.innerGlow(machine.tile, ground.darker(0.7), 9);
-goldRim(c, machine.tile, 2.5);
-halo(c, {}, 56, ground.darker(0.75).alpha(0.7));
-show(c, motif, {.scale = 1.12});
+        c.fill(machine.tile, radial({machine.light, ground, ground.darker(0.5)}));
+        c.innerGlow(machine.tile, ground.darker(0.7), 9);
+        goldRim(c, machine.tile, 2.5);
+        halo(c, {}, 56, ground.darker(0.75).alpha(0.7));
+        show(c, motif, {.scale = 1.12});
         return;
     }
     const Shape frame = std::array{star(75, 65, 16), box(140, 140, 20), circle(69)}.at(number - 1);
@@ -157,13 +157,14 @@ void roomSign(Canvas& c, const Machine& machine) {
 /// A step of the lights that run round a winning symbol.
 void winningFrame(Canvas& c, int step) {
     const Shape frame = box(150, 148, 20);
-const Ink flame = step % 2 ? rgb(0xffe23a) : rgb(0xffa51e);
-c.innerGlow(frame, flame, 12 + 2 * step);
-c.stroke(frame, ink::orange.alpha(0.35), 16);
-c.stroke(frame, flame.alpha(0.7), 11);
-c.stroke(frame, flame, 7);
-c.stroke(frame, ink::white, 3);
-for (const double side : {0, 180}) sparkle(c, polar(step % 2 ? 68 : 92, side + 45 * (step - 3)), step % 2 ? 17 : 21);
+    const Ink flame = step % 2 ? rgb(0xffe23a) : rgb(0xffa51e);
+    c.innerGlow(frame, flame, 12 + 2 * step);
+    c.stroke(frame, ink::orange.alpha(0.35), 16);
+    c.stroke(frame, flame.alpha(0.7), 11);
+    c.stroke(frame, flame, 7);
+    c.stroke(frame, ink::white, 3);
+    for (const double side : {0, 180})
+        sparkle(c, polar(step % 2 ? 68 : 92, side + 45 * (step - 3)), step % 2 ? 17 : 21);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ void pillar(Canvas& c) {
     c.glow(shaft, ink::black.alpha(0.7), 20);
     c.fill(shaft, across({rgb(0x24030c), rgb(0x6e0c22), rgb(0x4a0718), rgb(0x1c0209)}));
     for (const double x : {-39, 39}) c.stroke(line({{x, -450}, {x, 450}}), ink::deepGold, 2);
-    
 }
 
 void hall(Canvas& c) {
