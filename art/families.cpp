@@ -4,7 +4,7 @@ namespace vemora::art {
 
 void addEveryFamily(Catalogue& catalogue) {
     // Cards, lobby, table and the general furniture.
-    addWidgetSkins(catalogue);
+    addHouse(catalogue);
 
     // Emoticons, dice, slot and mini-games.
     addEmoticons(catalogue);

@@ -8,7 +8,7 @@ namespace vemora::art {
 void addEveryFamily(Catalogue& catalogue);
 
 // Cards, lobby, table and the general furniture.
-void addWidgetSkins(Catalogue& catalogue);
+void addHouse(Catalogue& catalogue);
 
 // Emoticons, dice, slot and mini-games.
 void addEmoticons(Catalogue& catalogue);

@@ -18,8 +18,12 @@ std::vector<Picture> Sheet::frames() const {
 }
 
 Picture& Catalogue::image(const std::string& name, int width, int height, Painting painting) {
-    const auto [entry, added] = images_.emplace("img_v3/" + name, Picture{name, width, height, std::move(painting)});
-    if (!added) throw std::logic_error("two images are named " + name);
+    return imageAt("img_v3/" + name, width, height, std::move(painting));
+}
+
+Picture& Catalogue::imageAt(const std::string& path, int width, int height, Painting painting) {
+    const auto [entry, added] = images_.emplace(path, Picture{path, width, height, std::move(painting)});
+    if (!added) throw std::logic_error("two images are named " + path);
     return entry->second;
 }
 

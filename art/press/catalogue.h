@@ -47,6 +47,8 @@ public:
     Sheet& sheet(const std::string& path) { return sheets_[path]; }
     /// A loose image under the image folder; its name ends in ".png" or ".jpg".
     Picture& image(const std::string& name, int width, int height, Painting painting);
+    /// A loose image anywhere in the data folder.
+    Picture& imageAt(const std::string& path, int width, int height, Painting painting);
     /// A file that is not a picture.
     void file(const std::string& path, Writer writer) { files_[path] = std::move(writer); }
 

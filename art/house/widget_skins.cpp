@@ -1,5 +1,4 @@
-#include "art/brush/vocabulary.h"
-#include "art/families.h"
+#include "art/house/house.h"
 
 namespace vemora::art {
 namespace {

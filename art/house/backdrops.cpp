@@ -1,0 +1,114 @@
+#include "art/house/house.h"
+
+namespace vemora::art {
+namespace {
+
+void lacquerWall(Canvas& c, Ink light) {
+    c.fill(c.area(), ink::night);
+    c.fill(ellipse(c.width() * 1.45, c.height() * 1.6).at(0, -40),
+           radial({light, light.mixed(ink::burgundy, 0.45), ink::burgundy, ink::night}));
+    waves(c, c.width(), c.height(), 72, ink::gold.alpha(0.04));
+}
+
+void fireflies(Canvas& c, int count, std::uint32_t seed) {
+    Scatter chance(seed);
+    for (int i = 0; i < count; ++i) {
+        const Point place{chance(-0.5, 0.5) * c.width(), chance(-0.5, 0.5) * c.height()};
+        const double radius = chance(2, 5) * (i % 6 == 0 ? 6 : 1);
+        halo(c, place, radius * 1.6, ink::gold.alpha(radius > 5 ? 0.14 : 0.55));
+    }
+}
+
+/// Lies behind every scene, so its middle stays calm.
+void hall(Canvas& c) {
+    lacquerWall(c, rgb(0xa8123c));
+    rays(c, 820, 24, rgb(0xff9a50, 0.1));
+    drumFace(c, 400, ink::gold.alpha(0.075));
+    for (const Placement place : {Placement{-520, 300, 1.7}, {-300, 385, 1.2}, {540, 280, 1.5}, {330, 380, 1.9}})
+        cloud(c, place, ink::gold.alpha(0.22));
+    fireflies(c, 90, 5);
+    bough(c, {-730, -330, 0.95, 8}, 11);
+    bough(c, {730, -350, 0.95, 172}, 4);
+    lantern(c, {-655, -110, 0.7}, 500);
+    lantern(c, {660, -130, 0.7}, 500);
+}
+
+void firework(Canvas& c, Point centre, double radius, Ink colour) {
+    halo(c, centre, radius, colour.alpha(0.25));
+    c.placed({centre.x, centre.y, radius / 100}, [&] {
+        const Shape spark = path("M0 -30 L2 -88 Q0 -96 -2 -88 Z");
+        c.fill(spark.around(18) + spark.scaled(0.65).turned(10).around(18), radial({colour.alpha(0), colour}));
+        c.fill(circle(2).at(0, -104).around(18), ink::paleGold);
+    });
+}
+
+void hoard(Canvas& c) {
+    chipStack(c, {-205, -6, 0.8}, 8, ink::blue);
+    chipStack(c, {205, -6, 0.8}, 7, ink::green);
+    coinStack(c, {-132, 10, 0.68}, 6);
+    coinStack(c, {135, 10, 0.68}, 7);
+    chipStack(c, {-238, 40, 0.8}, 3, ink::red);
+    chipStack(c, {232, 42, 0.8}, 3, rgb(0x30303c));
+    redEnvelope(c, {-72, -6, 0.95, -16});
+    redEnvelope(c, {72, -6, 0.95, 16});
+    ingot(c, {0, 18, 1.45});
+    die(c, {-150, 52, 0.55, -18}, 5);
+    die(c, {152, 54, 0.55, 14}, 1);
+    ruby(c, {84, 58, 0.5, 14});
+    coin(c, {-84, 62, 1, 0, 0.6}, 26);
+}
+
+/// The login forms stand right of the centre, so everything here keeps to the left half.
+void welcome(Canvas& c) {
+    firework(c, {-500, -190}, 70, ink::gold);
+    firework(c, {-85, -215}, 55, rgb(0xff8ab0));
+    c.placed({-295, -60}, [&] {
+        halo(c, {}, 330, rgb(0xffa030, 0.75));
+        rays(c, 340, 20, ink::paleGold.alpha(0.5));
+        c.placed({0, -45}, [&] {
+            plate(c, circle(178), ink::red.darker(0.15), {.rim = 6, .gloss = 0, .shadow = 10});
+            halo(c, {}, 175, ink::gold.alpha(0.7));
+            drumFace(c, 168, ink::paleGold.alpha(0.55));
+        });
+        cardFan(c, {-150, 50, 0.92, -30}, {{1, 2}, {13, 4}, {1, 1}}, 15);
+        cardFan(c, {150, 50, 0.92, 30}, {{11, 1}, {1, 3}, {1, 4}}, 15);
+        portrait(c, {0, -62, 2.9}, {Hair::Long, Headwear::Turban, ink::red});
+        c.placed({0, 335}, [&] { hoard(c); });
+        c.placed({0, 180}, [&] {
+            ribbon(c, 580, 104, ink::wine);
+            lettering(c, words("VEMORA", 96, Font::Serif, 420).at(0, -2));
+            plate(c, pill(330, 38).at(0, 64), ink::felt, {.rim = 2});
+            caption(c, words("GAME BÀI DÂN GIAN VIỆT", 22, Font::Bold).at(0, 65), ink::paleGold);
+        });
+        for (const Placement place :
+             {Placement{-235, -95, 1, 30, 0.7}, {240, -70, 1, -35, 0.6}, {175, -200, 0.7, 20, 0.8}})
+            coin(c, place, 24);
+        for (const Point place : {Point{-190, 146}, {120, -170}, {196, 205}, {-120, -165}}) sparkle(c, place, 20);
+    });
+    lantern(c, {-535, -300, 0.72}, 120);
+    lantern(c, {-50, -335, 0.55}, 120);
+}
+
+}  // namespace
+
+void addBackdrops(Catalogue& catalogue) {
+    catalogue.image("update/Login_Back.jpg", 1425, 900, hall).plainOnly = true;
+    catalogue.image("update/Login_Front.png", 1200, 800, welcome);
+    catalogue.image("background.jpg", 1425, 900, [](Canvas& c) { lacquerWall(c, ink::wine); }).plainOnly = true;
+    const auto sideRoom = [](Canvas& c) {
+        lacquerWall(c, rgb(0x94103a));
+        fireflies(c, 70, 9);
+        bough(c, {-700, 420, 1, -72}, 3);
+        bough(c, {700, 420, 1, -108}, 8);
+        for (const double x : {-655, 655}) lantern(c, {x, -170, 0.62}, 400);
+    };
+    catalogue.image("bkg_main.jpg", 1425, 800, sideRoom).plainOnly = true;
+    catalogue.image("app_icon.png", 256, 256, [](Canvas& c) {
+        plate(c, c.area(12, 52), ink::red.darker(0.15), {.rim = 7, .gloss = 0.12});
+        rays(c, 112, 16, ink::gold.alpha(0.7));
+        cardFan(c, {0, -26, 0.7}, {{1, 2}, {13, 4}, {1, 3}}, 22);
+        emblem(c, {0, 46, 0.8});
+    });
+}
+
+}  // namespace vemora::art
