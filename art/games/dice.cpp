@@ -1,7 +1,5 @@
 // The dice, the discs, and the blue-and-white porcelain that they are shaken in.
 
-#include "art/games/dice.h"
-
 #include "art/families.h"
 #include "art/games/fairground.h"
 #include "art/games/treasures.h"
@@ -12,13 +10,6 @@ namespace vemora::art {
 namespace {
 
 constexpr Ink cobalt = rgb(0x1c46a0), glaze = rgb(0xf4f8fb);
-
-void blankDie(Canvas& c) {
-    const Shape body = box(60, 64, 13), top = box(58, 56, 12).at(0, -3);
-    shadow(c, body, 2.5);
-    c.outlined(body, down({ink::white, rgb(0xd9ccb4), rgb(0xa8977a)}), rgb(0x6b5a44), 1);
-    c.fill(top, slant({ink::white, ink::white, rgb(0xeee4d0)}));
-}
 
 /// A lotus petal in underglaze blue that points outwards from the origin.
 Shape petal(double from, double to, double width) {
@@ -110,21 +101,6 @@ void doorPicture(Canvas& c, const Door& door) {
 
 }  // namespace
 
-void pipDie(Canvas& c, int pips) {
-    blankDie(c);
-    const Ink colour = pips == 1 || pips == 4 ? ink::red : rgb(0x1a1c33);
-    const auto pip = [&](double x, double y) {
-        c.fill(circle(pips == 1 ? 12 : 6).at(x, y - 3),
-               radial({colour.lighter(0.3), colour, colour.darker(0.4)}, 0.6, 0.7));
-    };
-    constexpr std::array<Point, 3> opposites{{{14, -14}, {14, 14}, {14, 0}}};
-    if (pips % 2 == 1) pip(0, 0);
-    for (int i = 0; i < pips / 2; ++i) {
-        pip(opposites.at(i).x, opposites.at(i).y);
-        pip(-opposites.at(i).x, -opposites.at(i).y);
-    }
-}
-
 void addDice(Catalogue& catalogue) {
     Sheet& sheet = catalogue.sheet("img_v3/minigame_sheet");
     sheet.add("1_dia", 274, 276, dish);
@@ -147,9 +123,9 @@ void addDice(Catalogue& catalogue) {
         const std::string number = std::to_string(face);
         const Door& door = doors[face - 1];
         sheet.add("pot_" + number, 174, 196, [=](Canvas& c) { doorPicture(c, door); });
-        sheet.add("xucxac_" + number, 68, 73, [=](Canvas& c) { pipDie(c, face); });
+        sheet.add("xucxac_" + number, 68, 73, [=](Canvas& c) { die(c, {.y = -3, .scale = 0.63}, face); });
         sheet.add("dice_" + number, 72, 72, [=](Canvas& c) {
-            blankDie(c);
+            die(c, {.y = -2, .scale = 0.63}, 0);
             c.outlined(circle(25).at(0, -3), door.colour.alpha(0.15), door.colour, 1.5);
             show(c, door.picture, {.y = -3, .scale = 0.46});
         });

@@ -20,7 +20,7 @@ void doorPlate(Canvas& c) {
     c.fill(door, radial({ink::felt.lighter(0.12), ink::felt, ink::felt.darker(0.4)}));
     brocade(c, door, 20, ink::white.alpha(0.05));
     c.innerGlow(door, ink::black.alpha(0.6), 12);
-    luckyCloud(c, {.x = 76, .scale = 0.62}, ink::gold.alpha(0.4));
+    cloud(c, {.x = 76, .scale = 0.41}, ink::gold.alpha(0.4));
     c.clipped(door, [&] {
         well(c, box(150, 52, 14).at(68, -82));
         ivoryField(c, box(150, 52, 14).at(68, 82));
@@ -30,9 +30,10 @@ void doorPlate(Canvas& c) {
 
 void luckyDoor(Canvas& c) {
     const Shape door = c.area(6, 14);
-    c.fill(door, ink::red.alpha(0.3));
-    c.innerGlow(door, ink::gold, 24);
-    goldRim(c, door, 9);
+
+    c.innerGlow(door, ink::orange, 16);
+    goldRim(c, door, 11);
+    c.stroke(door, ink::red, 7);
     marquee(c, c.width() - 12, c.height() - 12, 14, 26, 3.2);
 }
 
@@ -76,7 +77,7 @@ void xocDiaFelt(Canvas& c) {
         for (const Point total : {Point{300, -103}, {252, 71}, {76, 230}}) {
             ivoryField(c, box(142, 32, 9).at(side * total.x, total.y));
         }
-        for (const double y : {-155, 15}) luckyCloud(c, {.x = side * 420, .y = y}, ink::gold.alpha(0.2));
+        for (const double y : {-155, 15}) cloud(c, {.x = side * 420, .y = y, .scale = 0.86}, ink::gold.alpha(0.2));
     }
     const Shape plaque = path("M-190 -282 L190 -282 L166 -226 Q160 -212 144 -212 L-144 -212 Q-160 -212 -166 -226 Z");
     shadow(c, plaque);

@@ -53,18 +53,6 @@ void brocade(Canvas& c, const Shape& shape, double pitch, Ink thread) {
     });
 }
 
-void luckyCloud(Canvas& c, Placement placement, Ink thread) {
-    c.placed(placement, [&] {
-        const Shape cloud = path(
-            "M-30 16 C-54 16 -52 -12 -30 -9 C-30 -32 4 -34 8 -14 C24 -22 38 -8 32 4 Q44 12 60 6 Q44 24 20 17 "
-            "Q-4 24 -30 16 Z");
-        c.outlined(cloud, thread.alpha(thread.a * 0.25), thread, 2);
-        c.stroke(path("M8 -14 C10 4 -16 6 -16 -8 C-16 -16 -4 -16 -5 -8 M-30 -9 C-18 -4 -24 10 -33 5 "
-                      "M32 4 C26 14 10 10 17 1"),
-                 thread, 2);
-    });
-}
-
 void coinHeap(Canvas& c, Point base, double width, double height, double coinRadius) {
     Scatter scatter(7);
     for (double rise = height; rise >= 0; rise -= coinRadius * 0.55) {

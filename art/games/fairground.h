@@ -1,11 +1,9 @@
 #pragma once
 
-#include "art/brush/vocabulary.h"
+#include "art/motifs.h"
 
 /// The lights, badges and banners that the machines and mini-games share.
 namespace vemora::art {
-
-inline constexpr Ink rubyRed = rgb(0xe8173f);
 
 using Motif = std::function<void(Canvas&)>;
 
@@ -18,8 +16,7 @@ void bulb(Canvas& c, Point centre, double radius, Ink light = ink::gold);
 void marquee(Canvas& c, double width, double height, double corner, double spacing, double radius);
 /// A faint diamond lattice inside a shape.
 void brocade(Canvas& c, const Shape& shape, double pitch, Ink thread);
-/// A curling cloud in gold line, about 100 units wide.
-void luckyCloud(Canvas& c, Placement placement, Ink thread);
+
 void coinHeap(Canvas& c, Point base, double width, double height, double coinRadius);
 /// Gold that stays light all the way down, for words that must outshine what is behind them.
 Paint brightGold();

@@ -41,7 +41,7 @@ void prize(Canvas& c, const Value& segment, double radius, Ink ground) {
         text("NỔ HŨ", 0.85, 18);
     } else if (segment.contains("gold")) {
         text(shortAmount(whole(segment["gold"])), 1.2, 23);
-        c.placed({.y = 53 - radius, .scale = 0.3}, [&] { jewel(c, rubyRed); });
+        ruby(c, {.y = 53 - radius, .scale = 0.3});
     } else if (segment.contains("koin")) {
         text(shortAmount(whole(segment["koin"])), 1, 21);
         coin(c, {.y = 44 - radius}, 10);
@@ -103,7 +103,7 @@ void hub(Canvas& c) {
     c.fill(polygon({{0, -88}, {12, -68}, {-12, -68}}), shaded(ink::red));
     plate(c, circle(hubRadius), rgb(0xd4141f), {.rim = 6, .shadow = 0});
     well(c, pill(92, 25).at(-2, -30), ink::night);
-    c.placed({.x = 28, .y = -30, .scale = 0.19}, [&] { jewel(c, rubyRed); });
+    ruby(c, {.x = 28, .y = -30, .scale = 0.19});
     lettering(c, words("QUAY", 36).at(0, 8), brightGold(), rgb(0x66060e));
     c.fill((star(7, 3) + star(5, 2.2).at(18, -3).mirrored()).at(0, 42), ink::paleGold);
 }

@@ -1,9 +1,8 @@
 // The floating panel of Tài xỉu and mini poker, with its titles, pads and buttons.
 
 #include "art/families.h"
-#include "art/games/dice.h"
+
 #include "art/games/fairground.h"
-#include "art/games/treasures.h"
 
 namespace vemora::art {
 namespace {
@@ -14,7 +13,7 @@ void panel(Canvas& c) {
     c.fill(body, radial({rgb(0xb3163c), rgb(0x7d0a30), rgb(0x42081e)}));
     brocade(c, body, 30, ink::gold.alpha(0.07));
     c.clipped(body, [&] { rays(c, 420, 24, ink::gold.alpha(0.16)); });
-    for (const double side : {-1, 1}) luckyCloud(c, {.x = side * 440, .y = 116, .scale = 0.6}, ink::gold.alpha(0.3));
+    for (const double side : {-1, 1}) cloud(c, {.x = side * 440, .y = 116, .scale = 0.4}, ink::gold.alpha(0.3));
     c.innerGlow(body, ink::black.alpha(0.8), 34);
     goldRim(c, body, 24);
     c.stroke(body, rgb(0x5c0818), 14);
@@ -29,27 +28,15 @@ void crest(Canvas& c) {
 
 void taiXiuTitle(Canvas& c) {
     crest(c);
-    c.placed({.x = -186, .y = -2, .turn = -20}, [&] { pipDie(c, 6); });
-    c.placed({.x = 186, .y = -2, .turn = 18}, [&] { pipDie(c, 1); });
+    die(c, {.x = -186, .y = -4, .scale = 0.68, .turn = -20}, 6);
+    die(c, {.x = 186, .y = -4, .scale = 0.68, .turn = 18}, 1);
     headline(c, words("TÀI XỈU", 80, Font::Serif, 300).at(0, 22).arched(900), rgb(0x7a0a14));
     sparkle(c, {-118, -8}, 18);
 }
 
-void ace(Canvas& c, Placement placement, int suit) {
-    c.placed(placement, [&] {
-        const Ink colour = suit > 2 ? ink::red : ink::night;
-        shadow(c, box(58, 80, 7));
-        c.outlined(box(58, 80, 7), slant({ink::white, ink::ivory}), ink::deepGold, 1.2);
-        c.fill(words("A", 22, Font::Serif).at(-17, -26) + suitShape(suit, 32).at(3, 2), colour);
-    });
-}
-
 void pokerTitle(Canvas& c) {
     crest(c);
-    for (int suit = 1; suit <= 4; ++suit) {
-        const double spread = suit - 2.5;
-        ace(c, {.x = spread * 46, .y = -44 + spread * spread * 5, .turn = spread * 15}, suit % 2 ? suit : 6 - suit);
-    }
+    cardFan(c, {.y = -34, .scale = 0.55}, {{10, 4}, {11, 4}, {12, 4}, {13, 4}, {1, 4}}, 15);
     headline(c, words("MINI POKER", 66, Font::Serif, 420).at(0, 28).arched(1800), rgb(0x7a0a14));
     sparkle(c, {176, 8}, 18);
 }
@@ -90,7 +77,7 @@ Motif currencyButton(bool premium) {
         c.placed({.scale = c.width() / 104}, [&] {
             plate(c, circle(45), premium ? rgb(0x3a1466) : rgb(0x0d5a40), {.rim = 5});
             if (premium) {
-                c.placed({.y = -7, .scale = 0.5}, [&] { jewel(c, rubyRed); });
+                ruby(c, {.y = -7, .scale = 0.5});
             } else {
                 coin(c, {.y = -9}, 23);
             }
@@ -137,8 +124,8 @@ void addMinigamePanels(Catalogue& catalogue) {
     sheet.add("btn_hoi", 64, 64, roundButton(ink::green, U'\uf128'));
     sheet.add("icon_minipoker", 96, 96, [](Canvas& c) {
         plate(c, circle(42), ink::felt);
-        ace(c, {.x = -12, .y = -6, .scale = 0.62, .turn = -16}, 1);
-        ace(c, {.x = 12, .y = -6, .scale = 0.62, .turn = 14}, 4);
+        playingCard(c, {.x = -12, .y = -6, .scale = 0.29, .turn = -16}, {1, 1});
+        playingCard(c, {.x = 12, .y = -6, .scale = 0.29, .turn = 14}, {1, 4});
         lettering(c, words("POKER", 22).at(0, 25), brightGold());
     });
 }

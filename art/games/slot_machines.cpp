@@ -15,7 +15,8 @@ struct Machine {
     std::string_view title;
     Ink colour;
     Ink light;
-    Shape tile;                    ///< What the lesser symbols stand on.
+    Shape tile;  ///< What the lesser symbols stand on.
+    Ink tileColour;
     std::array<Motif, 7> symbols;  ///< The most valuable first.
 };
 
@@ -24,19 +25,21 @@ Motif jarOf(Ink glaze) {
 }
 
 std::array<Machine, 3> machines() {
-    const Motif diamond = [](Canvas& c) { jewel(c, rgb(0x36c4f5)); };
+    const Motif diamond = jewel(rgb(0x1eb4f0));
     return {{
         {"793",
          "TẾT PHÁT TÀI",
          rgb(0xc4141f),
          rgb(0xffa53a),
-         star(72, 66, 4).turned(22.5),
-         {jarOf(ink::red), creature("🐲"), luckyEnvelope, ingot, silkLantern, creature("🍑"), apricotFlower}},
+         star(72, 72, 4).turned(22.5),
+         rgb(0x0b7a62),
+         {jarOf(ink::red), creature("🐲"), luckyEnvelope, goldIngot, silkLantern, creature("🍑"), apricotFlower}},
         {"794",
          "THỦY CUNG",
          rgb(0x0b5cbf),
          rgb(0x3fe0f0),
          circle(68),
+         rgb(0x0b6cdf),
          {jarOf(rgb(0x12a5c9)), pearlShell, creature("🐬"), creature("🐙"), creature("🐢"), creature("🐠"),
           creature("🦀")}},
         {"795",
@@ -44,6 +47,7 @@ std::array<Machine, 3> machines() {
          rgb(0x6d1fb8),
          rgb(0xff6ad5),
          star(76, 66, 6).turned(30),
+         rgb(0x8f24c8),
          {jarOf(ink::violet), luckySeven, diamond, bell, creature("🍉"), creature("🍋"), creature("🍒")}},
     }};
 }
@@ -59,11 +63,11 @@ void reelSymbol(Canvas& c, const Machine& machine, int number, const Value& pay)
     constexpr int framedSymbols = 3;
     const Motif& motif = machine.symbols.at(number - 1);
     if (number > framedSymbols) {
-        const Ink ground = machine.colour;
-        c.fill(machine.tile, radial({machine.light, ground, ground.darker(0.5)}));
-        c.innerGlow(machine.tile, ground.darker(0.7), 9);
+        const Ink ground = machine.tileColour;
+        c.fill(machine.tile, radial({ground.darker(0.6), ground.darker(0.2), ground}));
+        c.innerGlow(machine.tile, ground.lighter(0.45), 8);
         goldRim(c, machine.tile, 2.5);
-        halo(c, {}, 56, ground.darker(0.75).alpha(0.7));
+
         show(c, motif, {.scale = 1.12});
         return;
     }
@@ -181,19 +185,18 @@ void addSlotMachines(Catalogue& catalogue) {
         const std::string number = std::to_string(step);
         const Placement tumbling{.turn = 20.0 * step, .squash = 1.2 - 0.2 * step};
         icons.add("addgold_" + number, 64, 64, [=](Canvas& c) { coin(c, tumbling, 27); });
-        icons.add("addred_" + number, 64, 64, [=](Canvas& c) {
-            c.placed(tumbling, [&] { c.placed({.scale = 0.52}, [&] { jewel(c, rubyRed); }); });
-        });
+        icons.add("addred_" + number, 64, 64,
+                  [=](Canvas& c) { c.placed(tumbling, [&] { ruby(c, {.scale = 0.52}); }); });
         catalogue.sheet("img_v3/highlight_efx").add("slot_efx_slot_" + number, 166, 166, [=](Canvas& c) {
             winningFrame(c, step);
         });
     }
-    const Motif ruby = [](Canvas& c) { jewel(c, rubyRed); };
+    const Motif gem = jewel(ink::red);
     catalogue.sheet("img_v3/2slot").add("slot_efx_bigwin", 726, 302, [=](Canvas& c) {
-        celebration(c, "THẮNG LỚN", ink::violet, ingot, ruby);
+        celebration(c, "THẮNG LỚN", ink::violet, goldIngot, gem);
     });
     catalogue.sheet("img_v3/3slot").add("slot_efx_nohu", 726, 302, [=](Canvas& c) {
-        celebration(c, "NỔ HŨ", ink::red, jarOf(ink::red), ruby);
+        celebration(c, "NỔ HŨ", ink::red, jarOf(ink::red), gem);
     });
 }
 

@@ -20,15 +20,12 @@ void hall(Canvas& c) {
     c.fill(c.area(), radial({rgb(0xc21f3a), rgb(0x8a0f30), rgb(0x3d0a1e)}));
     brocade(c, c.area(), 44, ink::gold.alpha(0.1));
     for (const double side : {-1, 1}) {
-        for (const double y : {-400, -40, 130, 350}) {
-            luckyCloud(c, {.x = side * 665, .y = y, .scale = 0.9}, ink::gold.alpha(0.4));
+        for (const double y : {-400, 40, 140, 350}) {
+            cloud(c, {.x = side * 665, .y = y, .scale = 0.59}, ink::gold.alpha(0.4));
         }
         c.placed({.x = side * 565}, [&] { pillar(c); });
         c.stroke(line({{side * 662, -450}, {side * 662, -130}}), ink::deepGold, 2);
-        for (const double y : {-230, -135}) {
-            halo(c, {side * 662, y}, 95, ink::orange.alpha(0.55));
-            show(c, silkLantern, {.x = side * 662, .y = y, .scale = 0.8});
-        }
+        for (const double y : {-235, -105}) lantern(c, {.x = side * 662, .y = y, .scale = 0.72}, 10);
         coinHeap(c, {side * 680, 265}, 150, 60, 16);
     }
     c.placed({.y = reelsY}, [&] {
@@ -60,7 +57,7 @@ void bar(Canvas& c, double edge) {
     const Shape body = box(c.width() + 40, c.height()).at(0, -edge * 9);
     c.glow(body, ink::black.alpha(0.8), 8);
     c.fill(body, down({rgb(0x6e0c2c), rgb(0x3d0a1e), rgb(0x20040f)}));
-    brocade(c, body, 22, ink::gold.alpha(0.06));
+    c.clipped(body, [&] { waves(c, c.width(), c.height(), 44, ink::gold.alpha(0.09)); });
     c.outlined(box(c.width() + 8, 6).at(0, rail), goldLeaf(), ink::umber, 1);
 }
 
@@ -137,7 +134,7 @@ void addSlotScreen(Catalogue& catalogue) {
         well(c, c.area(3, 26), ink::night);
         goldRim(c, c.area(3, 26));
     });
-    sheet.add("slot_icon_ruvo", 68, 66, [](Canvas& c) { c.placed({.scale = 0.6}, [&] { jewel(c, rubyRed); }); });
+    sheet.add("slot_icon_ruvo", 68, 66, [](Canvas& c) { ruby(c, {.scale = 0.6}); });
     sheet.add("slot_icon_hu", 68, 72, [](Canvas& c) { c.placed({.scale = 0.6}, [&] { jar(c, ink::red); }); });
 
     Sheet& second = catalogue.sheet("img_v3/2slot");

@@ -33,66 +33,28 @@ void jar(Canvas& c, Ink glaze) {
     sparkle(c, {24, -42}, 10);
 }
 
-void jewel(Canvas& c, Ink colour) {
-    const Shape stone = path("M-28 -38 L28 -38 L50 -10 L0 46 L-50 -10 Z");
-    shadow(c, stone);
-    c.stroke(stone, colour.darker(0.7), 5);
-    c.fill(stone, colour);
-    const std::pair<const char*, Ink> facets[] = {
-        {"M-28 -38 L-50 -10 L-20 -10 Z", colour.lighter(0.35)}, {"M-28 -38 L0 -38 L-20 -10 Z", colour.lighter(0.7)},
-        {"M0 -38 L20 -10 L-20 -10 Z", colour.lighter(0.3)},     {"M0 -38 L28 -38 L20 -10 Z", colour.lighter(0.5)},
-        {"M28 -38 L50 -10 L20 -10 Z", colour.darker(0.1)},      {"M-50 -10 L-20 -10 L0 46 Z", colour.darker(0.15)},
-        {"M-20 -10 L20 -10 L0 46 Z", colour.lighter(0.15)},     {"M50 -10 L20 -10 L0 46 Z", colour.darker(0.4)}};
-    for (const auto& [facet, tone] : facets) {
-        c.outlined(path(facet), slant({tone.lighter(0.15), tone.darker(0.15)}), ink::white.alpha(0.45), 1);
-    }
-    sparkle(c, {-24, -30}, 15);
+Motif jewel(Ink colour) {
+    return [=](Canvas& c) { ruby(c, {.scale = 1.05}, colour); };
 }
 
-void ingot(Canvas& c) {
-    const Shape hull = path("M-54 -20 Q-28 2 0 2 Q28 2 54 -20 C52 14 36 38 0 38 C-36 38 -52 14 -54 -20 Z");
-    shadow(c, hull);
-    c.outlined(path("M-54 -20 Q0 -34 54 -20 Q0 30 -54 -20 Z"), down({ink::deepGold, ink::gold}), ink::umber, 1.4);
-    c.outlined(ellipse(54, 56).at(0, -10), radial({ink::white, ink::gold, ink::deepGold}, 0.35, 0.25), ink::umber, 1.2);
-    c.outlined(hull, polishedGold(), ink::umber, 1.6);
-    c.innerGlow(hull, ink::deepGold, 7);
-    c.stroke(path("M-50 -14 Q-28 6 0 6 Q28 6 50 -14"), ink::paleGold, 2.5);
-    c.fill(words("TÀI", 17, Font::Serif).at(0, 22), rgb(0xa3121c));
+void goldIngot(Canvas& c) {
+    ingot(c, {.scale = 1.1});
     sparkle(c, {42, -18}, 13);
 }
 
 void luckyEnvelope(Canvas& c) {
     coin(c, {.x = 24, .y = -38, .turn = 20}, 14);
-    c.placed({.turn = -10}, [&] {
-        plate(c, box(66, 92, 7), ink::red, {.rim = 2.5, .gloss = 0});
-        plate(c, path("M-33 -40 Q-33 -46 -27 -46 L27 -46 Q33 -46 33 -40 L33 -28 Q0 -4 -33 -28 Z"),
-              ink::red.lighter(0.12), {.rim = 2, .shadow = 2});
-        coin(c, {.y = -16}, 11);
-        lettering(c, words("LỘC", 22, Font::Serif).at(0, 14));
-    });
+    redEnvelope(c, {.turn = -10});
 }
 
 void silkLantern(Canvas& c) {
-    c.stroke(line({{0, -52}, {0, 36}}), ink::gold, 2.5);
-    c.outlined(path("M-4 34 L4 34 L9 56 L-9 56 Z"), polishedGold(), ink::umber, 0.8);
-    const Shape globe = ellipse(88, 68).at(0, -7);
-    c.outlined(globe, radial({rgb(0xffd873), rgb(0xf5512b), rgb(0x9c0d18)}, 0.45, 0.45), ink::umber, 1.4);
-    for (const double width : {22.0, 50.0, 73.0}) c.stroke(ellipse(width, 68).at(0, -7), ink::gold.alpha(0.75), 1.2);
-    for (const double y : {-41.0, 27.0}) c.outlined(box(36, 9, 3).at(0, y), polishedGold(), ink::umber, 1);
+    c.clipped(circle(62), [&] { lantern(c, {.y = -14, .scale = 0.7}, 14); });
 }
 
 void apricotFlower(Canvas& c) {
     const Shape leaf = path("M0 0 Q-22 -28 0 -58 Q22 -28 0 0 Z");
     c.outlined(leaf.turned(108) + leaf.turned(-36), shaded(ink::green), ink::green.darker(0.6), 1.2);
-    for (int petal = 0; petal < 5; ++petal) {
-        c.placed({.turn = petal * 72.0}, [&] {
-            c.outlined(path("M0 0 C-34 -18 -22 -50 0 -47 C22 -50 34 -18 0 0 Z"),
-                       down({rgb(0xfff7a8), rgb(0xffd52e), ink::orange}), ink::deepGold, 1.2);
-        });
-    }
-    c.stroke(line({{0, 0}, {0, -19}}).around(10), rgb(0xb8400c), 1.2);
-    c.fill(circle(2.4).at(0, -20).around(10), ink::red);
-    c.fill(circle(7), radial({ink::paleGold, ink::orange}));
+    blossom(c, {.scale = 2.3});
 }
 
 void pearlShell(Canvas& c) {
