@@ -1,12 +1,24 @@
 # A folder is a target: these helpers turn the sources of the calling folder into a library or a test program.
 
-# The standard headers that nearly every file reads, compiled once for the whole project.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(vemora_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(vemora_precompiled PRIVATE fmt::fmt)
-target_precompile_headers(vemora_precompiled PRIVATE
-  <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <random> <ranges>
-  <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+# vemora_precompile(<name> <headers>): headers that nearly every file reads, compiled once for the whole project.
+function(vemora_precompile name)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+  target_link_libraries(${name} PRIVATE fmt::fmt)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+
+  # The result holds this checkout's paths, so ccache must neither keep it nor judge other files by its bytes.
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  string(SHA1 inputs "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+  foreach(ending gch pch)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.${ending}.sum
+         CONTENT "${inputs}")
+  endforeach()
+endfunction()
+
+vemora_precompile(vemora_precompiled
+  <algorithm> <any> <array> <chrono> <cmath> <deque> <filesystem> <functional> <list> <map> <memory> <numeric>
+  <optional> <ranges> <set> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
 function(vemora_folder folder)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)

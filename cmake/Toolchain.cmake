@@ -11,6 +11,12 @@ set(VEMORA_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 
 # Option structs are filled with designated initialisers that name only what differs from the defaults.
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # The standard library's own stable_sort trips the first; the second objects to harmless captures.
+  add_compile_options(-Wno-deprecated-declarations -Wno-unused-lambda-capture)
+  # By default the header is also named by its full path, which keeps ccache from sharing between checkouts.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
 
 if(VEMORA_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
@@ -23,6 +29,7 @@ find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # The sloppiness lets ccache keep objects that were built with a precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
