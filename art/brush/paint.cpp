@@ -1,5 +1,6 @@
 #include "art/brush/paint.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vemora::art {
@@ -33,15 +34,17 @@ Paint radial(std::initializer_list<Ink> inks, double focusX, double focusY) {
 }
 
 Paint shaded(Ink ink) {
-    return down({ink.lighter(0.2), ink, ink.darker(0.38)});
+    // Brightened channel by channel: mixing in white would turn dark lacquer grey.
+    const auto lit = [](double channel) { return std::min(1.0, channel * 1.25 + 0.07); };
+    return down({{lit(ink.r), lit(ink.g), lit(ink.b), ink.a}, ink, ink.darker(0.38)});
 }
 
 Paint goldLeaf() {
-    return down({rgb(0xfffad6), rgb(0xffdf70), rgb(0xeaa830), rgb(0xc47f18), rgb(0xf7d060)});
+    return down({rgb(0xfffce0), rgb(0xffec96), rgb(0xffcf48), rgb(0xe59c20), rgb(0xffdc6c)});
 }
 
 Paint silverLeaf() {
-    return down({ink::white, rgb(0xe6ebf2), rgb(0xb4bdca), rgb(0x8c96a6), rgb(0xdde3ec)});
+    return down({ink::white, rgb(0xf4f7fb), rgb(0xd4dbe6), rgb(0xa4aebe), rgb(0xdde3ec)});
 }
 
 }  // namespace vemora::art

@@ -46,8 +46,10 @@ Shape currentPath(cairo_t* context) {
 }
 
 Shape outline(std::string_view text, const char* font) {
-    const Bitmap scratch;
-    const Context context(cairo_create(scratch.surface()));
+    // A boundless surface, since glyphs that lie far outside a surface are dropped from the path.
+    const Owned<cairo_surface_t, cairo_surface_destroy> page(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Context context(cairo_create(page.get()));
     const Layout layout = typeset(context.get(), text, font, outlineSize);
     pango_cairo_layout_path(context.get(), layout.get());
 

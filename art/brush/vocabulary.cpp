@@ -108,7 +108,7 @@ void ribbon(Canvas& c, double width, double height, Ink colour) {
                                 {fold - half, drop + half}});
     c.outlined(tail.mirrored(), shaded(colour.darker(0.3)), ink::deepGold, 1.5);
     c.fill(polygon({{fold, half}, {fold - half, half}, {fold - half, half + drop}}).mirrored(), colour.darker(0.75));
-    plate(c, box(2 * fold, height, 3), colour, {.rim = std::min(3.0, height / 16), .gloss = 0.14, .shadow = 2});
+    plate(c, box(2 * fold, height, 3), colour, {.rim = std::min(3.0, height / 16), .gloss = 0.08, .shadow = 2});
 }
 
 }  // namespace vemora::art

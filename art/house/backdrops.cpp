@@ -21,8 +21,8 @@ void fireflies(Canvas& c, int count, std::uint32_t seed) {
 
 /// Lies behind every scene, so its middle stays calm.
 void hall(Canvas& c) {
-    lacquerWall(c, rgb(0xa8123c));
-    rays(c, 820, 24, rgb(0xff9a50, 0.1));
+    lacquerWall(c, rgb(0x94103a));
+    rays(c, 820, 24, rgb(0xff9a50, 0.07));
     drumFace(c, 400, ink::gold.alpha(0.075));
     for (const Placement place : {Placement{-520, 300, 1.7}, {-300, 385, 1.2}, {540, 280, 1.5}, {330, 380, 1.9}})
         cloud(c, place, ink::gold.alpha(0.22));
@@ -43,15 +43,15 @@ void firework(Canvas& c, Point centre, double radius, Ink colour) {
 }
 
 void hoard(Canvas& c) {
-    chipStack(c, {-205, -6, 0.8}, 8, ink::blue);
-    chipStack(c, {205, -6, 0.8}, 7, ink::green);
-    coinStack(c, {-132, 10, 0.68}, 6);
-    coinStack(c, {135, 10, 0.68}, 7);
+    chipStack(c, {-212, 6, 0.8}, 5, ink::blue);
+    chipStack(c, {212, 6, 0.8}, 5, ink::green);
+    coinStack(c, {-146, 16, 0.68}, 6);
+    coinStack(c, {146, 16, 0.68}, 6);
     chipStack(c, {-238, 40, 0.8}, 3, ink::red);
     chipStack(c, {232, 42, 0.8}, 3, rgb(0x30303c));
-    redEnvelope(c, {-72, -6, 0.95, -16});
-    redEnvelope(c, {72, -6, 0.95, 16});
-    ingot(c, {0, 18, 1.45});
+    redEnvelope(c, {-84, -8, 0.9, -12});
+    redEnvelope(c, {84, -8, 0.9, 12});
+    ingot(c, {0, 26, 1.2});
     die(c, {-150, 52, 0.55, -18}, 5);
     die(c, {152, 54, 0.55, 14}, 1);
     ruby(c, {84, 58, 0.5, 14});
@@ -66,9 +66,9 @@ void welcome(Canvas& c) {
         halo(c, {}, 330, rgb(0xffa030, 0.75));
         rays(c, 340, 20, ink::paleGold.alpha(0.5));
         c.placed({0, -45}, [&] {
-            plate(c, circle(178), ink::red.darker(0.15), {.rim = 6, .gloss = 0, .shadow = 10});
-            halo(c, {}, 175, ink::gold.alpha(0.7));
-            drumFace(c, 168, ink::paleGold.alpha(0.55));
+            c.fill(circle(178), radial({ink::paleGold, ink::gold, rgb(0xe89420)}));
+            drumFace(c, 168, rgb(0xa85410, 0.6));
+            goldRim(c, circle(178), 6);
         });
         cardFan(c, {-150, 50, 0.92, -30}, {{1, 2}, {13, 4}, {1, 1}}, 15);
         cardFan(c, {150, 50, 0.92, 30}, {{11, 1}, {1, 3}, {1, 4}}, 15);

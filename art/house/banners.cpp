@@ -16,6 +16,7 @@ constexpr Banner seatBanners[]{
     {"1", "NHÌ", Mood::Move},
     {"2", "BA", Mood::Move},
     {"3", "BÉT", Mood::Loss},
+    {"-1", "VỀ BÉT", Mood::Loss},
     {"thang", "THẮNG", Mood::Win},
     {"thua", "THUA", Mood::Loss},
     {"thangtrang", "THẮNG TRẮNG", Mood::Win},
@@ -85,7 +86,7 @@ constexpr TableBanner tableBanners[]{
 };
 
 Ink cloth(Mood mood) {
-    constexpr Ink colours[]{ink::red, rgb(0x4c5068), rgb(0x5c2494), rgb(0x1866b8)};
+    constexpr Ink colours[]{rgb(0xb81428), rgb(0x4c5068), rgb(0x5c2494), rgb(0x1866b8)};
     return colours[int(mood)];
 }
 
@@ -103,7 +104,7 @@ void headline(Canvas& c, const Banner& banner, double size, double maxWidth) {
 Painting seatBanner(Banner banner) {
     return [=](Canvas& c) {
         ribbon(c, c.width() - 6, 40, cloth(banner.mood));
-        headline(c, banner, 35, c.width() - 54);
+        headline(c, banner, 33, c.width() - 64);
     };
 }
 
@@ -137,8 +138,10 @@ void addBanners(Catalogue& catalogue) {
         c.placed({0, 14}, [&] { headline(c, {"", "LÊN CẤP", Mood::Win}, 38, 172); });
     });
     catalogue.sheet(sheets::layout).add("efx", 400, 400, [](Canvas& c) {
-        halo(c, {}, 150, ink::gold.alpha(0.8));
-        rays(c, 198, 14, ink::paleGold.alpha(0.9));
+        halo(c, {}, 196, ink::gold);
+        rays(c, 196, 14, rgb(0xffe070));
+        c.blur(2, 2);
+        halo(c, {}, 90, ink::paleGold);
     });
 }
 

@@ -73,7 +73,7 @@ void gourdAndCrab(Canvas& c) {
             c.emoji(animal, 60);
         });
     };
-    c.placed({0, -34, 1, 12}, [&] {
+    c.placed({0, -32, 0.95, 12}, [&] {
         const Shape gourd =
             path("M0 -46 C24 -46 24 -20 15 -12 C48 2 42 50 0 50 C-42 50 -48 2 -15 -12 C-24 -20 -24 -46 0 -46 Z");
         c.stroke(path("M0 -44 Q0 -56 10 -58"), ink::umber, 5);
@@ -130,11 +130,12 @@ std::vector<Game> games() {
 }
 
 void stage(Canvas& c, const Shape& outline, Ink colour, double lightRadius) {
-    plate(c, outline, colour.darker(0.2), {.rim = 0, .gloss = 0, .shadow = 6});
+    shadow(c, outline, 6);
+    c.fill(outline, shaded(colour));
     c.clipped(outline, [&] {
         c.placed({0, -30}, [&] {
-            halo(c, {}, lightRadius, colour.lighter(0.6));
-            rays(c, lightRadius * 1.3, 16, ink::white.alpha(0.4));
+            halo(c, {}, lightRadius, ink::paleGold);
+            rays(c, lightRadius * 1.2, 16, ink::paleGold.alpha(0.4));
         });
     });
     c.innerGlow(outline, colour.darker(0.75), 16);
@@ -144,9 +145,9 @@ void stage(Canvas& c, const Shape& outline, Ink colour, double lightRadius) {
 Painting tile(const Game& game) {
     return [game](Canvas& c) {
         c.placed({.scale = c.width() / tileSize}, [&] {
-            stage(c, box(220, 220, 44).at(0, -6), game.colour, 130);
+            stage(c, box(220, 206, 44).at(0, -14), game.colour, 130);
             c.placed({0, -28}, [&] { game.scene(c); });
-            c.placed({0, 66}, [&] {
+            c.placed({0, 68}, [&] {
                 ribbon(c, 250, 54, ink::wine.darker(0.12));
                 lettering(c, words(game.title, 39, Font::Heavy, 178).at(0, 2), goldLeaf(), ink::umber, 2.6);
                 if (*game.subtitle == 0) return;
@@ -166,6 +167,9 @@ Painting category(const char* title, Ink colour, Painting scene, Person host) {
         stage(c, c.area(14, 34), colour, 260);
         cornerKeys(c, 278, 446, 36, ink::gold);
         portrait(c, {0, -112, 2}, host);
+        chipStack(c, {-98, 132, 0.8}, 8, ink::red);
+        coinStack(c, {98, 132, 0.8}, 9);
+        c.fill(box(150, 110, 12).at(0, 98), shaded(host.robe.darker(0.25)));
         c.placed({0, 62, 1.25}, [&] { scene(c); });
         c.placed({0, 168}, [&] {
             ribbon(c, 332, 70, ink::wine);

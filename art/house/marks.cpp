@@ -67,7 +67,7 @@ void addMarks(Catalogue& catalogue) {
     extra.add("muiten_baodanh", 22, 20,
               [](Canvas& c) { c.outlined(path("M-9 -8 L9 -8 L0 8 Z"), goldLeaf(), ink::umber, 1.2); });
     extra.add("pack_1", 60, 60, emoticonTab("😄", ink::clear));
-    extra.add("pack_2", 60, 60, emoticonTab("😆", rgb(0x303040, 0.6)));
+    extra.add("pack_2", 60, 60, emoticonTab("😆", rgb(0x8890b0, 0.7)));
 }
 
 }  // namespace vemora::art

@@ -21,7 +21,7 @@ Painting field(double radius, Ink colour = ink::night.alpha(0.85)) {
 }
 
 Painting strip(Ink colour, double radius, double rimWidth = 1.5) {
-    return [=](Canvas& c) { plate(c, c.area(2, radius), colour, {.rim = rimWidth, .gloss = 0.1, .shadow = 0}); };
+    return [=](Canvas& c) { plate(c, c.area(2, radius), colour, {.rim = rimWidth, .gloss = 0.06, .shadow = 0}); };
 }
 
 /// A band that fades away at both ends, between two gold threads.

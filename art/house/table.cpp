@@ -31,8 +31,8 @@ void cardTable(Canvas& c) {
 /// Drawn over the table: clear where the table stands, and dimming the hall round it.
 void lampShade(Canvas& c) {
     const Ink dusk = rgb(0x14030a);
-    const Paint falloff{Paint::Kind::Radial, {{0.5, dusk.alpha(0)}, {0.68, dusk.alpha(0.55)}, {0.9, dusk.alpha(0.88)}}};
-    c.fill(ellipse(1900, 1150), falloff);
+    const Paint falloff{Paint::Kind::Radial, {{0.46, dusk.alpha(0)}, {0.62, dusk.alpha(0.6)}, {0.8, dusk.alpha(0.88)}}};
+    c.fill(ellipse(2040, 1200), falloff);
 }
 
 /// A thumb that holds a card's corner, nail upwards, 38 by 70.

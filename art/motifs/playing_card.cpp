@@ -43,9 +43,10 @@ void back(Canvas& c, double width, double height) {
     c.stroke(box(width - 20, height - 20, 3), ink::gold, 1.3);
     const Shape lozenge = suitShape(3, 132).scaled(0.95, 1);
     c.outlined(lozenge, rgb(0x6c0628), goldLeaf(), 2);
-    c.outlined(circle(29), rgb(0x8c0a30), goldLeaf(), 2.4);
-    c.fill(star(23, 8, 14), goldLeaf());
-    c.fill(suitShape(3, 14).at(0, -44).around(2), ink::gold);
+    // The medallion is pale because the number of cards left is written on it in dark red.
+    c.outlined(circle(35), radial({ink::ivory, ink::paleGold, rgb(0xf8d878)}), goldLeaf(), 3);
+    c.fill(star(29, 10, 14), rgb(0xf0b840));
+    c.fill(suitShape(3, 12).at(0, -48).around(2), ink::gold);
 }
 
 /// Where the pips of the ranks 2 to 10 stand, from -1 to 1 each way.
@@ -69,7 +70,7 @@ void twoHeadedCourt(Canvas& c, Card card) {
     c.clipped(window, [&] {
         for (const double turn : {0, 180})
             c.placed({.turn = turn}, [&] {
-                c.clipped(box(148, 140).at(0, -70), [&] { portrait(c, {0, -75, 1.18}, courtier(card)); });
+                c.clipped(box(148, 140).at(0, -70), [&] { portrait(c, {0, -72, 1.26}, courtier(card)); });
             });
     });
     goldRim(c, line({{-73, 0}, {73, 0}}), 4);
@@ -88,7 +89,7 @@ void playingCard(Canvas& c, Placement placement, Card card) {
         if (card.rank >= jack) {
             c.clipped(box(116, 166, 7), [&] {
                 halo(c, {16, 18}, 66, ink::gold.alpha(0.55));
-                portrait(c, {17, 13, 0.9}, courtier(card));
+                portrait(c, {18, 14, 0.9}, courtier(card));
             });
         } else if (card.rank == ace) {
             c.placed({13, 35}, [&] { drumFace(c, 44, ink::deepGold.alpha(0.55)); });
@@ -112,7 +113,8 @@ void largeCard(Canvas& c, Card card) {
         c.stroke(suitShape(card.suit, 116), goldLeaf(), 8);
         pip(c, card.suit, 116, {});
     } else {
-        for (const Point p : pipPlaces(card.rank)) pip(c, card.suit, 54, {p.x * 44, p.y * 104}, p.y > 0);
+        for (const Point p : pipPlaces(card.rank))
+            pip(c, card.suit, card.rank >= 9 ? 47 : 54, {p.x * 44, p.y * 104}, p.y > 0);
     }
     for (const double turn : {0, 180})
         c.placed({.turn = turn}, [&] {

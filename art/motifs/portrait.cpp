@@ -129,7 +129,7 @@ void headwear(Canvas& c, const Person& person) {
         case Headwear::Flower: blossom(c, {18, -22, 0.55}); break;
         case Headwear::Mandarin: {
             const Paint gauze = shaded(person.robe.darker(0.5));
-            c.outlined(path("M18 -27 Q44 -38 46 -28 Q44 -19 18 -23 Z").mirrored(), gauze, ink::gold, 1);
+            c.outlined(path("M18 -27 Q36 -40 39 -32 Q39 -22 18 -22 Z").mirrored(), gauze, ink::gold, 1);
             c.outlined(box(30, 30, 13).at(0, -36), gauze, ink::gold, 1);
             c.outlined(path("M-23 -12 C-26 -44 26 -44 23 -12 Q0 -20 -23 -12 Z"), gauze, ink::gold, 1);
             goldRim(c, path("M-22 -14 Q0 -22 22 -14"), 3);

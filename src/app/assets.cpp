@@ -34,6 +34,19 @@ constexpr std::array<SheetRow, 15> sheetList{{
     {"lucky_spin", "/lucky_spin.png"},
 }};
 
+/// The plates that screens tint. Each has its gold in "trim/<name>.png".
+constexpr std::array<std::string_view, 12> trimmedPlates{
+    "btn",          "btn_icon",   "btn_big",       "btn_long",  "btn_long_on", "btn_long_off",
+    "layout_popup", "layout_nho", "layout_reward", "thanh_tab", "thanh_tab_1", "bgChatSample"};
+
+Picture withTrim(Picture picture, Pictures& pictures, std::string_view imgPath) {
+    const std::string_view name = picture.name().substr(0, picture.name().find('.'));
+    if (std::ranges::count(trimmedPlates, name) > 0) {
+        picture.trim = pictures.file(fmt::format("{}/trim/{}.png", imgPath, name)).sheet;
+    }
+    return picture;
+}
+
 }  // namespace
 
 Assets::Assets(Pictures& pictures, Log& log, std::string imgPath)
@@ -56,13 +69,13 @@ Picture Assets::image(std::string_view path) {
 }
 
 Picture Assets::file(std::string_view path) {
-    return pictures_.file(path);
+    return withTrim(pictures_.file(path), pictures_, imgPath_);
 }
 
 Picture Assets::find(std::string_view key, std::string_view name) {
     const auto found = sheet(key);
     const auto number = found ? found->getFrameIndex(name) : std::nullopt;
-    return number ? Picture{found, *number} : Picture{};
+    return number ? withTrim({found, *number}, pictures_, imgPath_) : Picture{};
 }
 
 Picture Assets::find(std::string_view key, int frameNumber) {

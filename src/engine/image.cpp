@@ -32,7 +32,13 @@ void Image::draw(Painter& painter) const {
     const Box whole = localBounds();
     const Box box = partOf(whole, shown.frame()->kept);
     const auto& texture = isGrayscale ? shown.sheet->grayTexture() : shown.sheet->texture();
-    if (mask_.empty()) return painter.quad(box, color, texture, shown.frame()->uv);
+    if (mask_.empty()) {
+        painter.quad(box, color, texture, shown.frame()->uv);
+        if (!shown.trim) return;
+        const Color untinted = colors::white.withAlpha(color.alpha);
+        return painter.quad(whole, untinted, isGrayscale ? shown.trim->grayTexture() : shown.trim->texture(),
+                            shown.trim->frame(1)->uv);
+    }
     if (box.isEmpty() || painter.isOutsideClip(box)) return;
 
     auto outline = engine().pictures().maskOutline(mask_);

@@ -50,6 +50,8 @@ private:
 struct Picture {
     std::shared_ptr<ImageSheet> sheet;
     int number = 1;
+    /// A loose image laid over the frame, which a tint leaves alone: the gold edge of a plate in the theme's colour.
+    std::shared_ptr<ImageSheet> trim;
 
     const ImageSheet::Frame* frame() const { return sheet ? sheet->frame(number) : nullptr; }
     explicit operator bool() const { return frame() != nullptr; }
