@@ -8,7 +8,7 @@
 
 namespace vemora::net {
 
-using enum RequestCode;
+using enum VeltRequestTypeCode;
 
 void Requests::send(RequestCode code) {
     // The server wants a record even where there is nothing to say.
