@@ -27,8 +27,8 @@ void hall(Canvas& c) {
     for (const Placement place : {Placement{-520, 300, 1.7}, {-300, 385, 1.2}, {540, 280, 1.5}, {330, 380, 1.9}})
         cloud(c, place, ink::gold.alpha(0.22));
     fireflies(c, 90, 5);
-    bough(c, {-730, -330, 0.95, 8}, 11);
-    bough(c, {730, -350, 0.95, 172}, 4);
+    bough(c, {-722, -392, 0.8, -2}, 11);
+    bough(c, {722, -412, 0.8, 180}, 4);
     lantern(c, {-655, -110, 0.7}, 500);
     lantern(c, {660, -130, 0.7}, 500);
 }
@@ -75,7 +75,7 @@ void welcome(Canvas& c) {
         portrait(c, {0, -62, 2.9}, {Hair::Long, Headwear::Turban, ink::red});
         c.placed({0, 335}, [&] { hoard(c); });
         c.placed({0, 180}, [&] {
-            ribbon(c, 580, 104, ink::wine);
+            ribbon(c, 580, 104, rgb(0xb01024));
             lettering(c, words("VEMORA", 96, Font::Serif, 420).at(0, -2));
             plate(c, pill(330, 38).at(0, 64), ink::felt, {.rim = 2});
             caption(c, words("GAME BÀI DÂN GIAN VIỆT", 22, Font::Bold).at(0, 65), ink::paleGold);

@@ -148,12 +148,11 @@ Painting tile(const Game& game) {
             stage(c, box(220, 206, 44).at(0, -14), game.colour, 130);
             c.placed({0, -28}, [&] { game.scene(c); });
             c.placed({0, 68}, [&] {
-                ribbon(c, 250, 54, ink::wine.darker(0.12));
+                ribbon(c, 250, 54, game.colour.darker(0.42));
                 lettering(c, words(game.title, 39, Font::Heavy, 178).at(0, 2), goldLeaf(), ink::umber, 2.6);
                 if (*game.subtitle == 0) return;
                 const Shape subtitle = words(game.subtitle, 18, Font::Heavy);
-                plate(c, pill(subtitle.bounds().width + 30, 27).at(0, 41), game.colour.darker(0.3),
-                      {.rim = 2, .gloss = 0.15});
+                plate(c, pill(subtitle.bounds().width + 30, 27).at(0, 41), ink::wine, {.rim = 2, .gloss = 0.15});
                 caption(c, subtitle.at(0, 42));
             });
             sparkle(c, {-92, -100}, 15);
@@ -172,7 +171,7 @@ Painting category(const char* title, Ink colour, Painting scene, Person host) {
         c.fill(box(150, 110, 12).at(0, 98), shaded(host.robe.darker(0.25)));
         c.placed({0, 62, 1.25}, [&] { scene(c); });
         c.placed({0, 168}, [&] {
-            ribbon(c, 332, 70, ink::wine);
+            ribbon(c, 332, 70, colour.darker(0.42));
             lettering(c, words(title, 48, Font::Heavy, 235).at(0, 2));
         });
     };
@@ -183,7 +182,7 @@ Painting room(const char* title, Ink colour, Painting riches) {
         stage(c, circle(116).at(0, -8), colour, 130);
         c.placed({0, -24}, [&] { riches(c); });
         c.placed({0, 82}, [&] {
-            ribbon(c, 264, 56, ink::wine);
+            ribbon(c, 264, 56, colour.darker(0.42));
             lettering(c, words(title, 36, Font::Heavy, 184).at(0, 2));
         });
     };

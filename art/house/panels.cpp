@@ -16,7 +16,7 @@ void ornatePanel(Canvas& c) {
     cornerKeys(c, c.width() - 22, c.height() - 22, 26, ink::gold.alpha(0.35));
 }
 
-Painting field(double radius, Ink colour = ink::night.alpha(0.85)) {
+Painting field(double radius, Ink colour = ink::night.alpha(0.94)) {
     return [=](Canvas& c) { well(c, c.area(2, radius), colour); };
 }
 
