@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/group.h"
+#include "engine/image.h"
+
+namespace vemora {
+
+class App;
+
+/// A player's round picture in its ring, centred on its position, with the level badge from level 20 up.
+/// Names and ids may come straight from the server: whatever is unknown shows the default avatar.
+class Avatar : public Group {
+public:
+    static constexpr double standardSize = 138;
+
+    struct Options {
+        std::string avatar;  ///< A frame of the button sheet.
+        std::string fID;     ///< The stored social-network picture of this id is shown, if there is one.
+        int allLevel = 0;
+        double size = standardSize;  ///< Of the picture; ring and badge keep in proportion.
+        Vec2 at;
+    };
+    /// The signed-in player's.
+    static Options own(App& app, Vec2 at);
+
+    Avatar(App& app, const Options& options);
+
+    /// Also ends a download that is under way.
+    void setPicture(std::string_view avatar, const std::string& fID = {});
+    void setLevel(int allLevel);
+    /// Fetches the social-network picture and shows it when it has arrived.
+    void download(const std::string& fID);
+    bool showsSocialPicture() const { return showsSocialPicture_; }
+
+    /// The picture alone: its bounds are the ones to place things by.
+    Image& image() const { return image_; }
+
+private:
+    App& app_;
+    Image& image_;
+    Weak<Image> badge_;
+    Handle download_;
+    bool showsSocialPicture_ = false;
+};
+
+/// The frame that an avatar's name stands for.
+Picture avatarPicture(App& app, std::string_view avatar);
+
+}  // namespace vemora

@@ -1,0 +1,66 @@
+#include "kit/kavo_textfield.h"
+
+#include "app/app.h"
+#include "engine/image.h"
+#include "engine/shape.h"
+
+namespace vemora {
+namespace {
+
+constexpr double margin = 12;
+constexpr Size clearSize{30, 30};
+/// Tells a hint from what was typed, also where both have the same colour.
+constexpr double hintOpacity = 0.55;
+
+}  // namespace
+
+kavo_textfield::kavo_textfield(App& app, Options options)
+    : Group(app.engine, options.at),
+      hasHint_(!options.hintText.empty()),
+      callbackended_(std::move(options.callbackended)) {
+    const Box frame =
+        add<Image>({.picture = options.defaultSrc ? *options.defaultSrc : app.assets.frame("frame", "textfield_login"),
+                    .size = options.size})
+            .bounds();
+
+    const double inset = options.isMultiline ? margin : 0;
+    const Box typing{frame.left + margin, frame.top + inset,
+                     frame.right - margin - (options.hasClearButton ? clearSize.width : 0), frame.bottom - inset};
+    input_ = add<TextInput>({.size = typing.size(),
+                             .at = typing.centre(),
+                             .fontSize = options.textSize,
+                             .color = options.textColor,
+                             .hint = std::move(options.hintText),
+                             .hintColor = options.hintColor.withAlpha(hintOpacity),
+                             .inputType = options.inputType,
+                             .isSecure = options.isSecure,
+                             .isMultiline = options.isMultiline,
+                             .onEdit = [this](EditPhase phase) { edited(phase); }});
+    if (options.hasClearButton) addClearButton(app, frame);
+    setText(options.text);
+}
+
+void kavo_textfield::setText(std::string_view text) {
+    input_->setText(text);
+    updateClearButton();
+}
+
+void kavo_textfield::addClearButton(App& app, const Box& frame) {
+    clear_ = add<Group>(Vec2{frame.right - margin - clearSize.width / 2, 0});
+    addHitArea(*clear_, {clearSize.width + 2 * margin, std::min(frame.height(), 60.0)});
+    clear_->add<Image>({.picture = app.assets.frame("frame", "clear"), .size = clearSize});
+    clear_->onTap([this] { setText(""); });
+}
+
+void kavo_textfield::edited(EditPhase phase) {
+    updateClearButton();
+    const bool hasEnded = phase == EditPhase::ended || (phase == EditPhase::submitted && !hasHint_);
+    if (hasEnded && callbackended_) callbackended_();
+    if (phase == EditPhase::submitted && input_) input_->endEditing();
+}
+
+void kavo_textfield::updateClearButton() {
+    if (clear_) clear_->isVisible = !text().empty();
+}
+
+}  // namespace vemora

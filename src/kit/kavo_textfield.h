@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/group.h"
+#include "engine/picture.h"
+#include "engine/widgets/text_input.h"
+
+namespace vemora {
+
+class App;
+
+/// A text input on a frame, centred on its position. It never validates what is typed.
+class kavo_textfield : public Group {
+public:
+    struct Options {
+        std::optional<Picture> defaultSrc;  ///< The frame "textfield_login" when left out.
+        Size size{276, 63};
+        Vec2 at;
+        std::string text;
+        std::string hintText;  ///< Drawn while the field is empty; never part of text().
+        Color hintColor;
+        Color textColor;
+        double textSize = 30;
+        InputType inputType = InputType::text;
+        bool isSecure = false;
+        bool isMultiline = false;
+        bool hasClearButton = true;
+        /// Runs when the field loses the keyboard; in a field without a hint, on the return key too.
+        std::function<void()> callbackended;
+    };
+
+    kavo_textfield(App& app, Options options);
+
+    std::string text() const { return input_->text(); }
+    void setText(std::string_view text);
+
+    /// These hide and show what is typed; the frame and the clear button stay.
+    void hide() { input_->isVisible = false; }
+    void show() { input_->isVisible = true; }
+
+    TextInput& input() const { return *input_; }
+
+private:
+    void addClearButton(App& app, const Box& frame);
+    void edited(EditPhase phase);
+    void updateClearButton();
+
+    bool hasHint_;
+    std::function<void()> callbackended_;
+    Weak<TextInput> input_;
+    Weak<Group> clear_;
+};
+
+}  // namespace vemora

@@ -1,0 +1,157 @@
+#include "engine/widgets/scroll_view.h"
+#include "kit/dral_slider.h"
+#include "kit/kavo_button.h"
+#include "kit/kavo_textfield.h"
+#include "kit/kavo_title.h"
+#include "kit/spare_widgets.h"
+#include "kit/tab_strip.h"
+#include "kit_fixture.h"
+
+namespace vemora {
+namespace {
+
+using Controls = KitTest;
+constexpr Vec2 centre{CX, CY};
+
+TEST_F(Controls, AButtonFiresOnlyForATouchThatBeganAndEndsOnIt) {
+    auto& button = addButton(view, app, "OK", centre, note("x"));
+    const Vec2 outside{10, 10};
+    driver.drag(centre, outside);
+    driver.drag(outside, centre);
+    driver.touch(TouchPhase::began, centre);
+    driver.touch(TouchPhase::cancelled, centre);
+    EXPECT_EQ(calls, "");
+    EXPECT_FALSE(button.isPressed());
+
+    driver.touch(TouchPhase::began, centre);
+    driver.touch(TouchPhase::moved, outside);
+    EXPECT_FALSE(button.isPressed());
+    driver.touch(TouchPhase::moved, centre);
+    EXPECT_TRUE(button.isPressed());
+    driver.touch(TouchPhase::ended, centre);
+    EXPECT_EQ(calls, "x");
+}
+
+TEST_F(Controls, ALowButtonHasATallerTouchAreaAndMayRemoveItself) {
+    auto& button = view.add<kavo_button>(app, {.size = {100, 40}, .at = centre});
+    button.onRelease = [&button] { button.remove(); };
+    driver.tap(centre + Vec2{0, 28});
+    EXPECT_EQ(view.numChildren(), 0u);
+}
+
+TEST_F(Controls, ALabelIsSizedByItsBytesAndStaysSmallOnceItWasTooWide) {
+    for (const auto& [text, size] : {std::pair{"12345678", 32}, {"Đồng ý", 27}, {"Đổi thưởng", 22}}) {
+        EXPECT_EQ(addButton(view, app, text, {}, {}).label()->fontSize(), size) << text;
+    }
+    auto& wide = view.add<kavo_button>(app, {.text = "Đang thực hiện", .fontSize = 40});
+    EXPECT_LT(wide.label()->width(), kavo_button::standardSize.width);
+    wide.setText("OK");
+    EXPECT_EQ(wide.label()->fontSize(), 25);
+}
+
+TEST_F(Controls, OnlyStandardPlatesTakeTheTheme) {
+    EXPECT_EQ(addButton(view, app, "OK", {}, {}).image().color, app.theme.accentColor);
+    EXPECT_EQ(addImageButton(view, app, app.assets.frame("button", "btn_chat"), {80, 80}, {}, {}).image().color,
+              colors::white);
+}
+
+TEST_F(Controls, AGroupMadeIntoAButtonTurnsGreyWhilePressed) {
+    auto& group = view.add<Group>(centre);
+    auto& image = group.add<Image>({.size = {80, 80}});
+    kavo_button_group(group, note("x"));
+    driver.touch(TouchPhase::began, centre);
+    EXPECT_EQ(image.color, Color::gray(0.8));
+    driver.touch(TouchPhase::ended, centre);
+    EXPECT_EQ(image.color, colors::white);
+    EXPECT_EQ(calls, "x");
+}
+
+TEST_F(Controls, AHintIsNeverTakenForInputAndTheClearButtonFollowsTheText) {
+    auto& field = view.add<kavo_textfield>(app, {.at = centre, .hintText = "Tên"});
+    EXPECT_EQ(field.text(), "");
+    EXPECT_FALSE(driver.hasImage("clear"));
+
+    driver.tap(centre);
+    driver.type("Tên");
+    driver.tap({10, 10});
+    EXPECT_EQ(field.text(), "Tên");
+
+    field.hide();
+    EXPECT_FALSE(driver.hasText("Tên"));
+    field.show();
+    driver.tapImage("clear");
+    EXPECT_EQ(field.text(), "");
+    EXPECT_FALSE(driver.hasImage("clear"));
+}
+
+TEST_F(Controls, TheReturnKeyEndsEditing) {
+    for (const auto& [hint, expected] : {std::pair{"Tên", "x"}, {"", "xx"}}) {
+        calls.clear();
+        auto& field = view.add<kavo_textfield>(app, {.at = centre, .hintText = hint, .callbackended = note("x")});
+        driver.tap(centre);
+        driver.key(Key::enter);
+        EXPECT_FALSE(field.input().isEditing());
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+TEST_F(Controls, ALongTitleWidensItsPlate) {
+    EXPECT_EQ(view.add<kavo_title>(app, {.type = kavo_title::Type::off}).localBounds(), Box::at({}, {268, 100}));
+    const double width = view.add<kavo_title>(app, {.text = "CẬP NHẬT TT CÁ NHÂN"}).width();
+    EXPECT_NEAR(width, driver.findText("CẬP NHẬT TT CÁ NHÂN")->box.width() + 20, 0.01);
+}
+
+TEST_F(Controls, ATabStripSelectsOnATapAndScrollsOnADrag) {
+    auto& strip = view.add<TabStrip>(
+        app, {.captions = {"A", "B", "C", "D"}, .at = {100, CY}, .width = 700, .onSelect = [this](int tab) {
+                  calls += std::to_string(tab);
+              }});
+    driver.tapText("B");
+    driver.tapText("B");
+    driver.drag({700, CY}, {200, CY});
+    driver.step(1000);
+    const double offset = strip.scroller().offset();
+    driver.tapText("D");
+    EXPECT_EQ(calls, "224");
+    EXPECT_EQ(strip.selected(), 4);
+    EXPECT_GT(offset, 0);
+    EXPECT_EQ(strip.scroller().offset(), offset);
+}
+
+TEST_F(Controls, TheSliderStopsAtBothEnds) {
+    std::vector<int> heard;
+    auto& slider = view.add<dral_slider>(
+        app, {.size = {400, 36}, .at = centre, .value = 50, .listener = [&](int value) { heard.push_back(value); }});
+    driver.tap(centre);
+    EXPECT_THAT(heard, testing::ElementsAre(50));
+    for (const auto& [x, value] : {std::pair{1100.0, 100}, {CX - 100, 25}, {0.0, 0}}) {
+        driver.drag(slider.handle().stageBounds().centre(), {x, CY});
+        EXPECT_EQ(heard.back(), value);
+    }
+}
+
+TEST_F(Controls, ATableTileCountsItsPlayersWithinItsCapacity) {
+    auto& tile = view.add<play_table>(app, {.at = centre, .settings = {.bet = 500, .numPlayer = 2}});
+    tile.removePlayer();
+    EXPECT_FALSE(driver.hasText("500$"));
+    for (int i = 0; i < 3; ++i) tile.addPlayer();
+    EXPECT_EQ(driver.countImage("playerIcon.png"), 2);
+    EXPECT_TRUE(driver.hasText("500$"));
+}
+
+TEST_F(Controls, AMultipackFindsAFrameInItsParts) {
+    const auto data = platform.files.dataFolder();
+    for (const auto& [part, sheet] : {std::pair{0, "highlight_efx"}, {1, "lucky_spin"}}) {
+        for (const char* suffix : {".png", ".json"}) {
+            system.files.write(system.folder() / fmt::format("pack/part{}{}", part, suffix),
+                               *system.files.read(data / "img_v3" / (std::string(sheet) + suffix)));
+        }
+    }
+    const multipackManager pack(app, (system.folder() / "pack").string(), "part");
+    EXPECT_EQ(pack.find("slot_efx_slot_2").number, 2);
+    EXPECT_EQ(pack.find("spin_x").name(), "spin_x");
+    EXPECT_FALSE(pack.find("btn"));
+}
+
+}  // namespace
+}  // namespace vemora

@@ -1,0 +1,103 @@
+#include <climits>
+
+#include "app/services/zone_list.h"
+#include "kit/avatar.h"
+#include "kit/badges.h"
+#include "kit/experience_bar.h"
+#include "kit/level_title.h"
+#include "kit/progress_row.h"
+#include "kit/zone_icon.h"
+#include "kit_fixture.h"
+#include "net/statistics.h"
+
+namespace vemora {
+namespace {
+
+using Players = KitTest;
+using testing::ElementsAre;
+
+TEST(Levels, FallIntoBandsOfTen) {
+    const std::vector<std::tuple<int, std::string, int>> cases{
+        {INT_MIN, "Gà", 0}, {9, "Gà", 9},       {10, "Nghiệp Dư", 0},    {25, "caothu", 5},
+        {39, "vuabai", 9},  {49, "thanbai", 9}, {INT_MAX, "thanbai", 10}};
+    for (const auto& [allLevel, title, halfStars] : cases) {
+        const LevelTitle level = LevelTitleRule(allLevel);
+        EXPECT_EQ(std::tie(level.title, level.halfStars), std::tie(title, halfStars)) << allLevel;
+        EXPECT_EQ(level.hasImage, allLevel >= 20);
+    }
+    for (const auto& [row, actual, level] : {std::tuple{1, -1, 1}, {1, 49, 2}, {2, 25, 3}, {3, 1'000'000, 6}}) {
+        EXPECT_EQ(badgeLevel(row, actual), level);
+    }
+}
+
+TEST_F(Players, StarsEndInAHalf) {
+    view.add<LevelStars>(app, {.allLevel = 13, .at = {CX, CY}});
+    EXPECT_THAT(driver.images(), ElementsAre("star_bac_1", "star_bac_2", "star_vang_3", "star_vang_3", "star_vang_3"));
+    EXPECT_THAT(driver.texts(), ElementsAre("(Nghiệp Dư)"));
+}
+
+TEST_F(Players, OnlyAMedalWithARecordOpensItsTooltipAndTheNextTapOnlyClosesIt) {
+    addBadges(view, app, {{.actual = 5000, .type = 4}, {.type = 999}}, {CX, CY});
+    driver.tapImage("3_1");
+    EXPECT_THAT(driver.texts(), testing::IsEmpty());
+    driver.tapImage("1_5");
+    EXPECT_THAT(driver.texts(), ElementsAre("Cao thủ Chặt 2", "Cấp độ \"Cao thủ\""));
+    driver.tapImage("2_1");
+    EXPECT_THAT(driver.texts(), testing::IsEmpty());
+    driver.tapImage("2_1");
+    EXPECT_TRUE(driver.hasText("Cao thủ "));
+}
+
+TEST_F(Players, UnknownNamesFromTheServerFallBackQuietly) {
+    auto& avatar = view.add<Avatar>(app, {.avatar = "nobody", .fID = "../../x"});
+    EXPECT_EQ(avatar.image().picture().name(), "1");
+
+    app.state<ZoneList>().listZone = {{.id = 9, .name = "PHOM"}, {.id = 77, .name = "NEW"}};
+    EXPECT_THAT(std::string(zoneIcon(app, 9).name()), testing::EndsWith("icon_lobby_9.png"));
+    EXPECT_EQ(smallZoneIcon(app, 9).name(), "small_PHOM");
+    for (const int zoneId : {77, 6}) {
+        EXPECT_THAT(std::string(zoneIcon(app, zoneId).name()), testing::EndsWith("icon_lobby_-1.png"));
+        EXPECT_EQ(smallZoneIcon(app, zoneId).name(), "small_dral");
+    }
+}
+
+TEST_F(Players, ALatePictureNeverReachesTheSeatsNextOccupant) {
+    system.http.answer = [this](const HttpRequest&) {
+        return HttpResponse{200, *system.files.read(system.files.dataFolder() / "img/mask.png")};
+    };
+    auto& avatar = view.add<Avatar>(app, {});
+    avatar.download("first");
+    avatar.setPicture("f1");
+    driver.step(100);
+    EXPECT_EQ(avatar.image().picture().name(), "f1");
+    avatar.download("second");
+    driver.step(100);
+    EXPECT_TRUE(avatar.showsSocialPicture());
+}
+
+TEST_F(Players, ProgressIsCappedAndATargetOfZeroHasNoFill) {
+    view.add<ProgressRow>(app, {.width = 1182, .actual = 3, .target = 0, .koin = 1'234'567});
+    EXPECT_FALSE(driver.hasImage("progressbar_2"));
+    EXPECT_THAT(driver.texts(), testing::IsSupersetOf({"0/0", "x1.234.567", "Đi đến"}));
+
+    view.add<ProgressRow>(app, {.index = 1,
+                                .width = 1182,
+                                .actual = 12,
+                                .target = 10,
+                                .state = ProgressRow::State::claimable,
+                                .onRelease = note("x")});
+    EXPECT_LE(driver.findImage("progressbar_2")->box.right, driver.findImage("progressbar_1")->box.right);
+    EXPECT_TRUE(driver.hasText("10/10"));
+    driver.tapText("Nhận");
+    EXPECT_EQ(calls, "x");
+}
+
+TEST_F(Players, ExperienceIsWrittenWithoutTrailingZeros) {
+    for (const auto& [percent, text] : {std::pair{100 / 3.0, "33.33%"}, {0.0, "0%"}, {150.0, "150%"}}) {
+        view.add<ExperienceBar>(app, {.percent = percent, .at = {CX, CY}});
+        EXPECT_TRUE(driver.hasText(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace vemora
