@@ -1,0 +1,30 @@
+#include "server/account/records.h"
+
+#include "server/account/statistics.h"
+
+namespace vemora::server {
+
+Value userRecord(const Account& account) {
+    return Value::object({
+        {"id", account.id},
+        {"username", account.username},
+        {"displayName", account.displayName},
+        {"avatar", account.avatar},
+        {"gender", account.gender},
+        {"faceBookId", account.faceBookId()},
+        {"koin", account.koin},
+        {"gold", account.gold},
+        {"allLevel", overallStanding(account).level()},
+    });
+}
+
+Value ownRecord(const Account& account) {
+    return merged(userRecord(account), Value::object({
+                                           {"link_acc", !account.passwordHash.empty()},
+                                           {"link_fb", !account.socialKey.empty()},
+                                           {"isFirstPurchase", account.isFirstPurchase},
+                                           {"mobile", account.mobile.empty() ? Value() : account.mobile},
+                                       }));
+}
+
+}  // namespace vemora::server

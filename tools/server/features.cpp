@@ -1,0 +1,25 @@
+#include "server/features.h"
+
+#include "server/account/profiles.h"
+#include "server/account/statistics.h"
+#include "server/account/web_api.h"
+#include "server/core/server.h"
+#include "server/lobby/lobby.h"
+#include "server/lobby/slot_machines.h"
+#include "server/lobby/system_messages.h"
+#include "server/rooms/rooms.h"
+
+namespace vemora::server {
+
+// One line for each feature. A module may use those above it, and take their requests over.
+void addFeatures(Server& server) {
+    server.add<WebApi>();
+    server.add<Profiles>();
+    server.add<Statistics>();
+    server.add<SystemMessages>();
+    server.add<Lobby>();
+    server.add<SlotMachines>();
+    server.add<Rooms>();
+}
+
+}  // namespace vemora::server
