@@ -154,7 +154,8 @@ void Host::remove(Seat& seat, Code announcement) {
 void Host::announceArrival(const Seat& newcomer) {
     const NotifyCode code = newcomer.isPlayer ? NotifyCode::JOIN_ROOM : NotifyCode::USER_SUBSCRIBE_ROOM;
     for (const Seat* seat : room.seats()) {
-        if (seat != &newcomer && isHuman(*seat)) room.send(*seat, code, Value::object({{"users", room.users(*seat).dump()}}));
+        if (seat != &newcomer && isHuman(*seat))
+            room.send(*seat, code, Value::object({{"users", room.users(*seat).dump()}}));
     }
 }
 

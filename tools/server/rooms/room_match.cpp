@@ -75,7 +75,10 @@ void Room::announceChipChange() {
 }
 
 Value Room::resultOf(const Seat& seat) const {
-    return recordOf(seat).set("order", seat.play.order).set("chipChange", seat.play.chipChange).set("extra", seat.play.extra);
+    return recordOf(seat)
+        .set("order", seat.play.order)
+        .set("chipChange", seat.play.chipChange)
+        .set("extra", seat.play.extra);
 }
 
 void Room::finish(const Value& fields) {

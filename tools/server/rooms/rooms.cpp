@@ -40,15 +40,18 @@ Rooms::Rooms(Server& server) : Module(server) {
     onSeated(UNSUBSCRIBE_ROOM, SUCCESS, leave);
     onSeated(CHAT, NOT_IN_THE_ROOM, chat);
     onSeated(NEW_CHAT, NOT_IN_THE_ROOM, chat);
-    onSeated(GET_ROOM_INFO, NOT_IN_THE_ROOM, [](Host& host, Seat& seat, const Request&) { return host.room.infoFor(seat); });
+    onSeated(GET_ROOM_INFO, NOT_IN_THE_ROOM,
+             [](Host& host, Seat& seat, const Request&) { return host.room.infoFor(seat); });
     onSeated(UPDATE_PEERS, NOT_IN_THE_ROOM,
              [](Host& host, Seat& seat, const Request& request) { return host.act(seat, request.payload); });
-    onSeated(CHANGE_OWNER, NOT_IN_THE_ROOM,
-             [](Host& host, Seat& seat, const Request& request) { return host.changeOwner(seat, request.number("userId")); });
+    onSeated(CHANGE_OWNER, NOT_IN_THE_ROOM, [](Host& host, Seat& seat, const Request& request) {
+        return host.changeOwner(seat, request.number("userId"));
+    });
 
     scope_ += server.sessions.loggedOut.connect([this](Account& account) { abandonSeat(account); });
     // Rooms are freed only here, never while one of their own calls runs.
-    scope_ += server.timers.every(sweepPeriod, [this] { hosts_.remove_if([](Host& host) { return host.isDeserted(); }); });
+    scope_ +=
+        server.timers.every(sweepPeriod, [this] { hosts_.remove_if([](Host& host) { return host.isDeserted(); }); });
 }
 
 Room* Rooms::roomOf(const Account& account) {

@@ -70,7 +70,8 @@ HttpResponse InProcessHttp::answer(const HttpRequest& request) const {
 }
 
 int InProcessHttp::count(std::string_view part) const {
-    return std::ranges::count_if(log, [&](const HttpRequest& call) { return call.url.find(part) != std::string::npos; });
+    return std::ranges::count_if(log,
+                                 [&](const HttpRequest& call) { return call.url.find(part) != std::string::npos; });
 }
 
 }  // namespace vemora::server

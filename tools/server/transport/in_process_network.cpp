@@ -35,7 +35,8 @@ public:
     }
 
     void close() {
-        if (InProcessNetwork* network = std::exchange(network_, nullptr).get()) network->server_.sessions.disconnect(*this);
+        if (InProcessNetwork* network = std::exchange(network_, nullptr).get())
+            network->server_.sessions.disconnect(*this);
     }
 
     bool isOpen() const { return bool(network_); }
