@@ -50,7 +50,7 @@ Driver::Driver(Engine& engine, HeadlessCanvas& canvas, ManualClock& clock)
       }) {}
 
 Driver::Driver(Engine& engine, HeadlessCanvas& canvas, std::function<void()> runFrame)
-    : engine_(engine), canvas_(canvas), runFrame_(std::move(runFrame)) {}
+    : engine_(&engine), canvas_(canvas), runFrame_(std::move(runFrame)) {}
 
 void Driver::step(double milliseconds) {
     for (auto frames = framesCovering(milliseconds); frames > 0; --frames) runFrame_();
@@ -79,7 +79,7 @@ bool Driver::waitForScene(std::string_view name, double maxMilliseconds) {
 }
 
 void Driver::touch(TouchPhase phase, Vec2 position, int id) {
-    engine_.handle(PointerEvent{phase, engine_.toPixels().apply(position), id});
+    engine_->handle(PointerEvent{phase, engine_->toPixels().apply(position), id});
     runFrame_();
 }
 
@@ -128,30 +128,30 @@ void Driver::flick(Vec2 from, Vec2 to) {
 }
 
 void Driver::wheel(Vec2 position, Vec2 notches) {
-    engine_.handle(WheelEvent{engine_.toPixels().apply(position), notches});
+    engine_->handle(WheelEvent{engine_->toPixels().apply(position), notches});
     runFrame_();
 }
 
 void Driver::type(std::string_view text) {
-    for (const char32_t letter : utf8::decode(text)) engine_.handle(TextEvent{utf8::encode({&letter, 1})});
+    for (const char32_t letter : utf8::decode(text)) engine_->handle(TextEvent{utf8::encode({&letter, 1})});
     runFrame_();
 }
 
 void Driver::key(Key key, bool shift) {
-    engine_.handle(KeyEvent{key, true, shift});
-    engine_.handle(KeyEvent{key, false, shift});
+    engine_->handle(KeyEvent{key, true, shift});
+    engine_->handle(KeyEvent{key, false, shift});
     runFrame_();
 }
 
 std::vector<Sight> Driver::tree() const {
-    auto sights = lookAt(engine_);
+    auto sights = lookAt(*engine_);
     std::erase_if(sights, [](const Sight& sight) { return sight.kind == Sight::Kind::other; });
     return sights;
 }
 
 std::vector<std::string> Driver::names(Sight::Kind kind) const {
     std::vector<std::string> found;
-    for (Sight& sight : lookAt(engine_)) {
+    for (Sight& sight : lookAt(*engine_)) {
         if (sight.kind == kind) found.push_back(std::move(sight.name));
     }
     return found;
@@ -166,7 +166,7 @@ std::vector<std::string> Driver::images() const {
 }
 
 std::optional<Sight> Driver::topmost(const std::function<bool(const Sight&)>& matches) const {
-    const auto sights = lookAt(engine_);
+    const auto sights = lookAt(*engine_);
     const auto found = std::find_if(sights.rbegin(), sights.rend(), matches);
     return found == sights.rend() ? std::nullopt : std::optional(*found);
 }
@@ -192,11 +192,11 @@ int Driver::countImage(std::string_view image) const {
 }
 
 std::string_view Driver::scene() const {
-    return engine_.scenes().currentName();
+    return engine_->scenes().currentName();
 }
 
 std::string_view Driver::overlay() const {
-    return engine_.scenes().overlayName();
+    return engine_->scenes().overlayName();
 }
 
 std::string Driver::describe() const {
@@ -204,16 +204,16 @@ std::string Driver::describe() const {
 }
 
 Bitmap Driver::screenshot() {
-    return canvas_.screenshot(engine_.paint());
+    return canvas_.screenshot(engine_->paint());
 }
 
 Driver::Stats Driver::stats() {
-    return {.nodes = countNodes(engine_.stage()),
-            .tweens = engine_.tweens().count(),
-            .timers = engine_.timers().count(),
-            .listeners = engine_.enterFrame.listenerCount() + engine_.systemEvent.listenerCount() +
-                         engine_.input().backKey.listenerCount(),
-            .drawCalls = engine_.paint().batches.size()};
+    return {.nodes = countNodes(engine_->stage()),
+            .tweens = engine_->tweens().count(),
+            .timers = engine_->timers().count(),
+            .listeners = engine_->enterFrame.listenerCount() + engine_->systemEvent.listenerCount() +
+                         engine_->input().backKey.listenerCount(),
+            .drawCalls = engine_->paint().batches.size()};
 }
 
 }  // namespace vemora

@@ -77,7 +77,7 @@ public:
     template <typename T>
     std::vector<T*> findAll() const {
         std::vector<T*> found;
-        for (const Sight& sight : lookAt(engine_)) {
+        for (const Sight& sight : lookAt(*engine_)) {
             if (auto* node = dynamic_cast<T*>(sight.node)) found.push_back(node);
         }
         return found;
@@ -95,13 +95,17 @@ public:
     };
     Stats stats();
 
+protected:
+    /// For a client that has started again.
+    void attach(Engine& engine) { engine_ = &engine; }
+
 private:
     std::optional<Sight> topmost(const std::function<bool(const Sight&)>& matches) const;
     std::vector<std::string> names(Sight::Kind kind) const;
     bool tapSight(const std::optional<Sight>& sight, std::string_view wanted);
     void slide(Vec2 from, Vec2 to);
 
-    Engine& engine_;
+    Engine* engine_;
     HeadlessCanvas& canvas_;
     std::function<void()> runFrame_;
 };

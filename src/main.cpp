@@ -1,0 +1,101 @@
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+#include <utility>
+
+#include "app/app.h"
+#include "base/clock.h"
+#include "launch/frame_pacer.h"
+#include "launch/options.h"
+#include "platform/desktop/desktop_fonts.h"
+#include "platform/desktop/sdl_canvas.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/services/console_log.h"
+#include "platform/desktop/services/curl_http.h"
+#include "platform/desktop/services/desktop_device.h"
+#include "platform/desktop/services/keyring.h"
+#include "platform/desktop/services/sdl_audio.h"
+#include "platform/desktop/services/tcp_network.h"
+#include "screens/install.h"
+#include "screens/start_up.h"
+
+namespace vemora {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr auto timeForErrorReport = 1s;
+
+void runFrames(Engine& engine, SdlWindow& window) {
+    FramePacer pacer;
+    for (auto last = Steady::now(); !engine.isExiting();) {
+        while (const auto event = window.pollEvent()) engine.handle(*event);
+        const auto now = Steady::now();
+        const int steps = pacer.stepsAfter(Milliseconds(now - std::exchange(last, now)).count());
+        for (int step = 0; step < steps; ++step) engine.step();
+        if (steps > 0) engine.render();
+
+        // Nothing is left to wait for when drawing has already waited for the display.
+        const double idle = pacer.timeToNextStep() - Milliseconds(Steady::now() - now).count();
+        if (idle > 0) window.waitForEvent(static_cast<int>(std::ceil(idle)));
+    }
+}
+
+void reportUnhandled(App& app, const std::exception& error) {
+    app.log.error(std::string("Unhandled error: ") + error.what());
+    if (app.config.errorReportUrl.empty()) return;
+    app.engine.shutDown();
+    for (const auto end = Steady::now() + timeForErrorReport; Steady::now() < end; std::this_thread::sleep_for(10ms)) {
+        app.platform.http.poll();
+    }
+}
+
+int play(const Platform& platform, SdlWindow& window, const Config& config) {
+    App app(platform, config);
+    try {
+        installScreens(app);
+        startUp(app);
+        runFrames(app.engine, window);
+    } catch (const std::exception& error) {
+        reportUnhandled(app, error);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+int run(const LaunchOptions& options) {
+    SdlWindow window({.title = "Vemora", .size = options.window});
+    SdlCanvas canvas(window);
+    if (!canvas.isReady()) {
+        std::cerr << "vemora: cannot open a window: " << (window.isOpen() ? "no renderer" : window.failure()) << '\n';
+        return EXIT_FAILURE;
+    }
+    ConsoleLog log(options.config.client_config.isLog);
+    DesktopFiles files(options.folders.value_or(Folders::standard()));
+    Keyring secrets(files.documentsFolder());
+    DesktopFonts fonts(files.dataFolder() / "fonts", log);
+    SdlAudio audio;
+    TcpNetwork network;
+    CurlHttp http;
+    DesktopDevice device(files);
+    SystemClock clock;
+    return play({window, canvas, fonts, audio, network, http, files, secrets, device, clock, log}, window, options.config);
+}
+
+}  // namespace
+}  // namespace vemora
+
+int main(int argc, char** argv) try {
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto options = vemora::readOptions({"vemora", "Vietnamese card, dice and slot games."}, argc, argv, std::cout, std::cerr);
+    if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
+    return vemora::run(std::get<vemora::LaunchOptions>(options));
+} catch (const std::exception& error) {
+    std::cerr << "vemora: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,137 @@
+#include "support/client/test_client.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/sign_in.h"
+#include "app/version_check.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "net/account.h"
+#include "net/velt_client.h"
+#include "net/version_config.h"
+#include "screens/install.h"
+#include "screens/routes.h"
+#include "screens/start_up.h"
+#include "support/client/test_world.h"
+#include "support/gallery.h"
+
+namespace vemora {
+namespace {
+
+constexpr double timeToSettle = 600;
+
+class SwitchedHttp final : public Http {
+public:
+    SwitchedHttp(ScriptedHttp& script, Http& server) : script_(script), server_(server) {}
+
+    Subscription request(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
+        if (script_.answer || script_.isStalled) return script_.request(std::move(request), std::move(onDone));
+        script_.requests.push_back(request);
+        return server_.request(std::move(request), std::move(onDone));
+    }
+    void poll() override {
+        script_.poll();
+        server_.poll();
+    }
+
+private:
+    ScriptedHttp& script_;
+    Http& server_;
+};
+
+}  // namespace
+
+Installation::Installation(TestWorld& world, Size window, int deviceNumber)
+    : system(window),
+      config(loadConfig(system.files)),
+      world_(world),
+      http_(std::make_unique<SwitchedHttp>(system.http, world.server.http)) {
+    config.seed = deviceNumber;
+    system.device.details.deviceId = fmt::format("{:032x}", deviceNumber);
+    start();
+}
+
+App& Installation::start() {
+    app_.emplace(system.with(world_.server.network, *http_, world_.clock), config);
+    installScreens(*app_);
+    return *app_;
+}
+
+TestClient::TestClient(TestWorld& world, Size window)
+    : Installation(world, window, ++world.clientsMade_),
+      Driver(running().engine, system.canvas, [&world] { world.runFrame(); }),
+      app(running()) {
+    onMiss = [](const std::string& complaint) { ADD_FAILURE() << complaint; };
+    world.clients_.push_back(this);
+}
+
+TestClient::~TestClient() {
+    std::erase(world_.clients_, this);
+}
+
+void TestClient::launch() {
+    isStarted_ = true;
+    startUp(app);
+    EXPECT_TRUE(waitForScene(routes::login.name)) << describe();
+}
+
+void TestClient::skipSplash() {
+    isStarted_ = true;
+    installFrame(app);
+    app._location = "VN";
+
+    bool isApplied = false;
+    const auto listening = app.client.addRequestListener(net::onGetVersionConfigureDone, [&](auto, const auto& record) {
+        if (record) applyVersionConfiguration(app, *record);
+        isApplied = record.has_value();
+    });
+    app.client.getAPIToken();
+    app.client.getVersionConfigure(app.isAndroid ? 2 : 1, app.clientVersion, app.providerCode);
+    EXPECT_TRUE(waitFor([&] { return isApplied; })) << "No version configuration came";
+}
+
+server::Account& TestClient::loginAs(const std::string& name) {
+    if (!isStarted_) skipSplash();
+    server::Account* account = world_.server.accounts.findByName(name);
+    if (!account) account = &world_.server.makeAccount(name);
+
+    bool isIn = false;
+    const auto listening = app.client.addRequestListener(net::onLoginDone, [&](auto result, const auto& record) {
+        isIn = result == net::ResultCode::SUCCESS && record;
+        if (isIn) fillPlayer(app.player, *record);
+    });
+    app.client.loginWithUserAndPassword(name, server::InProcessServer::defaultPassword, describeClient(app));
+    EXPECT_TRUE(waitFor([&] { return isIn; })) << "Cannot log in as " << name;
+    return *account;
+}
+
+void TestClient::open(Visit scene) {
+    app.scenes.gotoScene(std::move(scene));
+    step(timeToSettle);
+}
+
+void TestClient::openOverlay(Visit overlay) {
+    app.scenes.showOverlay(std::move(overlay));
+    step(timeToSettle);
+}
+
+void TestClient::restart() {
+    restart(system.canvas.pixelSize());
+}
+
+void TestClient::restart(Size window) {
+    app.engine.handle(SystemEvent::applicationExit);
+    step();
+    if (window != system.canvas.pixelSize()) system.canvas.resize(window);
+    attach(start().engine);
+    isStarted_ = false;
+}
+
+Bitmap TestClient::shot(std::string_view name) {
+    Bitmap picture = screenshot();
+    saveToGallery(picture, name);
+    return picture;
+}
+
+}  // namespace vemora

@@ -1,0 +1,14 @@
+#include "support/client/test_world.h"
+
+#include "engine/engine.h"
+#include "support/client/test_client.h"
+
+namespace vemora {
+
+void TestWorld::runFrame() {
+    advanceByFrame(clock, ++frames_);
+    server.tick();
+    for (TestClient* client : clients_) client->app.engine.step();
+}
+
+}  // namespace vemora
