@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/desktop_files.h"
+#include "platform/desktop/services/curl_http.h"
+#include "platform/desktop/services/tcp_network.h"
+#include "platform/loopback.h"
+
+namespace vemora {
+namespace {
+
+using testing::HasSubstr;
+
+bool reaches(Socket& socket, Socket::State state) {
+    return eventually([&] { return socket.poll() == state; });
+}
+
+TEST(Tcp, LooksUpANameAndClosesOnlyAfterTheLastBytes) {
+    LoopbackPeer peer;
+    const auto socket = TcpNetwork().connect("localhost", peer.port());
+    ASSERT_TRUE(reaches(*socket, Socket::State::connected));
+    EXPECT_EQ(socket->receive(), "");
+    EXPECT_EQ(socket->send("ping"), 4u);
+    ASSERT_TRUE(eventually([&] { return peer.heard() == "ping"; }));
+
+    peer.say("farewell");
+    peer.hangUp();
+    EXPECT_EQ(socket->poll(), Socket::State::connected);
+    std::string received;
+    EXPECT_TRUE(eventually([&] { return received += socket->receive(), socket->poll() == Socket::State::closed; }));
+    EXPECT_EQ(received, "farewell");
+    EXPECT_EQ(socket->send("late"), 0u);
+}
+
+TEST(Tcp, NeitherAFullNorABrokenPipeStopsTheSender) {
+    LoopbackPeer peer;
+    const auto socket = TcpNetwork().connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(reaches(*socket, Socket::State::connected));
+    const std::string block(1 << 20, 'x');
+    std::size_t sent = 0;
+    while (const auto accepted = socket->send(block)) sent += accepted;
+    EXPECT_TRUE(eventually([&] { return peer.heard().size() == sent; }));
+
+    peer.hangUp();
+    EXPECT_TRUE(eventually([&] { return socket->send("x") == 0; }));
+}
+
+TEST(Tcp, AFailureShowsAsAClosedSocket) {
+    const auto unusedPort = LoopbackPeer().port();
+    for (const char* host : {"127.0.0.1", "localhost", ""}) {
+        EXPECT_TRUE(reaches(*TcpNetwork().connect(host, unusedPort), Socket::State::closed)) << host;
+    }
+}
+
+struct HttpClient : testing::Test {
+    void start(HttpRequest request) {
+        response.reset();
+        call = http.request(std::move(request), [this](const HttpResponse& answer) { response = answer; });
+    }
+    std::string hear(std::string_view ending = "\r\n\r\n") {
+        EXPECT_TRUE(eventually([&] { return http.poll(), peer.heard().ends_with(ending); }));
+        return peer.heard();
+    }
+    void reply(const std::string& head, const std::string& body = "") {
+        peer.say("HTTP/1.1 " + head + "\r\nConnection: close\r\n\r\n" + body);
+        peer.hangUp();
+    }
+    HttpResponse outcome() {
+        EXPECT_TRUE(eventually([&] { return http.poll(), response.has_value(); }));
+        return response.value_or(HttpResponse{-1});
+    }
+
+    LoopbackPeer peer;
+    Subscription call;  // Outlives the client.
+    CurlHttp http;
+    std::optional<HttpResponse> response;
+};
+
+TEST_F(HttpClient, PostsAndHandsOverAnyStatus) {
+    start({.url = peer.url("/api/x"), .method = "POST", .headers = {{"token", "abc"}}, .body = "a=1&b=2"});
+    EXPECT_THAT(hear("a=1&b=2"), testing::AllOf(testing::StartsWith("POST /api/x "), HasSubstr("\r\ntoken: abc\r\n")));
+    reply("403 Forbidden", "no");
+    EXPECT_EQ(outcome().status, 403);
+    EXPECT_EQ(response->body, "no");
+    EXPECT_FALSE(call.isActive());
+}
+
+TEST_F(HttpClient, UnsafeAndUnansweredRequestsAreNetworkErrors) {
+    const HttpRequest requests[] = {{.url = "file:///etc/passwd"},
+                                    {.url = ""},
+                                    {.url = LoopbackPeer().url("/")},
+                                    {.url = peer.url("/"), .headers = {{"token", "a\r\nEvil: 1"}}},
+                                    {.url = peer.url("/silent"), .timeoutSeconds = 1}};
+    for (const auto& request : requests) {
+        start(request);
+        EXPECT_FALSE(response) << "answered from inside the call";
+        EXPECT_TRUE(outcome().isNetworkError()) << request.url;
+    }
+    EXPECT_THAT(peer.heard(), testing::Not(HasSubstr("Evil")));
+}
+
+TEST_F(HttpClient, FollowsRedirectsButNotWithATokenNorToFiles) {
+    start({.url = peer.url("/old")});
+    hear();
+    reply("302 Found\r\nLocation: /new");
+    EXPECT_THAT(hear(), HasSubstr("GET /new "));
+    reply("302 Found\r\nLocation: file:///etc/passwd");
+    EXPECT_TRUE(outcome().isNetworkError());
+
+    start({.url = peer.url("/old"), .headers = {{"token", "abc"}}});
+    hear();
+    reply("302 Found\r\nLocation: /new");
+    EXPECT_EQ(outcome().status, 302);
+}
+
+TEST_F(HttpClient, ADownloadAppearsWholeOrNotAtAll) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "pack.zip";
+    std::pair<std::int64_t, std::int64_t> progress;
+    const auto download = [&](const std::string& head) {
+        start({.url = peer.url("/"), .downloadTo = file, .onProgress = [&](auto got, auto all) { progress = {got, all}; }});
+        hear();
+        reply(head, "12345");
+        return outcome().status;
+    };
+
+    EXPECT_EQ(download("200 OK\r\nContent-Length: 9"), 0);
+    EXPECT_EQ(download("404 Not Found"), 404);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(download("200 OK\r\nContent-Length: 5"), 200);
+    EXPECT_EQ(readFile(file), "12345");
+    EXPECT_EQ(progress, (std::pair<std::int64_t, std::int64_t>(5, 5)));
+}
+
+TEST_F(HttpClient, ACallbackMayCancelAndStartRequests) {
+    Subscription doomed;
+    const auto first = http.request({.url = "ftp://x"}, [&](const auto&) {
+        doomed.cancel();
+        start({.url = peer.url("/next")});
+    });
+    doomed = http.request({.url = "ftp://x"}, [](const auto&) { ADD_FAILURE() << "called after its cancellation"; });
+    EXPECT_THAT(hear(), HasSubstr("GET /next "));
+}
+
+}  // namespace
+}  // namespace vemora

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/desktop/services/desktop_device.h"
+#include "platform/desktop/services/keyring.h"
+#include "platform/desktop/services/sdl_audio.h"
+#include "platform/loopback.h"
+#include "support/test_platform.h"
+
+namespace vemora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* former = std::getenv(name)) former_ = former;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() { former_ ? ::setenv(name_, former_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> former_;
+};
+
+TEST(Folders, FollowTheXdgConvention) {
+    const ScopedVariable home("HOME", "/home/an"), data("XDG_DATA_HOME", "/data"), cache("XDG_CACHE_HOME", "relative");
+    EXPECT_EQ(Folders::standard().documents, "/data/vemora");
+    EXPECT_EQ(Folders::standard().caches, "/home/an/.cache/vemora");
+}
+
+TEST(Device, TheIdIsRandomPersistentAndHealsWhenDamaged) {
+    TestPlatform one, another;
+    const std::string id = DesktopDevice(one.files).info().deviceId;
+    EXPECT_EQ(DesktopDevice(one.files).info().deviceId, id);
+    EXPECT_NE(DesktopDevice(another.files).info().deviceId, id);
+
+    one.files.write(one.files.documentsFolder() / "device_id", "\xff");
+    EXPECT_EQ(DesktopDevice(one.files).info().deviceId.size(), id.size());
+}
+
+TEST(Device, HandsOnlyWebAndSmsAddressesToTheHandlerAndNeverToAShell) {
+    TestPlatform system;
+    DesktopDevice device(system.files);
+    const ScopedVariable path("PATH", system.folder());
+    EXPECT_FALSE(device.openUrl("https://localhost/"));
+
+    const auto handler = system.folder() / "xdg-open";
+    system.files.write(handler, "#!/bin/sh\nprintf '%s\\n' \"$@\" >>\"$0.log\"\n");
+    fs::permissions(handler, fs::perms::owner_all);
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:1", "/bin/sh", "http://a\nb"}) {
+        EXPECT_FALSE(device.openUrl(url)) << url;
+    }
+    const std::string url = "sms:9029?body=NAP $(id); x";
+    EXPECT_TRUE(device.openUrl(url));
+    EXPECT_TRUE(eventually([&] { return system.files.read(handler.string() + ".log") == url + "\n"; }));
+}
+
+TEST(Audio, WithoutADeviceSoundsStillLoadAndBadFilesDoNot) {
+    TestPlatform system;
+    const ScopedVariable driver("SDL_AUDIODRIVER", "no such driver");
+    SdlAudio audio;
+    int sounds = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(system.files.dataFolder())) {
+        if (entry.path().extension() != ".mp3") continue;
+        const auto sound = audio.load(entry.path());
+        ASSERT_TRUE(sound) << entry.path();
+        sound->play(-1);
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 0);
+
+    system.files.write(system.folder() / "bad.mp3", "<html>Not found</html>");
+    EXPECT_FALSE(audio.load(system.folder() / "bad.mp3"));
+    EXPECT_FALSE(audio.load(system.folder() / "missing.mp3"));
+}
+
+TEST(Keyring, ServesFromMemoryWhileTheServiceDoesNotAnswer) {
+    const LoopbackPeer silentBus;
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "tcp:host=127.0.0.1,port=" + std::to_string(silentBus.port()));
+    Keyring keyring("test");
+    EXPECT_FALSE(keyring.get("password"));
+    keyring.set("password", "mật khẩu");
+    EXPECT_EQ(keyring.get("password"), "mật khẩu");
+}
+
+// Run by with_keyring.sh.
+TEST(Keyring, DISABLED_KeepsValuesFromRunToRun) {
+    ASSERT_TRUE(std::getenv("VEMORA_TEST_KEYRING"));
+    {
+        Keyring keyring("first");
+        keyring.set("password", "mật khẩu");
+        keyring.set("token", "abc");
+    }
+    EXPECT_TRUE(eventually([] { return Keyring("first").get("token") == "abc"; }));
+    EXPECT_FALSE(Keyring("second").get("password"));
+
+    Keyring("first").set("token", "");
+    EXPECT_TRUE(eventually([] {
+        Keyring keyring("first");
+        return keyring.get("password") == "mật khẩu" && !keyring.get("token");
+    }));
+}
+
+}  // namespace
+}  // namespace vemora
