@@ -84,7 +84,8 @@ int run(const LaunchOptions& options) {
     CurlHttp http;
     DesktopDevice device(files);
     SystemClock clock;
-    return play({window, canvas, fonts, audio, network, http, files, secrets, device, clock, log}, window, options.config);
+    return play({window, canvas, fonts, audio, network, http, files, secrets, device, clock, log}, window,
+                options.config);
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ int run(const LaunchOptions& options) {
 
 int main(int argc, char** argv) try {
     std::signal(SIGPIPE, SIG_IGN);
-    const auto options = vemora::readOptions({"vemora", "Vietnamese card, dice and slot games."}, argc, argv, std::cout, std::cerr);
+    const auto options =
+        vemora::readOptions({"vemora", "Vietnamese card, dice and slot games."}, argc, argv, std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
     return vemora::run(std::get<vemora::LaunchOptions>(options));
 } catch (const std::exception& error) {

@@ -22,7 +22,8 @@ template <typename T>
 std::optional<T> number(std::string_view text, T low, T high) {
     T value{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() && value >= low && value <= high ? std::optional(value) : std::nullopt;
+    return error == std::errc() && end == text.end() && value >= low && value <= high ? std::optional(value)
+                                                                                      : std::nullopt;
 }
 
 /// Around the last separator; both empty without one.
@@ -42,7 +43,8 @@ bool setServer(Config& config, std::string_view text) {
 
 bool setWindow(Size& window, std::string_view text) {
     const auto [width, height] = halves(text, 'x');
-    window = {number(width, smallestSide, largestSide).value_or(0), number(height, smallestSide, largestSide).value_or(0)};
+    window = {number(width, smallestSide, largestSide).value_or(0),
+              number(height, smallestSide, largestSide).value_or(0)};
     return window.width > 0 && window.height > 0;
 }
 
@@ -64,7 +66,8 @@ std::optional<std::string> apply(const Given& given, LaunchOptions& options) {
     Config& config = options.config;
     const DesktopFiles files(Folders::standard());
     for (const auto& file : {std::optional((files.dataFolder() / "config.json").string()), given.config}) {
-        if (file && !config.mergeFile(files, *file)) return "the configuration " + *file + " is missing or is not a JSON object";
+        if (file && !config.mergeFile(files, *file))
+            return "the configuration " + *file + " is missing or is not a JSON object";
     }
 
     if (given.server && !setServer(config, *given.server)) return "--server needs HOST:PORT, such as 127.0.0.1:7710";
@@ -77,7 +80,8 @@ std::optional<std::string> apply(const Given& given, LaunchOptions& options) {
     if (given.seed && !(config.seed = number<std::uint64_t>(*given.seed, 0, UINT64_MAX))) {
         return "--seed needs a whole number that is not negative";
     }
-    if (given.dataDir && !setFolders(options.folders, *given.dataDir)) return "cannot make the folder " + *given.dataDir;
+    if (given.dataDir && !setFolders(options.folders, *given.dataDir))
+        return "cannot make the folder " + *given.dataDir;
     return std::nullopt;
 }
 
@@ -92,7 +96,10 @@ std::variant<LaunchOptions, int> readOptions(const Program& program, int argc, c
 
     Given given;
     const auto option = [&](const char* name, const char* form, std::optional<std::string>& value, const char* help) {
-        parser.add_option_function<std::string>(name, [&value](const std::string& text) { value = text; }, help)->type_name(form);
+        parser
+            .add_option_function<std::string>(
+                name, [&value](const std::string& text) { value = text; }, help)
+            ->type_name(form);
     };
     option("--config", "FILE", given.config, "JSON settings that replace those of data/config.json");
     option("--server", "HOST:PORT", given.server, "The game server");

@@ -24,9 +24,9 @@ struct Options : testing::Test {
 
 TEST_F(Options, OverrideTheFileWhichOverridesTheShippedSettings) {
     system.files.write(file, R"({"host": "file.test", "port": 1, "theme": "blue", "seed": 3})");
-    const auto [config, folders, window] = std::get<LaunchOptions>(
-        read({"--server", "[::1]:9000", "--config", file, "--api", "http://localhost/api", "--size", "1600x900",
-              "--seed", "7", "--data-dir", system.folder() / "player"}));
+    const auto [config, folders, window] =
+        std::get<LaunchOptions>(read({"--server", "[::1]:9000", "--config", file, "--api", "http://localhost/api",
+                                      "--size", "1600x900", "--seed", "7", "--data-dir", system.folder() / "player"}));
 
     EXPECT_EQ(config.host, "::1");
     EXPECT_EQ(config.port, 9000);
@@ -40,10 +40,17 @@ TEST_F(Options, OverrideTheFileWhichOverridesTheShippedSettings) {
 
 TEST_F(Options, ABadOneIsNamedInTheComplaint) {
     system.files.write(file, "{ not json");
-    const std::vector<std::string> cases[] = {
-        {"--server", "host"},  {"--server", ":80"},  {"--server", "host:70000"}, {"--size", "1200"},
-        {"--size", "0x0"},     {"--size", "9999x800"}, {"--seed", "-1"},           {"--api", "file:///x"},
-        {"--geo", "localhost"}, {"--nonsense"},        {"--size"}};
+    const std::vector<std::string> cases[] = {{"--server", "host"},
+                                              {"--server", ":80"},
+                                              {"--server", "host:70000"},
+                                              {"--size", "1200"},
+                                              {"--size", "0x0"},
+                                              {"--size", "9999x800"},
+                                              {"--seed", "-1"},
+                                              {"--api", "file:///x"},
+                                              {"--geo", "localhost"},
+                                              {"--nonsense"},
+                                              {"--size"}};
     for (const auto& arguments : cases) {
         EXPECT_EQ(std::get<int>(read(arguments)), 2) << arguments.back();
         EXPECT_THAT(errors.str(), testing::HasSubstr(arguments.front()));

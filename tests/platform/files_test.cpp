@@ -19,7 +19,8 @@ struct FilesTest : testing::Test {
     void pack(const std::vector<Entry>& entries) {
         zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, content, type] : entries) {
-            const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
+            const auto index =
+                zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
             zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
             zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, (type | 0644u) << 16);
         }
@@ -59,8 +60,12 @@ TEST_F(FilesTest, UnzipTakesOnlyTheTopFolder) {
 }
 
 TEST_F(FilesTest, AHostileEntryFailsTheArchiveBeforeAnythingIsWritten) {
-    const Entry hostile[] = {{"../evil"},          {"pack/../../evil"},       {"other/../pack/x"},
-                             {"pack\\..\\..\\evil"}, {system.folder() / "evil"}, {"pack/link", "/etc", S_IFLNK}};
+    const Entry hostile[] = {{"../evil"},
+                             {"pack/../../evil"},
+                             {"other/../pack/x"},
+                             {"pack\\..\\..\\evil"},
+                             {system.folder() / "evil"},
+                             {"pack/link", "/etc", S_IFLNK}};
     for (const Entry& entry : hostile) {
         pack({{"pack/good"}, entry});
         EXPECT_FALSE(unpack()) << entry.name;

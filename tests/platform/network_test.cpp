@@ -117,7 +117,9 @@ TEST_F(HttpClient, ADownloadAppearsWholeOrNotAtAll) {
     const auto file = folder.path() / "pack.zip";
     std::pair<std::int64_t, std::int64_t> progress;
     const auto download = [&](const std::string& head) {
-        start({.url = peer.url("/"), .downloadTo = file, .onProgress = [&](auto got, auto all) { progress = {got, all}; }});
+        start({.url = peer.url("/"), .downloadTo = file, .onProgress = [&](auto got, auto all) {
+                   progress = {got, all};
+               }});
         hear();
         reply(head, "12345");
         return outcome().status;

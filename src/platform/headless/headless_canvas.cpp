@@ -4,23 +4,13 @@
 #include <map>
 
 #include "platform/desktop/desktop_files.h"
+#include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/image_codec.h"
 #include "platform/desktop/sdl_canvas.h"
 #include "platform/desktop/sdl_window.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace vemora {
 namespace {
-
-// Mesa never frees some of what it allocates, and is unloaded before the leak check could know it by name.
-#ifdef __SANITIZE_ADDRESS__
-using IgnoreLeaks = __lsan::ScopedDisabler;
-#else
-struct IgnoreLeaks {};
-#endif
 
 struct LazyTexture final : Texture {
     using Recipe = std::function<std::shared_ptr<Texture>(Canvas&)>;
@@ -62,6 +52,7 @@ void HeadlessCanvas::draw(const DrawList& list) {
 }
 
 Bitmap HeadlessCanvas::screenshot(const DrawList& list) {
+    // Mesa never frees some of what it allocates, and is unloaded before the leak check could know it by name.
     [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
     if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(pixels_);
     if (!offscreen_->canvas.isReady()) return {};

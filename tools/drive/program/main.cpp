@@ -53,7 +53,8 @@ void run(const LaunchOptions& options) {
 
     std::int64_t frames = 0;
     Driver driver(app.engine, system.canvas, [&] {
-        if (traffic.isAwaitingAnswer()) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Engine::frameTime));
+        if (traffic.isAwaitingAnswer())
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Engine::frameTime));
         advanceByFrame(clock, ++frames);
         app.engine.step();
     });

@@ -5,7 +5,7 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds longestWait{500};  // Some requests have no answer.
+constexpr std::chrono::milliseconds longestWait{500};       // Some requests have no answer.
 constexpr std::chrono::milliseconds timeForStragglers{40};  // And some have several.
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/owned.h"
 
 namespace vemora {
@@ -27,6 +28,7 @@ constexpr SecretSchema schema{"vemora.Credential",
 // These two block for as long as the service likes. Its errors are dropped: without it, values just stay in memory.
 
 Values loadAll(const std::string& profile) {
+    [[maybe_unused]] const IgnoreLeaks ofEachItemsProxy{};
     const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
     const Owned<GList> items(
         secret_password_search_sync(&schema, flags, nullptr, nullptr, "profile", profile.c_str(), nullptr),
@@ -45,7 +47,8 @@ Values loadAll(const std::string& profile) {
 
 void store(const std::string& profile, const std::string& name, const std::string& value) {
     if (value.empty()) {
-        secret_password_clear_sync(&schema, nullptr, nullptr, "profile", profile.c_str(), "name", name.c_str(), nullptr);
+        secret_password_clear_sync(&schema, nullptr, nullptr, "profile", profile.c_str(), "name", name.c_str(),
+                                   nullptr);
     } else {
         secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, ("Vemora: " + name).c_str(), value.c_str(),
                                    nullptr, nullptr, "profile", profile.c_str(), "name", name.c_str(), nullptr);

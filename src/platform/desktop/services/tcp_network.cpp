@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using Addresses = Owned<addrinfo>;
 
-constexpr auto patienceWhileOthersWait = 2s;      // For an address that does not answer, when the host has more.
+constexpr auto patienceWhileOthersWait = 2s;     // For an address that does not answer, when the host has more.
 constexpr std::size_t maxBytesAtOnce = 1 << 20;  // So that a flood cannot hold up a frame.
 
 Addresses lookUp(const std::string& host, std::uint16_t port, int flags) {
