@@ -1,0 +1,139 @@
+#include "engine/engine_fixture.h"
+#include "engine/pictures.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/switch.h"
+#include "engine/widgets/text_input.h"
+#include "engine/widgets/web_view.h"
+
+namespace vemora {
+namespace {
+
+using testing::ElementsAre;
+using Widgets = EngineTest;
+
+TEST_F(Widgets, AScrollViewTakesADragFromItsButtonsAndStaysWithinItsEnds) {
+    auto& view = stage.add<ScrollView>({.size = {200, 300}});
+    for (int row = 0; row < 10; ++row) {
+        square(view.content(), {100, 50 + 100 * row}).onTap([this, row] { events.push_back(std::to_string(row)); });
+    }
+    driver.drag({100, 280}, {100, 210});
+    driver.step(500);
+    EXPECT_NEAR(view.offset(), 70, 1);
+    driver.tap({100, 50});
+    driver.tap({100, 350});
+    EXPECT_THAT(events, ElementsAre("1"));
+
+    driver.flick({100, 280}, {100, 20});
+    driver.step(3000);
+    EXPECT_GT(view.offset(), 400);
+    EXPECT_LE(view.offset(), 700);
+    driver.wheel({100, 100}, {0, -50});
+    driver.drag({100, 20}, {100, 280});
+    driver.step(500);
+    EXPECT_EQ(view.offset(), 0);
+
+    addDim(stage, 0.5);
+    driver.wheel({100, 100}, {0, 1});
+    EXPECT_EQ(view.offset(), 0) << "covered by a dialog";
+}
+
+TEST_F(Widgets, RadioButtonsExcludeEachOtherAndTheSliderFollowsTheFinger) {
+    const auto skin = engine.pictures().sheet("lib/widget/radio/radio_button.png");
+    auto& left = stage.add<Switch>({.style = Switch::Style::radio, .skin = skin, .at = {100, 100}, .isOn = true});
+    auto& right = stage.add<Switch>({.style = Switch::Style::radio, .skin = skin, .at = {200, 100}});
+    auto& box = stage.add<Switch>({.skin = skin, .at = {300, 100}, .isOn = true});
+    for (const double x : {200, 200, 300}) driver.tap({x, 100});
+    EXPECT_THAT((std::array{left.isOn(), right.isOn(), box.isOn()}), ElementsAre(false, true, false));
+
+    int value = -1;
+    stage.add<Slider>({.skin = engine.pictures().sheet("lib/widget/slider_vertical/vertical_slider.png"),
+                       .at = {CX, CY},
+                       .onChange = [&](int now) { value = now; }});
+    driver.drag({CX, CY + 140}, {CX + 90, CY});
+    EXPECT_EQ(value, 50);
+    driver.drag({CX, CY}, {CX, 0});
+    EXPECT_EQ(value, 100);
+}
+
+TEST_F(Widgets, TextInputEditsByLetterComposesAndReportsItsPhases) {
+    std::vector<EditPhase> phases;
+    auto& field =
+        stage.add<TextInput>({.size = {300, 60}, .at = {CX, CY}, .hint = "Tên", .onEdit = [&](EditPhase phase) {
+                                  phases.push_back(phase);
+                              }});
+    driver.tapText("Tên");
+    engine.handle(TextEvent{"Vieejt", true});
+    EXPECT_TRUE(driver.hasText("Vieejt"));
+    EXPECT_EQ(field.text(), "");
+    engine.handle(TextEvent{"Việt"});
+    driver.key(Key::enter);
+    driver.tap({10, 10});
+    EXPECT_THAT(phases, ElementsAre(EditPhase::began, EditPhase::editing, EditPhase::submitted, EditPhase::ended));
+
+    field.beginEditing();
+    driver.key(Key::left);
+    driver.key(Key::left, true);
+    driver.key(Key::cut);
+    driver.key(Key::home);
+    driver.key(Key::paste);
+    driver.key(Key::end);
+    driver.key(Key::backspace);
+    EXPECT_EQ(field.text(), "ệVi");
+
+    field.isVisible = false;
+    driver.type("x");
+    EXPECT_EQ(field.text(), "ệVi");
+}
+
+TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly) {
+    auto& secret = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
+    auto& amount = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .inputType = InputType::number});
+    system.window.setClipboard("-1.5e3\n");
+    driver.tap({CX, 100});
+    driver.type("mật");
+    driver.key(Key::selectAll);
+    driver.key(Key::copy);
+    driver.key(Key::tab);
+    driver.key(Key::paste);
+    EXPECT_EQ(secret.text(), "mật");
+    EXPECT_EQ(amount.text(), "153");
+    EXPECT_THAT(driver.texts(), ElementsAre("•••", "153"));
+}
+
+TEST_F(Widgets, AWebViewFollowsLinksButNeverLeavesTheWeb) {
+    const std::map<std::string, std::string> site{
+        {"http://127.0.0.1/a/",
+         R"(<link rel="stylesheet" href="s.css"><img src="file:///etc/passwd"><script>code</script>
+                                   <p class="x">hidden</p><p><a href="file:///etc/passwd">local</a> <a href="/b">next</a>)"},
+        {"http://127.0.0.1/a/s.css", "@import url(s.css); .x { display: none }"},
+        {"http://127.0.0.1/b", "<h1>Luật</h1>"},
+    };
+    system.http.answer = [&](const HttpRequest& request) { return HttpResponse{200, site.at(request.url)}; };
+    stage.add<WebView>({.size = {600, 400}, .at = {CX, CY}, .url = "http://127.0.0.1/a/"});
+    driver.step(100);
+    EXPECT_THAT(driver.texts(), ElementsAre("local", "next"));
+    driver.tapText("local");
+    driver.tapText("next");
+    EXPECT_TRUE(driver.waitForText("Luật"));
+}
+
+TEST_F(Widgets, AWebViewReportsWhatItCannotShow) {
+    std::string deep;
+    for (int i = 0; i < 50'000; ++i) deep += "<div>";
+    const std::map<std::string, HttpResponse> site{{"http://127.0.0.1/deep", {200, deep}},
+                                                   {"http://127.0.0.1/gone", {404}},
+                                                   {"http://127.0.0.1/down", {}},
+                                                   {"file:///etc/passwd", {200, "root"}}};
+    system.http.answer = [&](const HttpRequest& request) { return site.at(request.url); };
+    for (const auto& [url, response] : site) {
+        stage.add<WebView>({.size = {600, 400}, .url = url, .onError = [&](const std::string& message) {
+                                events.push_back(message);
+                            }});
+    }
+    driver.step(100);
+    EXPECT_EQ(events.size(), site.size());
+}
+
+}  // namespace
+}  // namespace vemora
