@@ -101,7 +101,15 @@ int Painter::reserve(const std::shared_ptr<Texture>& texture, int vertices, int 
 void Painter::quad(const Box& box, Color color, const std::shared_ptr<Texture>& texture, const Box& uv) {
     if (color.alpha <= 0 || isOutsideClip(box)) return;
     if (!texture && !isUpright(state_.transform)) return polygon(corners(box), color);
-    pixelQuad(state_.transform, box, color, texture, uv);
+
+    // A picture at its own size is moved onto the pixel grid, where it is not blurred by filtering.
+    Transform transform = state_.transform;
+    if (texture && isUpright(transform) &&
+        std::abs(transform.xAxis.x * box.width() - texture->size().width * uv.width()) < 0.01) {
+        const Vec2 corner = transform.apply(Vec2(box.left, box.top));
+        transform.origin = transform.origin + Vec2(std::round(corner.x), std::round(corner.y)) - corner;
+    }
+    pixelQuad(transform, box, color, texture, uv);
 }
 
 void Painter::pixelQuad(const Transform& transform, const Box& box, Color color,

@@ -65,7 +65,14 @@ std::vector<Vec2> traceOutline(const Bitmap& mask) {
         while (letsThrough(centre + reach)) reach = reach + step;
         outline.push_back(reach);
     }
-    return outline;
+
+    // The walk ends on whole pixels; blending each point with its neighbours takes those steps out.
+    std::vector<Vec2> smooth;
+    for (int i = 0; i < directions; ++i) {
+        const Vec2 neighbours = outline[(i + directions - 1) % directions] + outline[(i + 1) % directions];
+        smooth.push_back((outline[i] + neighbours) * (1.0 / 3));
+    }
+    return smooth;
 }
 
 }  // namespace

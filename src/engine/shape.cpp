@@ -9,6 +9,10 @@
 namespace vemora {
 namespace {
 
+bool coincide(Vec2 first, Vec2 second) {
+    return std::abs(first.x - second.x) + std::abs(first.y - second.y) < 1e-4;
+}
+
 /// Clockwise from the bottom-right corner.
 std::vector<Vec2> roundedOutline(const Box& box, double radius) {
     const Box inner{box.left + radius, box.top + radius, box.right - radius, box.bottom - radius};
@@ -20,7 +24,11 @@ std::vector<Vec2> roundedOutline(const Box& box, double radius) {
                               Vec2(inner.left, inner.top), Vec2(inner.right, inner.top)}) {
         for (int i = 0; i <= segments; ++i) {
             const double angle = (quarter + 1.0 * i / std::max(segments, 1)) * std::numbers::pi / 2;
-            outline.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+            const Vec2 point = centre + Vec2(std::cos(angle), std::sin(angle)) * radius;
+            // The arcs of a pill or a circle meet, and a doubled point would fold the smooth edge over itself.
+            const bool isDoubled =
+                !outline.empty() && (coincide(point, outline.back()) || coincide(point, outline.front()));
+            if (!isDoubled) outline.push_back(point);
         }
         ++quarter;
     }
