@@ -171,6 +171,15 @@ void winningFrame(Canvas& c, int step) {
         sparkle(c, polar(step % 2 ? 68 : 92, side + 45 * (step - 3)), step % 2 ? 17 : 21);
 }
 
+/// A length of the win banner's bar. True for the two ends, pieces 1 and 4, where it stops under an emblem.
+bool bannerPiece(Canvas& c, int piece) {
+    const int shift = piece == 1 ? 50 : piece == 4 ? -50 : 0;
+    const Shape bar = box(100, 46).at(shift, 0);
+    c.fill(bar, rgb(0xffbe00));
+    c.stroke(bar, ink::white, 1);
+    return shift != 0;
+}
+
 }  // namespace
 
 void addSlotMachines(Catalogue& catalogue) {
@@ -183,10 +192,12 @@ void addSlotMachines(Catalogue& catalogue) {
     }
     for (int step = 1; step <= 4; ++step) {
         const std::string number = std::to_string(step);
-        const Placement tumbling{.turn = 20.0 * step, .squash = 1.2 - 0.2 * step};
-        icons.add("addgold_" + number, 64, 64, [=](Canvas& c) { coin(c, tumbling, 27); });
-        icons.add("addred_" + number, 64, 64,
-                  [=](Canvas& c) { c.placed(tumbling, [&] { ruby(c, {.scale = 0.52}); }); });
+        icons.add("addgold_" + number, 64, 64, [=](Canvas& c) {
+            if (bannerPiece(c, step)) coin(c, {}, 29);
+        });
+        icons.add("addred_" + number, 64, 64, [=](Canvas& c) {
+            if (bannerPiece(c, step)) ruby(c, {.scale = 0.58});
+        });
         catalogue.sheet("img_v3/highlight_efx").add("slot_efx_slot_" + number, 166, 166, [=](Canvas& c) {
             winningFrame(c, step);
         });

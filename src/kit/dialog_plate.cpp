@@ -7,7 +7,6 @@
 #include "kit/kavo_button.h"
 #include "kit/kavo_title.h"
 #include "kit/tab_strip.h"
-#include "kit/tinted_plate.h"
 
 namespace vemora {
 namespace {
@@ -31,8 +30,7 @@ DialogPlate::DialogPlate(App& app, Options options)
         dim.setPosition(dim.position() - position());
         if (options.closesOnDim && options.onClose) dim.onTap(options.onClose);
     }
-    background_ = addTintedPlate(*this, app,
-                                 {.picture = options.picture ? *options.picture : app.assets.image("/layout_popup.png"),
+    background_ = add<Image>({.picture = options.picture ? *options.picture : app.assets.image("/layout_popup.png"),
                                   .size = options.size,
                                   .color = options.color.value_or(app.theme.backgroundColor)});
     background_->swallowTouches();

@@ -77,22 +77,19 @@ Group& initRewardNoti(Group& parent, App& app, const std::string& text, const st
     };
     const auto addPiece = [&](int number, double left) {
         banner.add<Image>({.picture = app.assets.frame("slot_icon", fmt::format("add{}_{}", kind, number)),
-                           .size = {pieceSize, pieceSize},
+                           .size = {pieceSize + 3, pieceSize},  // Wider, to cover the seams.
                            .at = {left + pieceSize / 2, 0}});
     };
 
     auto& shadow = addLabel(colors::black, 1);
     const double barWidth = shadow.width();
-    const double barLeft = -(barWidth + pieceSize) / 2;
-    banner.add<Rect>({.size = {barWidth, 46},
-                      .at = {barLeft + barWidth / 2, 0},
-                      .color = Color::rgb(255, 190, 0),
-                      .strokeWidth = 1});
-    addPiece(1, barLeft - pieceSize);
-    addPiece(3, barLeft + barWidth);
-    addPiece(4, barLeft + barWidth + pieceSize);
+    banner.add<Rect>({.size = {barWidth, 46}, .at = {pieceSize + barWidth / 2, 0}, .color = Color::rgb(255, 190, 0), .strokeWidth = 1});
+    addPiece(1, 0);
+    addPiece(3, pieceSize + barWidth);
+    addPiece(4, 2 * pieceSize + barWidth);
     shadow.toFront();
-    addLabel(colors::white, 0);
+    auto& label = addLabel(colors::white, 0);
+    label.x = shadow.x = pieceSize + (barWidth + pieceSize) / 2;
     return banner;
 }
 

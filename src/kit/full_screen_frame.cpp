@@ -8,7 +8,6 @@
 #include "kit/kavo_button.h"
 #include "kit/kavo_loading.h"
 #include "kit/tab_strip.h"
-#include "kit/tinted_plate.h"
 
 namespace vemora {
 namespace {
@@ -38,8 +37,7 @@ FullScreenFrame::FullScreenFrame(App& app, Options options)
 }
 
 void FullScreenFrame::addHeader(Options& options) {
-    addTintedPlate(header_, app_,
-                   {.picture = app_.assets.frame("frame", "thanh_tab"),
+    header_.add<Image>({.picture = app_.assets.frame("frame", "thanh_tab"),
                     .size = {std::max(barSize.width, screen().W), barSize.height},
                     .at = {CX, screen().MINY},
                     .anchor = anchors::top,

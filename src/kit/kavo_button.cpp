@@ -6,7 +6,6 @@
 #include "app/app.h"
 #include "engine/engine.h"
 #include "engine/shape.h"
-#include "kit/tinted_plate.h"
 
 namespace vemora {
 namespace {
@@ -38,7 +37,6 @@ bool trackPress(Node& button, const Touch& touch, const std::function<void(bool)
 kavo_button::kavo_button(App& app, Options options)
     : Group(app.engine, options.at),
       onRelease(std::move(options.onRelease)),
-      app_(app),
       normal_(add<Image>({.picture = options.defaultSrc ? *options.defaultSrc : app.assets.frame("button", "btn"),
                           .size = options.size})),
       pressed_(add<Image>(
@@ -48,7 +46,6 @@ kavo_button::kavo_button(App& app, Options options)
     if (isStandardPlate(app, normal_.picture())) {
         normal_.color = options.foregroundColor.value_or(app.theme.accentColor);
         if (options.overAlpha) pressed_.color = app.theme.accentHighlightColor;
-        trim_ = add<Image>({.picture = trimOf(app, normal_.picture()), .size = options.size});
     } else if (options.overAlpha) {
         pressed_.color = Color::gray(*options.overAlpha);
     }
@@ -84,7 +81,6 @@ std::string kavo_button::text() const {
 void kavo_button::setPicture(const Picture& picture) {
     normal_.setPicture(picture);
     pressed_.setPicture(picture);
-    if (trim_) trim_->setPicture(trimOf(app_, picture));
 }
 
 bool kavo_button::touched(const Touch& touch) {
@@ -98,7 +94,6 @@ bool kavo_button::touched(const Touch& touch) {
 void kavo_button::showPressed(bool isPressed) {
     pressed_.isVisible = isPressed;
     normal_.isVisible = !isPressed;
-    if (trim_) trim_->setScale(isPressed ? pressed_.xScale : 1);
 }
 
 double kavo_button::fontSizeFor(const std::string& text) const {

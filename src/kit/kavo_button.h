@@ -55,10 +55,8 @@ private:
     void showPressed(bool isPressed);
     double fontSizeFor(const std::string& text) const;
 
-    App& app_;
     Image& normal_;
     Image& pressed_;
-    Weak<Image> trim_;
     Weak<Text> label_;
     Font font_;
     std::optional<double> fontSize_;

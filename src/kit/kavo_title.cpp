@@ -26,8 +26,8 @@ kavo_title::kavo_title(App& app, Options options) : Group(app.engine, options.at
     Size area = standardSize;
     Size plate = isOn ? onPlate : offPlate;
     if (label.width() >= area.width) area.width = plate.width = label.width() + margins;
-    // A label that only just fits the touch area would still run over the plate's rim.
-    label.setScale(std::min(1.0, (plate.width - margins) / std::max(label.width(), 1.0)));
+    // The plate's ends are round: keep the label clear of them.
+    label.setScale(std::min(1.0, (plate.width - 2 * margins) / std::max(label.width(), 1.0)));
 
     const Vec2 centre{area.width / 2, area.height / 2};
     addHitArea(*this, area, centre);

@@ -28,6 +28,8 @@ TabStrip::TabStrip(App& app, Options options)
 void TabStrip::select(int tab) {
     selected_ = tab;
     redraw();
+    // In a long row this also brings the neighbours into view, which tells that there are more.
+    if (selectedTitle_) scroller_.scrollTo(selectedTitle_->bounds().centre().x - options_.width / 2, 200);
 }
 
 void TabStrip::setMarked(int tab, bool isMarked) {
@@ -42,7 +44,6 @@ void TabStrip::setMarked(int tab, bool isMarked) {
 void TabStrip::redraw() {
     Group& row = scroller_.content();
     row.clear();
-    Node* front = nullptr;
     double left = 0;
     for (int tab = 1; const std::string& caption : options_.captions) {
         const bool isSelected = tab == selected_;
@@ -57,11 +58,11 @@ void TabStrip::redraw() {
                               .at = {title.width() / 2, 0},
                               .anchor = anchors::top});
         }
-        if (isSelected) front = &title;
+        if (isSelected) selectedTitle_ = title;
         left += title.width() - overlap;
         ++tab;
     }
-    if (front) front->toFront();
+    if (selectedTitle_) selectedTitle_->toFront();
 }
 
 void TabStrip::tapped(int tab) {

@@ -26,7 +26,7 @@ public:
     TabStrip(App& app, Options options);
 
     int selected() const { return selected_; }
-    /// Changes only the look: `onSelect` does not run.
+    /// Changes the look and scrolls the title to the middle; `onSelect` does not run.
     void select(int tab);
     /// Puts the notice mark on a title, or takes it off.
     void setMarked(int tab, bool isMarked);
@@ -41,6 +41,7 @@ private:
     Options options_;
     ScrollView& scroller_;
     int selected_ = 1;
+    Weak<Node> selectedTitle_;
     std::set<int> marked_;
 };
 

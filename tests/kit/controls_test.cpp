@@ -98,7 +98,7 @@ TEST_F(Controls, TheReturnKeyEndsEditing) {
 TEST_F(Controls, ALongTitleWidensItsPlate) {
     EXPECT_EQ(view.add<kavo_title>(app, {.type = kavo_title::Type::off}).localBounds(), Box::at({}, {268, 100}));
     const double width = view.add<kavo_title>(app, {.text = "CẬP NHẬT TT CÁ NHÂN"}).width();
-    EXPECT_NEAR(width, driver.findText("CẬP NHẬT TT CÁ NHÂN")->box.width() + 20, 0.01);
+    EXPECT_NEAR(width, platform.fonts.lineWidth(fontStyleBold, smallFontSize, "CẬP NHẬT TT CÁ NHÂN") + 20, 0.01);
 }
 
 TEST_F(Controls, ATabStripSelectsOnATapAndScrollsOnADrag) {
@@ -115,7 +115,9 @@ TEST_F(Controls, ATabStripSelectsOnATapAndScrollsOnADrag) {
     EXPECT_EQ(calls, "224");
     EXPECT_EQ(strip.selected(), 4);
     EXPECT_GT(offset, 0);
-    EXPECT_EQ(strip.scroller().offset(), offset);
+    strip.select(1);
+    driver.step(300);
+    EXPECT_EQ(strip.scroller().offset(), 0);
 }
 
 TEST_F(Controls, TheSliderStopsAtBothEnds) {

@@ -157,8 +157,8 @@ TEST_F(Gallery, Effects) {
     view.add<Avatar>(app, {.avatar = "m3", .allLevel = 44, .size = 104, .at = {950, 110}});
     covertTextToPic(view, app, 12'500)->setPosition({60, 250});
     covertTextToPic(view, app, -3000)->setPosition({60, 320});
-    initRewardNoti(view, app, "1.250.000").setPosition({250, 450});
-    initRewardNoti(view, app, "5.000", "red").setPosition({250, 530});
+    initRewardNoti(view, app, "1.250.000").setPosition({130, 450});
+    initRewardNoti(view, app, "5.000", "red").setPosition({130, 530});
     addBadges(view, app, medals, {1060, 320});
     driver.tapImage("2_3");
     view.add<ChipRain>(app, {.batches = 2});
