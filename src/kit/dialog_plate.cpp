@@ -31,8 +31,8 @@ DialogPlate::DialogPlate(App& app, Options options)
         if (options.closesOnDim && options.onClose) dim.onTap(options.onClose);
     }
     background_ = add<Image>({.picture = options.picture ? *options.picture : app.assets.image("/layout_popup.png"),
-                                  .size = options.size,
-                                  .color = options.color.value_or(app.theme.backgroundColor)});
+                              .size = options.size,
+                              .color = options.color.value_or(app.theme.backgroundColor)});
     background_->swallowTouches();
 
     if (!options.title.empty()) {

@@ -83,7 +83,10 @@ Group& initRewardNoti(Group& parent, App& app, const std::string& text, const st
 
     auto& shadow = addLabel(colors::black, 1);
     const double barWidth = shadow.width();
-    banner.add<Rect>({.size = {barWidth, 46}, .at = {pieceSize + barWidth / 2, 0}, .color = Color::rgb(255, 190, 0), .strokeWidth = 1});
+    banner.add<Rect>({.size = {barWidth, 46},
+                      .at = {pieceSize + barWidth / 2, 0},
+                      .color = Color::rgb(255, 190, 0),
+                      .strokeWidth = 1});
     addPiece(1, 0);
     addPiece(3, pieceSize + barWidth);
     addPiece(4, 2 * pieceSize + barWidth);

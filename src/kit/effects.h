@@ -20,8 +20,8 @@ void setEffectGroup(Group& group, double delay = 2100, const std::string& tag = 
 /// removes itself. Null for 0.
 Group* covertTextToPic(Group& parent, App& app, Money amount, const std::string& tag = effectTag);
 
-/// The banner of a win, with the middle of its left edge at the group's origin, for the caller to place and to hand to setEffectGroup.
-/// `kind` is "gold" or "red".
+/// The banner of a win, with the middle of its left edge at the group's origin, for the caller to place and to hand to
+/// setEffectGroup. `kind` is "gold" or "red".
 Group& initRewardNoti(Group& parent, App& app, const std::string& text, const std::string& kind = "gold");
 
 }  // namespace vemora

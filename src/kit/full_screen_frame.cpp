@@ -38,10 +38,10 @@ FullScreenFrame::FullScreenFrame(App& app, Options options)
 
 void FullScreenFrame::addHeader(Options& options) {
     header_.add<Image>({.picture = app_.assets.frame("frame", "thanh_tab"),
-                    .size = {std::max(barSize.width, screen().W), barSize.height},
-                    .at = {CX, screen().MINY},
-                    .anchor = anchors::top,
-                    .color = options.isBarTinted ? app_.theme.accentColor : colors::white});
+                        .size = {std::max(barSize.width, screen().W), barSize.height},
+                        .at = {CX, screen().MINY},
+                        .anchor = anchors::top,
+                        .color = options.isBarTinted ? app_.theme.accentColor : colors::white});
 
     if (!options.onBack) options.onBack = [this] { leave([this] { app_.scenes.gotoScene(app_.scenes.previous()); }); };
     const double middle = screen().MINY + 54;
