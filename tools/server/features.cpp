@@ -4,6 +4,7 @@
 #include "server/account/statistics.h"
 #include "server/account/web_api.h"
 #include "server/core/server.h"
+#include "server/games/card_games.h"
 #include "server/lobby/lobby.h"
 #include "server/lobby/slot_machines.h"
 #include "server/lobby/system_messages.h"
@@ -20,6 +21,7 @@ void addFeatures(Server& server) {
     server.add<Lobby>();
     server.add<SlotMachines>();
     server.add<Rooms>();
+    addCardGames(server.module<Rooms>());
 }
 
 }  // namespace vemora::server

@@ -114,7 +114,10 @@ ResultCode Host::changeOwner(const Seat& asker, UserId heirId) {
 }
 
 ResultCode Host::leave(Seat& seat) {
-    if (isInMatch() && seat.isPlayer) return ResultCode::ROOM_STARTED;
+    if (isInMatch() && seat.isPlayer) {
+        seat.askedToLeave = true;
+        return ResultCode::ROOM_STARTED;
+    }
     remove(seat, seat.isPlayer ? NotifyCode::LEAVE_ROOM : NotifyCode::USER_UNSUBSCRIBE_ROOM);
     beginIntermission();
     return ResultCode::SUCCESS;

@@ -72,6 +72,7 @@ public:
     Cards deal(int cardsEach);
     /// Sends START_MATCH: every player gets the own hand.
     void announceStart(const Value& properties = {});
+    void sendStart(const Seat& seat, const Value& properties);
 
     /// Calls `autoMove` when the seat has not moved in time: after a pause for a computer opponent, after the limit
     /// for a player. Several seats may be awaited at once; a second wait for the same seat replaces the first.
@@ -96,13 +97,16 @@ public:
 
     /// Ends a card match: sends END_MATCH with `users` and `fields`, counts the results and opens the room again.
     void finish(const Value& fields = Value::object({{"specialty", 0}}));
+    /// For a series of matches: sends END_MATCH and counts the results, but the room stays closed until finish().
+    void reportResults(const Value& fields);
+    /// Starts a match. A game calls it only for the next match of a series.
+    void beginMatch();
     /// In an endless room: counts the result of a seat that took part in a round, and clears its Play.
     void endRound(Seat& seat);
 
 private:
     friend class Host;
 
-    void beginMatch();
     Value resultOf(const Seat& seat) const;
     void countResult(const Seat& seat);
 

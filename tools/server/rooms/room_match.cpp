@@ -30,10 +30,12 @@ Cards Room::deal(int cardsEach) {
 }
 
 void Room::announceStart(const Value& properties) {
-    for (const auto& [order, seat] : seats_) {
-        const Value cards = seat.play.hand.empty() ? Value() : toValue(seat.play.hand);
-        send(seat, NotifyCode::START_MATCH, Value::object({{"cards", cards}, {"properties", properties}}));
-    }
+    for (const auto& [order, seat] : seats_) sendStart(seat, properties);
+}
+
+void Room::sendStart(const Seat& seat, const Value& properties) {
+    const Value cards = seat.play.hand.empty() ? Value() : toValue(seat.play.hand);
+    send(seat, NotifyCode::START_MATCH, Value::object({{"cards", cards}, {"properties", properties}}));
 }
 
 void Room::awaitMove(const Seat& seat, std::function<void()> autoMove, MoveTime time) {
@@ -81,17 +83,21 @@ Value Room::resultOf(const Seat& seat) const {
         .set("extra", seat.play.extra);
 }
 
-void Room::finish(const Value& fields) {
-    endTurn();
-    matchTimers_.clear();
-
+void Room::reportResults(const Value& fields) {
     Value results = Value::array();
     for (const auto& [order, seat] : seats_) results.push(resultOf(seat));
     broadcast(GameNotifyCode::END_MATCH, merged(Value::object({{"users", results.dump()}}), fields));
+    for (const Seat* player : players()) countResult(*player);
+}
+
+void Room::finish(const Value& fields) {
+    endTurn();
+    matchTimers_.clear();
+    reportResults(fields);
 
     started_ = false;
     for (auto& [order, seat] : seats_) {
-        if (seat.isPlayer) countResult(seat);
+        seat.askedToLeave = false;
         // The client does the same by itself, so nothing is sent.
         seat.isPlayer = true;
         seat.isReady = isOwner(seat);

@@ -24,8 +24,9 @@ struct Seat {
     Account& account;
     const int seatOrder;
     bool isReady = false;
-    bool isPlayer = true;  ///< False for a watcher, who came during a match and plays from the next one.
-    bool hasLeft = false;  ///< The session ended during a match, which the seat still plays out.
+    bool isPlayer = true;       ///< False for a watcher, who came during a match and plays from the next one.
+    bool hasLeft = false;       ///< The session ended during a match, which the seat still plays out.
+    bool askedToLeave = false;  ///< During the running match or series.
 
     Play play;
     Value properties;  ///< `properties` in the seat's records, seen by everybody. Only the game changes it.
