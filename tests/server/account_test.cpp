@@ -143,6 +143,19 @@ TEST_F(AccountTest, TheLobbyOffersOnlyAffordableStakesAndPagesThatExist) {
     EXPECT_EQ(status, 200);
 }
 
+TEST_F(AccountTest, ADownloadLeavesAFileOnlyOnSuccess) {
+    const std::filesystem::path path = testing::TempDir() + "vemora-picture-" + randomToken();
+    const auto download = [&](const char* url) {
+        const Subscription call = server.http.request({.url = url, .downloadTo = path}, nullptr);
+        server.http.poll();
+        return std::filesystem::remove(path);
+    };
+    EXPECT_FALSE(download("http://127.0.0.1/social/12/nothing"));
+    EXPECT_TRUE(download("http://127.0.0.1/social/12/picture?width=150&height=150"));
+    server.http.isOnline = false;
+    EXPECT_FALSE(download("http://127.0.0.1/social/12/picture"));
+}
+
 TEST_F(AccountTest, ControlsShapeAnswersAndATypeIsEchoedOnFailureToo) {
     ScriptedPlayer linh(server, "linh");
     server.network.force({GET_CONFIG, 2}, INVALID_GOLD);
