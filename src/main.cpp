@@ -77,6 +77,7 @@ int run(const LaunchOptions& options) {
     }
     ConsoleLog log(options.config.client_config.isLog);
     DesktopFiles files(options.folders.value_or(Folders::standard()));
+    window.setIcon(files.dataFolder() / options.config.client_config.imagePath / "app_icon.png");
     Keyring secrets(files.documentsFolder());
     DesktopFonts fonts(files.dataFolder() / "fonts", log);
     SdlAudio audio;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/desktop_files.h"
+#include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/image_codec.h"
 #include "platform/desktop/sdl_window.h"
 
@@ -41,6 +42,7 @@ SDL_Rect toRect(const Box& box) {
 
 SdlCanvas::SdlCanvas(SdlWindow& window) {
     if (!window.isOpen()) return;
+    [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = {SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer};
     if (!renderer_) return;
@@ -55,6 +57,7 @@ Size SdlCanvas::pixelSize() const {
 }
 
 void SdlCanvas::draw(const DrawList& list) {
+    [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     compose(list);
     SDL_RenderPresent(renderer_.get());
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <string_view>
 
@@ -94,6 +95,11 @@ SdlWindow::SdlWindow(const Options& options) {
 SdlWindow::~SdlWindow() {
     window_.reset();
     if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::setIcon(const std::filesystem::path& file) {
+    const Owned<SDL_Surface> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(handle(), icon.get());
 }
 
 void SdlWindow::waitForEvent(int milliseconds) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <filesystem>
 #include <string>
 
 #include "platform/desktop/owned.h"
@@ -28,6 +28,8 @@ public:
     const std::string& failure() const { return failure_; }
     SDL_Window* handle() const { return window_.get(); }
 
+    /// A file that cannot be read leaves the system's own icon.
+    void setIcon(const std::filesystem::path& file);
     /// Sleeps until an event comes, at most so long.
     void waitForEvent(int milliseconds);
 
