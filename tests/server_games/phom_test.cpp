@@ -87,6 +87,24 @@ TEST(Phom, NineCardsInMeldsEndTheMatchAtAnyTurn) {
     }
 }
 
+TEST(Phom, WhoTookAKeyCardPaysForAUThatFollows) {
+    CardTable table("PHOM_SOLO", 2);
+    table.start({"3s 4s 5s 8c 8d 8h Ks Kc Ah", "6c 6d Ac 2d 4h 9s 10d Qh Jc"}, "Qs Qc Qd Js Jd Jh 6h Kd");
+    table.play(0, "Qs");
+    int seat = 1;
+    for (const char* card : {"Qc", "Qd", "Js", "Jd", "Jh", "6h"}) drawAndDiscard(table, seat++ % 2, card);
+    EXPECT_EQ(table.act(1, RoomAction::TAKE_CARD), accepted);
+    EXPECT_EQ(table.play(1, "Qh"), accepted);
+    EXPECT_EQ(decode(table.latest(USER_SUBMIT_SUITE)["suites"]).at(0), toValue(cards("6c 6d 6h"))) << "laid for him";
+
+    EXPECT_EQ(table.act(0, RoomAction::CALL_CARD), accepted) << "robbed of his fourth discard, he has another turn";
+    table.submitSuites(0, {"3s 4s 5s", "8c 8d 8h", "Ks Kc Kd"});
+    EXPECT_EQ(table.awaitEnd()["specialty"], 4);
+    EXPECT_TRUE(table.cameInOrder(U_K, END_MATCH));
+    EXPECT_EQ(table.result(1)["properties"]["punished_uhhhh"], true);
+    EXPECT_EQ(table.gains(), (Stakes{1, -1}));
+}
+
 TEST(Phom, WhoFeedsThreeCardsPaysForEverybody) {
     CardTable table("PHOM", 3);
     table.start({"5s 8h Ks Ac 2d 7c 9d 4h 6d", "3s 4s 8c 8d Js Qs Ah 2c 4d", "5c 5d As 2h 7d 9h 10c Qd Kh"},

@@ -57,7 +57,9 @@ protected:
 
     static void noteWin(Seat& winner) {
         if (multipleOf(winner) == 3) winner.play.feats.push_back(AchievementType::WIN_SAP);
-        if (multipleOf(winner) == 2) winner.play.feats.push_back(AchievementType::WIN_TEN_1A);
+        const bool hasAceOfDiamonds =
+            std::ranges::count(winner.play.hand, CardValue{CardValue::ace, CardValue::diamonds}) > 0;
+        if (multipleOf(winner) == 2 && hasAceOfDiamonds) winner.play.feats.push_back(AchievementType::WIN_TEN_1A);
     }
 };
 

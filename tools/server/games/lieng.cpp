@@ -9,8 +9,16 @@ namespace vemora::server {
 namespace {
 
 constexpr int handSize = 3;
-constexpr int largestRaise = 10;  ///< In stakes, as is the next.
+constexpr int largestRaise = 10;  ///< In stakes, as are the next two.
 constexpr int largestBet = 50;
+constexpr int botRaise = 2;
+
+/// How many stakes a computer opponent pays to stay in; with a hand that is worth any price it raises.
+int nerveOf(const Cards& hand) {
+    constexpr int byPoint[] = {0, 0, 0, 0, 1, 2, 3, 4, largestBet, largestBet};
+    const HandRank rank = liengRank(hand);
+    return rank.kind == HandRank::Kind::point ? byPoint[rank.point] : largestBet;
+}
 
 /// Liêng: an ante and one round of betting, with side pots for those who are all in.
 class Lieng final : public CardGame {
@@ -42,13 +50,11 @@ private:
     }
 
     void moveFor(Seat& player) override {
-        const HandRank rank = liengRank(player.play.hand);
-        const int strength = rank.kind == HandRank::Kind::point ? rank.point : 10;
+        const Money nerve = player.isAutomatic() ? nerveOf(player.play.hand) : 0;
         const bool isFirstWord = betOf(player) == room_.bet;
-        if (player.isAutomatic() && strength >= 8 && isFirstWord && maxRaise(player) > 0) {
-            raise(player, std::min(stakes(strength - 7), maxRaise(player)));
-        } else if (owed(player) == 0 ||
-                   (player.isAutomatic() && (strength >= 8 || owed(player) <= stakes(strength - 3)))) {
+        if (nerve == largestBet && isFirstWord && maxRaise(player) > 0) {
+            raise(player, std::min(stakes(botRaise), maxRaise(player)));
+        } else if (owed(player) <= stakes(nerve)) {
             call(player);
         } else {
             fold(player);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "server/games/phom_game.h"
 
@@ -9,6 +10,10 @@ constexpr int uStakes = 5;
 constexpr int uTronStakes = 10;
 constexpr int noMeldStakes = 4;
 constexpr std::size_t takesForDenLang = 3;
+
+bool isSetOfKings(const Cards& meld) {
+    return rules::sameRank(meld) && meld.front().card == CardValue::king;
+}
 
 }  // namespace
 
@@ -36,7 +41,11 @@ void PhomGame::winByU(Seat& winner, Ending ending) {
     for (Seat& loser : players()) {
         if (&loser != &winner) room_.transfer(punished ? *punished : loser, winner, prize);
     }
-    if (ending != u) winner.play.feats.push_back(ending == uKhan ? AchievementType::UH_KKK : AchievementType::UH_TRON);
+    if (ending == uTron) winner.play.feats.push_back(AchievementType::UH_TRON);
+    if (std::ranges::any_of(placeOf(winner).melds, isSetOfKings)) {
+        winner.play.feats.push_back(AchievementType::UH_KKK);
+        room_.announce(GameNotifyCode::U_K, winner);
+    }
     rankBy([&](const Seat& player) { return &player != &winner; });
     pause(showTime, [=, this] { end(wasFed ? denLang : ending); });
 }

@@ -1,6 +1,7 @@
 #include "server/games/phom_melds.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vemora::server {
 namespace {

@@ -61,7 +61,6 @@ private:
         rankAfter(player);
         if (declarer_ && declarer_ != &player) {
             room_.transfer(*declarer_, player, stakes(samStakes * (std::ssize(players_) - 1)));
-            player.play.feats.push_back(AchievementType::SAM_RESPONSIBILITY);
             return phatSam;
         }
         if (play.isTwos()) {
@@ -71,6 +70,7 @@ private:
         }
         if (declarer_) {
             collect(player, samStakes);
+            player.play.feats.push_back(AchievementType::SAM_RESPONSIBILITY);
             return thangSam;
         }
         const bool wasLetOut = beaten && letsOut(*beaten, player, play);
