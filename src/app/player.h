@@ -23,6 +23,8 @@ struct Player {
     std::optional<int> gender;
     std::string avatar;  ///< A frame name from the server: look it up with Assets::find.
     int allLevel = 0;
+    int vip_level = 0;
+    std::int64_t bonus_point = 0;
 
     Money koin = 0;
     Money gold = 0;

@@ -12,6 +12,8 @@ public:
 
     /// The player's balances have changed: show them again.
     virtual void updateMoney() {}
+    /// A mini-game has changed the balances: a table shows them on the player's own seat.
+    virtual void updateOwnSeat() {}
     /// The opening scene calls it on itself.
     virtual void overlayBegan() {}
     /// The closing overlay calls it on the scene beneath.

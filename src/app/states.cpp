@@ -1,5 +1,8 @@
 #include "app/states.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vemora {
 
 States::~States() {
@@ -13,6 +16,11 @@ void States::clear() {
         objects_.pop_back();
         locators_.erase(type);
     }
+}
+
+void States::failUnprovided(std::type_index type) {
+    std::fprintf(stderr, "Nothing provides the service %s\n", type.name());
+    std::abort();
 }
 
 void* States::find(std::type_index type) const {

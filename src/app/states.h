@@ -17,7 +17,9 @@ public:
     template <typename T, typename Context>
     T& get(Context& context) {
         if (void* known = find(typeid(T))) return *static_cast<T*>(known);
-        if constexpr (std::is_constructible_v<T, Context&>) {
+        if constexpr (std::is_abstract_v<T>) {
+            failUnprovided(typeid(T));
+        } else if constexpr (std::is_constructible_v<T, Context&>) {
             return *static_cast<T*>(keep(typeid(T), std::make_shared<T>(context)));
         } else {
             return *static_cast<T*>(keep(typeid(T), std::make_shared<T>()));
@@ -34,6 +36,8 @@ public:
     void clear();
 
 private:
+    [[noreturn]] static void failUnprovided(std::type_index type);
+
     void* find(std::type_index type) const;
     void* keep(std::type_index type, std::shared_ptr<void> object);
     void locate(std::type_index type, std::function<void*()> locator);

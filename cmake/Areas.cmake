@@ -1,0 +1,23 @@
+# The areas of src/screens. -DVEMORA_AREAS="lobby;payment" builds, installs and tests only those.
+
+set(all_areas account lobby table shedding comparing dice slot minigames payment rewards social ranking)
+set(VEMORA_AREAS all CACHE STRING "The areas of src/screens to build: all, none or a list")
+
+set(areas_wanted ${VEMORA_AREAS})
+if(areas_wanted MATCHES "shedding|comparing|dice")
+  list(APPEND areas_wanted table)
+endif()
+
+set(areas_unknown ${areas_wanted})
+list(REMOVE_ITEM areas_unknown all none ${all_areas})
+if(areas_unknown)
+  message(FATAL_ERROR "VEMORA_AREAS names no area: ${areas_unknown}")
+endif()
+
+foreach(area ${all_areas})
+  if("all" IN_LIST areas_wanted OR area IN_LIST areas_wanted)
+    list(APPEND areas_built ${area})
+  else()
+    list(APPEND areas_left_out ${area})
+  endif()
+endforeach()

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::account {
+
+void install(App&) {}
+
+}  // namespace vemora::account

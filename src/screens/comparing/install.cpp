@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::comparing {
+
+void install(App&) {}
+
+}  // namespace vemora::comparing

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::dice {
+
+void install(App&) {}
+
+}  // namespace vemora::dice

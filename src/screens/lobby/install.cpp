@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::lobby {
+
+void install(App&) {}
+
+}  // namespace vemora::lobby

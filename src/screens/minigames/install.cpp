@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::minigames {
+
+void install(App&) {}
+
+}  // namespace vemora::minigames

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::ranking {
+
+void install(App&) {}
+
+}  // namespace vemora::ranking

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::rewards {
+
+void install(App&) {}
+
+}  // namespace vemora::rewards

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::shedding {
+
+void install(App&) {}
+
+}  // namespace vemora::shedding

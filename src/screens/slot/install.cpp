@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::slot {
+
+void install(App&) {}
+
+}  // namespace vemora::slot

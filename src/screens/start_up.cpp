@@ -1,0 +1,86 @@
+#include "screens/start_up.h"
+
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/scenes.h"
+#include "engine/shape.h"
+#include "kit/dral_notify.h"
+#include "net/session.h"
+#include "net/velt_client.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/push.h"
+#include "platform/social_network.h"
+#include "screens/routes.h"
+#include "screens/splash.h"
+
+namespace vemora {
+namespace {
+
+constexpr double splashDelay = 1000;
+constexpr Size backdropSize{1425, 900};
+
+void drawBackdrop(App& app) {
+    Group& backdrop = app.engine.backdrop();
+    backdrop.add<Rect>({.size = app.engine.screen().size(), .at = {CX, CY}, .color = app.theme.backgroundColor});
+    backdrop.add<Image>({.picture = app.assets.image("/update/Login_Back.jpg"), .size = backdropSize, .at = {CX, CY}});
+}
+
+void returnToLoginOn(App& app, const net::NotificationListener<>& loss, const char* text) {
+    app.scope += app.client.addNotificationListener(loss, [&app, text] {
+        app.client.markDisconnected();
+        app.scenes.hideOverlay();
+        if (!app.scenes.isCurrent(routes::login)) app.scenes.gotoScene(routes::login);
+        initNotification(app, text);
+    });
+}
+
+void onBackKey(App& app) {
+    if (app.scenes.isCurrent(routes::login)) {
+        app.engine.requestExit();
+    } else {
+        app.scenes.hideOverlay();
+    }
+}
+
+void locateDevice(App& app) {
+    app.scope += app.platform.http.request({.url = app.config.geoUrl}, [&app](const HttpResponse& response) {
+        const Value place = Value::parse(response.body).value_or(Value());
+        if (response.isNetworkError() || !place.isObject()) return;
+        app._location = place["country"].toString().value_or("VN");
+        const auto _ip = place["ip"].toString().value_or(""), _loc = place["loc"].toString().value_or("");
+        app.log.log(fmt::format("Located in {} (ip {}, loc {})", app._location, _ip, _loc));
+    });
+}
+
+}  // namespace
+
+void installFrame(App& app) {
+    drawBackdrop(app);
+    returnToLoginOn(app, net::onLostConnection, "Mất kết nối với máy chủ, Vui lòng kiểm tra lại đường truyền");
+    returnToLoginOn(app, net::sendTimeOutError, "Quá thời gian kết nối, Vui lòng đăng nhập lại");
+    returnToLoginOn(app, net::onSessionExpired, "Phiên làm việc hết hạn, Vui lòng đăng nhập lại");
+    app.scope += app.engine.input().backKey.connect([&app] { onBackKey(app); });
+    app.scope += app.engine.systemEvent.connect([&app](SystemEvent event) {
+        if (event == SystemEvent::applicationExit) app.client.signOut();
+    });
+}
+
+void startUp(App& app) {
+    if (!app.isAndroid) app.state<Push>().registerForNotifications();
+    auto& socialNetwork = app.state<SocialNetwork>();
+    socialNetwork.publishInstall(app.client_config.fbID);
+    socialNetwork.logout();
+
+    installFrame(app);
+    app.scenes.add<Splash>(routes::splash, app);
+    app.scope += app.engine.timers().after(splashDelay, [&app] { app.scenes.gotoScene(routes::splash); });
+    locateDevice(app);
+}
+
+}  // namespace vemora

@@ -1,0 +1,7 @@
+#include "screens/install.h"
+
+namespace vemora::table {
+
+void install(App&) {}
+
+}  // namespace vemora::table
