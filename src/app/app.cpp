@@ -19,8 +19,8 @@ namespace {
 constexpr char android[] = "Android";
 
 Platform withLog(const Platform& system, Log& log) {
-    return {system.window, system.canvas,  system.fonts,  system.audio, system.network, system.http,
-            system.files,  system.secrets, system.device, system.clock, log};
+    return {system.window,  system.canvas, system.fonts, system.audio, system.network, system.http, system.files,
+            system.secrets, system.device, system.clock, log};
 }
 
 net::VeltConfig connectionOf(const Config& config) {

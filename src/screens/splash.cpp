@@ -27,15 +27,16 @@ void Splash::create() {
 void Splash::show(Phase phase) {
     if (phase != Phase::did) return;
     stepping_ = everyFrame([this](double) { step(); });
-    scope() += app_.client.addRequestListener(net::onGetVersionConfigureDone, [this](net::ResultCode status, const auto& record) {
-        if (status == net::ResultCode::NOT_INTERNET_CONNECTION) {
-            hasFailed_ = true;
-        } else if (status == net::ResultCode::SUCCESS && record) {
-            settleWith(*record);
-        } else {
-            isSettled_ = false;  // The wait overlay's time-out falls back.
-        }
-    });
+    scope() += app_.client.addRequestListener(net::onGetVersionConfigureDone,
+                                              [this](net::ResultCode status, const auto& record) {
+                                                  if (status == net::ResultCode::NOT_INTERNET_CONNECTION) {
+                                                      hasFailed_ = true;
+                                                  } else if (status == net::ResultCode::SUCCESS && record) {
+                                                      settleWith(*record);
+                                                  } else {
+                                                      isSettled_ = false;  // The wait overlay's time-out falls back.
+                                                  }
+                                              });
     request();
 }
 
@@ -45,7 +46,8 @@ void Splash::hide(Phase phase) {
 
 void Splash::request() {
     loading_.show({.delayTime = 100, .timeOut = 10'000, .callback = [this] { fallBack(); }});
-    app_.client.getVersionConfigure(app_.isAndroid ? osTypeAndroid : osTypeOther, app_.clientVersion, app_.providerCode);
+    app_.client.getVersionConfigure(app_.isAndroid ? osTypeAndroid : osTypeOther, app_.clientVersion,
+                                    app_.providerCode);
 }
 
 void Splash::step() {
