@@ -1,0 +1,104 @@
+#include <regex>
+
+#include "app/remember_info.h"
+#include "app/social_pictures.h"
+#include "app/sound_bank.h"
+#include "support/client/screen_test.h"
+
+namespace vemora {
+namespace {
+
+using namespace testing;
+
+struct Resources : ScreenTest {
+    Dictionary::Texts language(const std::string& name) {
+        return Dictionary::parse(*system.files.read(system.files.dataFolder() / "language" / (name + ".language")));
+    }
+};
+
+TEST_F(Resources, BothLanguagesHaveTheSameKeysAndEveryKeyThatTheCodeNames) {
+    const auto vietnamese = language("vietnam"), khmer = language("campuchia");
+    std::set<std::string> sections;
+    for (const auto& [key, text] : vietnamese) {
+        EXPECT_THAT(khmer, Contains(Pair(key, Not(IsEmpty()))));
+        sections.insert(key.substr(0, key.find('.')));
+    }
+    EXPECT_EQ(khmer.size(), vietnamese.size());
+
+    // A key is a literal handed to getString, or any literal in a known section. One that ends in a number may be
+    // written without it.
+    const std::regex literal(R"re((getString\()?"(([a-z_]+)\.(?!png|jpg|h")[a-z_0-9]+)")re");
+    std::set<std::string> named;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VEMORA_SOURCES)) {
+        const std::string code = entry.is_regular_file() ? *system.files.read(entry.path()) : "";
+        for (std::istringstream lines(code); !lines.eof();) {
+            std::string line;
+            std::getline(lines, line);
+            if (line.starts_with('#') || line.find('"') == std::string::npos) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
+                if ((*match)[1].matched || sections.contains((*match)[3])) named.insert((*match)[2]);
+            }
+        }
+    }
+    EXPECT_THAT(named, Contains("kavo_popup.unknown_message"));
+    for (const auto& key : named) EXPECT_TRUE(vietnamese.contains(key) || vietnamese.contains(key + '1')) << key;
+}
+
+TEST_F(Resources, TheDictionaryFollowsTheLanguageAndReportsAnUnknownKey) {
+    EXPECT_EQ(app.dictionary.getString("ingame.table"), "Bàn ");
+    config.client_config.language = "campuchia";
+    restart();
+    EXPECT_EQ(app.dictionary.getString("ingame.table"), "តុ ");
+    EXPECT_EQ(app.dictionary.getString("no.such_key"), "Dictionary Error 404");
+    EXPECT_THAT(system.log.takeErrors(), SizeIs(1));
+}
+
+TEST_F(Resources, ANameInTwoSheetsGoesToTheOneItsUsersExpect) {
+    EXPECT_EQ(app.assets.getImageFromFrameAndIndex("spin_0").sheet, app.assets.sheet("lucky_spin"));
+    EXPECT_EQ(app.assets.getImageFromFrameAndIndex("layout_tien").sheet, app.assets.sheet("minigame"));
+    EXPECT_EQ(app.assets.find("popo", 13).name(), "big_smile");
+    EXPECT_FALSE(app.assets.find("popo", 55) || app.assets.find("nothing", 1) || app.assets.find("button", "../x"));
+}
+
+TEST_F(Resources, AMissingFrameIsPostedOnceAndOnlyToAConfiguredAddress) {
+    app.assets.frame("button", "nothing");
+    EXPECT_THAT(system.http.requests, IsEmpty());
+
+    config.errorReportUrl = "http://127.0.0.1/errors";
+    restart();
+    app.assets.frame("button", "nothing");
+    app.assets.frame("button", "nothing");
+    EXPECT_THAT(system.http.requests, ElementsAre(Field(&HttpRequest::body, HasSubstr("nothing"))));
+    EXPECT_THAT(system.log.takeErrors(), SizeIs(3));
+}
+
+TEST_F(Resources, ABankObeysTheSwitchAndOutlivesTheDisposalOfAnEarlierVisit) {
+    SoundBank bank(app);
+    bank.play("click");
+    bank.loadSound();
+    bank.play("no_such_effect");
+    bank.disposeSoundLater();
+    bank.loadSound();
+    bank.play("reverse", -1);
+    step(1100);
+    EXPECT_THAT(system.audio.looping(), IsEmpty());
+
+    bank.play("combo_12");
+    app.rememberInfo.isSound = false;
+    bank.play("click");
+    EXPECT_THAT(system.audio.played, ElementsAre("reverse.mp3", "combo_12.mp3"));
+}
+
+TEST_F(Resources, AProfilePictureIsFetchedOnlyForAPlainId) {
+    for (const std::string id : {"../../escape", "12?x=", "1234"}) {
+        app.player.fID = id;
+        downloadOwnPicture(app);
+        step(50);
+        EXPECT_EQ(app.player.avaDownloaded, id == "1234");
+        EXPECT_EQ(static_cast<bool>(socialPicture(app, id)), id == "1234");
+    }
+    EXPECT_THAT(system.http.requests, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace vemora
