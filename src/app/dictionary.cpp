@@ -19,7 +19,7 @@ std::string unescape(std::string_view written) {
         written = written.substr(1, written.size() - 2);
     }
     std::string text(written);
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
     return text;
 }
 
