@@ -16,9 +16,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* programFolder = "vemora";
 
+/// Beside bin/: "share/vemora" under an installation's prefix, "data" in a build folder.
 fs::path shippedData() {
     std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "data";
+    const auto prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    const auto installed = prefix / "share/vemora";
+    return fs::is_directory(installed, ignored) ? installed : prefix / "data";
 }
 
 /// The convention says to ignore a relative path.
