@@ -1,7 +1,13 @@
 #include "screens/install.h"
 
+#include "screens/shedding/tien_len.h"
+
 namespace vemora::shedding {
 
-void install(App&) {}
+void install(App& app) {
+    auto& plugins = app.state<table::Plugins>();
+    plugins.add<TienLen>(GameKey::TLMNDL);
+    plugins.add<PlainTienLen>(GameKey::TLMN);
+}
 
 }  // namespace vemora::shedding

@@ -1,0 +1,121 @@
+#include "screens/shared/chat_panel.h"
+
+#include <cctype>
+
+#include "app/app.h"
+#include "engine/image.h"
+#include "engine/shape.h"
+#include "engine/text.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_input.h"
+#include "kit/kavo_button.h"
+
+namespace vemora {
+namespace {
+
+constexpr double barHeight = 60;
+constexpr double sendWidth = 120;
+constexpr double margin = 20;
+constexpr Size buttonSize{90, 114};
+
+/// Only one trailing blank is overlooked.
+bool isBlank(const std::string& text) {
+    return text.empty() || (text.size() == 1 && std::isspace(static_cast<unsigned char>(text.front())));
+}
+
+}  // namespace
+
+ChatPanel::ChatPanel(App& app, Options options)
+    : Group(app.engine),
+      options_(std::move(options)),
+      panel_(Box::around({screen().MINX + screen().W / 4, CY}, {screen().W / 2, screen().H - 250})),
+      catcher_(addHitArea(*this, {4 * screen().W, screen().H}, {screen().MINX, CY})),
+      body_(add<Group>()) {
+    x = -panel_.width();
+    body_.isVisible = catcher_.isHitTestable = false;
+    catcher_.onTap([this] { toggle(); });
+
+    body_.add<Rect>({.size = panel_.size(), .at = panel_.centre(), .color = colors::black, .alpha = 0.8});
+    chatScrollview_ = body_.add<ScrollView>({.size = {panel_.width(), panel_.height() - barHeight},
+                                             .topLeft = {panel_.left, panel_.top},
+                                             .friction = 0.5,
+                                             .endPadding = margin / 2});
+    addInputBar(app, {panel_.left, panel_.bottom - barHeight, panel_.right, panel_.bottom});
+
+    auto& button = addImageButton(*this, app, app.assets.frame("button", "btn_chat"), buttonSize,
+                                  {panel_.right + buttonSize.width / 2, CY + 100}, [this] { toggle(); });
+    newChatMark_ = add<Image>({.picture = app.assets.frame("button", "chamthan"),
+                               .size = {50, 50},
+                               .at = {button.x, button.bounds().bottom},
+                               .anchor = anchors::bottom});
+    newChatMark_->isVisible = false;
+}
+
+void ChatPanel::addInputBar(App& app, const Box& bar) {
+    const double divider = bar.right - sendWidth;
+    const double middle = bar.centre().y;
+    body_.add<Image>({.picture = app.assets.frame("extra", "thanhchat"), .size = bar.size(), .at = bar.centre()})
+        .swallowTouches();
+    body_.add<Image>({.picture = app.assets.frame("extra", "thanh_docchat"), .size = {2, 52}, .at = {divider, middle}});
+    body_.add<Image>(
+        {.picture = app.assets.frame("extra", "icon_send"), .size = {36, 36}, .at = {divider + 55, middle}});
+    addHitArea(body_, {sendWidth, barHeight}, {divider + sendWidth / 2, middle}).onTap([this] { send(); });
+    field_ = body_.add<TextInput>({.size = {bar.width() - sendWidth - margin, barHeight},
+                                   .at = {(bar.left + divider) / 2, middle},
+                                   .font = fontStyle,
+                                   .fontSize = app.isAndroid ? 26 : normalTextFieldFontSize,
+                                   .onEdit = [this](EditPhase phase) {
+                                       if (phase == EditPhase::submitted) send();
+                                   }});
+}
+
+void ChatPanel::addLine(const std::string& sender, const std::string& message, Color color) {
+    newChatMark_->isVisible = true;
+    Group& lines = chatScrollview_->content();
+    lines.add<Text>({.text = sender + ": " + message,
+                     .font = fontStyle,
+                     .size = smallFontSize,
+                     .at = {margin, 0},
+                     .anchor = anchors::left,
+                     .color = color,
+                     .width = panel_.width() - margin});
+    while (lines.numChildren() > maxLines) lines.child(0).remove();
+
+    double centre = margin + lines.child(0).height() / 2;
+    for (Node* line : lines.children()) {
+        line->y = centre;
+        centre += line->height();
+    }
+    chatScrollview_->scrollToEnd();
+}
+
+void ChatPanel::toggle() {
+    if (state_ == State::sliding) return;
+    newChatMark_->isVisible = false;
+    std::exchange(state_, State::sliding) == State::closed ? slideIn() : slideOut();
+}
+
+void ChatPanel::slideIn() {
+    toFront();
+    body_.isVisible = true;
+    tweenTo({.x = 0, .easing = Easing::outExpo, .onComplete = [this] {
+                 state_ = State::open;
+                 catcher_.isHitTestable = true;
+             }});
+}
+
+void ChatPanel::slideOut() {
+    field_->endEditing();
+    tweenTo({.x = -panel_.width(), .easing = Easing::inExpo, .onComplete = [this] {
+                 state_ = State::closed;
+                 body_.isVisible = catcher_.isHitTestable = false;
+             }});
+}
+
+void ChatPanel::send() {
+    const std::string text = field_->text();
+    field_->endEditing();
+    if (isBlank(text) || options_.onSend(text)) field_->setText("");
+}
+
+}  // namespace vemora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/color.h"
+#include "engine/group.h"
+
+namespace vemora {
+
+class App;
+class ScrollView;
+class TextInput;
+
+/// The chat of the lobby and of a table: a list of lines over a text field, which slides in from the left edge. It
+/// starts closed, with only its button showing. Its parent must lie at the stage's origin.
+class ChatPanel : public Group {
+public:
+    static constexpr std::size_t maxLines = 49;
+
+    struct Options {
+        /// Gets what was typed, unless that is blank. False refuses it, and the text stays in the field.
+        std::function<bool(const std::string& text)> onSend;
+    };
+
+    ChatPanel(App& app, Options options);
+
+    /// Adds "sender: message" at the end and raises the new-message mark.
+    void addLine(const std::string& sender, const std::string& message, Color color);
+
+    bool isOpen() const { return state_ == State::open; }
+
+private:
+    enum class State { closed, sliding, open };
+
+    void addInputBar(App& app, const Box& bar);
+    void toggle();
+    void slideIn();
+    void slideOut();
+    void send();
+
+    Options options_;
+    Box panel_;
+    Node& catcher_;
+    Group& body_;
+    Weak<ScrollView> chatScrollview_;
+    Weak<TextInput> field_;
+    Weak<Node> newChatMark_;
+    State state_ = State::closed;
+};
+
+}  // namespace vemora

@@ -1,0 +1,154 @@
+#include "screens/shedding/shedding_plugin.h"
+
+#include "base/random.h"
+#include "rules/card_order.h"
+
+namespace vemora::shedding {
+
+using table::Card;
+
+SheddingPlugin::SheddingPlugin(table::Table& table, const Options& options)
+    : CardPlugin(table, options.topupMultiple),
+      btnDanhBai(addActionButton("Đánh bài", 0, [this] { submitTurn(); })),
+      btnBoLuot(addActionButton("Bỏ lượt", 1, [this] { passTurn(); })),
+      options_(options) {
+    ingame.listen(net::onSubmitedTurnDone, [this](const net::SubmittedTurn& turn) {
+        onSubmitedTurnDone(turn.userId, turn.remainCardCount, turn.cards);
+    });
+    ingame.listen(net::onPassTurnDone, [this](UserId userId) { onPassTurnDone(userId); });
+    ingame.listen(net::onWhiteWinDone, [this](const net::WhiteWin& win) { onWhiteWinDone(win); });
+    ingame.listen(net::onSetTurnDone,
+                  [this](const net::TurnNotice& turn) { onSetTurnDone(turn.userId, turn.newTurn, 0); });
+}
+
+void SheddingPlugin::submitTurn() {
+    Cards play = ingame.hand.selectedValues();
+    if (options_.Rule_Model(play) == rules::PlayType::none) return ingame.notify("ingame.invalid_card_turn");
+    ingame.request().submitTurn(play);
+}
+
+void SheddingPlugin::passTurn() {
+    ingame.request().passTurn();
+    for (Card* card : ingame.hand.selected()) card->setSelected(false);
+}
+
+void SheddingPlugin::onUpdatePeersDone(ResultCode result, RoomAction type) {
+    type == RoomAction::SUBMIT_TURN ? answerPlay(result, btnDanhBai) : CardPlugin::onUpdatePeersDone(result, type);
+}
+
+void SheddingPlugin::onStartedMatchDone(const std::optional<Cards>& cards, const std::optional<net::MatchProperties>&) {
+    beginMatch();
+    if (!cards) return;
+    clearEffects();
+    takeHand(*cards);
+    for (Seat* seat : ingame.seats.others()) {
+        seat->setCardLeft(static_cast<int>(cards->size()));
+        seat->showCardLeft(true);
+    }
+}
+
+void SheddingPlugin::takeHand(Cards cards) {
+    rules::sortCards(cards);
+    ingame.hand.initCard(std::move(cards));
+    ingameBtnGroup.isVisible = true;
+    btnDanhBai.isVisible = btnBoLuot.isVisible = false;
+}
+
+void SheddingPlugin::onSetTurnDone(UserId userId, bool newTurn, int elapsedSeconds) {
+    ingame.destroyLoadingFade();
+    if (newTurn) fadeTableCards();
+    if (const Seat& mine = ingame.seats.mine(); mine.user.isPlayer) {
+        ingameBtnGroup.isVisible = mine.userID == userId;
+        btnDanhBai.isVisible = true;
+        // Whoever opens a round must play.
+        btnBoLuot.isVisible = !newTurn;
+    }
+    ingame.seats.giveTurn(userId, elapsedSeconds);
+}
+
+void SheddingPlugin::onSubmitedTurnDone(UserId userId, std::optional<int> remainCardCount, Cards cards) {
+    const bool isMine = userId == app.player.userId;
+    if (!isMine && cards.empty()) return;
+    cards.resize(std::min(cards.size(), table::deckSize));
+    rules::sortCards(cards);
+    fadeTableCards();
+    ingame.sound.play("flip");
+
+    if (isMine) {
+        for (std::size_t index = 0; index < cards.size(); ++index) {
+            Card* held = ingame.hand.find(cards[index]);
+            if (!held) continue;
+            flyToTable(cards, index, held->position());
+            held->remove();
+        }
+        return ingame.hand.orderCards();
+    }
+
+    Seat* seat = ingame.seats.of(userId);
+    if (seat) {
+        seat->setCardLeft(remainCardCount);
+        seat->showCardLeft(true);
+        if (remainCardCount == 0) seat->currentState = Seat::State::OutofCard;
+    }
+    for (std::size_t index = 0; index < cards.size(); ++index)
+        flyToTable(cards, index, seat ? seat->centre : Vec2{CX, CY});
+}
+
+void SheddingPlugin::fadeTableCards() {
+    for (Node* card : ingame.hand.cardInTableGroup().children()) card->tweenAndRemove({.alpha = 0, .delay = 1000});
+}
+
+void SheddingPlugin::flyToTable(const Cards& play, std::size_t index, Vec2 from) {
+    constexpr Size size = Card::standardSize;
+    auto& card = ingame.hand.cardInTableGroup().add<Image>(
+        {.picture = table::cardPicture(app, play[index]), .size = size, .at = from, .anchor = anchors::topLeft});
+    card.tweenTo({.x = CX + size.width / 2 * (static_cast<double>(index) - (static_cast<double>(play.size()) + 1) / 2),
+                  .y = CY - size.height / 2,
+                  .scale = 0.8,
+                  .rotation = app.random.between(-15, 15),
+                  .time = 300});
+}
+
+void SheddingPlugin::onPassTurnDone(UserId userId) {
+    if (Seat* seat = ingame.seats.of(userId)) seat->initChat(app.dictionary.getString("ingame.pass_turn"));
+    ingame.sound.play("pass");
+}
+
+void SheddingPlugin::onWhiteWinDone(const net::WhiteWin& win) {
+    showSoleWinner(win.userId, "thangtrang", {482, 144});
+    if (Seat* seat = ingame.seats.of(win.userId); seat && !win.cards.empty()) layOut(*seat, win.cards);
+    startWhiteWinTimer();
+}
+
+void SheddingPlugin::showSoleWinner(UserId userId, const std::string& name, Size size) {
+    ingame.sound.play("white_win");
+    for (Seat* seat : ingame.seats.occupied()) {
+        if (seat->userID == userId) {
+            seat->initEffect(name);
+            ingame.effects.initSpecialEffect(name, size);
+        } else {
+            seat->initEndgameEffect("thua");
+        }
+    }
+    stopPlay();
+}
+
+void SheddingPlugin::initSubInfo(const table::SubInfoRecord& match) {
+    if (match.currTurnUser) onSetTurnDone(match.currTurnUser->id, match.isNewTurn, match.elapsedSeconds);
+}
+
+void SheddingPlugin::initReconnect(const table::ReconnectRecord& match) {
+    if (options_.reconnectClearsTable) ingame.hand.clearTable();
+    if (match.cards) {
+        takeHand(*match.cards);
+        for (Seat* seat : ingame.seats.others()) seat->showCardLeft(true);
+    }
+    if (const auto& last = match.lastTurnUser) {
+        last->lastPlayedCards.empty() ? onPassTurnDone(last->id)
+                                      : onSubmitedTurnDone(last->id, last->remainCardCount, last->lastPlayedCards);
+    }
+    initSubInfo(match);
+    ingame.destroyLoadingFade();
+}
+
+}  // namespace vemora::shedding

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rules/play_type.h"
+#include "screens/table/card_plugin.h"
+
+namespace vemora::shedding {
+
+using table::GameKey;
+using table::ResultCode;
+using table::RoomAction;
+using table::Seat;
+using table::UserId;
+
+/// The turn play that Tiến lên and Sâm share: play a shape of cards or pass, until somebody has none left.
+class SheddingPlugin : public table::CardPlugin {
+public:
+    struct Options {
+        rules::PlayClassifier Rule_Model = nullptr;
+        int topupMultiple = 0;
+        bool reconnectClearsTable = false;
+    };
+
+    SheddingPlugin(table::Table& table, const Options& options);
+
+    void initSubInfo(const table::SubInfoRecord& match) override;
+    void initReconnect(const table::ReconnectRecord& match) override;
+
+protected:
+    void onUpdatePeersDone(ResultCode result, RoomAction type) override;
+    void onStartedMatchDone(const std::optional<Cards>& cards, const std::optional<net::MatchProperties>&) override;
+    virtual void onSetTurnDone(UserId userId, bool newTurn, int elapsedSeconds);
+    virtual void onWhiteWinDone(const net::WhiteWin& win);
+
+    /// The banner `name` on the user's seat and across the table; everybody else has lost.
+    void showSoleWinner(UserId userId, const std::string& name, Size size);
+
+    kavo_button& btnDanhBai;
+    kavo_button& btnBoLuot;
+
+private:
+    void submitTurn();
+    void passTurn();
+    void takeHand(Cards cards);
+
+    void onSubmitedTurnDone(UserId userId, std::optional<int> remainCardCount, Cards cards);
+    void onPassTurnDone(UserId userId);
+    void fadeTableCards();
+    void flyToTable(const Cards& play, std::size_t index, Vec2 from);
+
+    Options options_;
+};
+
+}  // namespace vemora::shedding

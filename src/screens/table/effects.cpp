@@ -1,0 +1,76 @@
+#include "screens/table/effects.h"
+
+#include "app/app.h"
+#include "base/random.h"
+#include "engine/shape.h"
+#include "kit/chip_rain.h"
+#include "kit/effects.h"
+#include "rules/chips.h"
+#include "screens/shared/turning_light.h"
+#include "screens/table/chips.h"
+#include "screens/table/seat/seat.h"
+
+namespace vemora::table {
+namespace {
+
+constexpr int heapRadius = 50;
+constexpr double heapTime = 1000;
+constexpr int lastEndGameBanner = 2;
+
+}  // namespace
+
+void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target) {
+    for (const Money chipValue : rules::eachChip(rules::convertBet2Chip(std::abs(value)))) {
+        const Vec2 heap{CX - app_.random.between(-heapRadius, heapRadius),
+                        CY - app_.random.between(-heapRadius, heapRadius)};
+        const Vec2 end = target.value_or(heap);
+        Image& chip = addChip(root_, app_, chipValue, user.centre);
+        chip.tweenTo({.x = heap.x, .y = heap.y, .easing = Easing::inOutCubic});
+        chip.tweenAndRemove({.x = end.x, .y = end.y, .delay = heapTime, .easing = Easing::inOutCubic});
+    }
+}
+
+void Effects::initSpecialEffect(const std::string& type, Size size) {
+    auto& banner = root_.add<Image>(
+        {.picture = app_.assets.frame("extra", "efx_spec_" + type), .size = size, .at = {CX, CY - 100}});
+    banner.rotation = -10;
+    setEffect(banner, 3000);
+    root_.add<ChipRain>(app_, {.batches = 5, .y = CY});
+}
+
+void Effects::initEndGameEffect(int number) {
+    if (number > lastEndGameBanner) return;
+    removeEndGameEffect();
+    efxGroup_ = root_.add<Group>(Vec2{CX, CY});
+    const ScreenArea& screen = root_.screen();
+    efxGroup_->add<Rect>({.size = {screen.W, screen.H / 2 + 20}, .color = colors::black, .alpha = 0.7});
+
+    auto& banner = efxGroup_->add<Group>();
+    addTurningLight(banner, app_, {651, 651}, {});
+    banner.add<Image>({.picture = app_.assets.find("button", "efx_" + std::to_string(number)), .size = {536, 520}});
+    banner.tweenFrom({.scale = 5, .alpha = 0, .easing = Easing::inExpo});
+}
+
+void Effects::removeEndGameEffect() {
+    remove(efxGroup_);
+}
+
+void Effects::showLevelUp(const Seat& seat) {
+    constexpr Size size{188, 74};
+    auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"),
+                                    .size = size,
+                                    .at = {CX, seat.avatarBox().top - 10 - size.height / 2}});
+    badge.tweenFrom({.y = seat.centre.y, .scale = 0.1, .alpha = 0, .time = 300, .easing = Easing::outBack});
+    badge.tweenAndRemove({.alpha = 0, .time = 300, .delay = 800});
+}
+
+void Effects::initTopNoti(const std::string& text) {
+    constexpr Size size{526, 84};
+    auto& notice = root_.add<Group>(Vec2{CX, root_.screen().MINY + 20 + size.height / 2});
+    notice.add<Image>({.picture = app_.assets.frame("extra", "bg_noti"), .size = size});
+    notice.add<Text>({.text = text, .size = smallFontSize, .at = {41, 0}});
+    notice.tweenFrom({.y = notice.y - 100, .alpha = 0, .time = 200});
+    notice.tweenAndRemove({.alpha = 0, .time = 400, .delay = 2000});
+}
+
+}  // namespace vemora::table

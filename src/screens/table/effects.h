@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/money.h"
+#include "engine/group.h"
+
+namespace vemora {
+class App;
+}
+
+namespace vemora::table {
+
+class Seat;
+
+/// What plays above the whole table.
+class Effects {
+public:
+    Effects(App& app, Group& root) : app_(app), root_(root) {}
+
+    /// The chips of an amount, whatever its sign, fly from the seat to the centre and a second later to `target`.
+    void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target);
+    /// The banner "efx_spec_<type>" in a rain of chips.
+    void initSpecialEffect(const std::string& type, Size size);
+    /// The large banner "efx_<number>", for a number up to 2. It stays until it is replaced or removed.
+    void initEndGameEffect(int number);
+    void removeEndGameEffect();
+
+    void showLevelUp(const Seat& seat);
+    /// A line that drops in at the top of the screen.
+    void initTopNoti(const std::string& text);
+
+private:
+    App& app_;
+    Group& root_;
+    Weak<Group> efxGroup_;
+};
+
+}  // namespace vemora::table

@@ -1,0 +1,83 @@
+#include "screens/table/felt.h"
+
+#include "base/amounts.h"
+#include "screens/table/table.h"
+
+namespace vemora::table {
+namespace {
+
+constexpr Color teal = Color::rgb(7, 134, 135);
+constexpr double widestArt = 1425;
+constexpr double titleDrop = 40;
+
+}  // namespace
+
+Felt::Felt(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
+    add<Image>({.picture = ingame.app.assets.image("/bkg_game.png"),
+                .size = {std::max(widestArt, screen().W), screen().H},
+                .at = {CX, CY}});
+    const bool isDice = ingame.kind.isDice();
+    const double titleTop = isDice ? addDiceTable() : addCardTable();
+    title_ = add<Text>({.text = word() + (isDice ? currencyName(ingame.chipType) : stake()),
+                        .font = fontStyleBold,
+                        .size = 35,
+                        .at = {CX, titleTop + titleDrop},
+                        .anchor = anchors::bottom,
+                        .color = teal,
+                        .fitWidth = 600});
+}
+
+Size Felt::tableSize(const ScreenArea& screen) {
+    return {900, 512 + screen.H - designSize.height};
+}
+
+double Felt::addCardTable() {
+    Assets& assets = ingame_.app.assets;
+    add<Image>({.picture = assets.image("/update/table_4.png"), .size = tableSize(screen()), .at = {CX, CY}});
+    return add<Image>(
+               {.picture = assets.frame("layout", "logo"), .size = {170, 169}, .at = {CX, CY - 30}, .alpha = 0.3})
+        .bounds()
+        .bottom;
+}
+
+double Felt::addDiceTable() {
+    Assets& assets = ingame_.app.assets;
+    const Vec2 topEdge{CX, screen().MINY};
+    frame = add<Image>({.picture = assets.frame("minigame", "khung_xocdia"),
+                        .size = {1160 + screen().W - designSize.width, 600},
+                        .at = {CX, CY - 27}});
+    if (ingame_.is(GameKey::BAUCUA)) {
+        frame->isVisible = false;
+        frameCasino = add<Image>({.picture = assets.getImageFromFrameAndIndex("khung_casino"),
+                                  .size = {438, 176},
+                                  .at = topEdge,
+                                  .anchor = anchors::top});
+    }
+    tab_bar = add<Image>({.picture = assets.frame("frame", "thanh_tab_1"),
+                          .size = {std::max(widestArt, screen().W), 117},
+                          .at = topEdge,
+                          .anchor = anchors::top,
+                          .color = ingame_.app.theme.accentColor});
+    return tab_bar->bounds().bottom;
+}
+
+void Felt::showGameTitle() {
+    title_->color = teal;
+    title_->setText(ingame_.kind.isDice() ? word() + currencyName(ingame_.chipType)
+                                          : std::string(ingame_.kind.title) + " - " + stake());
+}
+
+void Felt::showRoomTitle() {
+    title_->color = ingame_.app.theme.mainTextColor;
+    title_->setText(word() + std::to_string(ingame_.tableDetails.id) + " - " + stake());
+}
+
+std::string Felt::word() const {
+    return ingame_.app.dictionary.getString("ingame.table");
+}
+
+std::string Felt::stake() const {
+    return groupThousands(ingame_.tableDetails.bet) + currencyName(ingame_.chipType);
+}
+
+}  // namespace vemora::table

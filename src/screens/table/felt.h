@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/group.h"
+#include "engine/image.h"
+#include "engine/text.h"
+
+namespace vemora::table {
+
+class Table;
+
+/// The room, the table and its title.
+class Felt : public Group {
+public:
+    explicit Felt(Table& ingame);
+
+    /// The card table, which grows with the screen's height. The seats stand round it.
+    static Size tableSize(const ScreenArea& screen);
+
+    // Only at the dice tables.
+    Weak<Image> frame;
+    Weak<Image> frameCasino;
+    Weak<Image> tab_bar;
+
+    /// The game and the stake.
+    void showGameTitle();
+    /// The room's number and its stake, after the stake has changed.
+    void showRoomTitle();
+
+private:
+    double addCardTable();
+    double addDiceTable();
+    std::string word() const;
+    std::string stake() const;
+
+    Table& ingame_;
+    Weak<Text> title_;
+};
+
+}  // namespace vemora::table

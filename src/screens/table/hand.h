@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "screens/table/card.h"
+
+namespace vemora::table {
+
+class Seat;
+class Table;
+
+/// No list of cards is drawn beyond this length, whatever the server sends.
+inline constexpr std::size_t deckSize = 52;
+
+/// The table's `cardGroup`: the player's own cards, and those that lie on the table.
+class Hand : public Group {
+public:
+    explicit Hand(Table& ingame);
+
+    /// In fan order. An entry is empty once its card has been removed.
+    std::vector<Weak<Card>> listCard;
+
+    // Each layer is made when it is asked for and missing, so hold it only as a Weak.
+    Group& cardInHandGroup();
+    Group& cardInTableGroup();
+    void clearHand();
+    void clearTable();
+
+    /// The cards that are there and not hidden.
+    std::vector<Card*> cards() const;
+    std::vector<Card*> selected() const;
+    Cards selectedValues() const;
+    /// Null unless it is among cards().
+    Card* find(CardValue value) const;
+
+    /// Replaces the hand: card by card from the table's centre, or at once after a reconnect, when the cards among
+    /// `eaten` get their green border.
+    void initCard(Cards card_array, const Cards& eaten = {});
+    /// For a game that lays out its own hand: drops the old one, then calls `dealOne(0)` to `dealOne(count - 1)` in
+    /// the course of a second. A new deal ends one that is under way.
+    void deal(std::size_t count, std::function<void(std::size_t index)> dealOne);
+    /// Forgets the hidden cards and slides the others into the fan.
+    void orderCards();
+    /// The left edge of a card in a fan of `count`; `index` counts from 0.
+    double fanX(std::size_t index, std::size_t count) const;
+
+    /// Lays a player's remaining cards out beside the seat, and hides every seat's counter.
+    void initCardLeft(Cards cards, const Seat& seat);
+
+private:
+    void dropHand();
+    Card& addCard(CardValue value, Vec2 at);
+    void flyIn(Card& card) const;
+
+    Table& ingame_;
+    Weak<Group> inHand_;
+    Weak<Group> inTable_;
+    Handle cardTimer_;
+};
+
+}  // namespace vemora::table

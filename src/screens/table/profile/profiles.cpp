@@ -1,0 +1,126 @@
+#include "screens/table/profile/profiles.h"
+
+#include <algorithm>
+
+#include "app/remember_info.h"
+#include "base/amounts.h"
+#include "kit/avatar.h"
+#include "kit/kavo_popup.h"
+#include "net/reader.h"
+#include "net/social.h"
+
+namespace vemora::table {
+namespace {
+
+/// A mission names its chips even when there are none.
+std::string rewardText(Money koin, Money gold, bool isMission) {
+    std::string amounts = koin > 0 || isMission ? convert_number(koin) + chipName : "";
+    if (gold > 0) amounts += (amounts.empty() ? "" : " - ") + convert_number(gold) + goldName;
+    return "Nhận thưởng thành công. Phần thưởng là " + amounts;
+}
+
+std::string refusalText(ResultCode result) {
+    if (result == ResultCode::INVALID_CLAIM_VALUE) return "Nhận thưởng thất bại";
+    return result == ResultCode::ALREADY_CLAIMED ? "Bạn đã nhận thưởng" : "unknown error";
+}
+
+void credit(Money& balance, Money amount) {
+    balance = std::clamp(balance + amount, -maxMoney, maxMoney);
+}
+
+}  // namespace
+
+Profiles::Profiles(Table& ingame) : ingame_(ingame) {
+    for (Seat* seat : ingame.seats.listUser) seat->avatar().image().onTap([this, seat] { initCP(*seat); });
+}
+
+void Profiles::initCP(Seat& seat) {
+    seat.notiMark().isVisible = false;
+    remove(cpGroup_);
+    cpGroup_ = ingame_.localGroup.add<ProfilePanel>(ingame_, seat);
+    cpGroup_->select(Tab::info);
+}
+
+ProfilePanel* Profiles::panelOf(UserId userId) const {
+    return cpGroup_ && cpGroup_->userID == userId ? cpGroup_.get() : nullptr;
+}
+
+void Profiles::startListener() {
+    ingame_.listen(net::onGetUserInfoDone, [this](ResultCode result, const auto& user, const net::UserInfo& data) {
+        ingame_.destroyLoadingFade();
+        if (result == ResultCode::SUCCESS && user && panelOf(user->id)) cpGroup_->initInfo(*user, data);
+    });
+    ingame_.listen(net::onGetUserStatDone, [this](ResultCode, const auto& rows, std::optional<UserId> userId) {
+        ingame_.destroyLoadingFade();
+        if (rows && userId) onGetUserStatDone(*rows, *userId);
+    });
+    listenToFriends();
+    listenToRewards();
+}
+
+void Profiles::listenToFriends() {
+    ingame_.listen(net::onAddFriendsDone, [this](ResultCode result) {
+        ingame_.destroyLoadingFade();
+        if (result == ResultCode::SUCCESS) ingame_.notify("ingame.add_friend_successful");
+    });
+    ingame_.listen(net::onDeleteFriendDone, [this](ResultCode result) {
+        ingame_.destroyLoadingFade();
+        ingame_.initNotification(result == ResultCode::SUCCESS ? "Đã xóa bạn thành công"
+                                                               : "Xóa bạn thất bại, vui lòng thử lại");
+    });
+}
+
+void Profiles::listenToRewards() {
+    ingame_.listen(net::onGetUserAchievementDone, std::bind_front(&Profiles::onMissionsDone, this, Tab::achievement));
+    ingame_.listen(net::onGetDailyMissionDone, std::bind_front(&Profiles::onMissionsDone, this, Tab::mission));
+    ingame_.listen(net::onGetAchievementBonusDone, [this](ResultCode result, auto koin, auto gold) {
+        onClaimDone(Tab::achievement, result, koin.value_or(0), gold.value_or(0));
+    });
+    ingame_.listen(net::onGetDailyBonusDone, [this](ResultCode result, std::optional<Money> value) {
+        onClaimDone(Tab::mission, result, value.value_or(0), 0);
+    });
+
+    Seat& mine = ingame_.seats.mine();
+    ingame_.listen(net::onLevelUpDone, [this, &mine] { ingame_.effects.showLevelUp(mine); });
+    ingame_.listen(net::onDailyMissionComplete,
+                   [this, &mine] { onProgress("Hoàn thành nhiệm vụ ngày", mine.newMission); });
+    ingame_.listen(net::onAchievementUnlock, [this, &mine] { onProgress("Đạt được thành tựu mới", mine.newAch); });
+}
+
+void Profiles::onGetUserStatDone(std::vector<net::UserStatRow> rows, UserId userId) {
+    net::sortStatistics(rows);
+    if (App& app = ingame_.app; userId == app.player.userId) {
+        app.rememberInfo.lobbiesOrder = net::toValue(rows);
+        app.saveRememberInfo();
+    }
+    if (ProfilePanel* panel = panelOf(userId)) panel->initStat(rows);
+}
+
+void Profiles::onMissionsDone(Tab tab, ResultCode result, const ProfilePanel::Missions& items) {
+    ingame_.destroyLoadingFade();
+    ProfilePanel* panel = panelOf(ingame_.app.player.userId);
+    if (panel && result == ResultCode::SUCCESS) panel->initMissions(tab, items);
+}
+
+void Profiles::onClaimDone(Tab tab, ResultCode result, Money koin, Money gold) {
+    App& app = ingame_.app;
+    const bool isPaid = result == ResultCode::SUCCESS;
+    if (isPaid) {
+        credit(app.player.koin, koin);
+        credit(app.player.gold, gold);
+        if (ingame_.chipType == ChipType::koin) ingame_.updateOwnSeat();
+    }
+    ingame_.localGroup
+        .add<kavo_popup>(app, {.text = isPaid ? rewardText(koin, gold, tab == Tab::mission) : refusalText(result),
+                               .popupType = kavo_popup::Card::small})
+        .tweenFrom({.alpha = 0, .time = 300});
+    if (cpGroup_) cpGroup_->forget(tab);
+    requestMissions(ingame_, tab);
+}
+
+void Profiles::onProgress(const std::string& text, bool& isNew) {
+    ingame_.effects.initTopNoti(text);
+    ingame_.seats.mine().notiMark().isVisible = isNew = true;
+}
+
+}  // namespace vemora::table

@@ -1,0 +1,154 @@
+#include "screens/table/seat/seat.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "base/amounts.h"
+#include "base/utf8.h"
+#include "kit/avatar.h"
+#include "kit/effects.h"
+#include "kit/rect_timer.h"
+#include "screens/shared/turning_light.h"
+#include "screens/table/seat/speech.h"
+
+namespace vemora::table {
+namespace {
+
+constexpr double turnSeconds = 30;
+constexpr double quickTurnSeconds = 20;
+constexpr Money maxBetFactor = 10;
+
+constexpr Size bannerSize{224, 60};
+constexpr Size lightSize{168, 166};
+
+Vec2 countdownCorner(int pos, const Box& avatar) {
+    const Size bar = rect_timer::size;
+    if (pos == 1) return {avatar.right + 10, avatar.centre().y + 5};
+    if (pos == 3) return {avatar.right + 10, avatar.centre().y + 20 + bar.height};
+    return {avatar.centre().x - bar.width / 2, avatar.bottom + bar.height / 2 + 5};
+}
+
+}  // namespace
+
+void Seat::updateUser(const net::RoomUserRecord& record, const net::RoomRecord& room, ChipType chipType) {
+    if (userID != record.id) {
+        avatar_.setPicture(record.avatar, isMine() ? Avatar::own(app_, {}).fID : "");
+        avatar_.setLevel(record.allLevel);
+        if (record.faceBookId) avatar_.download(*record.faceBookId);
+    }
+    userID = record.id;
+    user = record;
+    currRoom = room;
+    setRules(room);
+    setReady(record.isReady);
+
+    const std::size_t limit = isMine() ? 16 : 12;
+    name_->setText(record.displayName.empty() ? "Anonymous"
+                                              : utf8::shorten(record.displayName, limit, limit - 2, "..."));
+    setChip(chipType == ChipType::koin ? record.koin : record.gold);
+    setCardLeft(record.remainCardCount);
+    isVisible = true;
+}
+
+void Seat::vacate() {
+    isVisible = false;
+    userID.reset();
+    destroyEffectGroup();
+    stopRRT();
+}
+
+void Seat::setRules(const net::RoomRecord& room) {
+    quickplay = room.quickplay;
+    minBet = room.bet;
+    maxBet = maxBetFactor * room.bet;
+}
+
+void Seat::setReady(bool isReady) {
+    user.isReady = isReady;
+    avatarMask_->isVisible = !isReady;
+}
+
+void Seat::setOwner(bool isOwner) {
+    crown_->isVisible = user.owner = isOwner;
+}
+
+std::vector<Cards> Seat::suites() const {
+    return user.properties ? user.properties->suites : std::vector<Cards>();
+}
+
+void Seat::setChip(Money balance) {
+    chipValue_ = std::clamp(balance, -maxMoney, maxMoney);
+    chip_->setText(formatValue(chipValue_));
+}
+
+void Seat::updateChip(Money delta) {
+    setChip(chipValue_ + delta);
+}
+
+void Seat::setupChipChangeUI(Money value) {
+    Group* digits = covertTextToPic(*this, app_, value);
+    if (!digits) return;
+    const Box box = avatarBox();
+    digits->setPosition({centre.x - digits->width() / 2, box.top});
+    if (pos == 4 || pos == 8) digits->setLeft(box.left);
+    if (pos == 2 || pos == 6) digits->setRight(box.right);
+}
+
+void Seat::setUpRRT(int elapsedSeconds) {
+    stopRRT();
+    const double duration = quickplay ? quickTurnSeconds : turnSeconds;
+    rrt_ = add<rect_timer>(app_, {.time = duration,
+                                  .currentTime = std::min<double>(elapsedSeconds, duration),
+                                  .at = countdownCorner(pos, avatarBox())});
+}
+
+void Seat::stopRRT() {
+    vemora::remove(rrt_);
+}
+
+void Seat::setCardLeft(std::optional<int> count) {
+    cardLeftValue_->setText(count ? std::to_string(*count) : "");
+}
+
+void Seat::initEffect(const std::string& name, bool keep) {
+    addBanner(name, centre + Vec2{0, 30}, keep, 5000)
+        .tweenFrom({.scale = 0.1, .alpha = 0, .time = 1000, .easing = Easing::outBack});
+}
+
+void Seat::initEndgameEffect(const std::string& name) {
+    addBanner(name, centre, false, 4000).tweenFrom({.scale = 0.1, .time = 400, .easing = Easing::outBack});
+}
+
+Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifetime) {
+    Group& layer = initEffectGroup();
+    auto& banner = layer.add<Group>(at);
+    if (const Picture picture = app_.assets.find("button", "efx_" + name)) {
+        addTurningLight(banner, app_, lightSize, {});
+        banner.add<Image>({.picture = picture, .size = bannerSize});
+    }
+    if (!keep) layer.after(lifetime, [&layer] { layer.remove(); });
+    return banner;
+}
+
+Group& Seat::initEffectGroup() {
+    destroyEffectGroup();
+    efxGroup_ = add<Group>();
+    return *efxGroup_;
+}
+
+void Seat::destroyEffectGroup() {
+    vemora::remove(efxGroup_);
+}
+
+void Seat::initChat(const std::string& text) {
+    vemora::remove(chatGroup_);
+    chatGroup_ = addSpeechBubble(root_, app_, text, avatarBox(),
+                                 {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6});
+}
+
+void Seat::initEmoChat(const std::string& pack, const std::string& index) {
+    vemora::remove(emoGroup_);
+    if (const Picture picture = emoticonPicture(app_, pack, index)) emoGroup_ = addEmoticon(root_, picture, centre);
+}
+
+}  // namespace vemora::table

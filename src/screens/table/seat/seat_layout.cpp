@@ -1,0 +1,119 @@
+// The parts of a seat that are built once.
+
+#include "app/app.h"
+#include "engine/scenes.h"
+#include "engine/shape.h"
+#include "kit/avatar.h"
+#include "kit/kavo_button.h"
+#include "screens/routes.h"
+#include "screens/table/seat/seat.h"
+
+namespace vemora::table {
+namespace {
+
+constexpr double labelSize = smallFontSize - 7;
+constexpr double gap = 10;
+constexpr Size moneyBoxSize{252 * 0.7, 56 * 0.7};
+constexpr Size topupSize{58, 58};
+constexpr Size counterSize{64, 89};
+
+/// The name stands above `at` and the balance below it.
+struct LabelColumn {
+    Vec2 at;
+    bool isRightAligned = true;
+};
+
+LabelColumn labelColumn(int pos, bool hasSideLabels, const Box& avatar, double lineHeight) {
+    const double middle = avatar.centre().y;
+    if (pos == 2 || (pos == 5 && hasSideLabels)) return {{avatar.right, avatar.top - gap - lineHeight}};
+    if (pos == 4 || (pos == 9 && hasSideLabels)) return {{avatar.left, avatar.top - gap - lineHeight}, false};
+    if (pos == 5 || pos == 9) return {{avatar.left - gap, avatar.bottom - lineHeight}};
+    if (pos == 6) return {{avatar.left - gap, middle + gap - lineHeight}};
+    if (pos == 8) return {{avatar.right + gap, middle + gap - lineHeight}, false};
+    return {{avatar.left - gap, middle + lineHeight}};
+}
+
+}  // namespace
+
+Seat::Seat(App& app, Group& root, const Options& options)
+    : Group(app.engine),
+      pos(options.pos),
+      seatOrder(options.seatOrder),
+      centre(options.at),
+      app_(app),
+      root_(root),
+      avatar_(add<Avatar>(app, {.at = options.at})) {
+    isVisible = false;
+    setupAvatar();
+    name_ = add<Text>({.text = "Anonymous", .size = labelSize, .color = app.theme.mainTextColor});
+    isMine() ? setupMoneyBox() : setupInfo(options.hasSideLabels);
+
+    const bool isRightAligned = name_->anchor.x == 1;
+    betGroup_ = add<BetStack>(
+        app, root,
+        BetStack::Options{
+            .avatar = centre, .corner = {name_->x, name_->bounds().top}, .isRightAligned = isRightAligned});
+    betGroup_->isVisible = false;
+    setupCardLeft();
+}
+
+Box Seat::avatarBox() const {
+    return Box::around(centre, {Avatar::standardSize, Avatar::standardSize});
+}
+
+void Seat::setupAvatar() {
+    const Box box = avatarBox();
+    const double markY = centre.y - box.height() / 4;
+    avatarMask_ = add<Circle>({.radius = 75, .at = centre, .color = colors::black, .alpha = 0.7});
+    crown_ =
+        add<Image>({.picture = app_.assets.frame("button", "owner"), .size = {58, 56}, .at = {box.right - gap, markY}});
+    notiMark_ = add<Image>(
+        {.picture = app_.assets.frame("button", "chamthan"), .size = {56, 56}, .at = {box.left + gap, markY}});
+    crown_->isVisible = notiMark_->isVisible = false;
+}
+
+void Seat::setupInfo(bool hasSideLabels) {
+    const LabelColumn column = labelColumn(pos, hasSideLabels, avatarBox(), name_->height());
+    name_->anchor = column.isRightAligned ? anchors::bottomRight : anchors::bottomLeft;
+    name_->setPosition(column.at);
+    chip_ = add<Text>({.size = labelSize,
+                       .at = column.at + Vec2{0, paddingByVersion},
+                       .anchor = column.isRightAligned ? anchors::topRight : anchors::topLeft,
+                       .fitWidth = 170});
+}
+
+void Seat::setupMoneyBox() {
+    const Vec2 rightEnd{avatarBox().left, avatarBox().bottom - 20};
+    add<Image>({.picture = app_.assets.frame("frame", "layout_tien"),
+                .size = moneyBoxSize,
+                .at = rightEnd,
+                .anchor = anchors::right});
+    // The name is aligned with a balance of six digits, and stays there.
+    chip_ = add<Text>({.text = "123.456",
+                       .size = smallFontSize - 10,
+                       .at = rightEnd - Vec2{moneyBoxSize.width / 2 + gap, 0},
+                       .fitWidth = 90});
+    name_->anchor = anchors::right;
+    name_->setPosition({chip_->bounds().right, chip_->y - 35});
+
+    auto& topup =
+        addImageButton(*this, app_, app_.assets.frame("button", "btn_chip"), topupSize,
+                       rightEnd - Vec2{topupSize.width / 2, 0}, [this] {
+                           const bool isStoreOnly = app_.underReview || !app_.isInVietnam();
+                           app_.scenes.showOverlay(isStoreOnly ? routes::topup_iap : routes::topup_new, fade(200));
+                       });
+    topup.isVisible = !app_.underReview;
+}
+
+void Seat::setupCardLeft() {
+    const double distance = (avatarBox().width() + counterSize.width) / 2 + gap;
+    cardLeft_ = add<Group>(centre + Vec2{pos == 2 ? -distance : distance, 0});
+    cardLeft_->isVisible = false;
+    cardLeft_->add<Image>({.picture = app_.assets.frame("cards", "card_0_4"), .size = counterSize});
+    cardLeftValue_ = cardLeft_->add<Text>({.font = fontStyleBold,
+                                           .size = smallFontSize,
+                                           .color = Color::rgb(139, 0, 0),
+                                           .fitWidth = counterSize.width - 2 * gap});
+}
+
+}  // namespace vemora::table

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/group.h"
+#include "engine/picture.h"
+
+namespace vemora {
+class App;
+}
+
+namespace vemora::table {
+
+// What a player says at the table. Each removes itself.
+
+struct BubbleSide {
+    bool isBelow = false;
+    bool growsLeft = false;
+};
+
+Node& addSpeechBubble(Group& parent, App& app, const std::string& text, const Box& avatar, BubbleSide side);
+
+/// Both values come from another player: the picture is empty unless they name an emoticon.
+Picture emoticonPicture(App& app, const std::string& pack, const std::string& index);
+Node& addEmoticon(Group& parent, Picture picture, Vec2 at);
+
+}  // namespace vemora::table

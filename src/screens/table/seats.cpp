@@ -1,0 +1,129 @@
+#include "screens/table/seats.h"
+
+#include <algorithm>
+
+#include "screens/table/table.h"
+
+namespace vemora::table {
+namespace {
+
+constexpr int mostSeats = 9;
+
+/// The centres of positions 1 and up.
+std::vector<Vec2> placesOf(SeatLayout layout, const ScreenArea& screen) {
+    const auto [width, height] = Felt::tableSize(screen);
+    const Vec2 mine{CX, screen.MAXY - 80};
+    const double right = CX + width / 2 + 30;
+    const double left = CX - width / 2 - 30;
+    const double top = screen.MINY + 89;
+
+    if (layout == SeatLayout::nine) {
+        const double lower = CY + height / 4;
+        const double upper = CY - height / 4 - 10;
+        const double bottom = screen.MAXY - 150;
+        return {mine,
+                {right, lower},
+                {CX + width / 6, top},
+                {left, lower},
+                {CX + width / 3, bottom},
+                {right, upper},
+                {CX - width / 6, top},
+                {left, upper},
+                {CX - width / 3, bottom}};
+    }
+    if (layout == SeatLayout::casino) {
+        constexpr double middle = CY + 20;
+        constexpr double pitch = 218;
+        return {mine,
+                {right, middle},
+                {CX + width / 4, top},
+                {left, middle},
+                {right, middle + pitch},
+                {right, middle - pitch},
+                {CX - width / 4, top},
+                {left, middle - pitch},
+                {left, middle + pitch}};
+    }
+    return {mine, {right, CY}, {CX, top}, {left, CY}};
+}
+
+bool isShownEmpty(SeatLayout layout, std::size_t pos) {
+    if (layout == SeatLayout::casino) return pos == 1;
+    return layout != SeatLayout::solo || pos == 1 || pos == 3;
+}
+
+const net::RoomUserRecord* lastWhere(const std::vector<net::RoomUserRecord>& users, const auto& matches) {
+    const auto found = std::find_if(users.rbegin(), users.rend(), matches);
+    return found == users.rend() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Seats::Seats(Table& ingame, const std::vector<net::RoomUserRecord>& users) : Group(ingame.engine()), ingame_(ingame) {
+    const std::vector<Vec2> places = placesOf(ingame.kind.layout, screen());
+    for (const Vec2 place : places) {
+        auto& placeholder =
+            add<Image>({.picture = ingame.app.assets.frame("button", "user_invite"), .size = {138, 138}, .at = place});
+        seatPlaceholders_.push_back(&placeholder);
+        placeholder.isVisible = isShownEmpty(ingame.kind.layout, seatPlaceholders_.size());
+    }
+    initUser(places, users);
+    updateUser(users);
+}
+
+void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::RoomUserRecord>& users) {
+    const bool isSolo = ingame_.kind.layout == SeatLayout::solo;
+    const int capacity = ingame_.tableDetails.max_player;
+    const int count = capacity > mostSeats ? 1 : std::clamp(capacity, 1, isSolo ? 2 : static_cast<int>(places.size()));
+    const auto* own = lastWhere(users, [&](const auto& user) { return user.id == ingame_.app.player.userId; });
+
+    int seatOrder = own ? own->seatOrder : 0;
+    for (int index = 1; index <= count; ++index) {
+        const int pos = isSolo && index == 2 ? 3 : index;
+        listUser.push_back(&add<Seat>(ingame_.app, ingame_.localGroup,
+                                      Seat::Options{.pos = pos,
+                                                    .seatOrder = seatOrder,
+                                                    .at = places[pos - 1],
+                                                    .hasSideLabels = ingame_.is(GameKey::XOCDIA)}));
+        seatOrder = seatOrder >= std::max(capacity, 1) - 1 ? 0 : seatOrder + 1;
+    }
+}
+
+Seat* Seats::of(net::UserId userId) const {
+    const auto found = std::ranges::find_if(listUser, [&](const Seat* seat) { return seat->userID == userId; });
+    return found == listUser.end() ? nullptr : *found;
+}
+
+std::vector<Seat*> Seats::occupied() const {
+    std::vector<Seat*> seats = listUser;
+    std::erase_if(seats, [](const Seat* seat) { return !seat->userID; });
+    return seats;
+}
+
+void Seats::updateUser(const std::vector<net::RoomUserRecord>& users) {
+    for (Seat* seat : listUser) {
+        const auto* record = lastWhere(users, [&](const auto& user) { return user.seatOrder == seat->seatOrder; });
+        record ? fill(*seat, *record) : vacate(*seat);
+    }
+}
+
+void Seats::fill(Seat& seat, const net::RoomUserRecord& record) {
+    seat.updateUser(record, ingame_.tableDetails, ingame_.chipType);
+    if (!ingame_.kind.isDice()) seat.setOwner(record.owner);
+    seat.showCardLeft(ingame_.kind.countsCards && !seat.isMine() && record.isPlayer);
+    // In Ba cây the owner is the banker, who places no stake.
+    if (ingame_.kind.layout == SeatLayout::nine)
+        seat.betGroup().isVisible = !(ingame_.is(GameKey::BACAY) && record.owner);
+    placeholderOf(seat).isVisible = false;
+}
+
+void Seats::vacate(Seat& seat) {
+    seat.vacate();
+    placeholderOf(seat).isVisible = true;
+}
+
+void Seats::giveTurn(net::UserId userId, int elapsedSeconds) {
+    for (Seat* seat : listUser) seat->userID == userId ? seat->setUpRRT(elapsedSeconds) : seat->stopRRT();
+}
+
+}  // namespace vemora::table

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/table/seat/seat.h"
+
+namespace vemora::table {
+
+class Table;
+
+/// The seat layer: the places round the table, turned so that the player sits at the bottom.
+class Seats : public Group {
+public:
+    /// Which server seat each place shows is settled here, for the whole visit.
+    Seats(Table& ingame, const std::vector<net::RoomUserRecord>& users);
+
+    /// Never empty and never changed; the player's own seat comes first.
+    std::vector<Seat*> listUser;
+
+    Seat& mine() const { return *listUser.front(); }
+    /// Null when that user has no seat.
+    Seat* of(net::UserId userId) const;
+    std::vector<Seat*> occupied() const;
+    /// All but the player's own, empty ones too.
+    std::vector<Seat*> others() const { return {listUser.begin() + 1, listUser.end()}; }
+
+    /// `users` is the room's complete list: a seat without a record becomes empty.
+    void updateUser(const std::vector<net::RoomUserRecord>& users);
+    void vacate(Seat& seat);
+
+    /// Starts the countdown of this user and stops everybody else's.
+    void giveTurn(net::UserId userId, int elapsedSeconds = 0);
+
+private:
+    void initUser(const std::vector<Vec2>& places, const std::vector<net::RoomUserRecord>& users);
+    void fill(Seat& seat, const net::RoomUserRecord& record);
+    Node& placeholderOf(const Seat& seat) const { return *seatPlaceholders_[seat.pos - 1]; }
+
+    Table& ingame_;
+    std::vector<Node*> seatPlaceholders_;
+};
+
+}  // namespace vemora::table

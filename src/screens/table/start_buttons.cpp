@@ -1,0 +1,88 @@
+#include "screens/table/start_buttons.h"
+
+#include "engine/sprite.h"
+#include "screens/table/chips.h"
+#include "screens/table/plugin.h"
+
+namespace vemora::table {
+namespace {
+
+constexpr Size buttonSize = kavo_button::standardSize;
+constexpr Money stakeChips[]{500, 5000, 50'000, 500'000};
+constexpr double reminderInterval = 2000;
+
+Vec2 besideOwnSeat(const Table& ingame) {
+    return {ingame.seats.mine().avatarBox().right + 30 + buttonSize.width / 2, actionButtonPlace(ingame.screen(), 0).y};
+}
+
+}  // namespace
+
+Vec2 actionButtonPlace(const ScreenArea& screen, int place) {
+    return {screen.MAXX - 20 - buttonSize.width / 2 - place * (buttonSize.width + 10),
+            screen.MAXY - 5 - buttonSize.height / 2};
+}
+
+StartButtons::StartButtons(Table& ingame)
+    : Group(ingame.engine()),
+      btnStart(addButton(*this, ingame.app, "Bắt đầu", besideOwnSeat(ingame), [this] { startMatch(); })),
+      btnReady(addButton(*this, ingame.app, "Sẵn sàng", besideOwnSeat(ingame), [this] { setReady(true); })),
+      btnUnready(addButton(*this, ingame.app, "Bỏ sẵn sàng", besideOwnSeat(ingame), [this] { setReady(false); })),
+      btnSetBet(addButton(*this, ingame.app, "Đặt cược", actionButtonPlace(screen(), 0),
+                          [this] { ingame_.plugin().setBet(); })),
+      ingame_(ingame),
+      imgChip_(add<Group>()) {
+    Vec2 place{screen().MINX + 39, btnSetBet.y};
+    for (const Money value : stakeChips) {
+        addChip(imgChip_, ingame.app, value, place, {58, 58}).onTap([this, value] { ingame_.plugin().addBet(value); });
+        place.x += 78;
+    }
+    isVisible = false;
+}
+
+void StartButtons::update() {
+    if (ingame_.kind.isDice()) return;
+    isVisible = ingame_.currentGameStage == GameState::Waiting;
+    if (!isVisible) return;
+
+    const net::RoomUserRecord& me = ingame_.seats.mine().user;
+    btnStart.isVisible = me.owner;
+    btnReady.isVisible = !me.owner;
+    btnUnready.isVisible = !me.owner && me.isReady;
+    btnSetBet.isVisible = imgChip_.isVisible = !me.owner && ingame_.is(GameKey::BACAY);
+
+    removeReminder();
+    readyTimer_ = every(reminderInterval, [this](Timer&) { remind(); });
+}
+
+void StartButtons::removeReminder() {
+    cancelReadyTimer();
+    vemora::remove(handSprite);
+}
+
+void StartButtons::startMatch() {
+    ingame_.sound.play("click");
+    ingame_.request().startMatch();
+}
+
+void StartButtons::setReady(bool isReady) {
+    ingame_.sound.play("click");
+    isReady ? ingame_.request().setReady() : ingame_.request().setUnready();
+    ingame_.clearLastMatch();
+}
+
+void StartButtons::remind() {
+    const bool isLate = !ingame_.seats.mine().user.isReady;
+    if (isLate) ingame_.notify("ingame.user_ready");
+    if (isLate && !handSprite) {
+        Assets& assets = ingame_.app.assets;
+        auto& hand = ingame_.localGroup.add<Sprite>(
+            {.sequences = {{.frames = {assets.frame("extra", "touch_hand1"), assets.frame("extra", "touch_hand2")},
+                            .time = 400}},
+             .at = {btnReady.x, btnReady.bounds().top}});
+        hand.play();
+        handSprite = hand;
+    }
+    if (handSprite) handSprite->isVisible = isLate;
+}
+
+}  // namespace vemora::table

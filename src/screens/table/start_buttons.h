@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kit/kavo_button.h"
+
+namespace vemora::table {
+
+class Table;
+
+/// What a player can do between matches, and the reminder to get ready.
+class StartButtons : public Group {
+public:
+    explicit StartButtons(Table& ingame);
+
+    kavo_button& btnStart;
+    kavo_button& btnReady;
+    kavo_button& btnUnready;  ///< Lies exactly over `btnReady`.
+    kavo_button& btnSetBet;   ///< Ba cây.
+    /// Points at `btnReady`. Empty until the reminder has come once.
+    Weak<Node> handSprite;
+
+    /// Shows what the stage and the player's role call for, and restarts the reminder.
+    void update();
+    /// The hand stays as it is.
+    void cancelReadyTimer() { readyTimer_.cancel(); }
+    /// The hand goes too.
+    void removeReminder();
+
+private:
+    void startMatch();
+    void setReady(bool isReady);
+    void remind();
+
+    Table& ingame_;
+    Group& imgChip_;
+    Handle readyTimer_;
+};
+
+/// The centre of a standard button in the row at the bottom right; place 0 is the rightmost.
+Vec2 actionButtonPlace(const ScreenArea& screen, int place);
+
+}  // namespace vemora::table

@@ -1,0 +1,83 @@
+#include "support/table/table_test.h"
+
+#include "engine/scenes.h"
+
+namespace vemora {
+namespace {
+
+constexpr double timeToArrive = 50;
+constexpr double timeToDeal = 1700;
+
+}  // namespace
+
+void joinTable(TestClient& client, const std::string& lobbyName, Money bet, ChipType currency) {
+    net::VeltClient& connection = client.app.client;
+    const int zoneId = server::findZone(lobbyName)->id;
+    std::optional<TableSceneParams> params;
+    const auto joining =
+        connection.addRequestListener(net::onJoinRoomDone, [&](auto, const auto& users, const auto& room, auto) {
+            if (room)
+                params = {.zoneId = zoneId,
+                          .roomInfo = users,
+                          .title = "game_" + std::to_string(zoneId),
+                          .lobbyName = lobbyName,
+                          .tableDetails = *room};
+        });
+    connection.setCurrentGame(*net::gameKeyOf(lobbyName));
+    connection.subscribeLobby(zoneId);
+    connection.joinRoom(bet, currency);
+    ASSERT_TRUE(client.waitFor([&] { return params.has_value(); })) << "No room of " << lobbyName;
+    client.open(routes::ingame(*params));
+}
+
+table::Table& tableOf(TestClient& client) {
+    return dynamic_cast<table::Table&>(*client.app.scenes.current());
+}
+
+void TableTest::sitDown(const std::string& lobbyName, Company company, Money bet, ChipType currency) {
+    server.module<vemora::server::Rooms>().company = company;
+    if (app.player.userId == 0) loginAs("alice");
+    joinTable(*this, lobbyName, bet, currency);
+}
+
+server::ScriptedPlayer& TableTest::admit(const std::string& name) {
+    auto& opponent = opponents_.emplace_back(server, name);
+    EXPECT_TRUE(opponent.join(table().entry.lobbyName, table().tableDetails.bet, table().chipType).succeeded());
+    opponent.act(net::RoomAction::SET_READY);
+    step(timeToArrive);
+    return opponent;
+}
+
+void TableTest::fixDeal(const std::vector<std::string>& hands, const std::string& stock) {
+    vemora::server::Deal deal{.stock = card_text::cards(stock)};
+    for (const std::string& text : hands) deal.hands.push_back(card_text::cards(text));
+    server.dealer.fixNextDeal(std::move(deal));
+}
+
+void TableTest::startMatch(const std::vector<std::string>& hands, const std::string& stock) {
+    fixDeal(hands, stock);
+    tapText("Bắt đầu");
+    step(timeToDeal);
+}
+
+void TableTest::select(const std::string& text) {
+    for (const CardValue value : card_text::cards(text)) {
+        const table::Card* card = table().hand.find(value);
+        ASSERT_TRUE(card) << "Not all of " << text << " are in the hand";
+        // The corner with the rank is covered neither by the next card nor by the avatar.
+        tap(card->localToStage({20, 45}));
+    }
+}
+
+Cards TableTest::hand() {
+    Cards values;
+    for (const table::Card* card : table().hand.cards()) values.push_back(card->value);
+    return values;
+}
+
+void TableTest::notify(vemora::server::Code code, Value payload) {
+    server.notify(account(), code, std::move(payload));
+    step(timeToArrive);
+}
+
+}  // namespace vemora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "screens/table/table.h"
+#include "server/rooms/rooms.h"
+#include "server/scripted_player.h"
+#include "support/card_text.h"
+#include "support/client/screen_test.h"
+
+namespace vemora {
+
+/// Joins a room over the real connection, as the table chooser does, and opens the table. The client is logged in.
+void joinTable(TestClient& client, const std::string& lobbyName, Money bet = 1000, ChipType currency = ChipType::koin);
+/// The client's current scene, which must be a table.
+table::Table& tableOf(TestClient& client);
+
+/// The fixture of the games' tests. "alice" sits at server seat 0 and owns the room, unless `company` says otherwise.
+///
+///     TEST_F(Sam, EndsWithTheLastCard) {
+///         sitDown("SAM", {.bots = 0});
+///         auto& bob = admit("bobby");
+///         startMatch({"3s 4s 5s", "9h 9d"});
+///         select("3s 4s 5s");
+///         tapText("Đánh bài");
+///         bob.act(RoomAction::PASS_TURN);
+///     }
+class TableTest : public ScreenTest {
+public:
+    using Company = vemora::server::Host::Company;
+    using ScreenTest::ScreenTest;
+
+    /// Logs "alice" in, unless somebody is, and seats her with computer opponents.
+    void sitDown(const std::string& lobbyName, Company company = {}, Money bet = 1000,
+                 ChipType currency = ChipType::koin);
+    /// An opponent whose moves the test makes, at the next free seat, and ready if the room allows it.
+    vemora::server::ScriptedPlayer& admit(const std::string& name);
+
+    /// The hands of the next deal in seat order, such as "3s 10h Ad". What is missing is filled up at random.
+    void fixDeal(const std::vector<std::string>& hands, const std::string& stock = "");
+    /// fixDeal and "Bắt đầu", then the time in which the cards land and the first turn is given.
+    void startMatch(const std::vector<std::string>& hands = {}, const std::string& stock = "");
+    /// Taps these cards of the hand where they show.
+    void select(const std::string& cards);
+
+    table::Table& table() { return tableOf(*this); }
+    /// 1 is the player's own; the others follow round the table.
+    table::Seat& seat(std::size_t index) { return *table().seats.listUser.at(index - 1); }
+    /// The values of the cards in the hand, in fan order.
+    Cards hand();
+    /// The player as the server knows her.
+    vemora::server::Account& account() { return *server.accounts.find(app.player.userId); }
+    /// Sends the player any notification, and runs the frames in which it arrives.
+    void notify(vemora::server::Code code, Value payload = Value::object());
+
+private:
+    std::list<vemora::server::ScriptedPlayer> opponents_;
+};
+
+}  // namespace vemora
