@@ -8,6 +8,7 @@
 #include "server/lobby/lobby.h"
 #include "server/lobby/slot_machines.h"
 #include "server/lobby/system_messages.h"
+#include "server/machines/machines.h"
 #include "server/rooms/rooms.h"
 
 namespace vemora::server {
@@ -22,6 +23,9 @@ void addFeatures(Server& server) {
     server.add<SlotMachines>();
     server.add<Rooms>();
     addCardGames(server.module<Rooms>());
+    addSlotGame(server);
+    addMiniPoker(server);
+    addLuckyWheel(server);
 }
 
 }  // namespace vemora::server

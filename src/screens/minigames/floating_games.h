@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/services/mini_games.h"
+#include "base/weak.h"
+
+namespace vemora {
+class App;
+}
+
+namespace vemora::minigames {
+
+class MiniGamePanel;
+
+/// Keeps track of the games that float above the scenes, of each of which there is at most one.
+class FloatingGames : public MiniGames {
+public:
+    explicit FloatingGames(App& app) : app_(app) {}
+
+    void open(MiniGame game) override;
+    void destroyAll() override;
+
+private:
+    template <typename Panel>
+    void reopen(Weak<MiniGamePanel>& panel);
+
+    App& app_;
+    Weak<MiniGamePanel> miniPoker_;
+    Weak<MiniGamePanel> luckySpin_;
+};
+
+}  // namespace vemora::minigames

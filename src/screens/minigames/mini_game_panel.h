@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/group.h"
+#include "kit/count_up_text.h"
+#include "kit/kavo_loading.h"
+#include "net/games/mini_games.h"
+
+namespace vemora {
+struct HistoryList;
+}
+
+namespace vemora::minigames {
+
+class HistoryPopup;
+
+/// What mini poker and the lucky wheel share: a panel above all scenes that joins a mini room, counts its jackpot,
+/// asks for spins and shows histories. It stays hidden until the server has let it in.
+class MiniGamePanel : public Group {
+public:
+    /// `callback` runs on the answer, whatever its result, and may destroy the panel.
+    void unSubscribe(std::function<void()> callback);
+    /// Ends the panel at once, without a word to the server. A spin under way is dropped with its result.
+    void destroy();
+
+protected:
+    explicit MiniGamePanel(App& app);
+
+    virtual void send(net::MiniGameAction action) = 0;
+    virtual HistoryList myHistory(const std::vector<net::SpinHistoryEntry>& spins) const = 0;
+    virtual ChipType currency() const { return ChipType::gold; }
+    /// The wait for a room is over, with an answer or without.
+    virtual void showRoom() {}
+
+    void subscribe() { request(net::MiniGameAction::SUBSCRIBE_ROOM); }
+    void startMatch();
+    void initHistory();
+    void close();
+
+    /// Handles an answer. True when it starts a spin, which the game then shows; `hasSpin` tells that it holds one.
+    bool onRequestDone(net::ResultCode result, const net::MiniGameReply& reply, bool hasSpin);
+    bool isSpin() const { return isSpin_; }
+    /// For the end of a result's display: closes the panel if the player has asked for that, and then is true.
+    bool closeIfAsked();
+    void endSpin() { isSpin_ = false; }
+
+    void addJackpotLabel(CountUpText::Options options);
+    /// `frame` is the picture of a big win or of the jackpot.
+    void showWinPicture(std::string_view frame);
+
+    App& app_;
+
+private:
+    void request(net::MiniGameAction action);
+    void onSubscribed(net::ResultCode result, Money jackpot);
+    bool onSpinAnswer(net::ResultCode result, bool hasSpin);
+    void leave();
+    void toast(std::string text);
+
+    Loading loading_{*this, app_};
+    Weak<CountUpText> jackpotValue_;
+    Weak<HistoryPopup> tab_popup_;
+    std::function<void()> unSubCallback_;
+    bool isSpin_ = false;
+    bool autoQuit_ = false;
+};
+
+}  // namespace vemora::minigames

@@ -1,0 +1,40 @@
+#include "screens/shared/win_display.h"
+
+#include "base/amounts.h"
+#include "engine/image.h"
+#include "kit/chip_rain.h"
+#include "kit/effects.h"
+
+namespace vemora {
+namespace {
+
+constexpr Money bigWinMultiplier = 80;
+
+}  // namespace
+
+Money SpinWin::multiplier() const {
+    if (amount <= 0) return 0;
+    return stake > 0 ? amount / stake + 1 : 1;
+}
+
+bool SpinWin::isBig() const {
+    return multiplier() >= bigWinMultiplier;
+}
+
+ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win) {
+    return layer.add<ChipRain>(app,
+                               {.batches = static_cast<int>(std::min<Money>(win.multiplier(), ChipRain::maxBatches))});
+}
+
+void setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime) {
+    if (amount <= 0) return;
+    Group& banner = initRewardNoti(layer, app, formatValue(amount, fullAmountLimit));
+    banner.setPosition({CX - banner.width() / 2, winBannerY});
+    setEffectGroup(banner, stayTime);
+}
+
+void initBigWinEfx(Group& layer, Picture picture, Size size) {
+    setEffect(layer.add<Image>({.picture = std::move(picture), .size = size, .at = {CX, CY}}), winEffectTime);
+}
+
+}  // namespace vemora

@@ -1,0 +1,95 @@
+#include "minigames/panel_fixture.h"
+
+namespace vemora {
+namespace {
+
+class LuckyWheel : public PanelTest {
+protected:
+    static constexpr double spinTime = 5950;
+
+    void spinTo(int outer, int inner) {
+        server.dealer.fixNextRoll("outerWheel", {outer});
+        server.dealer.fixNextRoll("innerWheel", {inner});
+        tapImage("spin_5r");
+    }
+
+    double angleOf(std::string_view image) const { return findImage(image).value().node->rotation; }
+    /// The segment, from 1, whose middle is under the pointer.
+    double segmentOf(std::string_view image, int segments) const {
+        return std::fmod(std::fmod(-angleOf(image), 360) + 360, 360) * segments / 360 + 1;
+    }
+    Color priceColor() const { return dynamic_cast<Visual&>(*findText("5.000").value().node).color; }
+};
+
+TEST_F(LuckyWheel, EverySpinTurnsOnAndRestsOnTheNamedSegments) {
+    openPanel(MiniGame::luckySpin);
+    shot("slot/wheel");
+    for (const auto& [outer, inner] : {std::pair{12, 8}, {12, 8}, {6, 6}, {1, 1}}) {
+        const double outerBefore = angleOf("spin_1r");
+        const double innerBefore = angleOf("spin_2r");
+        spinTo(outer, inner);
+        step(spinTime);
+        EXPECT_EQ(segmentOf("spin_1r", 12), outer);
+        EXPECT_EQ(segmentOf("spin_2r", 8), inner);
+        EXPECT_GE(angleOf("spin_1r") - outerBefore, 7 * 360);
+        EXPECT_LE(angleOf("spin_2r") - innerBefore, -7 * 360);
+        EXPECT_EQ(angleOf("spin_0"), -angleOf("spin_1r"));
+        EXPECT_EQ(hasImage("layout_taisan"), outer != 6);
+        EXPECT_EQ(hasImage("slot_efx_nohu"), outer == 1);
+        EXPECT_EQ(app.player.gold, alice.gold);
+        EXPECT_EQ(app.player.koin, alice.koin);
+    }
+    EXPECT_EQ(alice.gold, 500'000 - 4 * 5000 + 2 * 30'000 + 250'150);
+    EXPECT_EQ(alice.koin, 2'000'000 + 2 * 5000 + 500'000);
+    step(400);
+    shot("slot/wheel_jackpot");
+
+    step(2500);
+    tapImage("spin_h");
+    EXPECT_TRUE(waitForText("250.150"));
+    shot("slot/wheel_history");
+}
+
+TEST_F(LuckyWheel, ASpinOutlastsASceneChangeAndRefreshesTheSeatAtATable) {
+    openPanel(MiniGame::luckySpin);
+    spinTo(3, 3);
+    open(routes::ingame);
+    tapImage("spin_h");
+    tapImage("spin_5r");
+    EXPECT_EQ(server.network.count(net::RequestCode::LUCKY_SPIN), 2) << "Neither works during a spin";
+    step(spinTime - 200);
+    EXPECT_EQ(beneath().seatUpdates, 1);
+    EXPECT_LT(findText("20.000").value().box.left, findText("10.000").value().box.left) << "Xu comes first";
+    shot("slot/wheel_win");
+
+    spinTo(6, 6);
+    step(100);
+    tapImage("spin_x");
+    step(spinTime - 500);
+    EXPECT_TRUE(hasImage("spin_0"));
+    step(600);
+    EXPECT_FALSE(hasImage("spin_0"));
+    EXPECT_EQ(app.player.gold, 500'000);
+}
+
+TEST_F(LuckyWheel, ThePriceIsOnlyAHintAndTheHubFiresWhereverItIsLetGo) {
+    app.player.gold = alice.gold = 4999;
+    openPanel(MiniGame::luckySpin);
+    EXPECT_NE(priceColor(), colors::white);
+    drag({600, 420}, {100, 100});
+    EXPECT_TRUE(waitForText("Ruvo không đủ để quay!!!"));
+
+    server.network.force(wheel(START_MATCH),
+                         Value::object({{"vi", Value::object({{"largFace", 13}, {"smallFace", 1}})}}));
+    tapImage("spin_5r");
+    EXPECT_TRUE(waitForText("Có lỗi xảy ra, vui lòng thử lại!!!"));
+    EXPECT_EQ(angleOf("spin_1r"), 0);
+
+    alice.gold = 5000;
+    spinTo(7, 6);
+    step(spinTime);
+    EXPECT_EQ(priceColor(), colors::white);
+}
+
+}  // namespace
+}  // namespace vemora

@@ -1,0 +1,110 @@
+#include "app/services/lobby_services.h"
+#include "minigames/panel_fixture.h"
+
+namespace vemora {
+namespace {
+
+using net::ResultCode;
+using Panel = PanelTest;
+
+struct WatchedHeadlines : Headlines {
+    void displayHeadMessage() override { isShown = true; }
+    void removeHeadMessage() override { isShown = false; }
+
+    bool isShown = true;
+};
+
+TEST_F(Panel, CoversTheSceneAndTheTickerOnlyWhileItIsInARoom) {
+    app.provide<Headlines, WatchedHeadlines>();
+    const Stats before = stats();
+    server.network.force(poker(SUBSCRIBE_ROOM), ResultCode::BAD_REQUEST);
+    openPanel(MiniGame::miniPoker);
+    EXPECT_EQ(stats(), before) << "A refused panel is gone";
+
+    server.network.hold(poker(SUBSCRIBE_ROOM));
+    openPanel(MiniGame::miniPoker);
+    tap({20, 20});
+    EXPECT_EQ(beneath().taps, 1);
+
+    server.network.release();
+    ASSERT_TRUE(waitForImage("layout_pocker"));
+    tap({20, 20});
+    EXPECT_EQ(beneath().taps, 1);
+    EXPECT_FALSE(app.state<WatchedHeadlines>().isShown);
+
+    tapImage("btn_x");
+    step(200);
+    EXPECT_TRUE(app.state<WatchedHeadlines>().isShown);
+    EXPECT_EQ(stats(), before);
+}
+
+TEST_F(Panel, OpeningItAgainEndsWithOneFreshPanel) {
+    openPanel(MiniGame::miniPoker);
+    tapImage("_gold_poker");
+    ASSERT_TRUE(waitForImage("_chip_poker"));
+    openPanel(MiniGame::miniPoker);
+    EXPECT_EQ(countImage("layout_pocker"), 1);
+    EXPECT_EQ(server.network.count(poker(UNSUBSCRIBE_ROOM)), 2);
+    EXPECT_EQ(server.network.last(poker(SUBSCRIBE_ROOM)), Value::object({{"type", 23}, {"chipType", 1}, {"bet", 100}}));
+}
+
+TEST_F(Panel, DestroyingBothInMidSpinDropsTheirResultsAndSendsNothing) {
+    const Stats before = stats();
+    openPanel(MiniGame::miniPoker);
+    tapImage("slot_spin_auto_off");
+    openPanel(MiniGame::luckySpin);
+    tapImage("spin_5r");
+    step(2000);
+
+    app.state<MiniGames>().destroyAll();
+    step(5000);
+    EXPECT_EQ(stats(), before);
+    EXPECT_EQ(app.player.gold, 500'000);
+    EXPECT_EQ(server.network.count(net::RequestCode::MINI_POKER), 2);
+    EXPECT_EQ(server.network.count(net::RequestCode::LUCKY_SPIN), 2);
+}
+
+TEST_F(Panel, JackpotPushesReachTheLaterPanel) {
+    const auto push = [&](Money jackpot) {
+        server.notify(alice, net::NotifyCode::NOTIFY_MINI_ROOM_CHANGED, Value::object({{"jackpot", jackpot}}));
+        step(1300);
+    };
+    openPanel(MiniGame::miniPoker);
+    openPanel(MiniGame::luckySpin);
+    push(123'456);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"500.000", "123.456"}));
+    tapImage("spin_x");
+    step(200);
+    push(654'321);
+    EXPECT_TRUE(hasText("654.321"));
+}
+
+TEST_F(Panel, EachHistoryIsFetchedOncePerOpeningAndDrawnOnlyOnItsTab) {
+    openPanel(MiniGame::miniPoker);
+    server.network.hold(poker(GET_JACKPOT_HISTORY));
+    tapImage("btn_i");
+    ASSERT_TRUE(waitForText("Cược"));
+    tapText("LỊCH SỬ HŨ");
+    step(10'100);
+    tapText("LỊCH SỬ QUAY");
+    server.network.release();
+    step(200);
+    EXPECT_TRUE(hasText("Cược") && !hasText("Người chơi"));
+    tapText("LỊCH SỬ HŨ");
+    EXPECT_TRUE(hasText("Người chơi") && !hasText("Cược"));
+    EXPECT_EQ(server.network.count(poker(GET_USER_HISTORY)), 1);
+    EXPECT_EQ(server.network.count(poker(GET_JACKPOT_HISTORY)), 1);
+
+    tapText("\uF00D");
+    server.network.hold(poker(GET_USER_HISTORY));
+    tapImage("btn_i");
+    step(10'100);
+    tapText("\uF00D");
+    server.network.release();
+    step(200);
+    EXPECT_EQ(server.network.count(poker(GET_USER_HISTORY)), 2);
+    EXPECT_FALSE(hasText("Cược"));
+}
+
+}  // namespace
+}  // namespace vemora
