@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/screen.h"
+
+namespace vemora::account {
+
+class FormCard;
+class LoginForm;
+class RegisterForm;
+
+/// The front door: the login form and the register form, one at a time.
+class LoginScene : public Screen {
+public:
+    using Screen::Screen;
+
+    void create() override;
+    void show(Phase phase) override;
+    void hide(Phase phase) override;
+    void overlayBegan() override;
+    void overlayEnded() override;
+
+private:
+    void dismissLobbyServices();
+    void artworkAppeared();
+    void showRegisterForm();
+    void showForm(FormCard& form);
+    bool checkVersion();
+    void offerUpdate();
+
+    Weak<LoginForm> loginForm_;
+    Weak<RegisterForm> registerForm_;
+    Weak<FormCard> shownForm_;
+};
+
+}  // namespace vemora::account
