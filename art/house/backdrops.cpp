@@ -89,11 +89,29 @@ void welcome(Canvas& c) {
     lantern(c, {-50, -335, 0.55}, 120);
 }
 
+/// The login forms stand on this; their heading lies on the band along its top.
+void loginCard(Canvas& c) {
+    const Shape card = box(510, 640, 28);
+    shadow(c, card, 8);
+    c.fill(card, down({ink::wine.mixed(ink::burgundy, 0.5), ink::burgundy, ink::night}));
+    c.placed({0, 40}, [&] { drumFace(c, 225, ink::gold.alpha(0.05)); });
+    goldRim(c, card, 4);
+    cornerKeys(c, 484, 614, 24, ink::gold.alpha(0.6));
+    c.placed({0, -266}, [&] { plate(c, pill(380, 62), rgb(0xb01024), {.rim = 2}); });
+    for (const double side : {-1, 1}) {
+        blossom(c, {side * 186, -280, 0.9, side * 20});
+        blossom(c, {side * 196, -252, 0.6, side * 50}, rgb(0xff9ab8));
+    }
+}
+
 }  // namespace
 
 void addBackdrops(Catalogue& catalogue) {
     catalogue.image("update/Login_Back.jpg", 1425, 900, hall).plainOnly = true;
     catalogue.image("update/Login_Front.png", 1200, 800, welcome);
+    catalogue.image("update/Login_Card.png", 550, 680, loginCard);
+    catalogue.image("update/blossom_apricot.png", 48, 48, [](Canvas& c) { blossom(c, {}); });
+    catalogue.image("update/blossom_peach.png", 48, 48, [](Canvas& c) { blossom(c, {}, rgb(0xff9ab8)); });
     catalogue.image("background.jpg", 1425, 900, [](Canvas& c) { lacquerWall(c, ink::wine); }).plainOnly = true;
     const auto sideRoom = [](Canvas& c) {
         lacquerWall(c, rgb(0x94103a));

@@ -25,6 +25,7 @@ void Config::merge(const Value& json) {
     read("socialPictureUrl", socialPictureUrl);
     read("errorReportUrl", errorReportUrl);
     read("fbPage", fbPage);
+    read("placeholderEmail", placeholderEmail);
     read("apiKey", apiKey);
     read("secretKey", secretKey);
     read("apiSecret", apiSecret);

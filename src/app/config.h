@@ -46,6 +46,7 @@ struct Config {
     std::string socialPictureUrl = "http://127.0.0.1:7711/social/";  ///< The id and "/picture?..." follow it.
     std::string errorReportUrl;                                      ///< Empty: errors are not reported.
     std::string fbPage;
+    std::string placeholderEmail;  ///< Sent with every profile update, since no screen asks for an address.
 
     std::string apiKey;
     std::string secretKey;

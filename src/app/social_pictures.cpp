@@ -46,8 +46,9 @@ Subscription downloadSocialPicture(App& app, const std::string& fID, std::functi
 
 void downloadOwnPicture(App& app) {
     app.player.avaDownloaded = false;
-    app.state<OwnDownload>().call =
-        downloadSocialPicture(app, app.player.fID, [&app] { app.player.avaDownloaded = true; });
+    app.state<OwnDownload>().call = downloadSocialPicture(app, app.player.fID, [&app] {
+        app.player.avaDownloaded = static_cast<bool>(socialPicture(app, app.player.fID));
+    });
 }
 
 }  // namespace vemora

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/transform.h"
+#include "platform/log.h"
 
 namespace vemora {
 namespace {
@@ -115,7 +116,10 @@ void Input::setKeyboardFocus(Node* node) {
 
     Window& window = engine_.platform().window;
     if (std::exchange(isTyping_, node != nullptr)) window.stopTextInput();
-    if (node) window.startTextInput(engine_.toPixels().apply(node->stageBounds()));
+    if (node) {
+        window.startTextInput(engine_.toPixels().apply(node->stageBounds()));
+        engine_.platform().log.log("Text input started");
+    }
 
     if (previous && previous->isLive()) previous->keyboardFocusChanged(false);
     if (node && node == keyboard_.get()) node->keyboardFocusChanged(true);

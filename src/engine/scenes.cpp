@@ -16,6 +16,11 @@ Group& holder(const Scene& scene) {
     return *scene.parent();
 }
 
+void present(Scene& scene) {
+    scene.engine().platform().log.log(fmt::format("Showing {}", scene.name()));
+    scene.show(Phase::did);
+}
+
 void leave(Scene& scene) {
     scene.hide(Phase::will);
     scene.freeze();
@@ -91,7 +96,7 @@ void Scenes::finishSceneChange(bool showEntering) {
     discard(leaving_);
     if (!scene_) return;
     holder(*scene_).cancelTweens();
-    if (showEntering) scene_->show(Phase::did);
+    if (showEntering) present(*scene_);
 }
 
 void Scenes::openOverlay(const Visit& visit, Transition transition) {
@@ -99,12 +104,11 @@ void Scenes::openOverlay(const Visit& visit, Transition transition) {
     overlay_ = make(visit, overlayLayer_);
     overlay_->create();
     overlay_->show(Phase::will);
-    if (transition.effect == Effect::none) return overlay_->show(Phase::did);
+    if (transition.effect == Effect::none) return present(*overlay_);
 
     holder(*overlay_).isHitTestable = true;
-    holder(*overlay_).tweenFrom({.alpha = 0, .time = transition.time, .onComplete = [this] {
-                                     request([this] { overlay_->show(Phase::did); });
-                                 }});
+    holder(*overlay_).tweenFrom(
+        {.alpha = 0, .time = transition.time, .onComplete = [this] { request([this] { present(*overlay_); }); }});
 }
 
 void Scenes::closeOverlay(Transition transition) {

@@ -56,7 +56,9 @@ void kavo_textfield::edited(EditPhase phase) {
     updateClearButton();
     const bool hasEnded = phase == EditPhase::ended || (phase == EditPhase::submitted && !hasHint_);
     if (hasEnded && callbackended_) callbackended_();
-    if (phase == EditPhase::submitted && input_) input_->endEditing();
+    if (phase != EditPhase::submitted || !input_) return;
+    input_->endEditing();
+    if (onReturn && isLive()) onReturn();
 }
 
 void kavo_textfield::updateClearButton() {

@@ -34,6 +34,9 @@ public:
 
     kavo_textfield(App& app, Options options);
 
+    /// Runs on the return key of a single line, when the field has given the keyboard up.
+    std::function<void()> onReturn;
+
     std::string text() const { return input_->text(); }
     void setText(std::string_view text);
 

@@ -35,7 +35,8 @@ void VeltClient::loginWithUserAndPassword(const std::string& username, const std
     login(LoginType::USER_PASS, Value::object({{"username", username}, {"password", password}}), device);
 }
 
-void VeltClient::loginWithFacebook(const std::string& fbId, const std::string& fbToken, const DeviceInfo& device) {
+void VeltClient::loginWithFacebook(const std::optional<std::string>& fbId, const std::string& fbToken,
+                                   const DeviceInfo& device) {
     login(LoginType::FACEBOOK, Value::object({{"fbId", fbId}, {"fbToken", fbToken}}), device);
 }
 
@@ -60,6 +61,10 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
     recoveryAttempts_ = 0;
     firstTimeConnect_.reset();
     state_ = CONNECTING;
+}
+
+void VeltClient::replaceStoredPassword(const std::string& password) {
+    if (storedLogin_["loginType"] == Value(LoginType::USER_PASS)) storedLogin_.set("password", password);
 }
 
 void VeltClient::markDisconnected() {

@@ -64,8 +64,11 @@ public:
 
     // A login only notes what is wanted; Loop connects, and onLoginDone hears the outcome.
     void loginWithUserAndPassword(const std::string& username, const std::string& password, const DeviceInfo& device);
-    void loginWithFacebook(const std::string& fbId, const std::string& fbToken, const DeviceInfo& device);
+    void loginWithFacebook(const std::optional<std::string>& fbId, const std::string& fbToken,
+                           const DeviceInfo& device);
     void quickLogin(const DeviceInfo& device);
+    /// After a change of password: what a recovery logs in with. A login of another type stays as it is.
+    void replaceStoredPassword(const std::string& password);
     /// Forgets the session, for the listeners of a lost connection. An open socket is kept for the next login.
     void markDisconnected();
 

@@ -35,7 +35,8 @@ struct Drift {
 
 FallingBlossoms::FallingBlossoms(App& app) : Group(app.engine) {
     Random random(app.random.next());
-    const Picture kinds[] = {app.assets.image("/update/blossom_apricot.png"), app.assets.image("/update/blossom_peach.png")};
+    const Picture kinds[] = {app.assets.image("/update/blossom_apricot.png"),
+                             app.assets.image("/update/blossom_peach.png")};
     for (int i = 0; i < blossomCount; ++i) {
         // The nearer, the larger and the faster.
         const double nearness = random.real(0.4, 0.9);

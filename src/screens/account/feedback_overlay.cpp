@@ -35,13 +35,14 @@ void FeedbackOverlay::create() {
 }
 
 void FeedbackOverlay::addTextBox() {
-    text_ = fields_.add(plate_.add<kavo_textfield>(app_, {.defaultSrc = app_.assets.frame("extra", "layout_trong"),
-                                                          .size = {856, 250},
-                                                          .at = {0, -30},
-                                                          .hintText = app_.dictionary.getString("feedback.input_feedback_content"),
-                                                          .hintColor = app_.theme.mainTextColor,
-                                                          .textSize = normalTextFieldFontSize,
-                                                          .isMultiline = true}));
+    text_ = fields_.add(
+        plate_.add<kavo_textfield>(app_, {.defaultSrc = app_.assets.frame("extra", "layout_trong"),
+                                          .size = {856, 250},
+                                          .at = {0, -30},
+                                          .hintText = app_.dictionary.getString("feedback.input_feedback_content"),
+                                          .hintColor = app_.theme.mainTextColor,
+                                          .textSize = normalTextFieldFontSize,
+                                          .isMultiline = true}));
 }
 
 void FeedbackOverlay::addKinds() {

@@ -15,7 +15,8 @@ constexpr double fieldHeight = 63;
 
 FormCard::FormCard(App& app, std::string heading) : Group(app.engine), app_(app), card_(add<Group>(cardCentre)) {
     card_.add<Image>({.picture = app.assets.image("/update/Login_Card.png")});
-    addShadowedText(card_, {.text = std::move(heading), .font = fontStyleBold, .size = largeFontSize, .at = {0, headingY}, .color = gold});
+    addShadowedText(
+        card_, {.text = std::move(heading), .font = fontStyleBold, .size = 34, .at = {0, headingY}, .color = gold});
 }
 
 kavo_textfield& FormCard::addField(std::string hint, double y, kavo_textfield::Options options) {
@@ -32,7 +33,8 @@ void FormCard::addPictureButton(std::string_view frame, Vec2 at, std::function<v
 
 void FormCard::refuse(std::string text) {
     fields.hide();
-    add<kavo_popup>(app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = [this] { fields.show(); }});
+    add<kavo_popup>(
+        app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = [this] { fields.show(); }});
 }
 
 }  // namespace vemora::account

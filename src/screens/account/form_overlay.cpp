@@ -14,8 +14,9 @@ constexpr double fieldHeight = 60;
 
 FormOverlay::FormOverlay(App& app, Frame frame)
     : Screen(app),
-      plate_(add<DialogPlate>(app, {.title = std::move(frame.title),
-                                    .onClose = [&app, effect = frame.closeButtonEffect] { app.scenes.hideOverlay(effect); }})),
+      plate_(add<DialogPlate>(
+          app, {.title = std::move(frame.title),
+                .onClose = [&app, effect = frame.closeButtonEffect] { app.scenes.hideOverlay(effect); }})),
       audience_(frame.audience) {}
 
 void FormOverlay::hide(Phase phase) {
@@ -50,7 +51,8 @@ void FormOverlay::addSubmitButton(std::string text, std::function<void()> onRele
 }
 
 void FormOverlay::refuse(std::string_view textKey, kavo_popup::Card card) {
-    tell(app_.dictionary.getString(textKey), [this] { fields_.show(); }, card);
+    tell(
+        app_.dictionary.getString(textKey), [this] { fields_.show(); }, card);
 }
 
 void FormOverlay::wait() {

@@ -44,8 +44,10 @@ void LoginForm::addCredentials() {
 
 void LoginForm::addForgotLink() {
     auto& link = card_.add<Group>(Vec2{contentWidth / 2, linkY});
-    const auto& text = link.add<Text>(
-        {.text = app_.dictionary.getString("login.forgot_password"), .size = 26, .anchor = anchors::right, .color = gold});
+    const auto& text = link.add<Text>({.text = app_.dictionary.getString("login.forgot_password"),
+                                       .size = 26,
+                                       .anchor = anchors::right,
+                                       .color = gold});
     link.add<Image>({.picture = app_.assets.frame("button", "lock"),
                      .size = {34, 34},
                      .at = {text.bounds().left - 4, 0},

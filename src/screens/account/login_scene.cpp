@@ -36,7 +36,8 @@ void LoginScene::create() {
                         .at = {screen().MINX, screen().MAXY},
                         .anchor = anchors::bottomLeft});
     artwork.add<FallingBlossoms>(app_);
-    artwork.tweenFrom({.alpha = 0, .time = fadeInTime, .easing = Easing::inBack, .onComplete = [this] { artworkAppeared(); }});
+    artwork.tweenFrom(
+        {.alpha = 0, .time = fadeInTime, .easing = Easing::inBack, .onComplete = [this] { artworkAppeared(); }});
 }
 
 void LoginScene::show(Phase phase) {

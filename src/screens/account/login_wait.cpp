@@ -35,7 +35,8 @@ void LoginWait::loginAnswered(ResultCode result, const std::optional<net::UserRe
     if (result != ResultCode::SUCCESS || !user) return tell(loginRefusalText(app_, result));
 
     fillPlayer(app_.player, *user);
-    app_.player.passport.clear();  // No login carries one, and that of the account before must not be sent for this one.
+    app_.player.passport
+        .clear();  // No login carries one, and that of the account before must not be sent for this one.
     downloadOwnPicture(app_);
     app_.scenes.gotoScene(routes::main_game, fade(200));
 }
@@ -56,7 +57,8 @@ void LoginWait::rememberNewAccount() {
 void LoginWait::tell(std::string message) {
     vemora::remove(popup_);
     popup_ = add<kavo_popup>(
-        app_, {.text = std::move(message), .popupType = kavo_popup::Card::byLength, .callback = [this] { messageClosed(); }});
+        app_,
+        {.text = std::move(message), .popupType = kavo_popup::Card::byLength, .callback = [this] { messageClosed(); }});
     popup_->tweenFrom({.alpha = 0, .time = 300});
 }
 

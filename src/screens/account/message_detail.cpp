@@ -35,7 +35,8 @@ void MessageDetail::hide(Phase phase) {
 
 void MessageDetail::addText(Group& parent, const Box& panel) {
     const Box box{panel.left + 60, panel.top + 50, panel.right - 60, panel.bottom - 30};
-    Text::Options text{.text = message_.contentData, .size = normalFontSize, .anchor = anchors::topLeft, .width = box.width() - 20};
+    Text::Options text{
+        .text = message_.contentData, .size = normalFontSize, .anchor = anchors::topLeft, .width = box.width() - 20};
     if (message_.contentData.size() > longestFixedText) {
         auto& scroller = parent.add<ScrollView>({.size = box.size(), .topLeft = {box.left, box.top}});
         scroller.content().add<Text>(std::move(text));
@@ -47,10 +48,11 @@ void MessageDetail::addText(Group& parent, const Box& panel) {
 }
 
 void MessageDetail::addPage(Group& parent, const Box& panel) {
-    parent.add<WebView>({.size = {panel.width() - 20, panel.height() - 20},
-                         .at = panel.centre(),
-                         .url = message_.contentData,
-                         .onError = [this](const std::string& reason) { add<Alert>({.title = "Error!", .message = reason}); }});
+    parent.add<WebView>(
+        {.size = {panel.width() - 20, panel.height() - 20},
+         .at = panel.centre(),
+         .url = message_.contentData,
+         .onError = [this](const std::string& reason) { add<Alert>({.title = "Error!", .message = reason}); }});
 }
 
 }  // namespace vemora::account

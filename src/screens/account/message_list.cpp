@@ -25,9 +25,11 @@ constexpr std::size_t longestLine = 120;  ///< In bytes; more would be set too s
 }  // namespace
 
 void MessageList::create() {
-    frame_ = add<FullScreenFrame>(app_, {.tabs = {"SỰ KIỆN", "THÔNG BÁO", "LUẬT GAME"}, .onSelect = [this](int tab) { ask(tab); }});
+    frame_ = add<FullScreenFrame>(
+        app_, {.tabs = {"SỰ KIỆN", "THÔNG BÁO", "LUẬT GAME"}, .onSelect = [this](int tab) { ask(tab); }});
     scope() += app_.client.addRequestListener(
-        net::onGetSystemMessageDone, [this](net::ResultCode result, const auto& messages) { answered(result, messages); });
+        net::onGetSystemMessageDone,
+        [this](net::ResultCode result, const auto& messages) { answered(result, messages); });
 }
 
 void MessageList::show(Phase phase) {

@@ -29,7 +29,11 @@ ProfileColumn::ProfileColumn(App& app, Vec2 top) : Group(app.engine, top), app_(
                .size = smallFontSize - 4,
                .at = {0, nameY},
                .fitWidth = textWidth});
-    add<Text>({.text = "ID: " + std::to_string(player.userId), .size = 24, .at = {0, idY}, .alpha = 0.8, .fitWidth = textWidth});
+    add<Text>({.text = "ID: " + std::to_string(player.userId),
+               .size = 24,
+               .at = {0, idY},
+               .alpha = 0.8,
+               .fitWidth = textWidth});
     add<LevelStars>(app, {.allLevel = player.allLevel, .at = {0, starsY}});
     addBalances();
     addButtons();
@@ -39,15 +43,20 @@ void ProfileColumn::addBalances() {
     add<Image>({.picture = app_.assets.frame("layout", "layout_taisan"), .size = balancePlate, .at = {0, balancesY}});
     const auto addBalance = [this](std::string_view icon, Money amount, double y) {
         add<Image>({.picture = app_.assets.getImageFromFrameAndIndex(icon), .size = {33, 33}, .at = {-70, y}});
-        add<Text>({.text = convert_number(amount), .size = 28, .at = {-42, y}, .anchor = anchors::left, .fitWidth = 145});
+        add<Text>(
+            {.text = convert_number(amount), .size = 28, .at = {-42, y}, .anchor = anchors::left, .fitWidth = 145});
     };
     addBalance("_gold", app_.player.gold, balancesY - 20);
     addBalance("_chip", app_.player.koin, balancesY + 20);
 }
 
 void ProfileColumn::addButtons() {
-    add<kavo_button>(app_, {.text = "CẬP NHẬT", .fontSize = smallFontSize - 2, .at = {0, updateY}, .onRelease = [this] { openOverlay(app_, routes::update); }});
-    add<kavo_button>(app_, {.text = "ĐỔI MK", .fontSize = smallFontSize - 2, .at = {0, passwordY}, .onRelease = [this] { changePassword(); }});
+    add<kavo_button>(app_, {.text = "CẬP NHẬT", .fontSize = smallFontSize - 2, .at = {0, updateY}, .onRelease = [this] {
+                                openOverlay(app_, routes::update);
+                            }});
+    add<kavo_button>(app_, {.text = "ĐỔI MK", .fontSize = smallFontSize - 2, .at = {0, passwordY}, .onRelease = [this] {
+                                changePassword();
+                            }});
 }
 
 void ProfileColumn::changePassword() {

@@ -13,12 +13,14 @@ constexpr double firstRowY = -112, rowPitch = 76;
 
 }  // namespace
 
-ProfileUpdate::ProfileUpdate(App& app) : FormOverlay(app, {.title = "CẬP NHẬT TT CÁ NHÂN"}), gender_(app.player.gender) {}
+ProfileUpdate::ProfileUpdate(App& app)
+    : FormOverlay(app, {.title = "CẬP NHẬT TT CÁ NHÂN"}), gender_(app.player.gender) {}
 
 void ProfileUpdate::create() {
     const Player& player = app_.player;
     name_ = addRow({app_.dictionary.getString("update.name"), firstRowY, fieldWidth}, {.text = player.displayName});
-    mobile_ = addRow({"SĐT: ", firstRowY + rowPitch, fieldWidth}, {.text = player.mobile, .inputType = InputType::number});
+    mobile_ =
+        addRow({"SĐT: ", firstRowY + rowPitch, fieldWidth}, {.text = player.mobile, .inputType = InputType::number});
     passport_ = addRow({"CMTND:", firstRowY + 2 * rowPitch, fieldWidth},
                        {.text = player.passport, .inputType = InputType::number});
     addGenderChoice();

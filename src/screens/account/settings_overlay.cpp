@@ -27,8 +27,10 @@ constexpr double firstRowY = -100, rowPitch = 90;
 }  // namespace
 
 void SettingsOverlay::create() {
-    auto& plate = add<DialogPlate>(
-        app_, {.title = "THIẾT LẬP", .size = {892, 510}, .onClose = [this] { app_.scenes.hideOverlay(); }, .closesOnDim = true});
+    auto& plate = add<DialogPlate>(app_, {.title = "THIẾT LẬP",
+                                          .size = {892, 510},
+                                          .onClose = [this] { app_.scenes.hideOverlay(); },
+                                          .closesOnDim = true});
 
     for (double y = firstRowY; const Setting& setting : settings) {
         if (!switches_.empty()) addRule(plate, {labelX, y - rowPitch / 2}, {-2 * labelX, 2});

@@ -34,22 +34,25 @@ void refresh(Player& player, const net::UserRecord& user, const net::UserInfo& i
 }  // namespace
 
 void UserPanel::create() {
-    frame_ = add<FullScreenFrame>(app_, {.tabs = {"THÔNG TIN", "CHỌN AVATAR"}, .onSelect = [this](int tab) { tabChosen(tab); }});
+    frame_ = add<FullScreenFrame>(
+        app_, {.tabs = {"THÔNG TIN", "CHỌN AVATAR"}, .onSelect = [this](int tab) { tabChosen(tab); }});
     const Box panel = frame_->panel();
     const Box grid{panel.left + margin, panel.top + margin, panel.right - margin, panel.bottom - margin};
-    avatars_ = frame_->page(avatarTab).add<AvatarGrid>(app_, grid, [this](const std::string& avatar) { chooseAvatar(avatar); });
+    avatars_ = frame_->page(avatarTab).add<AvatarGrid>(app_, grid,
+                                                       [this](const std::string& avatar) { chooseAvatar(avatar); });
     listen();
 }
 
 void UserPanel::listen() {
     net::VeltClient& client = app_.client;
-    scope() += client.addRequestListener(net::onGetUserInfoDone, [this](ResultCode result, const auto& user, const auto& info) {
-        userAnswered(result, user, info);
-    });
-    scope() += client.addRequestListener(net::onGetUserStatDone, [this](ResultCode result, const auto& rows, const auto&) {
-        statisticsAnswered(result, rows);
-    });
-    scope() += client.addRequestListener(net::onUpdateAvatarDone, [this](ResultCode result) { avatarAnswered(result); });
+    scope() += client.addRequestListener(
+        net::onGetUserInfoDone,
+        [this](ResultCode result, const auto& user, const auto& info) { userAnswered(result, user, info); });
+    scope() += client.addRequestListener(
+        net::onGetUserStatDone,
+        [this](ResultCode result, const auto& rows, const auto&) { statisticsAnswered(result, rows); });
+    scope() +=
+        client.addRequestListener(net::onUpdateAvatarDone, [this](ResultCode result) { avatarAnswered(result); });
 }
 
 void UserPanel::show(Phase phase) {
@@ -110,9 +113,11 @@ void UserPanel::drawStatistics() {
     table_ = frame_->page(informationTab).add<Group>();
 
     const Box panel = frame_->panel();
-    const Box area{panel.right - margin - tableWidth, panel.top + headingHeight, panel.right - margin, panel.bottom - margin};
+    const Box area{panel.right - margin - tableWidth, panel.top + headingHeight, panel.right - margin,
+                   panel.bottom - margin};
     const auto addLine = [&](std::string text, double y) {
-        table_->add<Text>({.text = std::move(text), .font = fontStyleBold, .size = smallFontSize, .at = {area.centre().x, y}});
+        table_->add<Text>(
+            {.text = std::move(text), .font = fontStyleBold, .size = smallFontSize, .at = {area.centre().x, y}});
     };
     addLine("CHIẾN TÍCH", panel.top + headingHeight / 2 + 6);
     addStatisticsTable(*table_, app_, *statistics_, area, StatisticsStyle::userPanel);
