@@ -24,8 +24,8 @@ void addHistoryFrame(Group& popup, App& app) {
 
 ColumnTable& addHistoryTable(Group& popup, App& app, const HistoryList& list) {
     auto& table = popup.add<ColumnTable>(app, {.columns = list.columns,
-                                               .box = {-450, -194, 450, 205},
-                                               .headerHeight = 52,
+                                               .box = {-450, -202, 450, 205},
+                                               .headerHeight = 58,
                                                .captionFont = fontStyleBold,
                                                .captionSize = smallFontSize,
                                                .rowHeight = 32,

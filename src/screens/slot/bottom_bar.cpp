@@ -35,7 +35,8 @@ BottomBar::BottomBar(App& app, Options options)
 
     const Vec2 spinAt = nextPlace(spinButtonSize.width) - Vec2{0, 30};
     addSpinButton(*this, app, spinAt, std::move(options.onSpin));
-    freeSpinValue_ = add<Text>({.size = smallFontSize - 10, .at = spinAt, .color = colors::black, .fitWidth = 150});
+    freeSpinValue_ =
+        add<Text>({.size = smallFontSize - 10, .at = spinAt + Vec2{0, 4}, .color = colors::black, .fitWidth = 150});
 }
 
 void BottomBar::updateBetValue(int lines, int freeSpins) {

@@ -41,8 +41,13 @@ void ingame_SLOT::showBalance(Money balance) {
 
 void ingame_SLOT::initBackground() {
     constexpr Size size{1425, 900};
-    add<Image>({.picture = app_.assets.getImageFromFrameAndIndex("slot_bkg_slot"), .size = size, .at = {CX, CY}})
-        .setScale(std::max({1.0, screen().W / size.width, screen().H / size.height}));
+    const Picture backdrop = app_.assets.getImageFromFrameAndIndex("slot_bkg_slot");
+    add<Image>({.picture = backdrop, .size = size, .at = {CX, CY}});
+    if (screen().W <= size.width) return;
+    // The machine's casing is painted on it, so it cannot be stretched: mirror images fill a wider screen.
+    for (const double offset : {1 - size.width, size.width - 1}) {
+        add<Image>({.picture = backdrop, .size = size, .at = {CX + offset, CY}}).xScale = -1;
+    }
 }
 
 void ingame_SLOT::initBars() {
