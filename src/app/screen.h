@@ -14,6 +14,8 @@ public:
     virtual void updateMoney() {}
     /// A mini-game has changed the balances: a table shows them on the player's own seat.
     virtual void updateOwnSeat() {}
+    /// What a table is played for.
+    virtual std::optional<ChipType> tableCurrency() const { return std::nullopt; }
     /// The opening scene calls it on itself.
     virtual void overlayBegan() {}
     /// The closing overlay calls it on the scene beneath.

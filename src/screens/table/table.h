@@ -40,6 +40,7 @@ public:
     void show(Phase phase) override;
     void hide(Phase phase) override;
     void updateOwnSeat() override;
+    std::optional<ChipType> tableCurrency() const override { return chipType; }
 
     App& app;
     const TableSceneParams entry;

@@ -1,0 +1,58 @@
+#include "screens/lobby/services/global_chat_room.h"
+
+#include "app/app.h"
+#include "base/clock.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "kit/dral_notify.h"
+#include "net/lobby.h"
+#include "net/velt_client.h"
+#include "screens/routes.h"
+#include "screens/shared/chat_panel.h"
+
+namespace vemora::lobby {
+namespace {
+
+constexpr std::int64_t secondsBetweenLines = 5;
+constexpr Color systemColor = Color::rgb(200, 0, 0);
+
+}  // namespace
+
+void GlobalChatRoom::initChatPopup() {
+    remove();
+    lastSendTime_ = 0;
+    auto& panel = app_.engine.stage().add<ChatPanel>(
+        app_, {.onSend = [this](const std::string& text) { return sendGlobalChat(text); }});
+    panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
+                                                         [this](const auto& line) { onGlobalChatNotification(line); });
+    // Several roads lead to a table and back, so the panel watches the scene for itself.
+    panel.everyFrame([this, &panel](double) { panel.isVisible = !isAtTable(); });
+    globalChatGroup_ = panel;
+}
+
+void GlobalChatRoom::remove() {
+    vemora::remove(globalChatGroup_);
+}
+
+void GlobalChatRoom::onGlobalChatNotification(const net::GlobalChatRecord& line) {
+    if (isAtTable()) return;
+    lastSendTime_ = app_.clock.epochSeconds();
+    const Color playersColor = line.userId == app_.player.userId ? app_.theme.warningColor : app_.theme.mainTextColor;
+    globalChatGroup_->addLine(line.displayName, line.message,
+                              line.userId == net::GlobalChatRecord::systemId ? systemColor : playersColor);
+}
+
+bool GlobalChatRoom::sendGlobalChat(const std::string& text) {
+    if (app_.clock.epochSeconds() - lastSendTime_ < secondsBetweenLines) {
+        initNotification(app_, "Vui lòng không chat quá nhanh.");
+        return false;
+    }
+    app_.client.chatGlobal(text);
+    return true;
+}
+
+bool GlobalChatRoom::isAtTable() const {
+    return app_.scenes.isCurrent(routes::ingame) || app_.scenes.isCurrent(routes::ingame2);
+}
+
+}  // namespace vemora::lobby
