@@ -8,15 +8,16 @@ namespace vemora::account {
 namespace {
 
 constexpr Vec2 cardCentre{CX + 305, CY + 42};
-constexpr double headingY = -268;
+constexpr double headingY = -265;
 constexpr double fieldHeight = 63;
+constexpr Color ivory = Color::rgb(255, 246, 220);
 
 }  // namespace
 
 FormCard::FormCard(App& app, std::string heading) : Group(app.engine), app_(app), card_(add<Group>(cardCentre)) {
     card_.add<Image>({.picture = app.assets.image("/update/Login_Card.png")});
     addShadowedText(
-        card_, {.text = std::move(heading), .font = fontStyleBold, .size = 34, .at = {0, headingY}, .color = gold});
+        card_, {.text = std::move(heading), .font = fontStyleBold, .size = 34, .at = {0, headingY}, .color = ivory});
 }
 
 kavo_textfield& FormCard::addField(std::string hint, double y, kavo_textfield::Options options) {

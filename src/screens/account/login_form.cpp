@@ -67,16 +67,23 @@ void LoginForm::addOtherWays() {
 }
 
 void LoginForm::addVersionLabel() {
-    const ClientConfig& build = app_.client_config;
-    const auto addLine = [this](std::string text, double y) {
-        addShadowedText(*this, {.text = std::move(text),
-                                .size = 30,
-                                .at = {screen().MAXX - 24, screen().MINY + y},
-                                .anchor = anchors::right,
-                                .fitWidth = designSize.width / 2});
+    auto& label = add<Group>();
+    const auto addLine = [&label](std::string text, double y) {
+        label.add<Text>({.text = std::move(text), .size = 30, .at = {0, y}, .anchor = anchors::right, .fitWidth = 560});
     };
-    addLine(fmt::format("{} {} - {}", gameName, build.clientVersion, build.providerCode), 32);
-    if (!build.hotline.empty() && !app_.underReview) addLine("Hotline: " + build.firstHotline(), 70);
+    const ClientConfig& build = app_.client_config;
+    addLine(fmt::format("{} {} - {}", gameName, build.clientVersion, build.providerCode), 0);
+    if (!build.hotline.empty() && !app_.underReview) addLine("Hotline: " + build.firstHotline(), 37);
+
+    // The backdrop has a flowering bough in this corner.
+    const Box lines = label.localBounds();
+    label.add<Rect>({.size = {lines.width() + 32, lines.height() + 12},
+                     .at = lines.centre(),
+                     .color = Color::rgb(34, 4, 16),
+                     .alpha = 0.88,
+                     .cornerRadius = 16}).toBack();
+    label.setRight(screen().MAXX - 12);
+    label.setTop(screen().MINY + 12);
 }
 
 void LoginForm::logInBy(TypeLogin way) {

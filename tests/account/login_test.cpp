@@ -1,0 +1,229 @@
+#include "account/account_fixture.h"
+#include "app/services/lobby_services.h"
+#include "net/velt_client.h"
+#include "screens/account/client_version.h"
+
+namespace vemora {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using Login = AccountTest;
+
+TEST(ClientVersion, ComparesThreePiecesAsNumbers) {
+    EXPECT_THAT(account::splitString("..1.22..3.", "."), ElementsAre("1", "22", "3"));
+    EXPECT_THAT(account::splitString(" a\tb "), ElementsAre("a", "b"));
+    for (const char* later : {"1.2.1", "1.10.0", "2", "1.3"})
+        EXPECT_TRUE(account::isOlderVersion("1.2.0", later)) << later;
+    for (const char* other : {"1.2.0", "1.1.9", "0.9.9", "1.2", "1.2.0.7", "", "x.y"}) {
+        EXPECT_FALSE(account::isOlderVersion("1.2.0", other)) << other;
+    }
+}
+
+TEST_F(Login, FirstStartShowsAnEmptyFormThatSendsNothing) {
+    launchToForm();
+    shot("account/login");
+    EXPECT_TRUE(hasText(" Vemora 1.2.0 - VMR01"));
+    EXPECT_TRUE(hasText("Hotline: 1900 0000"));
+
+    logIn("alice", "");
+    EXPECT_EQ(readPopup(), keyed("login.validate_length_textfield"));
+    EXPECT_THAT(fieldTexts(), ElementsAre("alice", ""));
+    EXPECT_EQ(server.network.count(RequestCode::AUTH), 0);
+
+    restart({1600, 800});
+    launchToForm();
+    shot("account/login_wide");
+}
+
+TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {
+    server.makeAccount("alice").koin = 4321;
+    app.player.passport = "012345678";  // Of an account before.
+    launchToForm();
+    tapText("Tài khoản");
+    type("alice");
+    key(Key::enter);
+    type("secret123");
+    key(Key::enter);
+
+    ASSERT_TRUE(waitForScene(routes::main_game.name)) << describe();
+    EXPECT_EQ(app.player.koin, 4321);
+    EXPECT_EQ(app.player.passport, "");
+    EXPECT_THAT(system.log.messages, Each(Not(HasSubstr("secret123"))));
+}
+
+TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
+    server.makeAccount("alice");
+    launchToForm();
+    logIn("alice", "wrong");
+    step(500);
+    shot("account/login_refused");
+    EXPECT_EQ(readPopup(), keyed("loading_scene.login_failed"));
+
+    const std::pair<ResultCode, std::string> refusals[] = {
+        {ResultCode::USER_IS_LOCK, "đang bị khóa"},
+        {ResultCode::USER_LOGGED, "ở thiết bị khác"},
+        {ResultCode::INVALID_PROVIDER, keyed("loading_scene.connection_error") + " (30)"},
+        {ResultCode::SUCCESS, keyed("loading_scene.connection_error") + " (0)"},  // Without a user record.
+    };
+    for (const auto& [result, text] : refusals) {
+        server.network.force(RequestCode::AUTH, result);
+        logIn("alice", "secret123");
+        EXPECT_THAT(readPopup(), HasSubstr(text));
+        EXPECT_EQ(overlay(), "");
+    }
+
+    server.network.refusesConnections = true;
+    tapImage("btn_login");
+    step(12'000);
+    EXPECT_EQ(overlay(), routes::loading_screen.name);
+    shot("account/login_wait");
+    ASSERT_TRUE(waitFor([&] { return overlay().empty(); }));
+
+    server.network.refusesConnections = false;
+    logIn("alice", "secret123");
+    EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();
+}
+
+TEST_F(Login, TheLastWayIsRepeatedOncePerStart) {
+    launchToForm();
+    tapImage("btn_quickLogin");
+    ASSERT_TRUE(waitForScene(routes::main_game.name));
+    const auto guest = app.player.userId;
+
+    restart();
+    launchToForm();
+    ASSERT_TRUE(waitForScene(routes::main_game.name));
+    EXPECT_EQ(app.player.userId, guest);
+
+    open(routes::login);
+    step(1000);
+    EXPECT_EQ(scene(), routes::login.name);
+    EXPECT_EQ(server.network.count(RequestCode::AUTH), 2);
+}
+
+TEST_F(Login, LeavingTheLobbyEndsItsServices) {
+    struct Services : GlobalChat, ServerNotices {
+        void remove() override { hasChat = false; }
+        void stopListening() override { isListening = false; }
+        bool hasChat = true, isListening = true;
+    };
+    app.provide<GlobalChat, Services>();
+    app.provide<ServerNotices, Services>();
+    const auto& services = app.state<Services>();
+
+    openStandIn(routes::cashout);
+    open(routes::login);
+    EXPECT_FALSE(services.isListening);
+    EXPECT_TRUE(services.hasChat);
+
+    openStandIn(routes::main_game);
+    open(routes::login);
+    EXPECT_FALSE(services.hasChat);
+}
+
+TEST_F(Login, SocialLoginSendsTheTokenAndFetchesThePicture) {
+    launchToForm();
+    tapImage("btn_facebook");
+    ASSERT_TRUE(waitForText("Huỷ"));
+    tapText("Huỷ");
+    EXPECT_EQ(readPopup(), keyed("login.cannot_login_facebook"));
+
+    tapImage("btn_facebook");
+    ASSERT_TRUE(waitForText("Đăng nhập thử"));
+    tapText("Đăng nhập thử");
+    ASSERT_TRUE(waitForScene(routes::main_game.name)) << describe();
+    const Value sent = server.network.last(RequestCode::AUTH);
+    EXPECT_FALSE(sent.contains("fbId"));
+    EXPECT_EQ(sent["fbToken"].toString(), system.secrets.get(secretNames::fbAccessToken));
+    EXPECT_EQ(app.rememberInfo.typeLogin, TypeLogin::socialNetwork);
+    EXPECT_TRUE(app.player.avaDownloaded);
+}
+
+TEST_F(Login, OnlyARealPictureOfAPlainIdCountsAsDownloaded) {
+    launchToForm();
+    const auto logInWithId = [&](const char* id) {
+        const Value user = Value::object({{"id", 7}, {"faceBookId", id}});
+        server.network.force(RequestCode::AUTH, Value::object({{"sessionid", 1}, {"desc", user.dump()}}));
+        tapImage("btn_quickLogin");
+        ASSERT_TRUE(waitForScene(routes::main_game.name));
+        open(routes::login);
+    };
+    logInWithId("../../evil");
+    EXPECT_EQ(server.http.count("/picture"), 0);
+
+    logInWithId("plain_id-1");
+    EXPECT_TRUE(app.player.avaDownloaded);
+
+    for (const int status : {404, 200}) {
+        server.http.replace("/picture", {status, "<html>Sorry</html>"});
+        logInWithId("42");
+        EXPECT_FALSE(app.player.avaDownloaded) << status;
+    }
+    EXPECT_EQ(server.http.count("/42/picture?width=150&height=150"), 2);
+}
+
+TEST_F(Login, AnOutdatedClientOffersTheUpdateAndWaitsForThePlayer) {
+    config.client_config.clientVersion = "1.1.9";
+    app.rememberInfo.typeLogin = TypeLogin::quick;
+    app.saveRememberInfo();
+    restart();
+    launchToForm();
+    ASSERT_TRUE(waitForText("Đồng ý"));
+    EXPECT_TRUE(hasTextContaining("bạn cần phải cập nhật"));
+    EXPECT_THAT(fieldTexts(), IsEmpty());
+    shot("account/login_outdated");
+
+    tapText("Đồng ý");
+    step(fadeTime);
+    EXPECT_THAT(system.device.openedUrls, ElementsAre(app.client_config.downloadURL));
+    EXPECT_EQ(fieldTexts().size(), 2);
+    EXPECT_EQ(server.network.count(RequestCode::AUTH), 0);
+}
+
+TEST_F(Login, ReviewModeHasNoPhoneAndNoHotline) {
+    app.client_config.hotline = {"1900 0000"};
+    open(routes::login);
+    step(fadeTime);
+    EXPECT_FALSE(hasTextContaining("Hotline"));
+    tapImage("btn_register");
+    EXPECT_EQ(fieldTexts().size(), 3);
+    EXPECT_FALSE(hasText(keyed("register.phone_note")));
+
+    tapText("\uF053");
+    EXPECT_TRUE(hasText(" Vemora 1.2.0 - VMR01"));
+}
+
+TEST_F(Login, ForgottenPasswordTellsEachOutcomeAndReturnsToTheForm) {
+    server.makeAccount("alice").mobile = "912345678";
+    server.makeAccount("bobby");
+    launchToForm();
+    const auto ask = [&](const std::string& name, const std::string& phone) {
+        if (overlay().empty()) tapText(keyed("login.forgot_password"));
+        step(fadeTime);
+        fill({name, phone});
+        tapText("Gửi");
+        return readPopup();
+    };
+    EXPECT_EQ(ask("", "0912345678"), keyed("forgot_password.validate_length_textfield"));
+    EXPECT_EQ(server.http.count("forgot"), 0);
+    shot("account/forgot_password");
+
+    EXPECT_EQ(ask("alice", "0912345678"), keyed("forgot_password.request_successful"));
+    EXPECT_EQ(lastWebForm(), "username=alice&mobile=912345678");
+    EXPECT_EQ(ask("alice", "091 234"), keyed("forgot_password.mobile_not_equal"));
+    EXPECT_EQ(lastWebForm(), "username=alice&mobile=");
+    EXPECT_EQ(ask("bobby", "1"), keyed("forgot_password.no_mobile_number"));
+    EXPECT_EQ(ask("nobody", "1"), keyed("forgot_password.invalid_user"));
+    server.http.isOnline = false;
+    EXPECT_EQ(ask("alice", "1"), keyed("forgot_password.not_internet_connecttion"));
+    EXPECT_EQ(overlay(), "");
+    EXPECT_THAT(fieldTexts(), ElementsAre("", ""));
+}
+
+}  // namespace
+}  // namespace vemora
