@@ -77,11 +77,13 @@ void LoginForm::addVersionLabel() {
 
     // The backdrop has a flowering bough in this corner.
     const Box lines = label.localBounds();
-    label.add<Rect>({.size = {lines.width() + 32, lines.height() + 12},
-                     .at = lines.centre(),
-                     .color = Color::rgb(34, 4, 16),
-                     .alpha = 0.88,
-                     .cornerRadius = 16}).toBack();
+    label
+        .add<Rect>({.size = {lines.width() + 32, lines.height() + 12},
+                    .at = lines.centre(),
+                    .color = Color::rgb(34, 4, 16),
+                    .alpha = 0.88,
+                    .cornerRadius = 16})
+        .toBack();
     label.setRight(screen().MAXX - 12);
     label.setTop(screen().MINY + 12);
 }
