@@ -33,6 +33,8 @@ void Config::merge(const Value& json) {
     read("packageName", packageName);
     read("androidProviderCode", androidProviderCode);
     read("package_name", package_name);
+    read("storePackage", storePackage);
+    read("iosStorePackages", iosStorePackages);
     read("sandbox", sandbox);
     read("seed", seed);
 }

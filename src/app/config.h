@@ -56,6 +56,9 @@ struct Config {
     std::string packageName;  ///< The Android package name.
     std::string androidProviderCode;
     std::map<std::string, std::string> package_name;  ///< From Android package name to provider code.
+    /// Begins the names under which the server knows the store's products.
+    std::string storePackage;
+    std::map<std::string, std::string> iosStorePackages;  ///< From provider code to what begins its product ids.
 
     /// The store and the social network are local stand-ins. Otherwise, on the desktop, there are none.
     bool sandbox = false;

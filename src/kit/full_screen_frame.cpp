@@ -26,7 +26,8 @@ FullScreenFrame::FullScreenFrame(App& app, Options options)
       app_(app),
       panel_(Box::around({CX, (screen().MINY + barSize.height + screen().MAXY) / 2 + gap}, panelSize)),
       content_(add<Group>()),
-      header_(add<Group>()) {
+      header_(add<Group>()),
+      bringsHeadlines_(options.bringsHeadlines) {
     addBackdrop(*this, app).toBack();
     content_.add<Image>(
         {.picture = app.assets.frame("layout", "layout_manhinh"), .size = panelSize, .at = panel_.centre()});
@@ -79,6 +80,7 @@ void FullScreenFrame::enter() {
     header_.isVisible = content_.isVisible = true;
     header_.tweenFrom({.y = -barSize.height, .time = slideTime, .easing = Easing::outExpo});
     content_.tweenFrom({.alpha = 0});
+    if (!bringsHeadlines_) return;
     headlineWait_ = add<Group>();
     app_.state<Headlines>().displayAfterEntering(*headlineWait_);
 }

@@ -23,6 +23,7 @@ public:
         std::function<void()> onBack;
         bool isBarTinted = true;
         bool startsHidden = true;  ///< Until enter().
+        bool bringsHeadlines = true;
     };
 
     FullScreenFrame(App& app, Options options);
@@ -57,6 +58,7 @@ private:
     Weak<TabStrip> tabs_;
     Weak<Node> backButton_;
     Weak<Node> headlineWait_;  // Owns the timer that brings the headlines back.
+    bool bringsHeadlines_;
     bool isLeaving_ = false;
 };
 

@@ -19,7 +19,7 @@ void Requests::send(RequestCode code, const Value& fields) {
     sendFrame(buildVeltRequest(code, sessionId(), fields));
 }
 
-void Requests::getUserInfo(UserId userId) {
+void Requests::getUserInfo(std::optional<UserId> userId) {
     send(GET_USER_INFO, Value::object({{"userId", userId}}));
 }
 

@@ -41,7 +41,7 @@ struct MiniPokerRequest {
 class Requests {
 public:
     // net/account.h, net/statistics.h, net/session.h
-    void getUserInfo(UserId userId);
+    void getUserInfo(std::optional<UserId> userId);
     void getUserStat(UserId userId);
     void updateAvatar(const std::string& avatar);
     void changePassword(const std::string& oldPassword, const std::string& newPassword);
