@@ -86,9 +86,7 @@ void CardPlugin::startWhiteWinTimer() {
 
 void CardPlugin::onEndedMatchDone(const net::MatchEnd& end) {
     ingame.sound.play("winchip");
-    for (const net::MatchResultUser& record : end.users) {
-        if (Seat* seat = ingame.seats.of(record.id)) settleSeat(*seat, record, end);
-    }
+    for (const auto& [seat, record] : ingame.seats.seated(end.users)) settleSeat(*seat, *record, end);
     closeMatch(end);
 }
 
@@ -145,9 +143,8 @@ void CardPlugin::layOut(Seat& seat, const Cards& cards) {
 
 std::optional<Vec2> CardPlugin::winnerPosition(const net::MatchEnd& end) const {
     std::optional<Vec2> position;
-    for (const net::MatchResultUser& record : end.users) {
-        const Seat* seat = ingame.seats.of(record.id);
-        if (seat && record.chipChange > 0) position = seat->centre;
+    for (const auto& [seat, record] : ingame.seats.seated(end.users)) {
+        if (record->chipChange > 0) position = seat->centre;
     }
     return position;
 }

@@ -1,6 +1,7 @@
 #include "screens/table/felt.h"
 
 #include "base/amounts.h"
+#include "engine/shape.h"
 #include "screens/table/table.h"
 
 namespace vemora::table {
@@ -18,13 +19,13 @@ Felt::Felt(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
                 .at = {CX, CY}});
     const bool isDice = ingame.kind.isDice();
     const double titleTop = isDice ? addDiceTable() : addCardTable();
-    title_ = add<Text>({.text = word() + (isDice ? currencyName(ingame.chipType) : stake()),
-                        .font = fontStyleBold,
+    titlePlate_ = add<Rect>({.color = Color::rgb(0, 14, 16), .alpha = 0.8, .cornerRadius = 20});
+    title_ = add<Text>({.font = fontStyleBold,
                         .size = 35,
                         .at = {CX, titleTop + titleDrop},
                         .anchor = anchors::bottom,
-                        .color = teal,
                         .fitWidth = 600});
+    setTitle(word() + (isDice ? currencyName(ingame.chipType) : stake()), teal);
 }
 
 Size Felt::tableSize(const ScreenArea& screen) {
@@ -62,14 +63,20 @@ double Felt::addDiceTable() {
 }
 
 void Felt::showGameTitle() {
-    title_->color = teal;
-    title_->setText(ingame_.kind.isDice() ? word() + currencyName(ingame_.chipType)
-                                          : std::string(ingame_.kind.title) + " - " + stake());
+    const TableKind& kind = ingame_.kind;
+    setTitle(kind.isDice() ? word() + currencyName(ingame_.chipType) : std::string(kind.title) + " - " + stake(), teal);
 }
 
 void Felt::showRoomTitle() {
-    title_->color = ingame_.app.theme.mainTextColor;
-    title_->setText(word() + std::to_string(ingame_.tableDetails.id) + " - " + stake());
+    setTitle(word() + std::to_string(ingame_.tableDetails.id) + " - " + stake(), ingame_.app.theme.mainTextColor);
+}
+
+void Felt::setTitle(std::string text, Color color) {
+    title_->setText(std::move(text));
+    title_->color = color;
+    // Without its plate, the teal title would vanish into the felt.
+    titlePlate_->setSize({title_->width() + 40, title_->height()});
+    titlePlate_->setPosition(title_->bounds().centre());
 }
 
 std::string Felt::word() const {

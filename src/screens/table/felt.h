@@ -29,10 +29,12 @@ public:
 private:
     double addCardTable();
     double addDiceTable();
+    void setTitle(std::string text, Color color);
     std::string word() const;
     std::string stake() const;
 
     Table& ingame_;
+    Weak<Node> titlePlate_;
     Weak<Text> title_;
 };
 

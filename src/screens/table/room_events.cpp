@@ -143,14 +143,11 @@ void onRoomInfoChangeDone(Table& ingame, const net::RoomRecord& room) {
 }
 
 void onChipChangeDone(Table& ingame, const std::vector<net::ChipChangeRecord>& changes) {
-    std::vector<std::pair<Seat*, const net::ChipChangeRecord*>> seated;
+    auto seated = ingame.seats.seated(changes);
+    std::ranges::stable_sort(seated, {}, [](const auto& entry) { return entry.first->pos; });
     std::optional<Vec2> winner;
-    for (Seat* seat : ingame.seats.listUser) {
-        for (const net::ChipChangeRecord& change : changes) {
-            if (seat->userID != change.id) continue;
-            seated.emplace_back(seat, &change);
-            if (change.chipChange > 0) winner = seat->centre;
-        }
+    for (const auto& [seat, change] : seated) {
+        if (change->chipChange > 0) winner = seat->centre;
     }
     for (const auto& [seat, change] : seated) {
         seat->updateChip(change->chipChange);

@@ -7,8 +7,6 @@
 namespace vemora::table {
 namespace {
 
-constexpr int mostSeats = 9;
-
 /// The centres of positions 1 and up.
 std::vector<Vec2> placesOf(SeatLayout layout, const ScreenArea& screen) {
     const auto [width, height] = Felt::tableSize(screen);
@@ -98,6 +96,15 @@ std::vector<Seat*> Seats::occupied() const {
     std::vector<Seat*> seats = listUser;
     std::erase_if(seats, [](const Seat* seat) { return !seat->userID; });
     return seats;
+}
+
+std::vector<std::pair<Seat*, const net::MatchResultUser*>> Seats::seated(
+    const std::vector<net::MatchResultUser>& records) const {
+    std::vector<std::pair<Seat*, const net::MatchResultUser*>> found;
+    for (const net::MatchResultUser& record : records) {
+        if (Seat* seat = of(record.id); seat && std::ssize(found) < mostSeats) found.emplace_back(seat, &record);
+    }
+    return found;
 }
 
 void Seats::updateUser(const std::vector<net::RoomUserRecord>& users) {

@@ -8,6 +8,8 @@ namespace vemora::table {
 
 class Table;
 
+inline constexpr int mostSeats = 9;
+
 /// The seat layer: the places round the table, turned so that the player sits at the bottom.
 class Seats : public Group {
 public:
@@ -23,6 +25,10 @@ public:
     std::vector<Seat*> occupied() const;
     /// All but the player's own, empty ones too.
     std::vector<Seat*> others() const { return {listUser.begin() + 1, listUser.end()}; }
+
+    /// The records that name a seated user, each with that seat, in list order. No more than a table can hold.
+    std::vector<std::pair<Seat*, const net::MatchResultUser*>> seated(
+        const std::vector<net::MatchResultUser>& records) const;
 
     /// `users` is the room's complete list: a seat without a record becomes empty.
     void updateUser(const std::vector<net::RoomUserRecord>& users);

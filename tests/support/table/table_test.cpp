@@ -64,8 +64,8 @@ void TableTest::select(const std::string& text) {
     for (const CardValue value : card_text::cards(text)) {
         const table::Card* card = table().hand.find(value);
         ASSERT_TRUE(card) << "Not all of " << text << " are in the hand";
-        // The corner with the rank is covered neither by the next card nor by the avatar.
-        tap(card->localToStage({20, 45}));
+        // Neither the next card, the avatar nor the chat button covers this point.
+        tap(card->localToStage({25, 70}));
     }
 }
 

@@ -55,6 +55,7 @@ void Seat::vacate() {
     userID.reset();
     destroyEffectGroup();
     stopRRT();
+    if (betGroup_->bet() != 0) betGroup_->show(0);
 }
 
 void Seat::setRules(const net::RoomRecord& room) {

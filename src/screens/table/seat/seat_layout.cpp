@@ -64,7 +64,8 @@ Box Seat::avatarBox() const {
 void Seat::setupAvatar() {
     const Box box = avatarBox();
     const double markY = centre.y - box.height() / 4;
-    avatarMask_ = add<Circle>({.radius = 75, .at = centre, .color = colors::black, .alpha = 0.7});
+    // Inside the avatar, so that its level badge lies above the shade.
+    avatarMask_ = avatar_.add<Circle>({.radius = 75, .color = colors::black, .alpha = 0.7});
     crown_ =
         add<Image>({.picture = app_.assets.frame("button", "owner"), .size = {58, 56}, .at = {box.right - gap, markY}});
     notiMark_ = add<Image>(

@@ -1,0 +1,135 @@
+#include "engine/scenes.h"
+#include "support/table/table_test.h"
+
+namespace vemora {
+namespace {
+
+using net::RequestCode;
+using net::ResultCode;
+using net::RoomAction;
+
+class Leaving : public TableTest {
+public:
+    /// Stands in for the scene that follows, so that whatever is still there belongs to the table.
+    struct NextScene : Screen {
+        NextScene(Leaving& test, const TableChooserParams& params) : Screen(test.app) { test.chooser = params; }
+        explicit NextScene(Leaving& test) : Screen(test.app) {}
+        void create() override {}
+    };
+
+    Leaving() {
+        app.scenes.add<NextScene>(routes::table_chooser_cashout, *this);
+        app.scenes.add<NextScene>(routes::list_game, *this);
+    }
+
+    void pressBack() {
+        tapText(table().autoQuit ? glyphs::forward : glyphs::back);
+        step(200);
+    }
+    bool reachesChooser(double within = 1000) { return waitForScene(routes::table_chooser_cashout.name, within); }
+
+    TableChooserParams chooser;
+};
+
+TEST_F(Leaving, BackOpensTheChooserOnTheCurrencyJustPlayed) {
+    sitDown("TLMNDL_SOLO", {}, 1000, ChipType::gold);
+    pressBack();
+    ASSERT_TRUE(reachesChooser());
+    EXPECT_EQ(chooser.zoneId, 25);
+    EXPECT_EQ(chooser.title, "game_25");
+    EXPECT_EQ(chooser.lobbyName, "TLMNDL_SOLO");
+    EXPECT_EQ(chooser.chipType, ChipType::gold);
+    EXPECT_TRUE(chooser.listBet && chooser.listBetAvailable);
+    EXPECT_FALSE(server.module<vemora::server::Rooms>().roomOf(account()));
+}
+
+TEST_F(Leaving, DuringAMatchItWaitsForTheEndAndCanBeTakenBack) {
+    sitDown("TLMNDL");
+    tapText("Bắt đầu");
+    step(300);
+    pressBack();
+    EXPECT_TRUE(hasText("Đăng ký rời phòng thành công!!!"));
+    pressBack();
+    EXPECT_TRUE(hasText("Huỷ đăng ký rời phòng!!!") && hasText(glyphs::back));
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);
+
+    pressBack();
+    ASSERT_TRUE(waitFor([&] { return table().currentGameStage == table::GameState::Waiting; }, 900'000));
+    EXPECT_FALSE(reachesChooser(1900)) << "There is time to see the result";
+    EXPECT_TRUE(reachesChooser());
+    EXPECT_EQ(app.player.koin, account().koin);
+}
+
+TEST_F(Leaving, NothingOfAVisitRemainsEvenWhenItEndsInMidDeal) {
+    loginAs("alice");
+    open(routes::list_game);
+    const Stats before = stats();
+    const std::size_t listeners = app.client.listenerCount();
+
+    sitDown("TLMNDL");
+    tapText("Bắt đầu");
+    step(300);
+    seat(2).initChat("Chào");
+    seat(3).initEmoChat("popo", "1");
+    seat(4).initEffect("chot", true);
+    table().effects.initSpecialEffect("thangtrang", {482, 144});
+    table().effects.initEndGameEffect(1);
+    server.network.force(RequestCode::LEAVE_ROOM, ResultCode::BAD_REQUEST);
+    pressBack();
+    ASSERT_TRUE(reachesChooser());
+    step(5000);
+    EXPECT_EQ(stats(), before);
+    EXPECT_EQ(app.client.listenerCount(), listeners);
+}
+
+TEST_F(Leaving, AKickedPlayerStaysUntilThePopupIsClosed) {
+    server.module<vemora::server::Rooms>().company.bots = 0;
+    vemora::server::ScriptedPlayer owner(server, "bobby");
+    owner.join("TLMNDL");
+    sitDown("TLMNDL", {.bots = 0});
+    owner.act(RoomAction::KICK_USER, Value::object({{"userId", app.player.userId}}));
+    step(5000);
+    EXPECT_TRUE(hasText("Bạn đã bị chủ bàn mời ra khỏi bàn!"));
+    EXPECT_FALSE(hasText("Hãy bấm Sẵn sàng để vào ván!"));
+    shot("table/kicked");
+    tapText("Đóng");
+    EXPECT_TRUE(reachesChooser());
+}
+
+TEST_F(Leaving, AWatcherUnsubscribes) {
+    server.module<vemora::server::Rooms>().company.bots = 1;
+    vemora::server::ScriptedPlayer owner(server, "bobby");
+    owner.join("TLMNDL");
+    owner.act(RoomAction::START_MATCH);
+    sitDown("TLMNDL");
+    pressBack();
+    EXPECT_TRUE(reachesChooser());
+    EXPECT_EQ(server.network.count(RequestCode::UNSUBSCRIBE_ROOM), 1);
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 0);
+}
+
+TEST_F(Leaving, ARoomThatIsGoneLeadsBack) {
+    sitDown("TLMNDL");
+    server.network.force(RequestCode::GET_ROOM_INFO, ResultCode::NOT_IN_THE_ROOM);
+    server.network.cut(account());
+    EXPECT_TRUE(reachesChooser(20'000));
+}
+
+TEST_F(Leaving, ALostAnswerFreesTheTableAndARefusedLobbyLeadsHome) {
+    sitDown("TLMNDL");
+    server.network.drop(RequestCode::LEAVE_ROOM);
+    pressBack();
+    pressBack();
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1) << "The wait blocks touches";
+
+    step(10'000);
+    server.network.force(RequestCode::SUBSCRIBE_LOBBY, ResultCode::BAD_REQUEST);
+    pressBack();
+    step(500);
+    EXPECT_TRUE(hasText("Có lỗi xảy ra vui lòng quay trở về màn hình chính"));
+    tapText("Đóng");
+    EXPECT_TRUE(waitForScene(routes::list_game.name));
+}
+
+}  // namespace
+}  // namespace vemora

@@ -1,0 +1,195 @@
+#include "app/remember_info.h"
+#include "engine/scenes.h"
+#include "kit/avatar.h"
+#include "support/table/table_test.h"
+
+namespace vemora {
+namespace {
+
+using net::NotifyCode;
+using net::RequestCode;
+using net::ResultCode;
+
+class TableTalk : public TableTest {
+public:
+    void press(std::string_view text) {
+        tapText(text);
+        step(400);
+    }
+    void openProfile(std::size_t index) {
+        tap(seat(index).centre);
+        step(100);
+    }
+    void answerWithMissions(RequestCode code, int times) {
+        const auto item = [](int id, const char* desc, int actual, int status) {
+            return Value::object({{"id", id},
+                                  {"zoneId", 7},
+                                  {"desc", desc},
+                                  {"actual", actual},
+                                  {"target", 10},
+                                  {"status", status},
+                                  {"koin", 2000},
+                                  {"gold", id == 2 ? 10 : 0}});
+        };
+        const Value items =
+            Value::array({item(1, "Chơi 10 ván", 5, 0), item(2, "Thắng 10 ván", 12, 1), item(3, "Chặt 10 lần", 10, 2)});
+        server.network.force(code, Value::object({{"data", items}}), times);
+    }
+};
+
+TEST_F(TableTalk, ALineShowsInThePanelAndOverTheSeat) {
+    sitDown("TLMNDL", {.bots = 1});
+    auto& bob = admit("bobby");
+    tapImage("btn_chat");
+    step(600);
+    tap({200, 645});
+    type("Xin chào");
+    key(Key::enter);
+    step(100);
+    EXPECT_EQ(bob.latest(NotifyCode::CHAT_NOTIFICATION)["message"], Value("Xin chào"));
+    EXPECT_TRUE(hasText("alice: Xin chào") && hasText("Xin chào"));
+
+    const std::string speech = "Chúc cả bàn một năm mới an khang, thịnh vượng, vạn sự như ý và thật nhiều may mắn";
+    notify(NotifyCode::NEW_CHAT_NOTIFICATION,
+           Value::object({{"type", 1}, {"userId", *seat(2).userID}, {"userName", "Tuấn"}, {"message", speech}}));
+    bob.ask(RequestCode::CHAT, Value::object({{"message", "Chào!"}}));
+    step(450);
+    EXPECT_TRUE(hasText("Tuấn: " + speech));
+    shot("table/chat");
+    step(1600);
+    EXPECT_FALSE(hasText("Xin chào"));
+}
+
+TEST_F(TableTalk, OnlyRealEmoticonsAreDrawn) {
+    sitDown("TLMNDL", {.bots = 1});
+    const auto nodesWith = [&](const char* pack, const char* index) {
+        notify(NotifyCode::NEW_CHAT_NOTIFICATION,
+               Value::object({{"type", 2}, {"userId", *seat(2).userID}, {"pack", pack}, {"message", index}}));
+        return stats().nodes;
+    };
+    const std::size_t bare = stats().nodes;
+    const std::pair<const char*, const char*> forged[]{{"cards", "1"},         {"popo", "0"},   {"popo", "9999"},
+                                                       {"black", "-1"},        {"popo", "1.5"}, {"popo", ""},
+                                                       {"popo", "99999999999"}};
+    for (const auto& [pack, index] : forged) {
+        EXPECT_EQ(nodesWith("popo", "1"), bare + 1);
+        EXPECT_EQ(nodesWith(pack, index), bare) << pack << ' ' << index;
+    }
+    nodesWith("black", "2");
+    step(2500);
+    EXPECT_EQ(stats().nodes, bare);
+}
+
+TEST_F(TableTalk, OnlyAPlainSocialIdIsFetched) {
+    sitDown("TLMNDL", {.bots = 0});
+    table().seats.updateUser({seat(1).user,
+                              {.id = 70, .faceBookId = "../../stolen?x=", .seatOrder = 1},
+                              {.id = 71, .faceBookId = "ok_12-3", .seatOrder = 2}});
+    step(100);
+    EXPECT_EQ(server.http.count("stolen"), 0);
+    EXPECT_FALSE(seat(2).avatar().showsSocialPicture());
+    EXPECT_TRUE(seat(3).avatar().showsSocialPicture());
+}
+
+TEST_F(TableTalk, AProfileAsksOnceForEachTabWhileItIsOpen) {
+    sitDown("TLMNDL");
+    openProfile(2);
+    EXPECT_FALSE(hasText("THÀNH TỰU"));
+    EXPECT_TRUE(hasText("Kết bạn"));
+    shot("table/profile");
+    press("CHIẾN TÍCH");
+    shot("table/profile_records");
+    press("THÔNG TIN");
+    press("CHIẾN TÍCH");
+    EXPECT_EQ(server.network.count(RequestCode::GET_USER_INFO), 1);
+    EXPECT_EQ(server.network.count(RequestCode::GET_USER_STAT), 1);
+    EXPECT_TRUE(app.rememberInfo.lobbiesOrder.isNull());
+
+    press(glyphs::close);
+    openProfile(2);
+    EXPECT_EQ(server.network.count(RequestCode::GET_USER_INFO), 2);
+    press("Đổi chủ phòng");
+    EXPECT_FALSE(hasText("THÔNG TIN"));
+    EXPECT_TRUE(seat(2).crown().isVisible && hasText("Sẵn sàng"));
+
+    openProfile(3);
+    press("Đổi chủ phòng");
+    EXPECT_TRUE(hasText("Chỉ chủ bàn mới được đổi chủ bàn!"));
+}
+
+TEST_F(TableTalk, AFriendRequestGoesToTheProfileOnShowNotToTheSeatsNextOccupant) {
+    sitDown("TLMNDL", {.bots = 0});
+    auto& bob = admit("bobby");
+    openProfile(2);
+    bob.ask(RequestCode::LEAVE_ROOM);
+    admit("carol");
+    ASSERT_NE(seat(2).userID, bob.id());
+
+    server.network.force(RequestCode::ADD_FRIENDS, ResultCode::SUCCESS);
+    press("Kết bạn");
+    EXPECT_EQ(server.network.last(RequestCode::ADD_FRIENDS)["friendId"], Value(bob.id()));
+    EXPECT_TRUE(hasText("Kết bạn thành công!"));
+}
+
+TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {
+    sitDown("TLMNDL");
+    notify(NotifyCode::ACHIEVEMENT_UNLOCK);
+    notify(NotifyCode::LEVEL_UP);
+    step(300);
+    EXPECT_TRUE(hasText("Đạt được thành tựu mới") && hasImage("level_up") && seat(1).notiMark().isVisible);
+    shot("table/news");
+    step(2500);
+
+    answerWithMissions(RequestCode::GET_USER_ACHIEVEMENT, 2);
+    answerWithMissions(RequestCode::GET_DAILY_MISSION, 2);
+    openProfile(1);
+    press("Đổi chủ phòng");
+    EXPECT_EQ(server.network.count(RequestCode::CHANGE_OWNER), 0);
+    EXPECT_FALSE(hasText("Kết bạn"));
+    shot("table/profile_own");
+    press("CHIẾN TÍCH");
+    EXPECT_TRUE(app.rememberInfo.lobbiesOrder.isArray());
+
+    press("THÀNH TỰU");
+    EXPECT_FALSE(seat(1).newAch);
+    EXPECT_LT(findText("Thắng 10 ván")->box.top, findText("Chơi 10 ván")->box.top);
+    server.network.force(RequestCode::GET_ACHIEVEMENT_BONUS, Value::object({{"koin", 2000}, {"gold", 10}}));
+    press("Nhận");
+    EXPECT_EQ(server.network.last(RequestCode::GET_ACHIEVEMENT_BONUS)["id"], Value(2));
+    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 2.000 Xu - 10 Ruvo")) << describe();
+    EXPECT_EQ(seat(1).chipValue(), 2'002'000);
+    EXPECT_EQ(app.player.gold, 500'010);
+    EXPECT_EQ(server.network.count(RequestCode::GET_USER_ACHIEVEMENT), 2);
+    press("Đóng");
+
+    tapText("NHIỆM VỤ");
+    step(400);
+    EXPECT_EQ(countImage("tick_ok"), 1);
+    shot("table/profile_missions");
+    server.network.force(RequestCode::GET_DAILY_BONUS, {ResultCode::ALREADY_CLAIMED, Value::object({{"value", 5}})});
+    press("Nhận");
+    EXPECT_TRUE(hasText("Bạn đã nhận thưởng"));
+    EXPECT_EQ(app.player.koin, 2'002'000);
+}
+
+TEST_F(TableTalk, TheTopButtons) {
+    struct Mail : Screen {
+        using Screen::Screen;
+        void create() override {}
+    };
+    app.scenes.add<Mail>(routes::message, app);
+    sitDown("TLMNDL");
+    notify(NotifyCode::CLAIM_BONUS);
+    EXPECT_TRUE(hasImage("chamthan"));
+    press(glyphs::settings);
+    EXPECT_TRUE(hasText("Gửi góp ý"));
+    shot("table/settings");
+    tap({CX, CY});
+    step(400);
+    press(glyphs::mail);
+    EXPECT_EQ(overlay(), routes::message.name);
+    EXPECT_FALSE(hasImage("chamthan"));
+}
+
+}  // namespace
+}  // namespace vemora
