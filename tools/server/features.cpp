@@ -9,7 +9,12 @@
 #include "server/lobby/slot_machines.h"
 #include "server/lobby/system_messages.h"
 #include "server/machines/machines.h"
+#include "server/rewards/check_in.h"
+#include "server/rewards/gift_codes.h"
+#include "server/rewards/goals.h"
 #include "server/rooms/rooms.h"
+#include "server/social/friends.h"
+#include "server/social/mail.h"
 
 namespace vemora::server {
 
@@ -20,6 +25,12 @@ void addFeatures(Server& server) {
     server.add<Statistics>();
     server.add<SystemMessages>();
     server.add<Lobby>();
+    server.add<Friends>();
+    server.add<Mail>();
+    server.add<CheckIn>();
+    server.add<Goals>(Goals::missions);
+    server.add<Goals>(Goals::achievements);
+    server.add<GiftCodes>();
     server.add<SlotMachines>();
     server.add<Rooms>();
     addCardGames(server.module<Rooms>());

@@ -1,6 +1,7 @@
 #include "server/account/records.h"
 
 #include "server/account/statistics.h"
+#include "server/core/server.h"
 
 namespace vemora::server {
 
@@ -25,6 +26,10 @@ Value ownRecord(const Account& account) {
                                            {"isFirstPurchase", account.isFirstPurchase},
                                            {"mobile", account.mobile.empty() ? Value() : account.mobile},
                                        }));
+}
+
+bool appearsOnline(const Server& server, const Account& account) {
+    return account.isBot ? account.id % 3 != 0 : server.sessions.isOnline(account);
 }
 
 }  // namespace vemora::server

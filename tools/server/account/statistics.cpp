@@ -127,7 +127,7 @@ Answer Statistics::leaderboard(const Account& asker, const Score& score, std::op
     const auto row = [&](const Account& account, int position) {
         const Value standing =
             zoneId ? standingIn(account, *zoneId).record(findZone(*zoneId)->feat) : overallStanding(account).record();
-        const bool online = account.isBot ? account.id % 3 != 0 : server_.sessions.isOnline(account);
+        const bool online = appearsOnline(server_, account);
         return merged(userRecord(account), standing).set("position", position).set("online", online);
     };
 
