@@ -1,0 +1,43 @@
+#pragma once
+
+#include "net/wire/codes.h"
+#include "screens/shared/framed_screen.h"
+
+namespace vemora {
+struct GraphAnswer;
+struct SocialLoginEvent;
+}  // namespace vemora
+
+namespace vemora::rewards {
+
+/// The two rewarded ways to secure an account: a name and a password, or the social network. It listens while `host`
+/// is live and must live as long.
+class AccountLinks {
+public:
+    /// As promised on screen; the server does the crediting.
+    static constexpr Money reward = 100'000;
+
+    enum class Kind { account, facebook };
+    struct Options {
+        kavo_loading::Options socialLoginWait;
+        std::function<void()> onAnswered;
+    };
+
+    AccountLinks(App& app, FramedScreen& host, Options options);
+    AccountLinks(const AccountLinks&) = delete;
+
+    void initRegisterPopup(Kind kind);
+
+private:
+    void startSocialLogin();
+    void socialLoginEnded(const SocialLoginEvent& event);
+    void socialIdReceived(const GraphAnswer& answer);
+    void tellSocialFailure();
+    void answered(net::ResultCode result, bool& isLinked, std::optional<std::string> text);
+
+    App& app_;
+    FramedScreen& host_;
+    Options options_;
+};
+
+}  // namespace vemora::rewards

@@ -1,0 +1,78 @@
+#include "screens/rewards/calendar.h"
+
+#include <utility>
+
+#include "app/app.h"
+#include "base/amounts.h"
+#include "engine/image.h"
+#include "engine/text.h"
+
+namespace vemora::rewards {
+namespace {
+
+constexpr int columns = 7;
+constexpr Vec2 firstCell{82, 82};
+constexpr Vec2 pitch{167, 170};
+constexpr Size cellSize{142, 144};
+constexpr Size stampSize{158, 154};
+constexpr double fullLength = 855;
+
+int rowsToScroll(int today) {
+    if (today <= 12) return 0;
+    if (today <= 24) return 2;
+    return today <= 30 ? 3 : 4;
+}
+
+}  // namespace
+
+Calendar::Calendar(App& app, const Options& options)
+    : ScrollView(app.engine, {.size = options.box.size(), .topLeft = {options.box.left, options.box.top}}),
+      app_(app),
+      viewHeight_(options.box.height()) {
+    setScrollLength(fullLength);
+    Node* todaysStamp = nullptr;
+    for (int number = 0; const net::CheckInDay& day : options.days) {
+        Group& cell = addCell(++number, day);
+        if (!options.stamped.contains(number)) continue;
+        cell.alpha = 0.5;
+        auto& stamp = content().add<Image>(
+            {.picture = app.assets.frame("button", "dabao"), .size = stampSize, .at = cell.position()});
+        if (number == options.today) todaysStamp = &stamp;
+    }
+    if (todaysStamp) showToday(options.today, *todaysStamp);
+}
+
+Group& Calendar::addCell(int number, const net::CheckInDay& day) {
+    const int row = (number - 1) / columns, column = (number - 1) % columns;
+    auto& cell = content().add<Group>(firstCell + Vec2{column * pitch.x, row * pitch.y});
+    cell.add<Image>({.picture = app_.assets.frame("button", day.special ? "ngaybao_1" : "ngaybao"), .size = cellSize});
+    const auto addLine = [&](std::string text, double y) {
+        cell.add<Text>({.text = std::move(text),
+                        .font = fontStyleBold,
+                        .size = 25,
+                        .at = {0, y},
+                        .color = app_.theme.mainTextColor,
+                        .fitWidth = cellSize.width - 20});
+    };
+    addLine("Ngày " + std::to_string(number), -48);
+    addLine(convert_number(day.amount), 50);
+    return cell;
+}
+
+void Calendar::showToday(int today, Node& stamp) {
+    const int rows = rowsToScroll(today);
+    setScrollLength(std::max(fullLength, rows * pitch.y + viewHeight_));
+    scrollTo(rows * pitch.y, rows * 250.0);
+    if (!std::exchange(app_.player.isFirstLoginToday, false)) return;
+
+    stamp.toFront();
+    stamp.tweenFrom({.x = CX,
+                     .y = CY,
+                     .scale = 10,
+                     .alpha = 0.1,
+                     .time = 700,
+                     .delay = 100 + rows * 500.0,
+                     .easing = Easing::inExpo});
+}
+
+}  // namespace vemora::rewards

@@ -1,0 +1,45 @@
+#include "screens/shared/claims.h"
+
+#include <algorithm>
+
+#include "app/player.h"
+#include "app/style.h"
+#include "base/amounts.h"
+
+namespace vemora {
+namespace {
+
+using net::ResultCode;
+
+std::string amountsOf(const Reward& reward) {
+    const std::string chips = reward.koin > 0 ? convert_number(reward.koin) + chipName : "";
+    const std::string premium = reward.gold > 0 ? convert_number(reward.gold) + goldName : "";
+    return chips + (chips.empty() || premium.empty() ? "" : " - ") + premium;
+}
+
+}  // namespace
+
+void Reward::creditTo(Player& player) const {
+    player.koin = std::clamp(player.koin + koin, -maxMoney, maxMoney);
+    player.gold = std::clamp(player.gold + gold, -maxMoney, maxMoney);
+}
+
+std::optional<std::string> claimRefusalText(ResultCode result) {
+    switch (result) {
+        case ResultCode::INVALID_CLAIM_VALUE: return "Nhận thưởng thất bại";
+        case ResultCode::ALREADY_CLAIMED: return "Bạn đã nhận thưởng";
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> PendingRewards::settle(ResultCode result, Player& player) {
+    if (rewards_.empty()) return std::nullopt;
+    const Reward reward = rewards_.front();
+    rewards_.pop_front();
+    if (result != ResultCode::SUCCESS) return claimRefusalText(result).value_or(unknownClaimErrorText);
+
+    reward.creditTo(player);
+    return claimSuccessText + amountsOf(reward);
+}
+
+}  // namespace vemora

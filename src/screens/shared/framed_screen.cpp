@@ -1,0 +1,32 @@
+#include "screens/shared/framed_screen.h"
+
+namespace vemora {
+
+void FramedScreen::show(Phase phase) {
+    if (phase != Phase::did) return;
+    reload();
+    frame().enter();
+}
+
+void FramedScreen::reload() {
+    showLoading();
+    fetch();
+}
+
+void FramedScreen::tell(std::optional<std::string> text, std::function<void()> onClosed) {
+    fadeInPopup(frame().add<kavo_popup>(
+        app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = std::move(onClosed)}));
+}
+
+void FramedScreen::confirm(std::string text, std::function<void()> onAgree) {
+    frame().add<kavo_popup>(app_, {.text = std::move(text),
+                                   .popupType = kavo_popup::Card::small,
+                                   .type = kavo_popup::Type::confirm,
+                                   .callback = std::move(onAgree)});
+}
+
+void fadeInPopup(Node& popup) {
+    popup.tweenFrom({.alpha = 0, .time = 300});
+}
+
+}  // namespace vemora

@@ -1,0 +1,141 @@
+#include "screens/social/inbox.h"
+
+#include <utility>
+
+#include "base/amounts.h"
+#include "base/utf8.h"
+#include "engine/scenes.h"
+#include "engine/widgets/scroll_view.h"
+#include "net/rewards.h"
+#include "net/velt_client.h"
+#include "screens/shared/claims.h"
+#include "screens/social/compose.h"
+#include "screens/social/mail_row.h"
+#include "screens/social/panel_parts.h"
+
+namespace vemora::social {
+namespace {
+
+using net::ResultCode;
+
+constexpr int anyStatus = -1, firstPage = 0;
+constexpr double listInset = 6;
+
+/// More than the read popup can show at once.
+bool isLong(const std::string& content) {
+    return content.size() > 300 || std::ranges::count(content, '\n') > 3;
+}
+
+}  // namespace
+
+void Inbox::create() {
+    addFrame({.tabs = {"TIN NHẮN"}, .onBack = [this] { frame().leave([this] { goBack(); }); }});
+
+    net::VeltClient& client = app_.client;
+    scope() += client.addRequestListener(net::onGetMessagesDone, [this](ResultCode result, const auto& messages) {
+        hideLoading();
+        if (result == ResultCode::SUCCESS) renderMessages(messages);
+    });
+    scope() += client.addRequestListener(net::onReadMessageDone, [this](ResultCode result, const auto& detail) {
+        hideLoading();
+        if (result == ResultCode::SUCCESS && detail) showOpened(*detail);
+    });
+    scope() += client.addRequestListener(net::onDeleteMessagesDone, [this](auto result) { deleteAnswered(result); });
+    scope() += client.addRequestListener(net::onClaimRewardDone, [this](auto result) { claimAnswered(result); });
+}
+
+void Inbox::fetch() {
+    app_.client.getMessages(anyStatus, firstPage);
+}
+
+bool Inbox::isOverlay() const {
+    return app_.scenes.overlay() == this;
+}
+
+void Inbox::goBack() {
+    if (isOverlay()) {
+        app_.scenes.hideOverlay();
+    } else {
+        app_.scenes.gotoScene(app_.scenes.previous());
+    }
+}
+
+void Inbox::renderMessages(const std::vector<net::MailMessage>& messages) {
+    Group& page = frame().page(1);
+    page.clear();
+    if (std::ranges::none_of(messages, isListed)) return addEmptyNote(page, "Chưa có tin nhắn");
+
+    const Box& panel = frame().panel();
+    auto& list = page.add<ScrollView>({.size = {panel.width(), panel.height() - buttonRowHeight - listInset},
+                                       .topLeft = {panel.left, panel.top + listInset}});
+    for (int index = 0; const net::MailMessage& message : drawnPart(messages)) {
+        if (!isListed(message)) continue;
+        auto& row = list.content().add<MailRow>(app_, message, panel.width());
+        row.y = index++ * MailRow::pitch;
+        row.onTap([this, message] { message.type == net::MessageType::CLAIMABLE ? claim(&message) : open(message); });
+    }
+    addButtons(messages);
+}
+
+void Inbox::addButtons(const std::vector<net::MailMessage>& messages) {
+    std::vector<net::ItemId> ids;
+    for (const net::MailMessage& message : messages) ids.push_back(message.id);
+    constexpr double fontSize = smallFontSize - 4;
+    addPanelButtons(
+        frame(), app_,
+        {.text = "Xoá tất cả", .fontSize = fontSize, .onRelease = [this, ids] { confirmDeleteMessages(ids); }},
+        {.text = "Nhận tất cả", .fontSize = fontSize, .onRelease = [this] { claim(nullptr); }});
+}
+
+void Inbox::open(const net::MailMessage& message) {
+    opened_ = message;
+    showLoading();
+    app_.client.readMessage(message.id);
+}
+
+void Inbox::showOpened(const net::MailMessageDetail& detail) {
+    const std::string title = detail.senderFullname.value_or("Unknown User") + " - " + detail.title;
+    kavo_popup::Options popup{.text = detail.content,
+                              .title = utf8::shorten(title, 40, 40, " ..."),
+                              .scrollView = isLong(detail.content),
+                              .callback = [this] { reload(); }};
+    if (!isOverlay() && routes::isMainLobbyScreen(app_.scenes.previousName())) {
+        popup.buttonType2 = "Xoá";
+        popup.buttonHandle2 = [this, id = opened_.id] { confirmDeleteMessages({id}); };
+        popup.buttonType = "Trả lời";
+        popup.buttonHandle = [this, sender = opened_.senderId] { openCompose(app_, sender); };
+    }
+    showPopup(*this, app_, std::move(popup));
+}
+
+void Inbox::confirmDeleteMessages(const std::vector<net::ItemId>& ids) {
+    const char* key = ids.size() == 1 ? "friend.confirm_del_mess_content" : "friend.confirm_del_mess_all";
+    confirm(app_.dictionary.getString(key), [this, ids] {
+        showLoading();
+        app_.client.deleteMessages(ids);
+    });
+}
+
+void Inbox::deleteAnswered(ResultCode result) {
+    hideLoading();
+    if (result == ResultCode::SUCCESS) return reload();
+    showPopup(*this, app_, {.text = app_.dictionary.getString("friend.get_mess_unknown_error")});
+}
+
+void Inbox::claim(const net::MailMessage* message) {
+    pendingChips_ = message ? std::optional(message->value) : std::nullopt;
+    app_.client.claimReward(net::ClaimType::MESSAGE, message ? std::to_string(message->id) : "all");
+    showLoading();
+}
+
+void Inbox::claimAnswered(ResultCode result) {
+    hideLoading();
+    const std::optional<Money> chips = std::exchange(pendingChips_, std::nullopt);
+    if (result != ResultCode::SUCCESS) return tell(claimRefusalText(result).value_or(unknownClaimErrorText));
+
+    if (chips) Reward{.koin = *chips}.creditTo(app_.player);
+    tell(chips ? claimSuccessText + convert_number(*chips) + chipName : "Nhận toàn bộ phần thưởng thành công.");
+    reload();
+}
+
+}  // namespace vemora::social
