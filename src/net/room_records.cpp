@@ -5,7 +5,7 @@
 namespace vemora::net {
 namespace {
 
-constexpr int maxRate = 1000;
+constexpr double maxRate = 1000;
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct DoorBet {
 
 struct LuckyDoor {
     int pot = 0;  ///< The door, 1 to 6.
-    int rate = 1;
+    double rate = 1;
 
     void read(const Reader& in);
     bool isValid() const;

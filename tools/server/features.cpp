@@ -4,6 +4,8 @@
 #include "server/account/statistics.h"
 #include "server/account/web_api.h"
 #include "server/core/server.h"
+#include "server/dice/dice_game.h"
+#include "server/dice/tai_xiu.h"
 #include "server/games/card_games.h"
 #include "server/lobby/lobby.h"
 #include "server/lobby/slot_machines.h"
@@ -34,6 +36,9 @@ void addFeatures(Server& server) {
     server.add<SlotMachines>();
     server.add<Rooms>();
     addCardGames(server.module<Rooms>());
+    addBauCua(server.module<Rooms>());
+    addXocDia(server.module<Rooms>());
+    server.add<TaiXiu>();
     addSlotGame(server);
     addMiniPoker(server);
     addLuckyWheel(server);

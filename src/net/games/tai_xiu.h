@@ -46,7 +46,7 @@ struct TaiXiuReply {
     Money betMax = 0;                   ///< SUBSCRIBE: the player's stake on Tài.
     Money betMin = 0;                   ///< SUBSCRIBE: the player's stake on Xỉu.
     std::optional<int> pot;             ///< ADD_BET: 1 Tài, 0 Xỉu.
-    Money total = 0;                    ///< ADD_BET: the player's stake on that side.
+    std::optional<Money> total;         ///< ADD_BET: the player's stake on that side.
     Money totalPot = 0;                 ///< ADD_BET: everybody's.
     std::optional<ResultCode> refusal;  ///< ADD_BET: there when the bet is refused, whatever the answer's result.
     std::vector<TaiXiuHistoryEntry> userHistory;  ///< GET_USER_HISTORY.

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "screens/minigames/minigame_mini_poker.h"
 #include "screens/minigames/minigame_spin.h"
+#include "screens/minigames/tai_xiu/tai_xiu.h"
 
 namespace vemora::minigames {
 
@@ -17,12 +18,21 @@ void FloatingGames::reopen(Weak<MiniGamePanel>& panel) {
     replace();
 }
 
+void FloatingGames::prepareTaiXiu() {
+    if (!taiXiu_) taiXiu_ = app_.engine.stage().add<TaiXiu>(app_);
+}
+
 void FloatingGames::open(MiniGame game) {
+    if (game == MiniGame::taiXiu) {
+        prepareTaiXiu();
+        taiXiu_->subscribe();
+    }
     if (game == MiniGame::miniPoker) reopen<minigame_mini_poker>(miniPoker_);
     if (game == MiniGame::luckySpin) reopen<minigame_spin>(luckySpin_);
 }
 
 void FloatingGames::destroyAll() {
+    remove(taiXiu_);
     if (miniPoker_) miniPoker_->destroy();
     if (luckySpin_) luckySpin_->destroy();
 }

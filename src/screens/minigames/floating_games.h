@@ -10,12 +10,14 @@ class App;
 namespace vemora::minigames {
 
 class MiniGamePanel;
+class TaiXiu;
 
 /// Keeps track of the games that float above the scenes, of each of which there is at most one.
 class FloatingGames : public MiniGames {
 public:
     explicit FloatingGames(App& app) : app_(app) {}
 
+    void prepareTaiXiu() override;
     void open(MiniGame game) override;
     void destroyAll() override;
 
@@ -24,6 +26,7 @@ private:
     void reopen(Weak<MiniGamePanel>& panel);
 
     App& app_;
+    Weak<TaiXiu> taiXiu_;
     Weak<MiniGamePanel> miniPoker_;
     Weak<MiniGamePanel> luckySpin_;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/group.h"
+#include "net/games/tai_xiu.h"
+
+namespace vemora {
+class App;
+}
+
+// What the tài xỉu window shows beside its pads and its bowl. Every `parent` lies at the stage's origin.
+namespace vemora::minigames {
+
+/// Replaces the dots of the road; the newest jumps.
+void drawRoad(Group& road, App& app, const std::vector<net::TaiXiuResult>& history);
+
+/// The banner of a round's win or loss, which removes itself.
+void showChipChange(Group& parent, App& app, Money change, ChipType currency);
+
+void showTaiXiuRules(Node& owner, App& app);
+
+/// The popup of the player's own rounds.
+Node& showTaiXiuHistory(Group& parent, App& app, const std::vector<net::TaiXiuHistoryEntry>& rounds);
+
+}  // namespace vemora::minigames

@@ -1,0 +1,151 @@
+#include "screens/minigames/tai_xiu/tai_xiu.h"
+
+#include "app/app.h"
+#include "app/services/lobby_services.h"
+#include "app/services/mini_games.h"
+#include "base/clock.h"
+#include "engine/scenes.h"
+#include "engine/shape.h"
+#include "kit/dral_notify.h"
+#include "kit/kavo_button.h"
+#include "net/velt_client.h"
+#include "screens/minigames/show_balances.h"
+#include "screens/minigames/tai_xiu/notices.h"
+#include "screens/routes.h"
+
+namespace vemora::minigames {
+namespace {
+
+using net::ResultCode;
+using net::TaiXiuAction;
+
+constexpr Vec2 centre{CX, CY};
+constexpr ResultCode betsAreClosed{23};
+
+}  // namespace
+
+TaiXiu::TaiXiu(App& app) : Group(app.engine), app_(app), gui_(add<Group>()), loading_(*this, app) {
+    setupGUI();
+    gui_.isVisible = false;
+    scope() +=
+        app.client.addRequestListener(net::onTaiXiuRequestDone, std::bind_front(&TaiXiu::onTaiXiuRequestDone, this));
+    scope() +=
+        app.client.addNotificationListener(net::onTaiXiuNotifyDone, std::bind_front(&TaiXiu::onTaiXiuNotifyDone, this));
+}
+
+void TaiXiu::setupGUI() {
+    const auto addImage = [this](const char* frame, Size size, Vec2 offset) -> Image& {
+        return gui_.add<Image>({.picture = app_.assets.frame("minigame", frame), .size = size, .at = centre + offset});
+    };
+    const auto addRoundButton = [this](const char* frame, Vec2 offset, std::function<void()> onRelease) {
+        addImageButton(gui_, app_, app_.assets.frame("minigame", frame), {64, 64}, centre + offset,
+                       std::move(onRelease));
+    };
+
+    addDim(gui_, 0.5).onTap([this] { close(); });
+    addImage("layout_pocker", {1050, 414}, {}).swallowTouches();
+    addImage("taixiu", {508, 188}, {0, -250});
+    addImage("layout_thanhvi", {686, 42}, {-50, -150});
+    addRoundButton("btn_x", {350, -150}, [this] { close(); });
+    addButton(gui_, app_, "HỦY CƯỢC", centre + Vec2{375, 207}, [this] { request(TaiXiuAction::CLEAR_BET); });
+    tray_ = gui_.add<ChipTray>(app_, {.values = {500, 5000, 50'000, 500'000}, .at = centre + Vec2{-150, 207}});
+    addRoundButton("btn_i", {243, 207}, [this] { request(TaiXiuAction::GET_USER_HISTORY); });
+    addRoundButton("btn_hoi", {169, 207}, [this] { showTaiXiuRules(*this, app_); });
+
+    tai_ = gui_.add<TaiXiuPad>(app_, Side::tai);
+    xiu_ = gui_.add<TaiXiuPad>(app_, Side::xiu);
+    for (const Side side : {Side::tai, Side::xiu}) pad(side).surface().onTap([this, side] { addBet(side); });
+    bowl_ = gui_.add<TaiXiuBowl>(app_);
+    bowl_->moneyIcon().onTap([this] { moneyTouch(); });
+    road_ = gui_.add<Group>();
+    notifyGroup_ = gui_.add<Group>();
+}
+
+void TaiXiu::subscribe() {
+    request(TaiXiuAction::SUBSCRIBE);
+}
+
+void TaiXiu::transition() {
+    app_.state<Headlines>().removeHeadMessage();
+    gui_.isVisible = true;
+    drawRoad(*road_, app_, history_);
+    restPads();
+    bowl_->cover();
+    if (!takesBets()) endMatch(history_.empty() ? nullptr : &history_.back(), 0);
+}
+
+void TaiXiu::close() {
+    if (routes::isMainLobbyScreen(app_.scenes.currentName())) app_.state<Headlines>().displayHeadMessage();
+    app_.state<Launcher>().restoreAlpha();
+    gui_.isVisible = false;
+    vemora::remove(ownRounds_);
+    notifyGroup_->clear();
+    road_->clear();
+    restPads();
+    bowl_->cover();
+}
+
+void TaiXiu::moneyTouch() {
+    if (bowl_->isShake()) return;
+    chipType_ = chipType_ == ChipType::gold ? ChipType::koin : ChipType::gold;
+    bowl_->moneyIcon().setPicture(app_.assets.frame("minigame", chipType_ == ChipType::gold ? "_gold" : "_chip"));
+    takeCachedPots();
+    tai_->myBet = xiu_->myBet = 0;
+    changeText();
+    subscribe();
+}
+
+void TaiXiu::addBet(Side side) {
+    if (!takesBets() || bowl_->isShake()) return toast("Nhà cái chưa nhận cược!");
+    request(TaiXiuAction::ADD_BET, tray_->betValue(), side);
+}
+
+void TaiXiu::request(TaiXiuAction action, Money bet, Side side) {
+    app_.client.taiXiuRequest({.type = action, .chipType = chipType_, .bet = bet, .pot = static_cast<int>(side)});
+    if (action != TaiXiuAction::CLEAR_BET) loading_.show();
+}
+
+void TaiXiu::onTaiXiuRequestDone(ResultCode result, const net::TaiXiuReply& reply) {
+    loading_.hide();
+    if (reply.type == TaiXiuAction::ADD_BET) return betAnswered(result, reply);
+    if (result != ResultCode::SUCCESS) return;
+
+    if (reply.type == TaiXiuAction::SUBSCRIBE) subscribed(reply);
+    if (reply.type == TaiXiuAction::GET_USER_HISTORY) showOwnRounds(reply.userHistory);
+    if (reply.type == TaiXiuAction::CLEAR_BET) {
+        tai_->myBet = xiu_->myBet = 0;
+        showBalances(app_);
+        changeText();
+    }
+}
+
+// The server tells a refusal in the payload, whatever the answer's own result is.
+void TaiXiu::betAnswered(ResultCode result, const net::TaiXiuReply& reply) {
+    if (reply.refusal == betsAreClosed) return toast("Ván mới chưa bắt đầu. Vui lòng đợi giây lát!");
+    if (reply.refusal || (result != ResultCode::SUCCESS && !reply.total)) return toast("Tiền cược không hợp lệ");
+
+    app_.state<MiniGames>().globalExpire = app_.clock.epochSeconds();
+    for (const Side side : {Side::tai, Side::xiu}) {
+        if (reply.pot != static_cast<int>(side)) continue;
+        pad(side).myBet = reply.total.value_or(0);
+        pad(side).allBet = reply.totalPot;
+    }
+    changeText();
+}
+
+void TaiXiu::showOwnRounds(const std::vector<net::TaiXiuHistoryEntry>& rounds) {
+    if (rounds.empty()) return toast("Chưa có lịch sử");
+    vemora::remove(ownRounds_);
+    if (isOpen()) ownRounds_ = showTaiXiuHistory(gui_, app_, rounds);
+}
+
+void TaiXiu::changeText() {
+    tai_->changeText();
+    xiu_->changeText();
+}
+
+void TaiXiu::toast(std::string text) {
+    if (isOpen()) initNotification(*notifyGroup_, app_, std::move(text));
+}
+
+}  // namespace vemora::minigames

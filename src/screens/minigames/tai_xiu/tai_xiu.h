@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/chip_tray.h"
+#include "kit/kavo_loading.h"
+#include "net/games/tai_xiu.h"
+#include "screens/minigames/tai_xiu/bowl.h"
+#include "screens/minigames/tai_xiu/pad.h"
+
+namespace vemora::minigames {
+
+/// The tài xỉu window, for the stage. It starts hidden and is shown by the answer to subscribe(). Closing it tells the
+/// server nothing: hidden, it draws nothing but goes on following the rounds and the player's balance.
+class TaiXiu : public Group {
+public:
+    explicit TaiXiu(App& app);
+
+    void subscribe();
+    bool isOpen() const { return gui_.isVisible; }
+
+private:
+    using Side = TaiXiuPad::Side;
+
+    struct Pots {
+        Money xiu = 0;
+        Money tai = 0;
+    };
+
+    // The window and the player's requests: tai_xiu.cpp.
+    void setupGUI();
+    void transition();
+    void close();
+    void moneyTouch();
+    void addBet(Side side);
+    void request(net::TaiXiuAction action, Money bet = 0, Side side = Side::xiu);
+    void onTaiXiuRequestDone(net::ResultCode result, const net::TaiXiuReply& reply);
+    void betAnswered(net::ResultCode result, const net::TaiXiuReply& reply);
+    void showOwnRounds(const std::vector<net::TaiXiuHistoryEntry>& rounds);
+    void changeText();
+    void toast(std::string text);
+    TaiXiuPad& pad(Side side) const { return side == Side::tai ? *tai_ : *xiu_; }
+
+    // What the server drives: tai_xiu_rounds.cpp.
+    void subscribed(const net::TaiXiuReply& reply);
+    void onTaiXiuNotifyDone(const net::TaiXiuPush& push);
+    void takeTotals(const net::TaiXiuRoom& room);
+    void takeCachedPots();
+    void startMatch();
+    void roundEnded(const net::TaiXiuPush& push);
+    void endMatch(const net::TaiXiuResult* result, double liftTime);
+    void payBack(Side side, Money amount);
+    void restPads();
+    bool takesBets() const;
+
+    App& app_;
+    Group& gui_;
+    Loading loading_;
+    Weak<ChipTray> tray_;
+    Weak<TaiXiuPad> tai_;
+    Weak<TaiXiuPad> xiu_;
+    Weak<TaiXiuBowl> bowl_;
+    Weak<Group> road_;
+    Weak<Node> ownRounds_;
+    Weak<Group> notifyGroup_;
+
+    ChipType chipType_ = ChipType::gold;
+    std::optional<int> state_;
+    std::vector<net::TaiXiuResult> history_;  ///< Oldest first.
+    std::map<ChipType, Pots> potCache_;
+};
+
+}  // namespace vemora::minigames

@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "app/app.h"
+#include "base/amounts.h"
+#include "screens/minigames/show_balances.h"
+#include "screens/minigames/tai_xiu/notices.h"
+#include "screens/minigames/tai_xiu/tai_xiu.h"
+
+namespace vemora::minigames {
+namespace {
+
+constexpr int bettingState = 0, balancingState = 1;
+constexpr std::size_t roadLength = 20;
+constexpr double coverLiftTime = 500;
+
+void keepLatest(std::vector<net::TaiXiuResult>& history) {
+    if (history.size() > roadLength) history.erase(history.begin(), history.end() - roadLength);
+}
+
+}  // namespace
+
+bool TaiXiu::takesBets() const {
+    return state_ == bettingState;
+}
+
+void TaiXiu::subscribed(const net::TaiXiuReply& reply) {
+    history_ = reply.history;
+    keepLatest(history_);
+    state_ = reply.room.state;
+    bowl_->countdown().restart(reply.room.timeCountDown.value_or(0));
+    tai_->myBet = reply.betMax;
+    xiu_->myBet = reply.betMin;
+    potCache_.erase(chipType_);
+    takeTotals(reply.room);
+    transition();
+}
+
+void TaiXiu::onTaiXiuNotifyDone(const net::TaiXiuPush& push) {
+    using enum net::TaiXiuNotifyType;
+    const net::TaiXiuRoom& room = push.room;
+    const bool isOwnRoom = room.chipType == chipType_;
+    const bool changesState = isOwnRoom && room.state && room.state != state_;
+    if (changesState) {
+        state_ = room.state;
+        if (room.timeCountDown) bowl_->countdown().restart(*room.timeCountDown);
+    }
+
+    if (push.type == PAYBACK) payBack(push.pot == 0 ? Side::xiu : Side::tai, push.payback);
+    if (push.type == UNSUBSCRIBE && push.chipType == chipType_) close();
+    if (!isOwnRoom) return;
+
+    if (push.type == START_MATCH) startMatch();
+    if (push.type == END_MATCH) roundEnded(push);
+    if (push.type == UPDATE_INFO) {
+        takeTotals(room);
+        if (changesState && state_ == balancingState) toast("Ngừng nhận cược và cân cửa");
+    }
+}
+
+void TaiXiu::takeTotals(const net::TaiXiuRoom& room) {
+    Pots& pots = potCache_[chipType_];
+    pots = {.xiu = room.minBet.value_or(pots.xiu), .tai = room.maxBet.value_or(pots.tai)};
+    takeCachedPots();
+    xiu_->users = room.minCount;
+    tai_->users = room.maxCount;
+    changeText();
+}
+
+void TaiXiu::takeCachedPots() {
+    xiu_->allBet = potCache_[chipType_].xiu;
+    tai_->allBet = potCache_[chipType_].tai;
+}
+
+void TaiXiu::startMatch() {
+    if (isOpen() && !bowl_->isShake()) {
+        restPads();
+        bowl_->startShake([this] { toast("Nhà cái nhận cược!"); });
+    }
+    tai_->allBet = xiu_->allBet = 0;
+    changeText();
+    toast("Bắt đầu xóc");
+}
+
+void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
+    // Their texts go on showing the stakes of the round that has ended.
+    tai_->myBet = xiu_->myBet = 0;
+    if (push.vi) history_.push_back(*push.vi);
+    keepLatest(history_);
+    if (push.chip) app_.player.balance(chipType_) = *push.chip;
+    showBalances(app_);
+    if (!isOpen()) return;
+
+    drawRoad(*road_, app_, history_);
+    endMatch(push.vi ? &*push.vi : nullptr, coverLiftTime);
+    toast("Kết thúc ván");
+    if (push.chipChange != 0) showChipChange(*notifyGroup_, app_, push.chipChange, chipType_);
+}
+
+void TaiXiu::endMatch(const net::TaiXiuResult* result, double liftTime) {
+    restPads();
+    if (!result) return bowl_->reveal({}, 0);
+    pad(sideOf(result->point)).celebrate();
+    bowl_->reveal(result->faces, liftTime);
+}
+
+// A refund names no currency, so it may be for a stake that is not on show.
+void TaiXiu::payBack(Side side, Money amount) {
+    pad(side).myBet = std::clamp<Money>(pad(side).myBet - amount, 0, maxMoney);
+    toast("Bạn đã được hoàn trả " + convert_number(amount) + (side == Side::xiu ? " cửa xỉu" : " cửa tài"));
+    changeText();
+}
+
+void TaiXiu::restPads() {
+    tai_->rest();
+    xiu_->rest();
+}
+
+}  // namespace vemora::minigames
