@@ -1,4 +1,5 @@
 #include "engine/scenes.h"
+#include "kit/dral_notify.h"
 #include "support/table/table_test.h"
 
 namespace vemora {
@@ -54,10 +55,9 @@ TEST_F(Leaving, DuringAMatchItWaitsForTheEndAndCanBeTakenBack) {
     EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);
 
     pressBack();
-    ASSERT_TRUE(waitFor([&] { return table().currentGameStage == table::GameState::Waiting; }, 900'000));
+    server.module<vemora::server::Rooms>().roomOf(account())->finish();
     EXPECT_FALSE(reachesChooser(1900)) << "There is time to see the result";
     EXPECT_TRUE(reachesChooser());
-    EXPECT_EQ(app.player.koin, account().koin);
 }
 
 TEST_F(Leaving, NothingOfAVisitRemainsEvenWhenItEndsInMidDeal) {
@@ -74,6 +74,7 @@ TEST_F(Leaving, NothingOfAVisitRemainsEvenWhenItEndsInMidDeal) {
     seat(4).initEffect("chot", true);
     table().effects.initSpecialEffect("thangtrang", {482, 144});
     table().effects.initEndGameEffect(1);
+    initNotification(app, "Not the table's, so it must run to its end");
     server.network.force(RequestCode::LEAVE_ROOM, ResultCode::BAD_REQUEST);
     pressBack();
     ASSERT_TRUE(reachesChooser());

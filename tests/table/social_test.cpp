@@ -55,6 +55,7 @@ TEST_F(TableTalk, ALineShowsInThePanelAndOverTheSeat) {
     bob.ask(RequestCode::CHAT, Value::object({{"message", "Chào!"}}));
     step(450);
     EXPECT_TRUE(hasText("Tuấn: " + speech));
+    EXPECT_GE(findText("Tuấn: " + speech)->box.top, findText("alice: Xin chào")->box.bottom - 0.01);
     shot("table/chat");
     step(1600);
     EXPECT_FALSE(hasText("Xin chào"));

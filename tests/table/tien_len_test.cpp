@@ -44,7 +44,7 @@ public:
     void allPass() {
         for (ScriptedPlayer* rival : rivals) rival->act(RoomAction::PASS_TURN);
         step(50);
-        if (hasText("Bỏ lượt") && hasText("Đánh bài") && passButton()) tapNode(*passButton());
+        if (passButton()) tapNode(*passButton());
         step(50);
     }
     void lead(const std::vector<std::string>& plays) {
@@ -87,8 +87,9 @@ TEST_F(TienLen, AMatchAgainstTheComputerIsPlayedByTapsAndSettled) {
     step(1800);
     shot("table/played");
 
-    // The lowest card opens a round; everything else is passed.
-    while (waitFor([&] { return hasText("Đánh bài") || hasText("Bắt đầu"); }, 60'000) && !hasText("Bắt đầu")) {
+    const auto isCalledOn = [&] { return seat(1).rrt() || table().currentGameStage == GameState::Waiting; };
+    // She opens rounds with her lowest card, and passes otherwise.
+    while (waitFor(isCalledOn, 60'000) && !hasText("Bắt đầu")) {
         if (!passButton()) tap(table().hand.cards().front()->localToStage({20, 45}));
         passButton() ? tapNode(*passButton()) : tapText("Đánh bài");
         step(600);

@@ -76,15 +76,15 @@ void ChatPanel::addLine(const std::string& sender, const std::string& message, C
                      .font = fontStyle,
                      .size = smallFontSize,
                      .at = {margin, 0},
-                     .anchor = anchors::left,
+                     .anchor = anchors::topLeft,
                      .color = color,
                      .width = panel_.width() - margin});
     while (lines.numChildren() > maxLines) lines.child(0).remove();
 
-    double centre = margin + lines.child(0).height() / 2;
+    double top = margin;
     for (Node* line : lines.children()) {
-        line->y = centre;
-        centre += line->height();
+        line->y = top;
+        top += line->height();
     }
     chatScrollview_->scrollToEnd();
 }

@@ -79,6 +79,7 @@ void StartButtons::remind() {
             {.sequences = {{.frames = {assets.frame("extra", "touch_hand1"), assets.frame("extra", "touch_hand2")},
                             .time = 400}},
              .at = {btnReady.x, btnReady.bounds().top}});
+        hand.yScale = -1;  // From above, so that the label stays readable.
         hand.play();
         handSprite = hand;
     }

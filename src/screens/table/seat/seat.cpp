@@ -80,6 +80,7 @@ std::vector<Cards> Seat::suites() const {
 void Seat::setChip(Money balance) {
     chipValue_ = std::clamp(balance, -maxMoney, maxMoney);
     chip_->setText(formatValue(chipValue_));
+    fitLabelPlate();
 }
 
 void Seat::updateChip(Money delta) {

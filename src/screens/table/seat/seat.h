@@ -102,6 +102,7 @@ private:
     void setupInfo(bool hasSideLabels);
     void setupMoneyBox();
     void setupCardLeft();
+    void fitLabelPlate();
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);
 
     App& app_;
@@ -110,6 +111,7 @@ private:
     Weak<Node> avatarMask_;
     Weak<Node> crown_;
     Weak<Node> notiMark_;
+    Weak<Node> labelPlate_;
     Weak<Text> name_;
     Weak<Text> chip_;
     Weak<BetStack> betGroup_;

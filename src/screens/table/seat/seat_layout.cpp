@@ -81,6 +81,16 @@ void Seat::setupInfo(bool hasSideLabels) {
                        .at = column.at + Vec2{0, paddingByVersion},
                        .anchor = column.isRightAligned ? anchors::topRight : anchors::topLeft,
                        .fitWidth = 170});
+    // Some positions have their labels on the table's bright rim.
+    labelPlate_ = add<Rect>({.color = colors::black, .alpha = 0.5, .cornerRadius = gap});
+    labelPlate_->toBack();
+}
+
+void Seat::fitLabelPlate() {
+    if (!labelPlate_) return;
+    const Box labels = name_->bounds().united(chip_->bounds());
+    labelPlate_->setSize({labels.width() + 1.6 * gap, labels.height()});
+    labelPlate_->setPosition(labels.centre());
 }
 
 void Seat::setupMoneyBox() {
