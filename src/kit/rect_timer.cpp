@@ -13,7 +13,7 @@ constexpr double shortestLine = 5;
 
 }  // namespace
 
-Countdown::Countdown(App& app, Vec2 at, double time, double currentTime, std::function<void()> callback)
+TurnTimer::TurnTimer(App& app, Vec2 at, double time, double currentTime, std::function<void()> callback)
     : Group(app.engine, at),
       duration_(time * 1000),
       startedAt_(engine().now() - std::max(currentTime, 0.0) * 1000),
@@ -25,18 +25,18 @@ Countdown::Countdown(App& app, Vec2 at, double time, double currentTime, std::fu
     });
 }
 
-void Countdown::destroy() {
+void TurnTimer::destroy() {
     if (isRemoved()) return;
     remove();
     if (callback_) callback_();
 }
 
-double Countdown::remaining() const {
+double TurnTimer::remaining() const {
     return duration_ > 0 ? std::max(0.0, 1 - (engine().now() - startedAt_) / duration_) : 0;
 }
 
 rect_timer::rect_timer(App& app, Options options)
-    : Countdown(app, options.at, options.time, options.currentTime, std::move(options.callback)),
+    : TurnTimer(app, options.at, options.time, options.currentTime, std::move(options.callback)),
       timeLine_(add<Rect>({.size = {lineSize.width * remaining(), lineSize.height},
                            .at = {(size.width - lineSize.width) / 2, size.height / 2},
                            .anchor = anchors::left,
@@ -51,7 +51,7 @@ void rect_timer::redraw(Color color) {
 }
 
 rounded_rect_timer::rounded_rect_timer(App& app, Options options)
-    : Countdown(app, options.at, options.time, 0, std::move(options.callback)),
+    : TurnTimer(app, options.at, options.time, 0, std::move(options.callback)),
       size_(options.size),
       thickness_(options.thickness) {
     // Each edge is pinned at the end that lasts longest.

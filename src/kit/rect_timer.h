@@ -12,13 +12,13 @@ class App;
 class Rect;
 
 /// Something that runs out, turning from green to red on the way, and then removes itself.
-class Countdown : public Group {
+class TurnTimer : public Group {
 public:
     /// Stops and removes it early. The callback runs all the same, and only once.
     void destroy();
 
 protected:
-    Countdown(App& app, Vec2 at, double time, double currentTime, std::function<void()> callback);
+    TurnTimer(App& app, Vec2 at, double time, double currentTime, std::function<void()> callback);
 
     static constexpr Color startColor = Color::rgb(0, 255, 40);
 
@@ -33,7 +33,7 @@ private:
 };
 
 /// The turn timer: a bar that shrinks inside a border. Its position is its top-left corner.
-class rect_timer : public Countdown {
+class rect_timer : public TurnTimer {
 public:
     static constexpr Size size{143, 20};
 
@@ -55,7 +55,7 @@ private:
 };
 
 /// An outline around a box that is eaten up clockwise from its top-left corner, which is its position.
-class rounded_rect_timer : public Countdown {
+class rounded_rect_timer : public TurnTimer {
 public:
     struct Options {
         double time = 0;  ///< In seconds.
