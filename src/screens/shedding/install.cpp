@@ -1,5 +1,7 @@
 #include "screens/install.h"
 
+#include "screens/shedding/phom/phom.h"
+#include "screens/shedding/sam.h"
 #include "screens/shedding/tien_len.h"
 
 namespace vemora::shedding {
@@ -8,6 +10,8 @@ void install(App& app) {
     auto& plugins = app.state<table::Plugins>();
     plugins.add<TienLen>(GameKey::TLMNDL);
     plugins.add<PlainTienLen>(GameKey::TLMN);
+    plugins.add<Sam>(GameKey::SAM);
+    plugins.add<Phom>(GameKey::PHOM);
 }
 
 }  // namespace vemora::shedding

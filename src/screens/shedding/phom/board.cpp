@@ -1,0 +1,153 @@
+#include "screens/shedding/phom/board.h"
+
+#include <algorithm>
+
+#include "base/random.h"
+
+namespace vemora::shedding {
+namespace {
+
+using table::Card;
+
+constexpr double slideTime = 300;
+constexpr int largestTilt = 5;
+constexpr Size drawnCardSize{60, 84};
+
+void slide(Card& card, Vec2 to, std::function<void()> onComplete = {}) {
+    card.toFront();
+    card.tweenTo({.x = to.x, .y = to.y, .time = slideTime, .onComplete = std::move(onComplete)});
+}
+
+/// The first cards, as many as a deck holds.
+Cards bounded(Cards cards) {
+    std::erase_if(cards, [](CardValue value) { return !value.isValid(); });
+    cards.resize(std::min(cards.size(), table::deckSize));
+    return cards;
+}
+
+}  // namespace
+
+void flyFrom(Card& card, Vec2 origin, double time) {
+    card.tweenFrom({.x = origin.x, .y = origin.y, .scale = 1, .rotation = 0, .time = time});
+}
+
+Board::Board(table::Table& ingame)
+    : Group(ingame.engine()), ingame_(ingame), eatenCardGroup_(add<Group>()), playedCardGroup_(add<Group>()) {}
+
+void Board::restore(const Seat& seat) {
+    Place& place = places_[seat.pos];
+    place.playedCards = bounded(seat.user.playedCards);
+    place.eatenCards = bounded(seat.user.acquiredCards);
+    for (const CardValue value : place.playedCards) addLooseCard(value, {CX, CY});
+    reOrderPlayedCards(seat);
+    if (!seat.isMine()) {
+        for (const CardValue value : place.eatenCards) addLooseCard(value, {CX, CY});
+        reOrderEatenCards(seat);
+    }
+    if (const std::vector<Cards> suites = seat.suites(); !suites.empty()) reOrderSuiteList(seat, suites);
+}
+
+void Board::discard(const Seat& seat, CardValue value, Cards playedCards, std::function<void()> onLanded) {
+    if (!value.isValid()) return;
+    places_[seat.pos].playedCards = bounded(std::move(playedCards));
+    flyFrom(addLooseCard(value, discardSpot(seat)), release(seat, value), slideTime);
+    after(slideTime, [this, &seat, onLanded = std::move(onLanded)] {
+        reOrderPlayedCards(seat);
+        if (seat.isMine()) ingame_.hand.orderCards();
+        onLanded();
+    });
+}
+
+void Board::setPlayedCards(const Seat& seat, Cards playedCards) {
+    places_[seat.pos].playedCards = bounded(std::move(playedCards));
+    reOrderPlayedCards(seat);
+}
+
+void Board::showDraw(const Seat& seat) {
+    add<Image>(
+        {.picture = ingame_.app.assets.frame("cards", "card_0_4"), .size = drawnCardSize, .at = {CX, CY}, .alpha = 0})
+        .tweenAndRemove({.x = seat.centre.x, .y = seat.centre.y, .alpha = 1, .time = slideTime});
+}
+
+void Board::take(const Seat& seat, CardValue value) {
+    if (!value.isValid() || isTaken(seat, value)) return;
+    forgetDiscard(value);
+    places_[seat.pos].eatenCards.push_back(value);
+    reOrderEatenCards(seat);
+}
+
+std::optional<Vec2> Board::pickUp(CardValue value) {
+    forgetDiscard(value);
+    Card* card = find(value);
+    if (!card) return std::nullopt;
+    card->remove();
+    return card->position();
+}
+
+void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
+    Weak<Group>& row = places_[seat.pos].cardsLeft;
+    vemora::remove(row);
+    row = add<Group>();
+    const Cards cards = bounded(remainCard);
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        flyFrom(addCard(*row, cards[index], cornerOf(seat, {Row::cardsLeft, index, cards.size()})), seat.centre);
+    }
+}
+
+void Board::reOrderPlayedCards(const Seat& seat) {
+    const Cards& row = places_[seat.pos].playedCards;
+    for (std::size_t index = 0; index < row.size(); ++index) {
+        Card* card = find(row[index]);
+        if (!card) return ingame_.getCurrentRoomInfo();
+        slide(*card, cornerOf(seat, {Row::discards, index, row.size()}));
+    }
+}
+
+void Board::reOrderEatenCards(const Seat& seat) {
+    Cards row = places_[seat.pos].eatenCards;
+    std::erase_if(row, [this](CardValue value) { return !find(value); });
+    for (std::size_t index = 0; index < row.size(); ++index) {
+        Card& card = *find(row[index]);
+        eatenCardGroup_.insert(card);
+        slide(card, cornerOf(seat, {Row::taken, index, row.size()}),
+              [&card] { card.cardBorderGreen.isVisible = true; });
+    }
+}
+
+Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {
+    auto& card = layer.add<Card>(ingame_.app, {.value = value, .at = at});
+    card.setScale(tableCardScale);
+    card.rotation = ingame_.app.random.between(-largestTilt, largestTilt);
+    card.onTouch = nullptr;
+    return card;
+}
+
+Card& Board::addLooseCard(CardValue value, Vec2 at) {
+    Weak<Card>& card = listCards_[value];
+    vemora::remove(card);
+    card = addCard(playedCardGroup_, value, at);
+    return *card;
+}
+
+Card* Board::find(CardValue value) const {
+    const auto found = listCards_.find(value);
+    return found == listCards_.end() ? nullptr : found->second.get();
+}
+
+Vec2 Board::release(const Seat& seat, CardValue value) {
+    Card* held = seat.isMine() ? ingame_.hand.find(value) : nullptr;
+    if (!held) return seat.centre;
+    held->remove();
+    return held->position();
+}
+
+void Board::forgetDiscard(CardValue value) {
+    for (auto& [pos, place] : places_) std::erase(place.playedCards, value);
+}
+
+bool Board::isTaken(const Seat& seat, CardValue value) {
+    const Card* held = seat.isMine() ? ingame_.hand.find(value) : nullptr;
+    return held ? held->eaten : std::ranges::count(places_[seat.pos].eatenCards, value) > 0;
+}
+
+}  // namespace vemora::shedding

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "screens/shedding/phom/meld.h"
+#include "screens/shedding/phom/rows.h"
+#include "screens/table/table.h"
+
+namespace vemora::shedding {
+
+/// All that lies on a Phỏm table: the discards, the other players' taken cards and the melds. The cards and what is
+/// known about them live and go together, so a new match or a resynchronisation simply makes a new board.
+class Board : public Group {
+public:
+    using Seat = table::Seat;
+
+    explicit Board(table::Table& ingame);
+
+    /// Lays out what the seat's record says.
+    void restore(const Seat& seat);
+
+    /// The card flies from the player to the table, then `playedCards` is laid out as the seat's row.
+    void discard(const Seat& seat, CardValue value, Cards playedCards, std::function<void()> onLanded);
+    /// Replaces the seat's discard row. If it names a card that is not on the table, the room's state is asked for.
+    void setPlayedCards(const Seat& seat, Cards playedCards);
+    /// Another player's draw.
+    void showDraw(const Seat& seat);
+
+    /// Moves a discard to another player's taken cards.
+    void take(const Seat& seat, CardValue value);
+    /// Takes a discard off the table and tells where it lay.
+    std::optional<Vec2> pickUp(CardValue value);
+
+    /// Draws newly laid melds, which replace the seat's row of taken cards.
+    void reOrderSuiteList(const Seat& seat, const std::vector<Cards>& melds);
+    /// Adds `cards` to the meld of `owner` that holds `member`. They leave the hand even if there is no such meld.
+    void attach(const Seat& attacher, const Cards& cards, const Seat* owner, std::optional<CardValue> member);
+    /// In laying order.
+    std::vector<Meld*> suiteGroup(const Seat& seat) const;
+
+    /// What another player still held at the end.
+    void initCardLeft(const Seat& seat, const Cards& remainCard);
+
+private:
+    /// What lies in front of one seat.
+    struct Place {
+        Cards playedCards;
+        Cards eatenCards;
+        std::vector<Weak<Meld>> suiteGroup;
+        Weak<Group> cardsLeft;
+    };
+
+    table::Card& addCard(Group& layer, CardValue value, Vec2 at);
+    table::Card& addLooseCard(CardValue value, Vec2 at);
+    table::Card* find(CardValue value) const;
+    /// Where the card comes from. The player's own leaves the hand.
+    Vec2 release(const Seat& seat, CardValue value);
+    void forgetDiscard(CardValue value);
+    bool isTaken(const Seat& seat, CardValue value);
+
+    void reOrderPlayedCards(const Seat& seat);
+    void reOrderEatenCards(const Seat& seat);
+    void reOrderSuiteGroup(const Seat& seat);
+    std::size_t meldCardCount(const Seat& seat) const;
+
+    table::Table& ingame_;
+    Group& eatenCardGroup_;
+    Group& playedCardGroup_;
+    std::map<CardValue, Weak<table::Card>> listCards_;  ///< The discards and the taken cards.
+    std::map<int, Place> places_;                       ///< By the seat's position.
+};
+
+/// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
+void flyFrom(table::Card& card, Vec2 origin, double time = Tween{}.time);
+
+}  // namespace vemora::shedding

@@ -1,0 +1,137 @@
+#include "screens/shedding/sam.h"
+
+#include "engine/shape.h"
+#include "net/games/shedding.h"
+
+namespace vemora::shedding {
+namespace {
+
+enum Ending { ordinary = 0, whiteWin = 1, phatSam = 2, thangSam = 3, phatBao = 4, thoi2 = 5 };
+
+constexpr std::size_t handSize = 10;
+constexpr Size panelSize{420, 190};
+constexpr Size tableBannerSize{344, 144};
+
+}  // namespace
+
+Sam::Sam(table::Table& table)
+    : SheddingPlugin(table, {.Rule_Model = rules::SAM_rule::typeOfTurn, .topupMultiple = 5}),
+      baoSamGroup(add<Group>()) {
+    addButton(baoSamGroup, app, "Báo sâm", btnDanhBai.position(), [this] { requestTurn(); });
+    addButton(baoSamGroup, app, "Huỷ báo", btnBoLuot.position(), [this] { ingame.request().cancelTurn(); });
+    baoSamGroup.isVisible = false;
+
+    ingame.listen(net::onRequestTurnDone, std::bind_front(&Sam::onRequestTurnDone, this));
+    ingame.listen(net::onCancelTurnDone, std::bind_front(&Sam::onCancelTurnDone, this));
+    ingame.listen(net::onRedAlertDone, std::bind_front(&Sam::onRedAlertDone, this));
+}
+
+void Sam::requestTurn() {
+    initConfirmPopup("Bạn muốn BÁO SÂM?", [this] { ingame.request().requestTurn(); });
+}
+
+void Sam::initConfirmPopup(std::string message, std::function<void()> callback) {
+    vemora::remove(confirmGroup);
+    auto& popup = ingame.localGroup.add<Group>(
+        Vec2{screen().MAXX - panelSize.width / 2, screen().MAXY - 5 - panelSize.height / 2});
+    confirmGroup = popup;
+    popup
+        .add<Rect>(
+            {.size = panelSize, .color = colors::black, .alpha = 0.8, .strokeWidth = 2, .strokeColor = colors::white})
+        .swallowTouches();
+    popup.add<Text>({.text = std::move(message),
+                     .size = smallFontSize - 8,
+                     .at = {0, -40},
+                     .width = panelSize.width - 60,
+                     .align = Align::center});
+
+    constexpr Size button = kavo_button::standardSize;
+    constexpr Vec2 right{5 + button.width / 2, panelSize.height / 2 - 20 - button.height / 2};
+    addButton(popup, app, "Đồng ý", right, [&popup, callback = std::move(callback)] {
+        callback();
+        popup.remove();
+    });
+    addButton(popup, app, "Bỏ qua", {-right.x, right.y}, [&popup] { popup.remove(); });
+}
+
+void Sam::onUpdatePeersDone(ResultCode result, RoomAction type) {
+    if (type == RoomAction::REQUEST_TURN || type == RoomAction::CANCEL_TURN) baoSamGroup.isVisible = false;
+    SheddingPlugin::onUpdatePeersDone(result, type);
+}
+
+void Sam::onStartedMatchDone(const std::optional<Cards>& cards, const std::optional<net::MatchProperties>& properties) {
+    SheddingPlugin::onStartedMatchDone(cards, properties);
+    if (cards) baoSamGroup.isVisible = true;
+}
+
+void Sam::onSetTurnDone(UserId userId, bool newTurn, int elapsedSeconds) {
+    baoSamGroup.isVisible = false;
+    vemora::remove(confirmGroup);
+    SheddingPlugin::onSetTurnDone(userId, newTurn, elapsedSeconds);
+}
+
+void Sam::onWhiteWinDone(const net::WhiteWin& win) {
+    baoSamGroup.isVisible = false;
+    SheddingPlugin::onWhiteWinDone(win);
+}
+
+void Sam::onRequestTurnDone(UserId userId) {
+    ingame.sound.play("pass");
+    if (Seat* seat = ingame.seats.of(userId)) {
+        seat->initChat("báo sâm");
+        seat->initEffect("baosam", true);
+    }
+}
+
+void Sam::onCancelTurnDone(UserId userId) {
+    ingame.sound.play("pass");
+    if (Seat* seat = ingame.seats.of(userId)) seat->initChat("huỷ báo");
+}
+
+void Sam::onRedAlertDone(UserId userId) {
+    if (Seat* seat = ingame.seats.of(userId)) {
+        seat->initChat("báo 1");
+        seat->initEffect("bao1", true);
+    }
+}
+
+void Sam::initReconnect(const table::ReconnectRecord& match) {
+    if (match.cards) baoSamGroup.isVisible = false;
+    SheddingPlugin::initReconnect(match);
+}
+
+void Sam::onEndedMatchDone(const net::MatchEnd& end) {
+    baoSamGroup.isVisible = false;
+    SheddingPlugin::onEndedMatchDone(end);
+}
+
+void Sam::settleSeat(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) {
+    SheddingPlugin::settleSeat(seat, record, end);
+    if (record.chipChange == 0) return;
+    const bool hasLost = record.chipChange < 0;
+    if (end.specialty == phatSam) hasLost ? showOnSeatAndTable(seat, "phatsam") : seat.initEndgameEffect("thang");
+    if (end.specialty == thangSam) hasLost ? seat.initEndgameEffect("thua") : showOnSeatAndTable(seat, "thangsam");
+    if (end.specialty == phatBao && hasLost) seat.initEffect("phatbao");
+    if (end.specialty == thoi2 && hasLost) seat.initEffect("thoi2");
+}
+
+void Sam::showBanner(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) {
+    if (end.specialty != ordinary) return;
+    const bool neverPlayed = record.chipChange < 0 && record.shownCards.size() == handSize;
+    neverPlayed ? seat.initEffect("treo") : showWinOrLoss(seat, record.chipChange);
+}
+
+void Sam::showCards(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd&) {
+    layOut(seat, record.shownCards);
+}
+
+bool Sam::returnsStartButtons(const net::MatchEnd& end) const {
+    return end.specialty != whiteWin;
+}
+
+void Sam::showOnSeatAndTable(Seat& seat, const std::string& name) {
+    seat.initEffect(name);
+    ingame.effects.initSpecialEffect(name, tableBannerSize);
+}
+
+}  // namespace vemora::shedding
