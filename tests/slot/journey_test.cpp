@@ -8,8 +8,6 @@ using SlotJourney = SlotTest;
 TEST_F(SlotJourney, FromTheLobbyToAMachineAndBackWithTheNewBalanceAndJackpot) {
     open(routes::main_game);
     step(1600);
-    drag({900, 410}, {300, 410});
-    step(400);
     tapImage("icon_lobby_21.png");
     ASSERT_TRUE(waitForImage("794_0")) << describe();
     step(1000);
