@@ -34,7 +34,7 @@ constexpr Banner seatBanners[]{
     {"utron", "Ù TRÒN", Mood::Win},
     {"ukhan", "Ù KHAN", Mood::Win},
     {"uK", "Ù K", Mood::Win},
-    {"chot", "ĂN CHỐT", Mood::Move},
+    {"chot", "CHỐT", Mood::Move},
     {"chay", "CHÁY", Mood::Penalty},
     {"den", "ĐỀN", Mood::Penalty},
     {"denlang", "ĐỀN LÀNG", Mood::Penalty},

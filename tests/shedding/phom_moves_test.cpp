@@ -67,6 +67,7 @@ TEST_F(Phom, ADiscardIsOneCardAfterADrawOrATake) {
     EXPECT_EQ(hand().size(), 10U);
     EXPECT_TRUE(table().hand.find(card_text::oneCard("5s"))->cardBorderGreen.isVisible);
     EXPECT_EQ(lying().size(), 1U);
+    EXPECT_EQ(countImage("char_minus") + countImage("char_minus_2"), 1) << "A new amount replaces the last";
     shot("shedding/phom_taken");
     play("5s");
     EXPECT_EQ(sent(RoomAction::SUBMIT_TURN), 1) << "A taken card stays";

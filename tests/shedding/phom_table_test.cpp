@@ -62,6 +62,39 @@ TEST_F(PhomAfterTakes, AReconnectRestoresTheLayingAndTheMelds) {
     EXPECT_THAT(buttons(), ElementsAre("Xếp bài"));
 }
 
+TEST_F(Phom, ALateComerSeesTheTableAndNoButtons) {
+    sitWithBob("PHOM");
+    startMatch({"3s 4s 8c 8d 8h Ac 6s Jd 9c", "5s 7h 7d Ah 2c 4d 10h Jc 9s"}, "7c Kc");
+    play("7c");
+    bobDoes(RoomAction::TAKE_CARD);
+    bobPlays("Jc");
+
+    TestClient carol(world());
+    carol.loginAs("carol");
+    joinTable(carol, "PHOM");
+    press("Bốc bài");
+    play("Kc");
+    Cards seen;
+    for (const table::Card* card : carol.findAll<table::Card>()) seen.push_back(card->value);
+    EXPECT_THAT(seen, UnorderedElementsAreArray(cards("7c Jc Kc")));
+    EXPECT_FALSE(tableOf(carol).plugin().ingameBtnGroup.isVisible);
+}
+
+TEST_F(Phom, TheHandFollowsTheMovesMadeForAnIdlePlayer) {
+    sitDown("PHOM_SOLO", {}, 1000, ChipType::gold);
+    startMatch({"3s 4s 5s 9c 9d Kh Ac Qd 7h", "6c 7c"});
+    Cards left;
+    server.network.filter = [&](const vemora::server::Message& message) {
+        if (!message.notifies(GameNotifyCode::END_MATCH)) return true;
+        left = server.module<vemora::server::Rooms>().roomOf(account())->seatOf(app.player.userId)->play.hand;
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return isOver(); }, 200'000));
+    server.network.filter = nullptr;
+    EXPECT_THAT(hand(), UnorderedElementsAreArray(left));
+    EXPECT_EQ(seat(1).chipValue(), account().gold);
+}
+
 TEST_F(Phom, EachEndingHasItsBanners) {
     sitDown("PHOM");
     const auto with = [](const char* key, Value value) { return Value::object({{key, std::move(value)}}); };
@@ -139,9 +172,9 @@ public:
 
 TEST_P(PhomOnScreens, AMatchAgainstTheComputerNeedsNoResynchronisation) {
     sitDown("PHOM");
-    startMatch({"3s 4s 5s 9c 9d 9h Ac Qd 7h", "6c 7c 8c Js Jd Jh 2d 4h Kc", "10s 10c 10d 2h 3h Ad 5d 8s Qc",
-                "Ks Kd 6d 7d 8d As 2c 4c 6h"},
-               "Kh");
+    startMatch({"3s 4s 5s 9c 9d 9h Ac Qd 7h", "6c 7c 8c Js Jd Jh 2d 4h Kc", "10s 10c 10d 2h 6h Ad 5d 8s Qc",
+                "Ks 3c 6d 7d 8d As Jc 4c 10h"},
+               "Kh Qs 7s 2s Qh 5h Kd 3d 2c 8h Ah 6s 9s 3h 5c 4d");
     const int asked = server.network.count(getRoomInfo);
     discardAny();
     while (waitFor([&] { return isOver() || hasText("Bốc bài"); }, 60'000) && !isOver()) {
@@ -151,7 +184,8 @@ TEST_P(PhomOnScreens, AMatchAgainstTheComputerNeedsNoResynchronisation) {
     ASSERT_TRUE(isOver()) << describe();
     EXPECT_EQ(server.network.count(getRoomInfo), asked);
     EXPECT_EQ(seat(1).chipValue(), account().koin);
-    step(2500);
+    EXPECT_EQ(table().hand.find(card_text::oneCard("3s")), nullptr) << "She has laid her melds";
+    step(6000);
     const auto all = lying();
     for (const auto& [value, place] : all) EXPECT_EQ(all.count(value), 1U);
     shot("shedding/phom_four_players_" + std::to_string(GetParam()));

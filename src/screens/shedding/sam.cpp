@@ -16,7 +16,7 @@ constexpr Size tableBannerSize{344, 144};
 
 Sam::Sam(table::Table& table)
     : SheddingPlugin(table, {.Rule_Model = rules::SAM_rule::typeOfTurn, .topupMultiple = 5}),
-      baoSamGroup(add<Group>()) {
+      baoSamGroup(ingameBtnGroup.add<Group>()) {
     addButton(baoSamGroup, app, "Báo sâm", btnDanhBai.position(), [this] { requestTurn(); });
     addButton(baoSamGroup, app, "Huỷ báo", btnBoLuot.position(), [this] { ingame.request().cancelTurn(); });
     baoSamGroup.isVisible = false;

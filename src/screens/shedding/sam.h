@@ -30,6 +30,7 @@ private:
     bool returnsStartButtons(const net::MatchEnd& end) const override;
     void showOnSeatAndTable(Seat& seat, const std::string& name);
 
+    /// Inside `ingameBtnGroup`, so that it also goes when a reconnect finds the match over.
     Group& baoSamGroup;
     Weak<Group> confirmGroup;
 };

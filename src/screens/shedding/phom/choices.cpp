@@ -1,5 +1,7 @@
 #include "screens/shedding/phom/choices.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "engine/shape.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr double dimAlpha = 0.65;
 constexpr Size frameSize{495, 134};
+constexpr double framePadding = 12;
 constexpr Size cardSize{80, 112};
 constexpr double meldGap = 30;
 
@@ -40,7 +43,8 @@ void GroupingChoice::addRow(App& app, const rules::Melds& melds, double y) {
         }
         left += cardSize.width / 2 + meldGap;
     }
-    cards.x = -cards.width() / 2;
+    cards.setScale(std::min(1.0, (frameSize.width - 2 * framePadding) / cards.width()));
+    cards.setLeft(-cards.bounds().width() / 2);
     row.onTap([this, melds] {
         remove();
         onChosen_(melds);

@@ -90,6 +90,9 @@ void Seat::updateChip(Money delta) {
 void Seat::setupChipChangeUI(Money value) {
     Group* digits = covertTextToPic(*this, app_, value);
     if (!digits) return;
+    // Two amounts on top of each other could not be read.
+    vemora::remove(chipChange_);
+    chipChange_ = digits;
     const Box box = avatarBox();
     digits->setPosition({centre.x - digits->width() / 2, box.top});
     if (pos == 4 || pos == 8) digits->setLeft(box.left);

@@ -119,6 +119,7 @@ private:
     Weak<Text> cardLeftValue_;
     Weak<rect_timer> rrt_;
     Weak<Group> efxGroup_;
+    Weak<Node> chipChange_;
     Weak<Node> chatGroup_;
     Weak<Node> emoGroup_;
     Money chipValue_ = 0;
