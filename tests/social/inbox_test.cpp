@@ -1,0 +1,88 @@
+#include "rewards/menu_fixture.h"
+#include "server/social/mail.h"
+#include "support/table/table_test.h"
+
+namespace vemora::social {
+namespace {
+
+/// The inbox starts with the day's check-in reward of 15.000 chips.
+class Inbox : public MenuTest {
+protected:
+    static constexpr const char* checkInReward = "Quà báo danh - Ngày 15 tháng 1";
+    static constexpr const char* greeting = "Người gửi: Vemora- ( Xin chào )";
+
+    void post(const server::Letter& letter) { server.module<server::Mail>().put(account, letter); }
+    void postGreeting() { post({.title = "Xin chào", .content = "Chúc mừng năm mới"}); }
+};
+
+TEST_F(Inbox, RewardsAreCreditedOnceSinglyOrAllTogether) {
+    post({.title = "Lì xì", .content = "Lộc đầu năm", .chips = 700});
+    post({.title = "Chúc mừng năm mới", .content = "An khang", .sender = server.accounts.find(10'002)});
+    post({.title = "Đua top", .content = "Giải nhì tuần", .chips = 80});
+    choose("icon_Thu.png");
+    EXPECT_TRUE(hasTextContaining("- ( Chúc mừng n ... )")) << describe();
+    shot("rewards/mail");
+
+    server.network.force(RequestCode::CLAIM_REWARD, ResultCode::INVALID_CLAIM_VALUE);
+    press(checkInReward);
+    EXPECT_TRUE(hasText("Nhận thưởng thất bại"));
+    press("Đóng");
+    press(checkInReward);
+    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 15.000 Xu"));
+    EXPECT_FALSE(hasText(checkInReward));
+    EXPECT_EQ(app.player.koin, 2'015'000);
+    press("Đóng");
+
+    press("Nhận tất cả");
+    EXPECT_TRUE(hasText("Nhận toàn bộ phần thưởng thành công."));
+    EXPECT_EQ(app.player.koin, 2'015'780);
+    EXPECT_EQ(account.koin, 2'015'780);
+}
+
+TEST_F(Inbox, MessagesAreReadAndDeletedWithTheHiddenOnes) {
+    postGreeting();
+    postGreeting();
+    choose("icon_Thu.png");
+    for (const char* text : {checkInReward, "Đóng", greeting, glyphs::close}) press(text);
+    EXPECT_EQ(countImage("new"), 1);
+
+    press(greeting);
+    press("Xoá");
+    EXPECT_TRUE(hasText("Bạn có chắc muốn xoá tin nhắn này?"));
+    press("Đồng ý");
+    EXPECT_EQ(countText(greeting), 1);
+
+    server.network.force(RequestCode::DELETE_MESSAGES, ResultCode::UNKNOWN_ERROR);
+    for (const char* text : {"Xoá tất cả", "Đồng ý", "Đóng", "Xoá tất cả"}) press(text);
+    EXPECT_TRUE(hasText("Bạn có chắc muốn xoá tất cả tin nhắn?"));
+    press("Đồng ý");
+    EXPECT_TRUE(account.stored("mail").items().empty());
+    EXPECT_TRUE(hasText("Chưa có tin nhắn"));
+    EXPECT_FALSE(hasText("Nhận tất cả"));
+}
+
+TEST_F(Inbox, MissingFieldsTakeTheirDefaults) {
+    serve(RequestCode::GET_MESSAGES, R"({"messages": [{"id": 1, "type": 0}, {"id": 2, "type": 5, "title": "odd"}]})");
+    serve(RequestCode::READ_MESSAGE, R"({"message": {"content": "?"}})");
+    choose("icon_Thu.png");
+    EXPECT_FALSE(hasTextContaining("odd"));
+    press("Người gửi: Unknown User- ( Unknown Message )");
+    EXPECT_TRUE(hasText("Unknown User - ")) << describe();
+}
+
+TEST_F(Inbox, AtATableItIsAnOverlayWithoutReplies) {
+    postGreeting();
+    joinTable(*this, "TLMNDL");
+    step(1000);
+    press(glyphs::mail);
+    step(400);
+    press(greeting);
+    EXPECT_FALSE(hasText("Trả lời"));
+    press("Đóng");
+    goBack(*this);
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(scene(), routes::ingame.name);
+}
+
+}  // namespace
+}  // namespace vemora::social
