@@ -1,4 +1,4 @@
-#include "engine/widgets/text_input.h"
+#include "kit/kavo_textfield.h"
 #include "rewards/menu_fixture.h"
 
 namespace vemora::rewards {
@@ -7,7 +7,7 @@ namespace {
 class GiftCode : public MenuTest {
 protected:
     void enter(std::string_view more) {
-        tapNode(*findAll<TextInput>().back());
+        tapNode(*findAll<kavo_textfield>().back());
         type(more);
         press("NHẬN");
     }

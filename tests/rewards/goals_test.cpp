@@ -1,4 +1,4 @@
-#include "engine/widgets/text_input.h"
+#include "kit/kavo_textfield.h"
 #include "rewards/menu_fixture.h"
 
 namespace vemora::rewards {
@@ -105,7 +105,7 @@ TEST_F(Goals, AGuestGetsANameAndAPassword) {
 
     tapRow("Đi đến", 0);
     for (int field = 0; const char* text : {"hoamai88", "tetvui2027"}) {
-        tapNode(*findAll<TextInput>().at(field++));
+        tapNode(*findAll<kavo_textfield>().at(field++));
         type(text);
     }
     shot("rewards/link_account");

@@ -1,5 +1,5 @@
 #include "server/social/friends.h"
-#include "engine/widgets/text_input.h"
+#include "kit/kavo_textfield.h"
 #include "rewards/menu_fixture.h"
 
 namespace vemora::social {
@@ -16,7 +16,7 @@ protected:
         return other;
     }
     static void fillIn(TestClient& client, std::string_view title, std::string_view content) {
-        const auto fields = client.findAll<TextInput>();
+        const auto fields = client.findAll<kavo_textfield>();
         client.tapNode(*fields.at(fields.size() - 2));
         client.type(title);
         client.tapNode(*fields.back());

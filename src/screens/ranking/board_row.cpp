@@ -17,9 +17,10 @@ namespace {
 constexpr double margin = 40;
 constexpr double middle = BoardRow::pitch / 2;
 constexpr double upperLine = middle - 22, lowerLine = middle + 24;
-constexpr double placeX = 82, avatarX = 200, nameLeft = 326, levelX = 738;
+constexpr double placeX = 82, avatarX = 200, nameLeft = 326;
 constexpr double badgeSize = 74, badgePitch = 100;
 constexpr int medalCount = 3;
+constexpr Color ownRowTrim = Color::rgb(240, 196, 96);
 
 void growIn(Node& part) {
     part.tweenFrom({.xScale = 0.1, .alpha = 0, .time = 300});
@@ -38,16 +39,19 @@ BoardRow::BoardRow(App& app, const net::LeaderboardRow& entry, const Options& op
     const Vec2 centre{options.width / 2, middle};
     addHitArea(*this, {innerWidth, pitch - 14}, centre);
     if (options.isOwn) {
-        add<Image>({.picture = app.assets.frame("layout", "layout_chose"),
-                    .size = {options.width - 16, pitch - 2},
-                    .at = centre});
+        add<Rect>({.size = {options.width - 20, pitch - 6},
+                   .at = centre,
+                   .color = app.theme.accentColor,
+                   .cornerRadius = 14,
+                   .strokeWidth = 2,
+                   .strokeColor = ownRowTrim});
     } else {
         growIn(addRule(*this, {margin, pitch - 3}, {innerWidth, 3}));
     }
 
     addPlace(entry.position, options.isOwn);
     addPlayer(entry, entry.online || options.isOwn);
-    const double right = options.width - margin - 10;
+    const double right = std::min(options.width - margin, options.valueRight) - 10;
     if (options.showsLevel) {
         addLevel(entry, right);
     } else {
@@ -71,12 +75,13 @@ void BoardRow::addPlayer(const net::LeaderboardRow& entry, bool isOnline) {
     growIn(add<Image>({.picture = app_.assets.frame("button", isOnline ? "tag_online" : "tag_offline"),
                        .size = {40, 40},
                        .at = {nameLeft - 28, upperLine}}));
-    addText(utf8::shorten(entry.displayName, 14, 12, " ..."), 35, {nameLeft, upperLine}, anchors::left, 300);
+    addText(utf8::shorten(entry.displayName, 14, 12, " ..."), 35, {nameLeft, upperLine}, anchors::left, 270);
     growIn(add<LevelStars>(
         app_, {.allLevel = entry.allLevel, .at = {nameLeft + 32, lowerLine}, .caption = LevelStars::Caption::right}));
 }
 
 void BoardRow::addLevel(const net::LeaderboardRow& entry, double right) {
+    const double levelX = right - 380;
     addText("Level " + convert_number(entry.level), 30, {levelX, upperLine}, anchors::centre, 190);
     add<ExperienceBar>(app_, {.percent = experiencePercent(entry),
                               .size = {170, 30},

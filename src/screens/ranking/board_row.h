@@ -17,6 +17,7 @@ public:
     struct Options {
         Vec2 at;
         double width = 0;
+        double valueRight = 0;    ///< The value column ends no further right.
         bool showsLevel = false;  ///< The level in the board's game, in place of the premium balance.
         bool isOwn = false;       ///< The fixed row under the list.
     };

@@ -107,7 +107,7 @@ void Leaderboards::renderTopList(const net::TopLevelAnswer& answer) {
     const Box area = listArea();
     const auto addRow = [&](Group& parent, const net::LeaderboardRow& entry, Vec2 at, bool isOwn) {
         const bool showsLevel = boards.at(frame().selected() - 1).zoneId.has_value();
-        parent.add<BoardRow>(app_, entry, BoardRow::Options{at, area.width(), showsLevel, isOwn})
+        parent.add<BoardRow>(app_, entry, BoardRow::Options{at, area.width(), unobstructedWidth(), showsLevel, isOwn})
             .onTap([this, id = isOwn ? app_.player.userId : entry.id] { showUserPopup(id); });
     };
 

@@ -50,7 +50,7 @@ ProgressRow::Options GoalList::rowOf(const net::MissionItem& goal) {
 void GoalList::addRow(ProgressRow::Options row) {
     Group& content = rows_->content();
     row.index = static_cast<int>(content.numChildren());
-    row.width = host_.frame().panel().width();
+    row.width = host_.unobstructedWidth();
     rows_->setScrollLength((row.index + 1) * row.layout.height);
     content.add<ProgressRow>(app_, std::move(row));
 }

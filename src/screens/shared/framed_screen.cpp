@@ -13,6 +13,11 @@ void FramedScreen::reload() {
     fetch();
 }
 
+double FramedScreen::unobstructedWidth() const {
+    constexpr double launcherLane = 110;
+    return std::min(frame().panel().right, screen().MAXX - launcherLane) - frame().panel().left;
+}
+
 void FramedScreen::tell(std::optional<std::string> text, std::function<void()> onClosed) {
     fadeInPopup(frame().add<kavo_popup>(
         app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = std::move(onClosed)}));

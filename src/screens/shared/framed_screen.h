@@ -19,6 +19,9 @@ public:
     void show(Phase phase) final;
 
     FullScreenFrame& frame() const { return *frame_; }
+    /// How much of the panel's width lies left of the place where the mini-game launcher starts out.
+    double unobstructedWidth() const;
+
     void showLoading(kavo_loading::Options options = {}) { loading_.show(std::move(options)); }
     void hideLoading() { loading_.hide(); }
 

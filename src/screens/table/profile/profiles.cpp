@@ -8,6 +8,7 @@
 #include "kit/kavo_popup.h"
 #include "net/reader.h"
 #include "net/social.h"
+#include "screens/shared/friend_texts.h"
 
 namespace vemora::table {
 namespace {
@@ -65,8 +66,7 @@ void Profiles::listenToFriends() {
     });
     ingame_.listen(net::onDeleteFriendDone, [this](ResultCode result) {
         ingame_.destroyLoadingFade();
-        ingame_.initNotification(result == ResultCode::SUCCESS ? "Đã xóa bạn thành công"
-                                                               : "Xóa bạn thất bại, vui lòng thử lại");
+        ingame_.initNotification(unfriendText(result));
     });
 }
 
