@@ -1,9 +1,18 @@
+#include "app/services/lobby_services.h"
 #include "rewards/menu_fixture.h"
 #include "server/social/mail.h"
 #include "support/table/table_test.h"
 
 namespace vemora::social {
 namespace {
+
+struct WatchedHeadlines : Headlines {
+    void displayHeadMessage() override { isUp = true; }
+    void removeHeadMessage() override { isUp = false; }
+    bool hasMessages() const override { return true; }
+
+    bool isUp = false;
+};
 
 /// The inbox starts with the day's check-in reward of 15.000 chips.
 class Inbox : public MenuTest {
@@ -82,6 +91,14 @@ TEST_F(Inbox, AtATableItIsAnOverlayWithoutReplies) {
     goBack(*this);
     EXPECT_EQ(overlay(), "");
     EXPECT_EQ(scene(), routes::ingame.name);
+
+    app.provide<Headlines, WatchedHeadlines>();
+    press(glyphs::mail);
+    ASSERT_TRUE(waitFor([&] { return app.state<WatchedHeadlines>().isUp; }));
+    key(Key::back);
+    step(100);
+    EXPECT_EQ(overlay(), "");
+    EXPECT_FALSE(app.state<WatchedHeadlines>().isUp) << "the ticker must not stay over the table";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/services/lobby_services.h"
 #include "base/amounts.h"
 #include "base/utf8.h"
 #include "engine/scenes.h"
@@ -42,6 +43,11 @@ void Inbox::create() {
     });
     scope() += client.addRequestListener(net::onDeleteMessagesDone, [this](auto result) { deleteAnswered(result); });
     scope() += client.addRequestListener(net::onClaimRewardDone, [this](auto result) { claimAnswered(result); });
+}
+
+void Inbox::hide(Phase phase) {
+    // The back key closes the overlay without the frame's exit, which would leave the ticker over the table.
+    if (phase == Phase::will && app_.scenes.isCurrent(routes::ingame)) app_.state<Headlines>().removeHeadMessage();
 }
 
 void Inbox::fetch() {

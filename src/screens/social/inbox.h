@@ -10,6 +10,7 @@ class Inbox : public FramedScreen {
 public:
     using FramedScreen::FramedScreen;
     void create() override;
+    void hide(Phase phase) override;
 
 private:
     void fetch() override;
