@@ -1,0 +1,146 @@
+#include "screens/dice/chips.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "base/random.h"
+#include "engine/engine.h"
+#include "engine/pictures.h"
+#include "rules/chips.h"
+
+namespace vemora::dice {
+namespace {
+
+constexpr int tallestStack = 20;
+constexpr double columnPitch = 52;
+constexpr double chipThickness = 3;
+/// Beyond this many, the oldest chips go: they lie buried under the rest.
+constexpr std::size_t mostChips = 800;
+
+// From the round's result.
+constexpr double collectTime = 1000, payInTime = 2000, payOutTime = 3000;
+
+/// A row of the sheet has seven frames of the tumble, then the Xu face and the Ruvo face.
+Sprite::Sequence tumble(App& app, ChipType currency, std::size_t column) {
+    const auto sheet = app.engine.pictures().grid(app.assets.imgPath() + "/sprite_chip.png", {64, 64}, 36);
+    const int rowStart = 9 * static_cast<int>(column);
+    Sprite::Sequence sequence{.name = std::to_string(listChip(currency)[column]), .time = 250, .loopCount = 2};
+    for (const int frame : {1, 2, 3, 4, 5, 6, 7, currency == ChipType::koin ? 8 : 9}) {
+        sequence.frames.push_back({sheet, rowStart + frame});
+    }
+    return sequence;
+}
+
+Tween flight(Vec2 to, double delay, double time = 400) {
+    return {.x = to.x, .y = to.y, .rotation = 0, .time = time, .delay = delay, .easing = Easing::inOutCubic};
+}
+
+void sendOff(Chip& chip, Vec2 to, double delay) {
+    chip.potNo = 0;
+    chip.tweenAndRemove(flight(to, delay));
+}
+
+}  // namespace
+
+ChipTray::Values listChip(ChipType currency) {
+    if (currency == ChipType::koin) return {5000, 20'000, 100'000, 500'000};
+    return {500, 2000, 10'000, 50'000};
+}
+
+Chip::Chip(App& app, ChipType currency, std::size_t column)
+    : Sprite(app.engine, {.sequences = {tumble(app, currency, column)}}), column(column) {
+    setScale(0.75);
+    play();
+}
+
+Chips::Chips(App& app, ChipType currency, const Doors& doors, Places places)
+    : Group(app.engine), app_(app), currency_(currency), doors_(doors), places_(places) {}
+
+void Chips::flyIn(net::UserId bettor, int door, Money amount) {
+    double delay = 0;
+    for (Chip* chip : addChips(bettor, door, amount)) {
+        chip->setPosition(homeOf(bettor));
+        chip->tweenTo(flight(nextPlace(*chip), delay, 500));
+        delay += 100;
+    }
+}
+
+void Chips::place(std::optional<net::UserId> bettor, int door, Money amount) {
+    for (Chip* chip : addChips(bettor, door, amount)) {
+        chip->setPosition(nextPlace(*chip));
+        chip->rotation = 0;
+    }
+}
+
+void Chips::giveBack(net::UserId bettor) {
+    for (Chip* chip : chipsOnDoors()) {
+        if (chip->id != bettor) continue;
+        chip->cancelTweens();
+        sendOff(*chip, homeOf(bettor), 0);
+    }
+    stackHeights_ = {};
+}
+
+void Chips::payOut(const std::vector<PayIn>& winners) {
+    const auto payIn = [this](std::optional<net::UserId> id, int door, Money amount) {
+        const Box& landing = doors_[door].landing;
+        for (Chip* chip : addChips(id, door, amount)) {
+            chip->setPosition(places_.dealer);
+            const Vec2 offset{app_.random.between(0, static_cast<int>(landing.width())),
+                              app_.random.between(0, static_cast<int>(landing.height()))};
+            chip->tweenTo(flight(Vec2{landing.left, landing.top} + offset, payInTime));
+        }
+    };
+    for (const PayIn& winner : winners) payIn(app_.player.userId, winner.door, winner.mine);
+    for (const PayIn& winner : winners) payIn(std::nullopt, winner.door, winner.others);
+
+    for (Chip* chip : chipsOnDoors()) {
+        const bool hasWon = std::ranges::count(winners, chip->potNo, &PayIn::door) > 0;
+        sendOff(*chip, hasWon ? homeOf(chip->id) : places_.dealer, hasWon ? payOutTime : collectTime);
+    }
+}
+
+void Chips::clearTable() {
+    clear();
+    stackHeights_ = {};
+}
+
+std::vector<Chip*> Chips::addChips(std::optional<net::UserId> id, int door, Money amount) {
+    const ChipTray::Values values = listChip(currency_);
+    std::vector<Chip*> added;
+    for (const Money value : rules::eachChip(rules::convertBet2Chip(amount, values))) {
+        if (numChildren() >= mostChips) child(0).remove();
+        auto& chip = add<Chip>(app_, currency_, std::ranges::find(values, value) - values.begin());
+        chip.id = id;
+        chip.potNo = door;
+        chip.rotation = app_.random.between(-360, 360);
+        added.push_back(&chip);
+    }
+    return added;
+}
+
+std::vector<Chip*> Chips::chipsOnDoors() const {
+    std::vector<Chip*> chips;
+    for (Node* node : children()) {
+        if (auto* chip = static_cast<Chip*>(node); chip->potNo != 0) chips.push_back(chip);
+    }
+    return chips;
+}
+
+// Most chips join the stack of their value; the rest are strewn below the stacks.
+Vec2 Chips::nextPlace(const Chip& chip) {
+    Random& random = app_.random;
+    const Vec2 anchor = doors_[chip.potNo].anchor;
+    int& height = stackHeights_[chip.potNo - 1][chip.column];
+    if (random.between(1, 10) >= 3 && height < tallestStack) {
+        return anchor +
+               Vec2{columnPitch * static_cast<double>(chip.column) + random.between(-3, 3), -chipThickness * height++};
+    }
+    return anchor + Vec2{75 + random.between(-100, 50), random.between(40, 80)};
+}
+
+Vec2 Chips::homeOf(std::optional<net::UserId> id) const {
+    return id == app_.player.userId ? places_.seat : places_.otherPlayers;
+}
+
+}  // namespace vemora::dice

@@ -1,0 +1,91 @@
+#include "screens/dice/dice_table.h"
+
+#include "kit/dialog_plate.h"
+#include "screens/dice/players_panel.h"
+
+namespace vemora::dice {
+
+DiceTable::DiceTable(table::Table& table, const Variant& variant)
+    : Plugin(table),
+      taiXiuGroup_(table.mainGroup.add<Group>()),
+      doorGroup_(taiXiuGroup_.add<Group>()),
+      bowl_(taiXiuGroup_.add<Bowl>(app, variant.dishAt)),
+      variant_(variant) {
+    setupGUI();
+    initMainGUI();
+    startListener();
+}
+
+void DiceTable::setupGUI() {
+    auto& btnCancelBet = ingameBtnGroup.add<kavo_button>(
+        app, {.text = "HỦY CƯỢC", .fontSize = smallFontSize - 5, .onRelease = [this] { ingame.request().clearBet(); }});
+    btnCancelBet.setLeft(screen().MINX + 20);
+    btnCancelBet.setBottom(screen().MAXY - 5);
+    tray_ = ingameBtnGroup.add<ChipTray>(
+        app, {.values = listChip(ingame.chipType), .at = {(CX + screen().MAXX) / 2, btnCancelBet.y}});
+}
+
+void DiceTable::initMainGUI() {
+    bgNoti_ = taiXiuGroup_.add<Rect>({.size = {200, 50}, .at = variant_.noticeAt, .color = colors::black});
+    bgNoti_->isVisible = false;
+    txtNoti_ = taiXiuGroup_.add<Text>({.size = smallFontSize, .at = variant_.noticeAt, .fitWidth = 250});
+
+    const auto& owner = taiXiuGroup_.add<Text>({.text = variant_.title,
+                                                .font = fontStyleBold,
+                                                .size = largeFontSize + 10,
+                                                .at = {CX, ingame.felt.tab_bar->bounds().bottom - 20},
+                                                .anchor = anchors::bottom});
+    auto& listPlayerBtn = addIconButton(taiXiuGroup_, app, glyphs::people, {0, ingame.btnChat().centre().y},
+                                        [this] { ingame.request().getPlayersInRoom(); });
+    listPlayerBtn.setRight(screen().MAXX - variant_.playersButtonMargin);
+    ingame.hud.btn_history->onRelease = [this] { initHistory(); };
+
+    efxGroup_ = taiXiuGroup_.add<Group>();
+    chips_ = taiXiuGroup_.add<Chips>(
+        app, ingame.chipType, pot_,
+        Chips::Places{
+            .seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = owner.position()});
+    viGroup_ = taiXiuGroup_.add<Group>(variant_.dishAt);
+}
+
+// In every state: it is the server that refuses.
+void DiceTable::takeBets(Node& node, int door) {
+    node.onTap([this, door] { ingame.request().setBet(door, tray_->betValue()); });
+}
+
+void DiceTable::showNotice(std::string text) {
+    txtNoti_->setText(std::move(text));
+    bgNoti_->setSize({txtNoti_->width() + 20, bgNoti_->height()});
+    bgNoti_->isVisible = true;
+}
+
+void DiceTable::initResult(const net::DiceThrow& vi) {
+    viGroup_->clear();
+    addDice(*viGroup_, vi);
+    for (Node* die : viGroup_->children()) die->tweenTo({.scale = Bowl::closeUpScale, .time = Bowl::growTime});
+    bowl_.open();
+
+    efxGroup_->clear();
+    for (const int door : doorsHit(vi)) initResultEffect(pot_[door]);
+}
+
+void DiceTable::initResultEffect(const Door& door) {
+    auto& glow = efxGroup_->add<Image>({.picture = picture("effect_small"), .size = {218, 218}, .at = door.centre});
+    glow.every(20, [&glow](Timer&) { glow.rotation += 1.5; });
+}
+
+void DiceTable::initHistory() {
+    vemora::remove(historyGroup_);
+    auto& card = ingame.localGroup.add<DialogPlate>(
+        app, {.title = "LỊCH SỬ", .onClose = [this] { vemora::remove(historyGroup_); }, .closesOnDim = true});
+    historyGroup_ = card;
+    drawHistory(card, history_);
+}
+
+void DiceTable::initListPlayersInRoom(const std::vector<net::RoomUserRecord>& users) {
+    if (users.size() == 1) return ingame.initNotification("Trong phòng chỉ có mình bạn!!!");
+    vemora::remove(playersPanel_);
+    playersPanel_ = ingame.localGroup.add<PlayersPanel>(app, users, ingame.chipType);
+}
+
+}  // namespace vemora::dice

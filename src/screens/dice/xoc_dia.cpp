@@ -1,0 +1,163 @@
+#include "screens/dice/xoc_dia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/random.h"
+
+namespace vemora::dice {
+namespace {
+
+constexpr int evenDoor = 1, oddDoor = 2;
+constexpr Size landingSize{100, 100};
+constexpr double discSize = 42;
+/// The bowl hides a disc whose centre is no further than this from its own.
+constexpr int discReach = 60;
+constexpr double closestDiscs = 22;
+/// For the chips' flight only, and on every small door: the balance comes from the server.
+constexpr Money smallDoorPayIn = 10;
+
+double distance(Vec2 one, Vec2 other) {
+    return std::hypot(one.x - other.x, one.y - other.y);
+}
+
+Vec2 freePlace(Random& random, const std::vector<Vec2>& taken) {
+    for (;;) {
+        const Vec2 place{random.between(-discReach, discReach), random.between(-discReach, discReach)};
+        const auto isInTheWay = [place](Vec2 other) { return distance(place, other) < closestDiscs; };
+        if (distance(place, {}) <= discReach && std::ranges::none_of(taken, isInTheWay)) return place;
+    }
+}
+
+/// The anchor of a text that ends, or begins, at its position, on the left (-1) or the right (1) half of the felt.
+Vec2 facingMiddle(double side, double vertical = 0.5) {
+    return {side < 0 ? 1 : 0, vertical};
+}
+
+}  // namespace
+
+struct XocDia::SmallDoor {
+    int number;
+    std::array<int, 4> discs;
+    const char* rate;
+    double side;          ///< -1 left, 1 right.
+    double rise;          ///< Above the screen's centre, in felt heights.
+    double anchorOffset;  ///< From the column of discs.
+    double valueInset;    ///< The upper doors' amounts make way for the notice bar.
+};
+
+XocDia::XocDia(table::Table& table)
+    : DiceTable(table, {.title = "XÓC ĐĨA",
+                        .dishAt = {CX, CY - table.felt.frame->height() / 10},
+                        .noticeAt = {CX, CY - 200},
+                        .historyLength = 32,
+                        .dealText = "bắt đầu xóc",
+                        .betText = "bắt đầu nhận cược",
+                        .closedText = "Nhà cái ngừng nhận cược!!!"}),
+      felt_(table.felt.frame->size()) {
+    constexpr std::array<SmallDoor, 4> smallDoors{{{3, {0, 0, 0, 0}, "1:10", -1, 0.3, 95, 50},
+                                                   {4, {1, 1, 1, 1}, "1:10", -1, 0.01, 125, 0},
+                                                   {5, {0, 0, 0, 1}, "1:3", 1, 0.3, -225, 50},
+                                                   {6, {1, 1, 1, 0}, "1:3", 1, 0.01, -255, 0}}};
+    addMainDoor(evenDoor, "text_chan", {260, 98}, CX - felt_.width / 2.6, 130);
+    addMainDoor(oddDoor, "text_le", {170, 98}, CX + felt_.width / 2.4, -305);
+    for (const SmallDoor& door : smallDoors) initVi(door);
+
+    bowl_.toBack();
+    bowl_.inside().insert(*viGroup_);
+    viGroup_->setPosition({});
+}
+
+void XocDia::addMainDoor(int number, const char* label, Size labelSize, double x, double anchorOffset) {
+    const double side = number == evenDoor ? -1 : 1;
+    const Vec2 centre{x, CY + 0.29 * felt_.height};
+    doorGroup_.add<Image>({.picture = picture(label), .size = labelSize, .at = centre});
+    takeBets(addHitArea(doorGroup_, {500, 120}, centre - Vec2{side * 200, 0}), number);
+
+    const double valueX = CX + side * 10;
+    Text& myValue = addMyValue(doorGroup_, {valueX, centre.y - 15}, facingMiddle(side, 1));
+    pot_[number] = {.centre = centre,
+                    .anchor = {x + anchorOffset, myValue.y},
+                    .landing = Box::around(centre, landingSize),
+                    .totalValue = addTotalValue(doorGroup_, {valueX, centre.y + 15}, facingMiddle(side, 0)),
+                    .myValue = myValue};
+}
+
+void XocDia::initVi(const SmallDoor& door) {
+    const double side = door.side;
+    const Vec2 origin{CX + side * 0.47 * felt_.width, CY - door.rise * felt_.height};
+    auto& area = doorGroup_.add<Group>(origin);
+    for (double y = -60; const int face : door.discs) addDisc(area, face, 30, {0, std::exchange(y, y + 40)});
+    addHitArea(area, {350, 120}, {-side * 200, 20});
+    takeBets(area, door.number);
+
+    doorGroup_.add<Text>({.text = door.rate,
+                          .font = fontStyleBold,
+                          .size = smallFontSize - 8,
+                          .at = origin + Vec2{-side * 40, -60},
+                          .anchor = facingMiddle(-side)});
+    const double valueX = CX + side * (0.19 * felt_.width + door.valueInset);
+    pot_[door.number] = {
+        .centre = origin,
+        .anchor = origin + Vec2{door.anchorOffset, -10},
+        .landing = Box::around(origin, landingSize),
+        .totalValue = addTotalValue(doorGroup_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
+        .myValue = addMyValue(doorGroup_, {valueX, origin.y - 60}, facingMiddle(side))};
+}
+
+Image& XocDia::addDisc(Group& parent, int face, double size, Vec2 at) {
+    return parent.add<Image>({.picture = picture("vi_" + std::to_string(face)), .size = {size, size}, .at = at});
+}
+
+void XocDia::addDice(Group& viGroup, const net::DiceThrow& vi) {
+    std::vector<Vec2> taken;
+    for (const int face : vi.face) {
+        taken.push_back(freePlace(app.random, taken));
+        addDisc(viGroup, face, discSize, taken.back());
+    }
+}
+
+std::vector<int> XocDia::doorsHit(const net::DiceThrow& vi) const {
+    std::vector doors{vi.mainPot, vi.smallPot};
+    std::erase(doors, 0);
+    return doors;
+}
+
+std::vector<PayIn> XocDia::payIns(const DiceRoundResult& result) const {
+    std::vector<PayIn> winners;
+    for (const int door : doorsHit(result.vi)) {
+        const bool isMain = door == result.vi.mainPot;
+        const Money mine = stakeOn(result.user.properties, door) * (isMain ? 1 : smallDoorPayIn);
+        winners.push_back(
+            {.door = door, .mine = mine, .others = (isMain ? result.mainPot : result.smallPot) / 2 - mine});
+    }
+    return winners;
+}
+
+// The two tallies, then eight columns of four rounds.
+void XocDia::drawHistory(Group& card, std::span<const net::DiceThrow> history) {
+    constexpr double cellSize = 74;
+    constexpr Size tallySize{130, 130};
+    const Box board = card.add<Image>({.picture = picture("layout_vi"), .size = {710, 287}, .at = {0, 50}}).bounds();
+
+    const auto addTally = [&](int door, const char* frame, double side, Color color) {
+        const Vec2 at{board.left + 75, board.centre().y + side * tallySize.height / 2};
+        card.add<Image>({.picture = picture(frame), .size = tallySize, .at = at});
+        card.add<Text>({.text = std::to_string(std::ranges::count(history, door, &net::DiceThrow::mainPot)),
+                        .size = 30,
+                        .at = at + Vec2{0, 30},
+                        .color = color});
+    };
+    addTally(evenDoor, "Chan", -1, {0.9765625, 0.109375, 0.109375});
+    addTally(oddDoor, "Le", 1, colors::white);
+
+    for (int entry = 0; const net::DiceThrow& round : history) {
+        const int column = entry / 4, row = entry++ % 4;
+        if (round.mainPot == 0) continue;
+        addDisc(card, round.mainPot == evenDoor ? 0 : 1, discSize,
+                {board.left + 140 + cellSize * (column + 0.5), board.top + cellSize * (row + 0.5)});
+    }
+}
+
+}  // namespace vemora::dice

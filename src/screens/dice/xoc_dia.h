@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/dice/dice_table.h"
+
+namespace vemora::dice {
+
+/// Xóc đĩa: four two-faced discs, the main doors even and odd, and four small doors that each name a pattern.
+class XocDia final : public DiceTable {
+public:
+    explicit XocDia(table::Table& table);
+
+private:
+    struct SmallDoor;
+
+    void addMainDoor(int number, const char* label, Size labelSize, double x, double anchorOffset);
+    void initVi(const SmallDoor& door);
+    Image& addDisc(Group& parent, int face, double size, Vec2 at);
+
+    void addDice(Group& viGroup, const net::DiceThrow& vi) override;
+    std::vector<int> doorsHit(const net::DiceThrow& vi) const override;
+    std::vector<PayIn> payIns(const DiceRoundResult& result) const override;
+    void drawHistory(Group& card, std::span<const net::DiceThrow> history) override;
+
+    const Size felt_;
+};
+
+}  // namespace vemora::dice
