@@ -9,7 +9,7 @@
 namespace vemora::account {
 namespace {
 
-constexpr int blossomCount = 20;
+constexpr int blossomCount = 30;
 /// A blossom starts and ends this far outside the screen.
 constexpr double margin = 40;
 

@@ -31,11 +31,11 @@ void LoginScene::create() {
     dismissLobbyServices();
 
     auto& artwork = add<Group>();
+    artwork.add<FallingBlossoms>(app_);
     artwork.add<Image>({.picture = app_.assets.image("/update/Login_Front.png"),
                         .size = designSize,
                         .at = {screen().MINX, screen().MAXY},
                         .anchor = anchors::bottomLeft});
-    artwork.add<FallingBlossoms>(app_);
     artwork.tweenFrom(
         {.alpha = 0, .time = fadeInTime, .easing = Easing::inBack, .onComplete = [this] { artworkAppeared(); }});
 }

@@ -19,7 +19,6 @@ constexpr std::size_t longestFixedText = 500;
 void MessageDetail::create() {
     auto& frame = add<FullScreenFrame>(app_, {.tabs = {message_.title},
                                               .onBack = [this] { app_.scenes.hideOverlay(); },
-                                              .isBarTinted = false,
                                               .startsHidden = false});
     if (message_.contentDisplayType == net::ContenDisplayType::TEXT) addText(frame.content(), frame.panel());
     if (message_.contentDisplayType == net::ContenDisplayType::LINK) addPage(frame.content(), frame.panel());
