@@ -1,5 +1,7 @@
 #include "kit/statistics_table.h"
 
+#include <span>
+
 #include "app/app.h"
 #include "base/amounts.h"
 #include "engine/image.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::size_t gameColumn = 0;
 constexpr std::size_t medalColumn = 4;
+constexpr std::size_t mostRows = 100;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ ColumnTable& addStatisticsTable(Group& parent, App& app, const std::vector<net::
     const Box game = table.cell(gameColumn);
     const double iconSize = isLarge ? 100 : 80;
     const double nameLeft = iconSize + 20;
-    for (const net::UserStatRow& stat : rows) {
+    for (const net::UserStatRow& stat : std::span(rows).first(std::min(rows.size(), mostRows))) {
         auto& row = table.addRow({"", groupThousands(stat.win), groupThousands(stat.loss), groupThousands(stat.level)});
         row.add<Image>({.picture = isLarge ? smallZoneIcon(app, stat.zoneId, "TLMNDL") : zoneIcon(app, stat.zoneId),
                         .size = {iconSize, iconSize},
