@@ -17,9 +17,8 @@ constexpr std::size_t longestFixedText = 500;
 }  // namespace
 
 void MessageDetail::create() {
-    auto& frame = add<FullScreenFrame>(app_, {.tabs = {message_.title},
-                                              .onBack = [this] { app_.scenes.hideOverlay(); },
-                                              .startsHidden = false});
+    auto& frame = add<FullScreenFrame>(
+        app_, {.tabs = {message_.title}, .onBack = [this] { app_.scenes.hideOverlay(); }, .startsHidden = false});
     if (message_.contentDisplayType == net::ContenDisplayType::TEXT) addText(frame.content(), frame.panel());
     if (message_.contentDisplayType == net::ContenDisplayType::LINK) addPage(frame.content(), frame.panel());
 }
