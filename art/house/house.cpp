@@ -7,7 +7,7 @@ namespace vemora::art {
 void addHouse(Catalogue& catalogue) {
     for (const auto addFamily :
          {addAvatars, addBackdrops, addBadges, addBanners, addBars, addButtons, addCards, addChicken, addGameTiles,
-          addLobbyIcons, addMarks, addMoney, addPanels, addShop, addTable, addTintedPlates, addWidgetSkins})
+          addLobbyIcons, addMarks, addMoney, addPanels, addShop, addPrizes, addTable, addTintedPlates, addWidgetSkins})
         addFamily(catalogue);
 }
 

@@ -29,6 +29,7 @@ void addMarks(Catalogue& catalogue);
 void addMoney(Catalogue& catalogue);
 void addPanels(Catalogue& catalogue);
 void addShop(Catalogue& catalogue);
+void addPrizes(Catalogue& catalogue);
 void addTable(Catalogue& catalogue);
 void addTintedPlates(Catalogue& catalogue);
 void addWidgetSkins(Catalogue& catalogue);

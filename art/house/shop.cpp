@@ -12,7 +12,10 @@ Painting providerTile(const char* name, Ink colour, bool selected) {
         if (selected) c.glow(card, ink::gold, 7);
         plate(c, card, selected ? colour : colour.mixed(ink::burgundy, 0.6),
               {.rim = selected ? 4 : 1.2, .gloss = 0.16, .shadow = 0});
-        caption(c, words(name, 38, Font::Heavy, c.width() - 56), selected ? ink::white : ink::silver);
+        // The top-left corner is left free for a promotion's tag.
+        const Ink print = selected ? ink::white : ink::silver;
+        c.fill(symbol(U'\uf012', 24).at(76, -24), print.alpha(0.7));
+        caption(c, words(name, 34, Font::Heavy, 150).at(12, 18), print);
     };
 }
 

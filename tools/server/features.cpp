@@ -14,6 +14,9 @@
 #include "server/rewards/check_in.h"
 #include "server/rewards/gift_codes.h"
 #include "server/rewards/goals.h"
+#include "server/payment/prizes.h"
+#include "server/payment/top_ups.h"
+#include "server/payment/transfers.h"
 #include "server/rooms/rooms.h"
 #include "server/social/friends.h"
 #include "server/social/mail.h"
@@ -35,6 +38,9 @@ void addFeatures(Server& server) {
     server.add<GiftCodes>();
     server.add<SlotMachines>();
     server.add<Rooms>();
+    server.add<TopUps>();
+    server.add<Transfers>();
+    server.add<Prizes>();
     addCardGames(server.module<Rooms>());
     addBauCua(server.module<Rooms>());
     addXocDia(server.module<Rooms>());

@@ -34,6 +34,7 @@ constexpr Notice notices[] = {
     {ADMIN_MESSAGE, "Lưu ý",
      "<p>Bạn đang chơi trên <b>máy chủ cục bộ</b> của Vemora.</p>"
      "<ul><li>Xu và Ruvo ở đây chỉ là tiền chơi, không có giá trị thật.</li>"
+     "<li>Thẻ nạp thử: mã <b>DEMO50000</b>, số seri tuỳ ý.</li>"
      "<li>Ghế trống được dành cho đối thủ máy.</li><li>Không chia sẻ mật khẩu với bất kỳ ai.</li></ul>",
      "welcome"},
 

@@ -1,0 +1,86 @@
+#include "screens/payment/cashout/cashout_scene.h"
+
+#include "engine/widgets/scroll_view.h"
+#include "kit/full_screen_frame.h"
+#include "net/velt_client.h"
+#include "screens/payment/cashout/history.h"
+#include "screens/payment/cashout/prize_tile.h"
+#include "screens/payment/furniture.h"
+
+namespace vemora::payment {
+namespace {
+
+constexpr int catalogueTab = 1, historyTab = 2;
+constexpr int offeredType = 0;
+
+constexpr Vec2 rowInset{28, 118};
+constexpr double rowHeight = 460;
+constexpr double tilePitch = PrizeTile::size.width + 20;
+
+}  // namespace
+
+void CashoutScene::create() {
+    frame_ = add<FullScreenFrame>(app_, {.tabs = {"THẺ CÀO", "LỊCH SỬ"}, .onSelect = [this](int tab) {
+                                             if (tab == historyTab) app_.client.getCashoutHistory();
+                                         }});
+    balance_ = frame_->page(catalogueTab).add<BalanceBox>(app_, Vec2{CX, frame_->panel().top + 66});
+
+    net::VeltClient& client = app_.client;
+    scope() += client.addRequestListener(net::onGetConfigDone, [this](auto, const auto& data, auto type) {
+        if (data && type) onGetConfigDone(*data, *type);
+    });
+    scope() += client.addRequestListener(net::onRewardListDone, [this](auto result, const auto& prizes) {
+        if (result != net::ResultCode::SUCCESS) return;
+        app_.client.getConfig(net::ConfigType::CASHOUT_CHANNEL);
+        showCatalogue(prizes);
+    });
+    scope() += client.addRequestListener(net::onCashOutDone,
+                                         [this](auto result, const auto& answer) { onCashOutDone(result, answer); });
+    scope() += client.addRequestListener(net::onCashoutHistoryDone, [this](auto, const auto& records) {
+        showHistory(frame_->page(historyTab), app_, frame_->panel(), records);
+    });
+}
+
+void CashoutScene::show(Phase phase) {
+    if (phase != Phase::did) return;
+    app_.client.getConfig(net::ConfigType::REWARD_CONFIG);
+    frame_->enter();
+}
+
+void CashoutScene::onGetConfigDone(const net::ConfigData& data, net::ConfigType type) {
+    if (type == net::ConfigType::CASHOUT_CHANNEL && data.userMin) minimumBalance_ = *data.userMin;
+    if (type != net::ConfigType::REWARD_CONFIG || !data.version) return;
+
+    if (!pack_.isOlderThan(*data.version)) return app_.client.getListReward();
+    download_.cancel();
+    download_ = scope().keep(pack_.fetch(*data.version, data.link, [this] { app_.client.getListReward(); }));
+}
+
+void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
+    std::erase_if(prizes, [](const auto& prize) { return prize.type != offeredType; });
+    std::ranges::sort(prizes, {}, [](const auto& prize) { return std::pair(prize.gold, prize.id); });
+    if (std::ssize(prizes) > longestList) prizes.resize(longestList);
+
+    vemora::remove(catalogue_);
+    const Box& panel = frame_->panel();
+    auto& row = frame_->page(catalogueTab)
+                    .add<ScrollView>({.size = {panel.width() - 2 * rowInset.x, rowHeight},
+                                      .topLeft = Vec2{panel.left, panel.top} + rowInset,
+                                      .axis = Axis::horizontal});
+    catalogue_ = row;
+    for (int index = 0; const auto& prize : prizes) {
+        Picture picture = pack_.picture(prize.image);
+        if (!picture && !hasFetchedAgain_) return fetchPackAgain();
+        auto& tile =
+            row.content().add<PrizeTile>(app_, prize, std::move(picture), [this, prize] { askToRedeem(prize); });
+        tile.setPosition({(index++ + 0.5) * tilePitch, rowHeight / 2});
+    }
+}
+
+void CashoutScene::fetchPackAgain() {
+    hasFetchedAgain_ = true;
+    pack_.discard();
+    app_.client.getConfig(net::ConfigType::REWARD_CONFIG);
+}
+
+}  // namespace vemora::payment

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "app/screen.h"
+#include "kit/kavo_loading.h"
+#include "kit/kavo_popup.h"
+#include "net/payment.h"
+#include "screens/payment/cashout/reward_pack.h"
+
+namespace vemora {
+class FullScreenFrame;
+}
+
+namespace vemora::payment {
+
+class BalanceBox;
+
+/// Redeems the premium currency for prizes, and lists earlier redemptions.
+class CashoutScene : public Screen {
+public:
+    using Screen::Screen;
+
+    void create() override;
+    void show(Phase phase) override;
+
+private:
+    // The catalogue.
+    void onGetConfigDone(const net::ConfigData& data, net::ConfigType type);
+    void showCatalogue(std::vector<net::RewardItem> prizes);
+    void fetchPackAgain();
+
+    // cashout_redeeming.cpp
+    void askToRedeem(const net::RewardItem& prize);
+    void redeem(const net::RewardItem& prize);
+    void onCashOutDone(net::ResultCode result, const net::CashOutAnswer& answer);
+    void announce(const net::CashOutAnswer& answer);
+    void announceDelivery();
+    void tell(std::string text, kavo_popup::Card card, std::function<void()> onClosed = {});
+
+    Loading loading_{*this, app_};
+    RewardPack pack_{app_};
+    Handle download_;
+    bool hasFetchedAgain_ = false;
+
+    Money minimumBalance_ = 0;               // What must remain after a redemption.
+    std::deque<net::RewardItem> requested_;  // Unanswered, oldest first: the server answers in order.
+    net::RewardItem answered_;               // The prize that the latest answer is about.
+
+    Weak<FullScreenFrame> frame_;
+    Weak<BalanceBox> balance_;
+    Weak<Node> catalogue_;
+};
+
+}  // namespace vemora::payment

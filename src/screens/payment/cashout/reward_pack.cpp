@@ -1,0 +1,52 @@
+#include "screens/payment/cashout/reward_pack.h"
+
+#include "app/app.h"
+#include "app/remember_info.h"
+#include "engine/engine.h"
+#include "engine/pictures.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace vemora::payment {
+namespace {
+
+constexpr char folderName[] = "Reward";
+constexpr char archiveName[] = "Reward.zip";
+
+bool staysInside(std::string name) {
+    if (name.find('\0') != std::string::npos) return false;
+    std::ranges::replace(name, '\\', '/');
+    const std::filesystem::path path = name;
+    return !path.has_root_path() && std::count(path.begin(), path.end(), "..") == 0;
+}
+
+}  // namespace
+
+bool RewardPack::isOlderThan(double version) const {
+    const auto stored = app_.rememberInfo.rewardVersion;
+    return !stored || *stored < version;
+}
+
+Subscription RewardPack::fetch(double version, const std::string& link, std::function<void()> onUnpacked) {
+    const auto caches = app_.platform.files.cachesFolder();
+    const auto archive = caches / archiveName;
+    return app_.platform.http.request({.url = link, .downloadTo = archive}, [=, this](const HttpResponse& response) {
+        if (!response.isSuccess() || !app_.platform.files.unzip(archive, caches, folderName)) return;
+        app_.rememberInfo.rewardVersion = version;
+        app_.rememberInfo.rewardLink = link;
+        app_.saveRememberInfo();
+        onUnpacked();
+    });
+}
+
+Picture RewardPack::picture(const std::string& image) const {
+    if (!staysInside(image)) return {};
+    return app_.engine.pictures().downloaded(app_.platform.files.cachesFolder() / folderName / (image + ".png"));
+}
+
+void RewardPack::discard() {
+    app_.platform.files.remove(app_.platform.files.cachesFolder() / folderName);
+    app_.rememberInfo.rewardVersion.reset();
+}
+
+}  // namespace vemora::payment

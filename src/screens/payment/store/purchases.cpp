@@ -1,0 +1,119 @@
+#include "screens/payment/store/purchases.h"
+
+#include <array>
+#include <charconv>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "base/base64.h"
+#include "engine/engine.h"
+#include "kit/kavo_popup.h"
+#include "net/velt_client.h"
+
+namespace vemora::payment {
+namespace {
+
+/// How the names of the chip packages end, in the store and on the server alike.
+constexpr std::array packageEndings{".xu_2000", ".xu_5000"};
+
+std::string productPrefix(const App& app) {
+    if (app.isAndroid) return app.packageName;
+    const auto own = app.config.iosStorePackages.find(app.providerCode);
+    return own == app.config.iosStorePackages.end() ? app.config.storePackage : own->second;
+}
+
+}  // namespace
+
+std::string encodeStoreReceipt(std::string_view receipt) {
+    if (receipt.size() < 2) return {};
+    std::string digits(receipt.substr(1, receipt.size() - 2));
+    std::erase(digits, ' ');
+
+    std::string bytes;
+    for (std::size_t start = 0; start < digits.size(); start += 2) {
+        const char* end = digits.data() + std::min(start + 2, digits.size());
+        unsigned char byte = 0;
+        if (std::from_chars(digits.data() + start, end, byte, 16).ptr == end) bytes += static_cast<char>(byte);
+    }
+    return base64::encode(bytes);
+}
+
+Purchases::Purchases(App& app)
+    : app_(app),
+      store_(app.state<Store>()),
+      answerListener_(
+          app.client.addRequestListener(net::onIAPTopupDone, [this](auto result) { onIAPTopupDone(result); })) {}
+
+void Purchases::openStore(Opener opener) {
+    opener_ = opener;
+    productIds_.clear();
+    for (const char* ending : packageEndings) productIds_.push_back(productPrefix(app_) + ending);
+    reported_.clear();
+    answers_.clear();
+    transactions_ = store_.init(storeName(), [this](const StoreTransaction& event) { onStoreTransaction(event); });
+}
+
+std::string Purchases::storeName() const {
+    return app_.isAndroid ? "google" : "apple";
+}
+
+void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
+    if (transaction.state == StoreTransaction::State::purchased) {
+        reported_.push_back(transaction);
+        app_.client.iapTopup(reportOf(transaction));
+    } else {
+        store_.finishTransaction(transaction);
+    }
+    heard.emit();
+}
+
+net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
+    net::IapTopup report{.transId = purchase.identifier,
+                         .transDate = purchase.date,
+                         .packageName = purchase.packageName,
+                         .productId = purchase.productIdentifier,
+                         .token = purchase.token,
+                         .provider = storeName()};
+    const std::string& package = app_.config.storePackage;
+    for (std::size_t index = 0; index < productIds_.size(); ++index) {
+        if (productIds_[index] == purchase.productIdentifier) report.item = package + packageEndings[index];
+    }
+
+    if (opener_ == Opener::topup) {
+        if (purchase.receipt) report.receipt = encodeStoreReceipt(*purchase.receipt);
+        return report;
+    }
+    report.transId = report.transId.value_or("1234");
+    report.transDate = report.transDate.value_or("06/11/2015");
+    report.packageName = report.packageName.value_or(package);
+    report.productId = report.productId.value_or(package + ".100k");
+    report.token = report.token.value_or("77777777");
+    return report;
+}
+
+void Purchases::onIAPTopupDone(net::ResultCode result) {
+    heard.emit();
+    if (result != net::ResultCode::SUCCESS) {
+        const std::string currency = opener_ == Opener::topup ? goldName : " Chip";
+        showPopup(app_.engine.stage(), app_,
+                  {.text = "Có lỗi xảy ra trong quá trình nạp" + currency + ", vui lòng liên hệ " +
+                           app_.client_config.firstHotline() + " để được hỗ trợ. Chân thành xin lỗi!!!"});
+    }
+    if (reported_.empty()) return;
+
+    // An answer does not name its purchase. While one is missing, nobody can tell whose it is.
+    answers_.push_back(result);
+    if (answers_.size() == reported_.size()) settle();
+}
+
+void Purchases::settle() {
+    const auto answers = std::exchange(answers_, {});
+    for (std::size_t index = 0; const StoreTransaction& purchase : std::exchange(reported_, {})) {
+        store_.finishTransaction(purchase);
+        const bool isCredited = answers[index++] == net::ResultCode::SUCCESS;
+        if (isCredited && app_.isAndroid && purchase.productIdentifier)
+            store_.consumePurchase({*purchase.productIdentifier});
+    }
+}
+
+}  // namespace vemora::payment
