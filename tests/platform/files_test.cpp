@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include "support/test_platform.h"
+#include "support/zip_writer.h"
 
 namespace vemora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Entry {
-    std::string name;
-    std::string content = "content";
-    mode_t type = S_IFREG;
-};
+using Entry = ArchiveEntry;
 
 struct FilesTest : testing::Test {
-    void pack(const std::vector<Entry>& entries) {
-        zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, content, type] : entries) {
-            const auto index =
-                zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
-            zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
-            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, (type | 0644u) << 16);
-        }
-        ASSERT_EQ(zip_close(zip), 0);
-    }
+    void pack(const std::vector<Entry>& entries) { writeZip(archive, entries); }
     bool unpack() { return files.unzip(archive, out, "pack"); }
 
     TestPlatform system;

@@ -1,0 +1,185 @@
+#include "app/remember_info.h"
+#include "payment/payment_test.h"
+#include "support/zip_writer.h"
+
+namespace vemora::payment {
+namespace {
+
+class Cashout : public PaymentTest {
+protected:
+    void visit() {
+        open(routes::cashout);
+        step(200);
+    }
+    void leave() {
+        tapText("\uF053");
+        step(600);
+    }
+    void redeem(std::string_view picture) {
+        tapImage(picture);
+        step(250);
+        press("Đồng ý");
+    }
+    void list(const std::vector<std::string>& images) {
+        Value prizes = Value::array();
+        for (int id = 0; const auto& image : images) {
+            ++id;
+            prizes.push(Value::object(
+                {{"id", id}, {"name", "Quà " + std::to_string(id)}, {"gold", 100}, {"image", image}, {"type", 0}}));
+        }
+        server.network.force(RequestCode::REWARD_LIST, Value::object({{"data", prizes}}),
+                             server::InProcessNetwork::always);
+    }
+    int downloads() { return server.http.count("Reward.zip"); }
+
+    const std::filesystem::path caches = system.files.cachesFolder();
+};
+
+TEST_F(Cashout, FetchesThePackOnceAndAgainWhenTheCachesAreEmptied) {
+    visit();
+    shot("payment/cashout");
+    wheel({600, 500}, {0, 40});
+    step(600);
+    shot("payment/cashout_end");
+    leave();
+    EXPECT_EQ(scene(), routes::main_game.name);
+
+    restart();
+    enter();
+    visit();
+    EXPECT_EQ(downloads(), 1);
+    leave();
+
+    system.files.remove(caches / "Reward");
+    visit();
+    EXPECT_EQ(downloads(), 2);
+    EXPECT_TRUE(hasImage("card_20.png"));
+}
+
+TEST_F(Cashout, OffersOnlyTypeZeroByPriceThenId) {
+    Value prizes = Value::array();
+    for (const auto& [id, gold, type] : {std::array{3, 50, 0}, {9, 10, 0}, {1, 20, 1}, {2, 50, 0}}) {
+        prizes.push(Value::object(
+            {{"id", id}, {"name", "#" + std::to_string(id)}, {"gold", gold}, {"image", "chest"}, {"type", type}}));
+    }
+    server.network.force(RequestCode::REWARD_LIST, Value::object({{"data", prizes}}));
+    visit();
+    auto names = texts();
+    std::erase_if(names, [](const auto& text) { return !text.starts_with('#'); });
+    EXPECT_THAT(names, testing::ElementsAre("#9", "#2", "#3"));
+}
+
+TEST_F(Cashout, APictureThatIsMissingOrOutsideThePackGetsAStandInAfterOneMoreFetch) {
+    const std::string outside = system.files.dataFolder() / "server/Reward/chest";
+    list({"card_20", "none", outside, "../Reward/lantern"});
+    visit();
+    step(1000);
+    EXPECT_EQ(downloads(), 2);
+    EXPECT_TRUE(hasImage("card_20.png"));
+    EXPECT_EQ(countImage("gold_5"), 3);
+    shot("payment/cashout_stand_ins");
+}
+
+TEST_F(Cashout, ABadArchiveWritesNothingAndIsNotRemembered) {
+    const auto archive = system.folder() / "hostile.zip";
+    writeZip(archive, {{"Reward/a.png", "a"}, {"Reward/../../escaped", "b"}});
+    for (const HttpResponse& answer :
+         {HttpResponse{200, *system.files.read(archive)}, {200, "no archive"}, {404, ""}}) {
+        server.http.replace("Reward.zip", answer);
+        visit();
+        leave();
+    }
+    EXPECT_EQ(downloads(), 3);
+    EXPECT_FALSE(system.files.exists(caches / "Reward"));
+    EXPECT_FALSE(system.files.exists(caches.parent_path() / "escaped"));
+    EXPECT_FALSE(app.rememberInfo.rewardVersion);
+    EXPECT_EQ(sent(RequestCode::REWARD_LIST), 0);
+}
+
+TEST_F(Cashout, ChecksTheBalanceThenShowsTheCardAndListsIt) {
+    visit();
+    press("LỊCH SỬ");
+    EXPECT_TEXT("Bạn chưa có lịch sử đổi thưởng nào");
+    press("THẺ CÀO");
+    for (const auto& [gold, text] : {std::pair{49'999, "Bạn cần có 50.000 Ruvo để đổi thưởng"},
+                                     {59'999, "Bạn cần có 10.000 Ruvo để duy trì tài khoản"}}) {
+        app.player.gold = gold;
+        redeem("card_20.png");
+        EXPECT_TEXT(text);
+        step(200);
+        press("Đóng");
+    }
+    EXPECT_EQ(sent(RequestCode::CASH_OUT), 0);
+
+    app.player.gold = alice->gold = 60'000;
+    redeem("card_20.png");
+    step(200);
+    EXPECT_TEXT(
+        "Serial và Mã Thẻ Vemora 20K của bạn là: \nSerial: DEMO-0001\nCode  : 0000 0000 0000\nThẻ của bạn sẽ hết hạn "
+        "vào ngày  :  31/12/2099");
+    shot("payment/cashout_card");
+    press("Đóng");
+    EXPECT_TEXT("10.000 Ruvo");
+
+    press("LỊCH SỬ");
+    EXPECT_TEXT("Đã nhận thưởng");
+    EXPECT_FALSE(hasText("10.000 Ruvo"));
+    shot("payment/cashout_history");
+
+    server.network.force(RequestCode::CASHOUT_HISTORY,
+                         Value::object({{"data", Value::array({Value::object({{"status", 5}})})}}));
+    press("LỊCH SỬ");
+    EXPECT_EQ(countText("xxx"), 2);
+    EXPECT_FALSE(hasText("Đã nhận thưởng"));
+}
+
+TEST_F(Cashout, AGiftNeedsAPhoneNumber) {
+    app.scenes.add<Opener>(routes::update, app);
+    visit();
+    app.player.mobile = "123456789";
+    redeem("lantern.png");
+    EXPECT_TRUE(hasTextContaining("Yêu cầu đổi Đèn lồng Hội An của bạn đã được chấp nhận."));
+    press("Đóng");
+    EXPECT_EQ(overlay(), "");
+
+    app.player.mobile = "12345678";
+    redeem("lantern.png");
+    press("Đóng");
+    EXPECT_EQ(overlay(), routes::update.name);
+}
+
+TEST_F(Cashout, HoldsThePlayerUntilTheAnswerWhichNamesItsOwnPrize) {
+    visit();
+    server.network.hold(RequestCode::CASH_OUT, 2);
+    redeem("card_20.png");
+    leave();
+    ASSERT_EQ(scene(), routes::cashout.name);
+
+    step(10'000);
+    redeem("card_50.png");
+    server.network.release();
+    step(50);
+    EXPECT_TRUE(hasTextContaining("Thẻ Vemora 20K của bạn là: \nSerial: DEMO-0001"));
+    EXPECT_TRUE(hasTextContaining("Thẻ Vemora 50K của bạn là: \nSerial: DEMO-0002"));
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Cashout, TellsRefusals) {
+    visit();
+    const std::pair<server::Answer, const char*> refusals[] = {
+        {ResultCode::INVALID_GOLD, "Bạn cần có 120.000 Ruvo để đổi thưởng"},
+        {ResultCode::INVALID_BALANCE, "Bạn cần có 10.000 Ruvo để duy trì tài khoản"},
+        {ResultCode::CASHOUT_OVER_AMOUNT_DAY, "Kho thẻ đã hết."},
+        {ResultCode::UNKNOWN_ERROR, "Có lỗi xảy ra vui lòng thử lại."},
+        {Value::object({{"status", 3}}), "Thẻ Vemora 50K của bạn đã bị từ chối"},
+    };
+    for (const auto& [answer, text] : refusals) {
+        server.network.force(RequestCode::CASH_OUT, answer);
+        redeem("card_50.png");
+        EXPECT_TRUE(hasTextContaining(text)) << describe();
+    }
+    EXPECT_EQ(app.player.gold, 500'000);
+}
+
+}  // namespace
+}  // namespace vemora::payment
