@@ -8,6 +8,10 @@ if(areas_wanted MATCHES "shedding|comparing|dice")
   list(APPEND areas_wanted table)
 endif()
 
+if(areas_wanted MATCHES "payment")
+  list(APPEND areas_wanted lobby)
+endif()
+
 set(areas_unknown ${areas_wanted})
 list(REMOVE_ITEM areas_unknown all none ${all_areas})
 if(areas_unknown)
