@@ -109,6 +109,9 @@ void DiceTable::storeBalances(const net::MatchResultUser& user) {
 // Anything may have been missed, so the table is drawn from nothing.
 void DiceTable::initSubInfo(const table::SubInfoRecord& match) {
     if (match.users.empty()) return;
+    const net::RoomUserRecord& me = match.users.front();
+    if (me.id == app.player.userId) storeBalances({.koin = me.koin, .gold = me.gold});
+
     std::vector<net::DiceThrow> history = match.history;
     keepLatest(history, variant_.historyLength);
     clearTable(match.room.state < currentState_ || !std::ranges::equal(history, history_, isSameThrow));
@@ -118,7 +121,7 @@ void DiceTable::initSubInfo(const table::SubInfoRecord& match) {
     updateState(match.room);
     pot_.updateTotalPotValue(match.room);
     if (match.room.state == RoundState::END && !history_.empty()) initResult(history_.back());
-    if (match.room.state == RoundState::BET) restoreChips(match.room, match.users.front());
+    if (match.room.state == RoundState::BET) restoreChips(match.room, me);
 }
 
 void DiceTable::restoreChips(const net::RoomRecord& room, const net::RoomUserRecord& me) {

@@ -1,0 +1,243 @@
+#include "app/services/mini_games.h"
+#include "support/table/table_test.h"
+
+namespace vemora {
+namespace {
+
+using net::RequestCode;
+using net::ResultCode;
+using net::TaiXiuAction;
+
+constexpr Vec2 taiPad{278, 380}, xiuPad{922, 380};
+constexpr double roundTime = 42'000;
+const server::RequestKind addBet{RequestCode::TAI_XIU, TaiXiuAction::ADD_BET};
+const server::RequestKind subscribe{RequestCode::TAI_XIU, TaiXiuAction::SUBSCRIBE};
+
+class TaiXiu : public TableTest {
+protected:
+    TaiXiu() {
+        loginAs("alice");
+        games().prepareTaiXiu();
+    }
+
+    MiniGames& games() { return app.state<MiniGames>(); }
+    void openWindow() {
+        games().open(MiniGame::taiXiu);
+        step(50);
+    }
+    bool isOpen() { return hasImage("taixiu"); }
+    void press(Vec2 place) {
+        tap(place);
+        step(50);
+    }
+    void push(const Value& payload) { notify(net::NotifyCode::TAI_XIU, payload); }
+    void await(const char* text) { ASSERT_TRUE(waitForText(text, roundTime)) << describe(); }
+    std::string stakeOn(Vec2 pad) {
+        for (const Sight& sight : tree()) {
+            if (sight.kind == Sight::Kind::text && sight.box.contains(pad + Vec2{0, 120})) return sight.name;
+        }
+        return {};
+    }
+    int roadLength() { return countImage("vi_tai") + countImage("vi_xiu"); }
+};
+
+TEST_F(TaiXiu, PlaysARoundToTheDiceThatTheServerNamed) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    open(routes::main_game);
+    openWindow();
+    EXPECT_TRUE(hasImage("_gold") && hasText("30")) << describe();
+    tapImage("btn_i");
+    EXPECT_TRUE(waitForText("Chưa có lịch sử", 200));
+    press(xiuPad);
+    tapText("50K");
+    press(taiPad);
+    EXPECT_EQ(server.network.last(addBet),
+              Value::object({{"type", 214}, {"bet", 50'000}, {"pot", 1}, {"chipType", 1}}));
+    EXPECT_EQ(stakeOn(taiPad), "50.000");
+    EXPECT_EQ(stakeOn(xiuPad), "500");
+    EXPECT_TRUE(games().globalExpire);
+    step(12'000);
+    shot("slot/tai_xiu_bets");
+
+    await("Ngừng nhận cược và cân cửa");
+    press(taiPad);
+    EXPECT_TRUE(hasText("Nhà cái chưa nhận cược!"));
+    await("Kết thúc ván");
+    step(600);
+    for (const char* image : {"xucxac_6", "xucxac_1", "xucxac_4", "text_tai_2", "text_xiu_1"})
+        EXPECT_TRUE(hasImage(image)) << image;
+    EXPECT_FALSE(hasImage("2_bat"));
+    EXPECT_TRUE(hasText("47.000"));
+    EXPECT_EQ(app.player.gold, 547'000);
+    EXPECT_EQ(account().gold, 547'000);
+    EXPECT_EQ(roadLength(), 20);
+    shot("slot/tai_xiu_result");
+
+    step(3000);
+    tapImage("btn_i");
+    step(100);
+    EXPECT_TRUE(hasText("Tài 11") && hasText("97.500")) << describe();
+    shot("slot/tai_xiu_history");
+    press({20, 20});
+    EXPECT_TRUE(isOpen() && !hasText("LỊCH SỬ"));
+
+    await("Bắt đầu xóc");
+    step(1000);
+    shot("slot/tai_xiu_shake");
+    press(taiPad);
+    EXPECT_FALSE(hasImage("xucxac_6") || hasImage("text_tai_2"));
+    EXPECT_EQ(server.network.count(addBet), 2);
+    await("Nhà cái nhận cược!");
+    press(taiPad);
+    EXPECT_EQ(server.network.count(addBet), 3);
+}
+
+TEST_F(TaiXiu, SwitchesCurrencyAndCancelsOnlyWhatIsOnShow) {
+    openWindow();
+    press(taiPad);
+    tapImage("_gold");
+    step(50);
+    EXPECT_EQ(server.network.last(subscribe)["chipType"], 0);
+    EXPECT_EQ(stakeOn(taiPad), "0");
+    press(xiuPad);
+    EXPECT_EQ(account().koin, 2'000'000 - 500);
+    tapText("HỦY CƯỢC");
+    step(50);
+    EXPECT_EQ(stakeOn(xiuPad), "0");
+    EXPECT_EQ(account().koin, 2'000'000);
+    tapImage("_chip");
+    step(50);
+    EXPECT_EQ(stakeOn(taiPad), "500");
+}
+
+TEST_F(TaiXiu, TellsRefusalsAndChangesNothing) {
+    const std::pair<server::Answer, const char*> refusals[] = {
+        {Value::object({{"ResultCode", 23}}), "Ván mới chưa bắt đầu. Vui lòng đợi giây lát!"},
+        {Value::object({{"ResultCode", 15}, {"pot", 1}, {"total", 500}}), "Tiền cược không hợp lệ"},
+        {ResultCode::BAD_REQUEST, "Tiền cược không hợp lệ"}};
+    openWindow();
+    for (const auto& [answer, text] : refusals) {
+        server.network.force(addBet, answer);
+        press(taiPad);
+        EXPECT_TRUE(hasText(text)) << text;
+        step(3000);
+    }
+    account().gold = 499;
+    press(taiPad);
+    EXPECT_TRUE(hasText("Tiền cược không hợp lệ"));
+    EXPECT_EQ(stakeOn(taiPad), "0");
+    EXPECT_FALSE(games().globalExpire);
+
+    server.network.force(
+        addBet, {ResultCode::BAD_REQUEST, Value::object({{"pot", 0}, {"total", 5000}, {"totalPot", 2'000'000}})});
+    press(xiuPad);
+    EXPECT_EQ(stakeOn(xiuPad), "5.000");
+    EXPECT_TRUE(hasText("2.000K"));
+}
+
+TEST_F(TaiXiu, RefundsWhatTheOtherSideDoesNotMatch) {
+    server.dealer.fixNextRoll("TAI_XIU", {3, 3, 4});
+    account().gold = 20'000'000;
+    openWindow();
+    tapText("500K");
+    for (int count = 0; count < 40; ++count) press(taiPad);
+    await("Ngừng nhận cược và cân cửa");
+    EXPECT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
+    const Money refunded = account().gold;
+    EXPECT_GT(refunded, 0);
+    EXPECT_EQ(countText(stakeOn(taiPad)), 3) << "Her stake is all of Tài, and as much as Xỉu";
+    await("Kết thúc ván");
+    EXPECT_TRUE(hasImage("text_xiu_2"));
+    EXPECT_EQ(app.player.gold, refunded);
+}
+
+TEST_F(TaiXiu, NeverShowsANegativeStake) {
+    openWindow();
+    tapText("5K");
+    press(taiPad);
+    for (const int pot : {0, 1}) push(Value::object({{"type", 7}, {"pot", pot}, {"payback", 1500}}));
+    EXPECT_TRUE(hasText("Bạn đã được hoàn trả 1.500 cửa xỉu"));
+    EXPECT_EQ(stakeOn(xiuPad), "0");
+    EXPECT_EQ(stakeOn(taiPad), "3.500");
+}
+
+TEST_F(TaiXiu, FollowsTheRoundWhileClosedAndAcrossScenes) {
+    server.dealer.fixNextRoll("TAI_XIU", {1, 2, 3});
+    open(routes::main_game);
+    openWindow();
+    press(xiuPad);
+    press({CX, 470});
+    EXPECT_TRUE(isOpen());
+    const int requests = server.network.count(RequestCode::TAI_XIU);
+    press({CX, 760});
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(server.network.count(RequestCode::TAI_XIU), requests);
+
+    sitDown("TLMN", {.bots = 0}, 1000, ChipType::gold);
+    ASSERT_TRUE(waitFor([&] { return app.player.gold == 500'475; }, roundTime));
+    EXPECT_EQ(seat(1).chipValue(), 500'475);
+    EXPECT_FALSE(hasText("Kết thúc ván"));
+
+    openWindow();
+    EXPECT_TRUE(hasImage("xucxac_3") && hasImage("text_xiu_2") && hasText("8")) << describe();
+    EXPECT_FALSE(hasImage("2_bat"));
+}
+
+TEST_F(TaiXiu, HeedsOnlyPushesOfItsOwnCurrency) {
+    const auto ending = [](int chipType, const std::vector<int>& faces) {
+        return Value::object({{"type", 3},
+                              {"room", Value::object({{"chipType", chipType}, {"state", 2}, {"timeCountDown", 9.5}})},
+                              {"vi", Value::object({{"point", 12}, {"faces", faces}})},
+                              {"chip", 777},
+                              {"chipChange", 250'000}});
+    };
+    openWindow();
+    push(ending(0, {4, 4, 4}));
+    push(Value::object({{"type", 6}, {"chipType", 0}}));
+    EXPECT_TRUE(isOpen() && !hasImage("xucxac_4"));
+    EXPECT_EQ(app.player.koin, 2'000'000);
+
+    push(ending(1, {4, 9, -1}));
+    EXPECT_FALSE(hasImage("xucxac_4")) << "Dice out of range draw nothing";
+    EXPECT_TRUE(hasText("250K") && hasText("10")) << describe();
+    EXPECT_EQ(app.player.gold, 777);
+    push(Value::object({{"type", 6}, {"chipType", 1}}));
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(TaiXiu, KeepsTheLatestTwentyResultsOnTheRoad) {
+    for (const int length : {25, 3, 0}) {
+        Value history = Value::array();
+        for (int left = length; left > 0; --left) {
+            history.push(Value::object({{"point", left > 20 ? 11 : 10}, {"faces", std::vector{3, 3, 4}}}));
+        }
+        server.network.force(subscribe, Value::object({{"room", Value::object({{"state", 1}})}, {"history", history}}));
+        openWindow();
+        EXPECT_EQ(countImage("vi_xiu"), std::min(length, 20));
+        EXPECT_FALSE(hasImage("vi_tai"));
+        EXPECT_EQ(hasImage("xucxac_4"), length > 0);
+    }
+}
+
+TEST_F(TaiXiu, ShowsItsRules) {
+    openWindow();
+    tapImage("btn_hoi");
+    step(600);
+    EXPECT_TRUE(hasTextContaining("Bước 2: Chọn số Ruvo/ Xu đặt cược"));
+    shot("slot/tai_xiu_rules");
+}
+
+TEST_F(TaiXiu, LeavesNothingBehindWhenDestroyedInMidShake) {
+    games().destroyAll();
+    step();
+    const Stats before = stats();
+    openWindow();
+    await("Bắt đầu xóc");
+    step(500);
+    games().destroyAll();
+    step(roundTime);
+    EXPECT_EQ(stats(), before);
+}
+
+}  // namespace
+}  // namespace vemora
