@@ -172,11 +172,12 @@ void winningFrame(Canvas& c, int step) {
 }
 
 /// A length of the win banner's bar. True for the two ends, pieces 1 and 4, where it stops under an emblem.
-bool bannerPiece(Canvas& c, int piece) {
+bool bannerPiece(Canvas& c, int piece, Color studColor) {
     const int shift = piece == 1 ? 50 : piece == 4 ? -50 : 0;
     const Shape bar = box(100, 46).at(shift, 0);
     c.fill(bar, rgb(0xffbe00));
     c.stroke(bar, ink::white, 1);
+    if (shift == 0) c.fill(box(6, 6).at(piece == 2 ? -28 : 28, 0), studColor);
     return shift != 0;
 }
 
@@ -193,10 +194,10 @@ void addSlotMachines(Catalogue& catalogue) {
     for (int step = 1; step <= 4; ++step) {
         const std::string number = std::to_string(step);
         icons.add("addgold_" + number, 64, 64, [=](Canvas& c) {
-            if (bannerPiece(c, step)) coin(c, {}, 29);
+            if (bannerPiece(c, step, ink::white)) coin(c, {}, 29);
         });
         icons.add("addred_" + number, 64, 64, [=](Canvas& c) {
-            if (bannerPiece(c, step)) ruby(c, {.scale = 0.58});
+            if (bannerPiece(c, step, ink::red)) ruby(c, {.scale = 0.58});
         });
         catalogue.sheet("img_v3/highlight_efx").add("slot_efx_slot_" + number, 166, 166, [=](Canvas& c) {
             winningFrame(c, step);
