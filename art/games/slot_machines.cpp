@@ -172,7 +172,7 @@ void winningFrame(Canvas& c, int step) {
 }
 
 /// A length of the win banner's bar. True for the two ends, pieces 1 and 4, where it stops under an emblem.
-bool bannerPiece(Canvas& c, int piece, Color studColor) {
+bool bannerPiece(Canvas& c, int piece, Ink studColor) {
     const int shift = piece == 1 ? 50 : piece == 4 ? -50 : 0;
     const Shape bar = box(100, 46).at(shift, 0);
     c.fill(bar, rgb(0xffbe00));
