@@ -16,7 +16,7 @@ namespace vemora {
 struct LaunchOptions {
     Config config;
     std::optional<Folders> folders;  ///< Only with --data-dir.
-    Size window{1200, 800};
+    Size window{1280, 720};
 };
 
 struct Program {

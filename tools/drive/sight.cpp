@@ -42,7 +42,11 @@ bool collect(Node& node, const Transform& parentToStage, Box clip, std::vector<S
         sights[own].box = isFirst ? sights[child].box : sights[own].box.united(sights[child].box);
         sights[own].shown = isFirst ? sights[child].shown : sights[own].shown.united(sights[child].shown);
     }
-    if (sights.size() == own + 1) sights.pop_back();
+    // A clipping group, such as a text field, has a place on the screen even while it is empty.
+    if (sights.size() == own + 1) {
+        sights.pop_back();
+        if (group->clip && !clip.isEmpty()) sights.push_back({&node, Sight::Kind::other, {}, node.stageBounds(), clip});
+    }
     return sights.size() > own;
 }
 

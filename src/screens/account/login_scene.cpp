@@ -1,5 +1,7 @@
 #include "screens/account/login_scene.h"
 
+#include <fmt/format.h>
+
 #include "app/config.h"
 #include "app/remember_info.h"
 #include "app/services/lobby_services.h"
@@ -20,9 +22,10 @@ constexpr double fadeInTime = 500;
 constexpr double updatePromptDelay = 500;
 
 std::string updateText(bool isForced) {
-    return std::string("Đã có phiên bản mới của") + gameName +
-           (isForced ? ", bạn cần phải cập nhật phiên bản mới nhất để có thể tiếp tục chơi!"
-                     : ", bạn vui lòng cập nhật phiên bản mới nhất để có thể trải nghiệm game một cách tốt nhất!");
+    return fmt::format(
+        "Đã có phiên bản mới của{}{}", gameName,
+        isForced ? ", bạn cần phải cập nhật phiên bản mới nhất để có thể tiếp tục chơi!"
+                 : ", bạn vui lòng cập nhật phiên bản mới nhất để có thể trải nghiệm game một cách tốt nhất!");
 }
 
 }  // namespace

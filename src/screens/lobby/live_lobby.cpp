@@ -15,19 +15,24 @@ using net::ResultCode;
 
 constexpr double tileSize = 256 * 0.8;
 constexpr double columnWidth = 220;
-constexpr double roomAfterLastTile = 47;
+/// From the last tile's centre; with a gap on top, it lets that tile scroll clear of the launcher.
+constexpr double roomAfterLastTile = 157;
 
 /// The game that this lobby subscribed to last. It outlives the scene and the login.
 struct SubscribedGame {
     std::optional<int> gameId;
 };
 
+double gapIn(double width) {
+    return (width - 4 * columnWidth) / 10;
+}
+
 /// One or two tiles stand in the middle; more fill two rows, column by column.
 Vec2 placeInGrid(std::size_t index, std::size_t count, Size area) {
     const double upperRow = area.height / 2 - 130, lowerRow = area.height / 2 + 100;
     if (count == 1) return {area.width / 2, lowerRow};
     if (count == 2) return {area.width / 2 + (index == 0 ? -tileSize : tileSize), lowerRow};
-    const double gap = (area.width - 4 * columnWidth) / 10;
+    const double gap = gapIn(area.width);
     const std::size_t column = index / 2;
     return {gap + columnWidth / 2 + static_cast<double>(column) * (columnWidth + gap),
             index % 2 == 0 ? upperRow : lowerRow};
@@ -82,7 +87,7 @@ void LiveLobby::drawGrid(const Zones& zones) {
     for (std::size_t index = 0; const net::ZoneRecord& zone : zones) {
         const Vec2 at = placeInGrid(index++, zones.size(), area_.clip->size());
         addZoneTile(grid, app_, zone, tileSize, at, [this, zone] { tapped(zone); });
-        area_.setScrollLength(at.x + tileSize / 2 + roomAfterLastTile);
+        area_.setScrollLength(at.x + gapIn(screen().W) + roomAfterLastTile);
     }
     area_.scrollToStart(200);
 }

@@ -18,6 +18,10 @@ namespace {
 constexpr Box panel = Box::around({}, StakePanel::panelSize);
 constexpr Money diceStake = 1000;
 
+// The captions are in the theme's dark colours, so the tabs are light.
+constexpr Color selectedTabColor = Color::rgb(255, 238, 190);
+constexpr Color unselectedTabColor = Color::rgb(196, 138, 150);
+
 /// Three rows of stakes show; any more scroll.
 constexpr Box gridWindow{panel.left, -100, panel.right, panel.bottom - 8};
 constexpr Vec2 firstStake{-320, -50};
@@ -61,18 +65,19 @@ void StakePanel::addDiceRooms() {
 }
 
 void StakePanel::addTab(ChipType currency, const char* caption, double centre) {
-    const auto addFace = [&](const char* frame, Color textColor) -> Node& {
+    const auto addFace = [&](const char* frame, Color plateColor, Color textColor) -> Node& {
         auto& face = add<kavo_button>(app_, {.defaultSrc = app_.assets.frame("button", frame),
                                              .size = {300, 92},
                                              .text = caption,
                                              .fontSize = normalFontSize,
                                              .at = {centre, panel.top + 56},
+                                             .foregroundColor = plateColor,
                                              .onRelease = [this, currency] { select(currency); }});
         face.label()->color = textColor;
         return face;
     };
-    tabs_[currency] = {.selected = addFace("btn_long_on", app_.theme.warningColor),
-                       .unselected = addFace("btn_long_off", app_.theme.accentHighlightColor)};
+    tabs_[currency] = {.selected = addFace("btn_long_on", selectedTabColor, app_.theme.warningColor),
+                       .unselected = addFace("btn_long_off", unselectedTabColor, app_.theme.accentHighlightColor)};
 }
 
 void StakePanel::addGrid(ChipType currency, const std::vector<Money>& stakes, const std::vector<Money>& available) {

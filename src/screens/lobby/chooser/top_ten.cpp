@@ -16,6 +16,7 @@ constexpr double margin = 15;
 constexpr double rankEnd = 50;
 constexpr double rowGap = 20;
 constexpr Color ruleColor = Color::rgb(38, 25, 11);
+constexpr std::array medalColors{Color::rgb(255, 209, 102), Color::rgb(205, 214, 228), Color::rgb(226, 150, 96)};
 
 }  // namespace
 
@@ -38,9 +39,10 @@ TopTen::TopTen(App& app, Vec2 topLeft) : Group(app.engine, topLeft) {
     Group& rows = list.content();
     const double lineHeight = nameHead.height();
     double middle = lineHeight / 2;
-    for (int rank = 1; Weak<Text> & name : names_) {
-        write(rows, std::to_string(rank++) + ".", {rankEnd, middle}, anchors::right);
-        name = write(rows, "(chưa có)", {nameHead.x - list.x, middle});
+    for (std::size_t row = 0; row < names_.size(); ++row) {
+        Text& rank = write(rows, std::to_string(row + 1) + ".", {rankEnd, middle}, anchors::right);
+        names_[row] = write(rows, "(chưa có)", {nameHead.x - list.x, middle});
+        if (row < medalColors.size()) rank.color = names_[row]->color = medalColors[row];
         rows.add<Rect>({.size = {listSize.width, 2},
                         .at = {0, middle + (lineHeight + rowGap) / 2},
                         .anchor = anchors::left,

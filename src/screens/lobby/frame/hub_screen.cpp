@@ -4,6 +4,7 @@
 #include "app/services/promotions.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_popup.h"
+#include "kit/labels.h"
 #include "net/session.h"
 #include "net/velt_client.h"
 #include "screens/lobby/services/headline_ticker.h"
@@ -103,6 +104,7 @@ void HubScreen::addGiftCodeButton() {
     addTurningLight(gift, app_, {160, 160}, {-4, 0});
     addImageButton(gift, app_, app_.assets.frame("button", "gold_5"), {123, 104}, {},
                    [this] { openOverlay(routes::gift_code); });
+    addShadowedText(gift, {.text = "Giftcode", .font = fontStyleBold, .size = 22, .at = {0, 22}});
 }
 
 }  // namespace vemora::lobby

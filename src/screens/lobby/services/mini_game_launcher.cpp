@@ -38,8 +38,10 @@ public:
         : Group(app.engine, {app.engine.screen().MAXX - edgeDistance, CY - 100}),
           catcher_(addHitArea(*this, {2 * screen().W, 2 * screen().H})) {
         catcher_.isHitTestable = false;
+        // The dark disc sets the icon off from whatever it floats over.
+        add<Circle>({.radius = 58, .color = colors::black, .alpha = 0.6});
         add<Image>({.picture = app.assets.frame("button", "icon_minigame"), .size = {104, 104}});
-        addHitArea(*this, {180, 180});
+        addHitArea(*this, {120, 120});  // Any larger, and it takes the taps on the stakes and tiles beside it.
         for (const Spoke& spoke : spokes) {
             auto& button = addImageButton(*this, app, app.assets.frame(spoke.sheet, spoke.frame), {70, 70}, {},
                                           [&app, &spoke] { app.state<MiniGames>().open(spoke.game); });

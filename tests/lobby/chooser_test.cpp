@@ -1,0 +1,152 @@
+#include "lobby_fixture.h"
+#include "net/velt_client.h"
+
+namespace vemora::lobby {
+namespace {
+
+using enum RequestCode;
+
+class TableStandIn final : public Screen {
+public:
+    TableStandIn(App& app, TableSceneParams given) : Screen(app), params(std::move(given)) {}
+    void create() override {}
+    void updateOwnSeat() override { ++seatUpdates; }
+    std::optional<ChipType> tableCurrency() const override { return ChipType::koin; }
+
+    TableSceneParams params;
+    int seatUpdates = 0;
+};
+
+class Chooser : public LobbyTest {
+protected:
+    Chooser() {
+        app.scenes.add<TableStandIn>(routes::ingame, app);
+        app.scenes.add<TableStandIn>(routes::ingame2, app);
+    }
+
+    void enter(int zoneId) {
+        arriveFromLogin();
+        tapZone(zoneId);
+    }
+
+    TableStandIn& table() { return dynamic_cast<TableStandIn&>(*app.scenes.current()); }
+    Value joined() { return server.network.last(JOIN_ROOM); }
+    static Value stake(Money bet, int type) { return Value::object({{"bet", bet}, {"type", type}}); }
+};
+
+TEST_F(Chooser, JoinsATableAndLeavesTheLobbysChatBehind) {
+    enter(9);
+    tapZone(26);
+    tapText("Bàn Xu");
+    tapAndSettle("10K");
+    ASSERT_EQ(scene(), routes::ingame.name);
+    EXPECT_EQ(joined(), stake(10'000, 0));
+    EXPECT_EQ(table().params.lobbyName, "PHOM_SOLO");
+    EXPECT_EQ(table().params.title, "game_26");
+    EXPECT_EQ(table().params.tableDetails.bet, 10'000);
+    EXPECT_FALSE(hasImage("btn_chat") || hasImage("headline"));
+
+    push(NotifyCode::GLOBAL_CHAT, Value::object({{"user", Value::object({{"id", 99}})}, {"message", "missed"}}));
+    for (const int chipType : {1, 0}) {
+        push(NotifyCode::UPDATE_MONEY, Value::object({{"change", 1}, {"total", 5}, {"chipType", chipType}}));
+        EXPECT_EQ(table().seatUpdates, chipType == 0 ? 1 : 0);
+    }
+
+    visit(routes::table_chooser_cashout);
+    EXPECT_TRUE(hasText("PHỎM SOLO") && hasImage("btn_chat"));
+    EXPECT_FALSE(hasImage("chamthan"));
+    EXPECT_EQ(app.rememberInfo.timeLogin, 2);
+}
+
+TEST_F(Chooser, LaysOutTheStakesAndLocksThoseNotOpen) {
+    server.network.force(JOIN_ROOM, ResultCode::INVALID_CHIP);
+    server.network.force(JOIN_ROOM, ResultCode::INVALID_PASSWORD);
+    visit(routes::table_chooser_cashout(
+        {.zoneId = 13,
+         .lobbyName = "MAUBINH",
+         .listBet = net::StakeLists{.gold = {700}, .koin = {5000, 10'000, 250'000, 2'500'000, 300}},
+         .listBetAvailable = net::StakeLists{.koin = {5000, 900}},
+         .chipType = ChipType::koin}));
+    EXPECT_TRUE(hasText("250K") && hasText("2M"));
+    EXPECT_FALSE(hasText("700") || hasText("900"));
+    EXPECT_EQ(findText("300")->box.centre(), findText("5.000")->box.centre() + Vec2(0, 105));
+    EXPECT_EQ(countImage("thanh_tien_2"), 4);
+    tapText("10K");
+    EXPECT_EQ(sent(JOIN_ROOM), 0);
+
+    for (const char* refusal : {"CHIP không đủ để tham gia bàn chơi này!!!", "Mật khẩu bàn chơi không đúng"}) {
+        tapAndSettle("5.000");
+        EXPECT_TRUE(hasText(refusal));
+        tapAndSettle("Đóng");
+    }
+    EXPECT_EQ(app.rememberInfo.timeLogin, 1);
+    tapText("Bàn Ruvo");
+    EXPECT_TRUE(hasText("700") && !hasText("5.000"));
+}
+
+TEST_F(Chooser, WaitsForOneJoinAtATimeAndHearsALateAnswer) {
+    enter(20);
+    EXPECT_FALSE(hasText("Bàn Xu"));
+    server.network.hold(JOIN_ROOM);
+    tapImage("icon_room_gold.png");
+    tapImage("icon_room_koin.png");
+    EXPECT_EQ(joined(), stake(1000, 1));
+
+    step(11'000);
+    tapImage("icon_Thu.png");
+    server.network.release();
+    settle();
+    EXPECT_EQ(scene(), routes::ingame.name) << "A player whom the server has seated must end up at the table";
+}
+
+TEST_F(Chooser, GoesHomeFromAZoneThatItCannotPlay) {
+    visit(routes::table_chooser_cashout);
+    EXPECT_EQ(scene(), routes::main_game.name);
+    EXPECT_FALSE(app.client.currentGame());
+
+    tapZone(13);
+    visit(routes::table_chooser_cashout({.zoneId = 30, .lobbyName = "Xeng_Hoaqua"}));
+    EXPECT_EQ(scene(), routes::main_game.name);
+    visit(routes::table_chooser_cashout);
+    EXPECT_TRUE(hasText("MẬU BINH"));
+}
+
+TEST_F(Chooser, TheTopTenCutsLongNamesBetweenLetters) {
+    const auto serve = [this](const std::vector<std::string>& names) {
+        Value users = Value::array();
+        for (const auto& name : names) users.push(Value::object({{"displayName", name}}));
+        server.network.force(TOP_LEVEL_BY_GAME, Value::object({{"topUsers", users}}));
+    };
+    serve({"fourteen bytes", "fifteen of them", "Nguyen Van Đức"});
+    enter(13);
+    EXPECT_TRUE(hasText("fourteen bytes") && hasText("fifteen of t ...") && hasText("Nguyen Van  ...")) << describe();
+    EXPECT_TRUE(hasText("(chưa có)"));
+
+    serve({"a", "b", "c", "d", "e", "f", "g", "h", "i", "tenth", "eleventh"});
+    visit(routes::table_chooser_cashout);
+    drag({200, 600}, {200, 200});
+    settle();
+    EXPECT_TRUE(hasText("tenth") && !hasText("eleventh"));
+}
+
+TEST_F(Chooser, SlotJackpotsCountLiveAndMachinesCostThePremiumCurrency) {
+    server.network.force(GET_ROOMS, Value::object({{"rooms", R"([{"id":793,"bet":100,"funds":999999999},
+        {"id":794,"bet":1000,"funds":5000}, {"id":1,"bet":5,"funds":1000000000}])"}}));
+    enter(21);
+    EXPECT_TRUE(hasText("999.999.999") && hasText("1.000.000K"));
+    EXPECT_FALSE(hasText("BẢNG XẾP HẠNG"));
+
+    push(NotifyCode::ACTIONS_IN_LOBBY, Value::object({{"roomId", 4}, {"jackpot", 1}}));
+    push(NotifyCode::ACTIONS_IN_LOBBY, Value::object({{"roomId", 794}, {"jackpot", 2000}}));
+    EXPECT_FALSE(hasText("2.000"));
+    settle();
+    EXPECT_TRUE(hasText("2.000") && hasText("999.999.999"));
+
+    tapImage("794_0");
+    settle();
+    EXPECT_EQ(joined(), stake(1000, 1));
+    EXPECT_EQ(scene(), routes::ingame2.name);
+}
+
+}  // namespace
+}  // namespace vemora::lobby

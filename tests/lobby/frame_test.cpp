@@ -1,0 +1,213 @@
+#include "app/config.h"
+#include "app/services/promotions.h"
+#include "kit/glyphs.h"
+#include "lobby_fixture.h"
+
+namespace vemora::lobby {
+namespace {
+
+using enum RequestCode;
+
+constexpr const char* gateText = "Vui lòng vào chơi game và quay lại sau để sử dụng chức năng";
+constexpr const char* megaphone = "\uF0A1";
+
+using Frame = LobbyTest;
+
+Visit chooser() {
+    return routes::table_chooser_cashout({.zoneId = 13, .lobbyName = "MAUBINH"});
+}
+
+TEST_F(Frame, EveryButtonLeadsToItsScreen) {
+    using namespace routes;
+    app.rememberInfo.timeLogin = 2;
+    app.state<Promotions>().daily_login.emplace();
+    app.state<Promotions>().consecutive_days_login.emplace();
+    constexpr struct {
+        Route<> from;
+        const char* image;
+        Route<> to;
+    } ways[] = {
+        {main_game, "icon_quydoi.png", cashout},
+        {main_game, "icon_xephang.png", top_player},
+        {main_game, "icon_FreeXu.png", free_chip_v2},
+        {main_game, "icon_friend.png", friends},
+        {main_game, "icon_Thu.png", message},
+        {main_game, "avaBorder", usercp},
+        {main_game, "gold_5", gift_code},
+        {main_game, "_gold", topup_new},
+        {list_game, "icon_achievement", achievement},
+        {list_game, "icon_dailyquest", daily_quest},
+        {list_game, "icon_dailylogin", daily_login},
+        {list_game, "btn_topup", topup_new},
+    };
+    for (const auto& [from, image, to] : ways) {
+        visit(from);
+        tapImage(image);
+        step(700);
+        EXPECT_EQ(overlay().empty() ? scene() : overlay(), to.name) << image;
+    }
+
+    visit(main_game);
+    tapText(megaphone);
+    step(300);
+    EXPECT_EQ(scene(), main_game.name);
+    step(200);
+    EXPECT_EQ(scene(), annoucement.name);
+    visit(chooser());
+    tapText(megaphone);
+    EXPECT_EQ(scene(), annoucement.name);
+}
+
+TEST_F(Frame, TheFirstRunGateHoldsOnTwoOfTheFourScreens) {
+    const std::pair<Visit, bool> screens[] = {
+        {routes::main_game, true}, {chooser(), true}, {routes::main_game_bak, false}, {routes::list_game, false}};
+    for (const auto& [screen, isGated] : screens) {
+        for (const char* button :
+             {"btn_chip", screen.name == routes::list_game.name ? "icon_cashout" : "icon_quydoi.png"}) {
+            visit(screen);
+            tapImage(button);
+            settle();
+            EXPECT_EQ(hasText(gateText), isGated) << screen.name << button;
+            EXPECT_EQ(scene() == screen.name && overlay().empty(), isGated);
+            if (isGated) tapText("Đóng");
+        }
+    }
+}
+
+TEST_F(Frame, TheDailyLoginNeedsItsTables) {
+    server.network.force(PROMOTION_CONFIGURE, Value::object({{"status", 1}}));
+    visit(routes::list_game);
+    tapImage("icon_dailylogin");
+    settle();
+    EXPECT_TRUE(hasText("Vui lòng khởi động lại game để làm mới dữ liệu"));
+}
+
+TEST_F(Frame, AbroadItIsInReviewMode) {
+    app._location = "US";
+    arriveFromLogin(true);
+    shot("lobby/review_mode");
+    EXPECT_TRUE(app.underReview);
+    EXPECT_EQ(sent(GET_SYSTEM_MESSAGE), 0);
+    EXPECT_FALSE(hasImage("btn_chat") || hasImage("icon_quydoi.png") || hasText(megaphone));
+    tapImage("avaBorder");
+    settle();
+    EXPECT_EQ(scene(), routes::main_game.name);
+
+    visit(routes::list_game);
+    tapImage("btn_chip");
+    EXPECT_EQ(overlay(), routes::topup_iap.name);
+
+    config.platform = "Android";
+    restart();
+    loginAs("alice");
+    blankOtherAreas();
+    app.underReview = true;
+    visit(routes::list_game);
+    EXPECT_FALSE(hasImage("btn_chip") || hasImage("btn_topup"));
+    tapImage("_chip");
+    EXPECT_EQ(overlay(), "");
+}
+
+TEST_F(Frame, ShowsTheNameAndFreshBalances) {
+    account.koin = 1'234'567;
+    account.gold = 890;
+    for (const auto& [name, shown] : {std::pair("eleven byte", "eleven byte"), std::pair("twelve bytes", "twelve by.."),
+                                      std::pair("Cao Van Đức", "Cao Van ..")}) {
+        app.player.displayName = name;
+        visit(routes::main_game);
+        EXPECT_TRUE(hasText(shown)) << describe();
+    }
+    EXPECT_TRUE(hasText("1.234K") && hasText("890"));
+
+    server.network.force(GET_USER_INFO, ResultCode::AUTH_ERROR);
+    visit(chooser());
+    EXPECT_TRUE(hasText("890"));
+    EXPECT_EQ(sent(TOP_LEVEL_BY_GAME), 0);
+}
+
+TEST_F(Frame, EachButtonHoldsAtMostOneBadge) {
+    const auto announce = [this](int mails) {
+        server.network.force(GET_USER_MESSAGE_COUNT, Value::object({{"countMsg", mails}, {"countAchi", 77}}));
+        push(NotifyCode::CLAIM_BONUS, Value::object());
+        return countImage("hienthithongbao");
+    };
+    visit(routes::main_game);
+    EXPECT_EQ(sent(GET_USER_MESSAGE_COUNT), 1);
+    EXPECT_EQ(announce(3), 1);
+    EXPECT_EQ(announce(4), 1);
+    EXPECT_TRUE(hasText("4") && !hasText("77"));
+    EXPECT_EQ(announce(0), 0);
+
+    visit(routes::list_game);
+    EXPECT_EQ(announce(4), 2);
+    EXPECT_TRUE(hasText("77"));
+}
+
+TEST_F(Frame, TheSettingsMenuOpensItsEntriesAndGoes) {
+    app.client_config.fanpage = "http://127.0.0.1/fans";
+    app.client_config.downloadURL = "http://127.0.0.1/new";
+    arriveFromLogin();
+    const auto choose = [this](const char* entry) {
+        tapAndSettle(glyphs::settings);
+        tapAndSettle(entry);
+        return !hasImage("bgFeedback");
+    };
+    tapAndSettle(glyphs::settings);
+    shot("lobby/settings_menu");
+    tap(placeOf(iconOf(13)));
+    settle();
+    EXPECT_FALSE(hasImage("bgFeedback"));
+    EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
+
+    app.client_config.latest_version = "99";
+    EXPECT_TRUE(choose("Điều khoản") && choose("Fanpage") && choose("Cập nhật"));
+    EXPECT_THAT(system.device.openedUrls, testing::ElementsAre("http://127.0.0.1/fans", "http://127.0.0.1/new"));
+    app.client_config.latest_version = app.client_config.clientVersion;
+    choose("Cập nhật");
+    EXPECT_TRUE(hasText("Đã cập nhật phiên bản mới nhất!"));
+    tapAndSettle("Đóng");
+
+    ASSERT_TRUE(hasImage("headline"));
+    EXPECT_TRUE(choose("Gửi góp ý"));
+    EXPECT_EQ(overlay(), routes::feedback.name);
+    EXPECT_FALSE(hasImage("headline"));
+    key(Key::back);
+
+    app.underReview = true;
+    EXPECT_FALSE(choose("Fanpage"));
+    EXPECT_EQ(system.device.openedUrls.size(), 2U);
+}
+
+TEST_F(Frame, SignsOutOnlyWhenConfirmed) {
+    visit(routes::main_game);
+    tapAndSettle(glyphs::back);
+    tapAndSettle("Từ chối");
+    EXPECT_EQ(sent(SIGNOUT), 0);
+    tapAndSettle(glyphs::back);
+    tapAndSettle("Đồng ý");
+    EXPECT_EQ(scene(), routes::login.name);
+    EXPECT_FALSE(server.sessions.isOnline(account));
+}
+
+TEST_F(Frame, LeavesNothingBehindAndStopsNobodyElsesTweens) {
+    arriveFromLogin();
+    const auto roundTrip = [this] {
+        tapZone(7);
+        tapZone(25);
+        tapAndSettle(glyphs::back);
+        step(2000);
+        return stats();
+    };
+    const Stats first = roundTrip();
+    EXPECT_EQ(roundTrip(), first);
+
+    tapImage("icon_Thu.png");
+    step(200);
+    tapImage("btn_chat");
+    settle();
+    EXPECT_EQ(scene(), routes::message.name);
+    EXPECT_EQ(placeOf("thanhchat").x, 300);
+}
+
+}  // namespace
+}  // namespace vemora::lobby

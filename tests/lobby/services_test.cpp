@@ -1,0 +1,262 @@
+#include "app/services/lobby_services.h"
+#include "app/services/mini_games.h"
+#include "app/services/promotions.h"
+#include "engine/text.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_input.h"
+#include "kit/glyphs.h"
+#include "lobby_fixture.h"
+
+namespace vemora::lobby {
+namespace {
+
+using enum RequestCode;
+
+class Services : public LobbyTest {
+protected:
+    void hear(std::int64_t userId, const std::string& name, const std::string& message) {
+        const Value user = Value::object({{"id", userId}, {"displayName", name}});
+        push(NotifyCode::GLOBAL_CHAT, Value::object({{"user", user}, {"message", message}}));
+    }
+    void openChat() {
+        tapImage("btn_chat");
+        step(600);
+    }
+    void say(std::string_view text) {
+        tapNode(field());
+        type(text);
+        key(Key::enter);
+        step(50);
+    }
+    TextInput& field() { return *findAll<TextInput>().at(0); }
+    Color colorOf(std::string_view text) { return static_cast<Text*>(findText(text).value().node)->color; }
+
+    void serveMessages(const char* json) {
+        server.network.force(GET_SYSTEM_MESSAGE, Value::object({{"messages", json}}));
+    }
+};
+
+TEST_F(Services, ChatEchoesALineAndKeepsOneThatCameTooSoon) {
+    arriveFromLogin();
+    hear(-1, "Vemora", "Chúc mừng năm mới!");
+    hear(99, "Bác Sáu", "Ai vào Phỏm không?");
+    EXPECT_TRUE(hasImage("chamthan"));
+    openChat();
+    EXPECT_FALSE(hasImage("chamthan"));
+
+    say("Em vào ngay");
+    EXPECT_TRUE(hasText("Vui lòng không chat quá nhanh."));
+    EXPECT_EQ(field().text(), "Em vào ngay");
+    EXPECT_EQ(sent(GLOBAL_CHAT), 0);
+
+    step(5000);
+    tapImage("icon_send");
+    step(50);
+    shot("lobby/chat");
+    EXPECT_EQ(field().text(), "");
+    EXPECT_EQ(colorOf("alice: Em vào ngay"), app.theme.warningColor);
+    EXPECT_EQ(colorOf("Vemora: Chúc mừng năm mới!"), Color::rgb(200, 0, 0));
+    EXPECT_EQ(colorOf("Bác Sáu: Ai vào Phỏm không?"), app.theme.mainTextColor);
+
+    step(5000);
+    say(" ");
+    EXPECT_EQ(sent(GLOBAL_CHAT), 1);
+    say("  ");
+    EXPECT_EQ(sent(GLOBAL_CHAT), 2);
+}
+
+TEST_F(Services, TheOpenChatShowsTheNewestLinesAndShieldsTheLobby) {
+    arriveFromLogin();
+    for (int line = 1; line <= 50; ++line) hear(99, "bob", std::to_string(line));
+    tapImage("btn_chat");
+    tapImage("btn_chat");  // Under way: ignored.
+    step(600);
+    EXPECT_TRUE(hasText("bob: 50"));
+    findAll<ScrollView>().back()->scrollToStart();
+    EXPECT_TRUE(hasText("bob: 2") && !hasText("bob: 1"));
+
+    tap(placeOf(iconOf(16)));
+    settle();
+    EXPECT_FALSE(hasImage("thanhchat"));
+    EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
+
+    app.state<GlobalChat>().remove();
+    hear(99, "bob", "too late");
+    EXPECT_FALSE(hasImage("btn_chat"));
+}
+
+TEST_F(Services, PushedHeadlinesWaitForANormalOneAndThenGoFirst) {
+    serveMessages("[]");
+    arriveFromLogin();
+    for (const char* text : {"first", "second"})
+        push(NotifyCode::NOTIFY_HEADLINE_MESSAGE, Value::object({{"message", text}}));
+    EXPECT_FALSE(hasImage("headline"));
+
+    serveMessages(R"([{"contentData":"normal"}])");
+    app.currentScreen()->overlayEnded();
+    ASSERT_TRUE(waitForText("first"));
+    const double start = findText("first")->box.left;
+    step(1000);
+    EXPECT_EQ(findText("first")->box.left, start - 120);
+    for (const char* next : {"second", "normal"}) EXPECT_TRUE(waitForText(next, 8000)) << next;
+    EXPECT_TRUE(waitFor([this] { return !hasText("normal"); }));
+    EXPECT_TRUE(waitForText("normal", 500));
+
+    app.currentScreen()->overlayEnded();
+    EXPECT_EQ(sent(GET_SYSTEM_MESSAGE), 2);
+    EXPECT_EQ(countImage("headline"), 1);
+}
+
+TEST_F(Services, ATickerThatWasDueDoesNotRiseOverAnOverlayOrTheNextScene) {
+    arriveFromLogin();
+    for (const char* button : {"gold_5", "avaBorder"}) {
+        app.scenes.gotoScene(routes::main_game);
+        step(300);
+        tapImage(button);
+        EXPECT_FALSE(waitForImage("headline", 1500)) << button;
+    }
+}
+
+TEST_F(Services, AChangedBalanceIsExplainedAndShown) {
+    using enum net::UpdateMoneyTypeCode;
+    constexpr struct {
+        Money change;
+        int chipType;
+        net::UpdateMoneyTypeCode type;
+        const char* text;
+    } updates[] = {
+        {-50, 0, CARD, "Tài khoản vừa bị trừ 50  Xu. Liên hệ hotline để biết thêm chi tiết."},
+        {0, 0, CARD, "Tài khoản vừa nạp thành công 0  Xu từ giao dịch thẻ cào."},
+        {2'500'000, 0, VIDEO_ADS, "Xem video thành công, nhận thưởng 2.500K Xu"},
+        {7, 1, BY_GIFT_CODE, "Nhận thưởng thành công 7  Ruvo từ Giftcode!"},
+        {7, 5, ORVEL_CHARGING, "Tài khoản vừa được nạp thành công 7  Ruvo từ cổng thanh toán Vemora."},
+        {7, 1, net::UpdateMoneyTypeCode(99), "Tài khoản vừa nạp thành công 7  Ruvo"},
+    };
+    visit(routes::main_game);
+    for (Money total = 100; const auto& [change, chipType, type, text] : updates) {
+        push(NotifyCode::UPDATE_MONEY, Value::object({{"change", change},
+                                                      {"total", ++total},
+                                                      {"chipType", chipType},
+                                                      {"type", type},
+                                                      {"bonus_point_total", total}}));
+        EXPECT_TRUE(hasText(text) && hasText(std::to_string(total))) << describe();
+        EXPECT_EQ(chipType == 0 ? app.player.koin : app.player.gold, total);
+        EXPECT_EQ(app.player.bonus_point, total);
+        tapAndSettle("Đóng");
+    }
+}
+
+TEST_F(Services, MessagesPopUpInAnySceneUntilTheLoginStopsThem) {
+    const auto announce = [this](std::size_t bytes) {
+        push(NotifyCode::GENERAL_MESSAGE_NOTIFICATION, Value::object({{"message", std::string(bytes, 'a')}}));
+    };
+    visit(routes::main_game);
+    visit(routes::usercp);
+    announce(119);
+    announce(120);
+    app.state<ServerNotices>().stopListening();
+    announce(1);
+    EXPECT_EQ(countImage("layout_nho.png"), 1);
+    EXPECT_EQ(countImage("layout_popup.png"), 1);
+}
+
+TEST_F(Services, APromotionRunsOnlyInItsWindow) {
+    const auto configure = [this](const char* json) {
+        server.network.force(PROMOTION_CONFIGURE, *Value::parse(json));
+        visit(routes::main_game);
+    };
+    const Promotions& state = app.state<Promotions>();
+    const PromotionTable& table = state.promotionTable;
+    configure(R"({"status":"0","data":{"days_login":{"days":[{"amount":5}],"month":1,"year":2027},
+        "card":{"multiply":2,"fromDate":"2020/01/01 00:00","toDate":"2037/01/01 00:00"},
+        "sms":{"multiply":1,"fromDate":"2020/01/01 00:00","toDate":"2037/01/01 00:00"},
+        "iap":{"multiply":3,"first_multiply":4,"fromDate":"2020/01/01 00:00","toDate":"2021/01/01 00:00"}}})");
+    EXPECT_TRUE(table.isPromotion && table.cardPromotion);
+    EXPECT_FALSE(table.smsPromotion || table.iapPromotion);
+    EXPECT_EQ(table.cardMultiplyCase, 2);
+    EXPECT_EQ(table.iapMultiply, 1);
+    EXPECT_EQ(state.first_multiply, 4);
+
+    configure(R"({"status":1})");
+    EXPECT_TRUE(table.cardPromotion);
+    EXPECT_EQ(state.first_multiply, 1);
+
+    configure(R"({"status":0,"data":{}})");
+    EXPECT_FALSE(table.isPromotion);
+    EXPECT_TRUE(state.daily_login);
+}
+
+struct RecordedGames final : MiniGames {
+    void open(MiniGame game) override { opened.push_back(game); }
+    std::vector<MiniGame> opened;
+};
+
+TEST_F(Services, TheLauncherFansOutFoldsAndFollowsTheFinger) {
+    app.provide<MiniGames, RecordedGames>();
+    visit(routes::main_game);
+    const Vec2 home{1140, 300};
+    drag(home, home + Vec2{-10, 10});
+    step(300);
+    shot("lobby/launcher");
+    EXPECT_EQ(placeOf("icon_minigame"), home);
+    for (const char* game : {"icon_vongquay", "icon_tx", "icon_minipoker"}) tapImage(game);
+    EXPECT_THAT(app.state<RecordedGames>().opened,
+                testing::ElementsAre(MiniGame::luckySpin, MiniGame::taiXiu, MiniGame::miniPoker));
+
+    tap(placeOf(iconOf(7)));
+    step(300);
+    EXPECT_FALSE(hasImage("icon_tx"));
+    EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
+
+    drag(home, {5, 795});
+    visit(routes::list_game);
+    EXPECT_EQ(countImage("icon_minigame"), 1);
+    EXPECT_EQ(placeOf("icon_minigame"), Vec2(60, 740));
+    EXPECT_TRUE(hasImage("icon_vongquay"));
+}
+
+TEST_F(Services, AnnouncementsShowOneAtATimeAndCanBeSwitchedOff) {
+    arriveFromLogin(true);
+    EXPECT_TRUE(hasTextContaining("Chào mừng bạn"));
+    const double marker = placeOf("muiten_baodanh").y;
+    tapAndSettle("Lưu ý");
+    shot("lobby/announcement_page");
+    EXPECT_FALSE(hasTextContaining("Chào mừng bạn"));
+    EXPECT_NEAR(placeOf("muiten_baodanh").y, marker + 100, 0.01);
+
+    tapImage("switch_checkboxSelected");
+    EXPECT_FALSE(hasImage("headline"));
+    tap({20, 780});
+    settle();
+    EXPECT_TRUE(hasImage("headline"));
+    restart();
+    EXPECT_FALSE(app.rememberInfo.isDisplayAgain);
+}
+
+TEST_F(Services, AnnouncementsCopeWithLongListsFailuresAndSilence) {
+    serveMessages(R"([{"title":"twelve bytes"}, {"title":"thirteen byte"}, {"title":"Khuyen mai đầu"}, {}, {},
+                      {"title":"sixth","contentDisplayType":1,"contentData":"file:///etc/hostname"}])");
+    arriveFromLogin(true);
+    EXPECT_TRUE(hasText("twelve bytes") && hasText("thirteen by...") && hasText("Khuyen mai ...")) << describe();
+    drag({170, 650}, {170, 300});
+    settle();
+    tapAndSettle("sixth");
+    EXPECT_TRUE(hasText("Error!"));
+    tapAndSettle("OK");
+    tapAndSettle(glyphs::close);
+
+    server.network.force(GET_SYSTEM_MESSAGE, ResultCode::AUTH_ERROR);
+    arriveFromLogin(true);
+    EXPECT_TRUE(hasImage("switch_checkboxSelected") && !hasImage("annouce_bkg_scroll.png"));
+
+    server.network.hold(GET_SYSTEM_MESSAGE);
+    arriveFromLogin(true);
+    key(Key::back);
+    server.network.release();
+    settle();
+    EXPECT_EQ(overlay(), "");
+    EXPECT_TRUE(hasImage("headline"));
+}
+
+}  // namespace
+}  // namespace vemora::lobby
