@@ -1,0 +1,104 @@
+// The time of a frame in the engine's stress case and in the three busiest scenes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/random.h"
+#include "bench/rig.h"
+#include "engine/engine.h"
+#include "engine/group.h"
+#include "engine/image.h"
+#include "screens/routes.h"
+#include "server/rooms/rooms.h"
+
+namespace vemora::bench {
+namespace {
+
+constexpr int liengZone = 15, bauCuaZone = 20, slotZone = 21;
+
+double percentile(std::vector<double> times, double share) {
+    std::ranges::sort(times);
+    return times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1)));
+}
+
+/// Runs the script once and reports the frames that it measured.
+void frames(benchmark::State& state, void (*script)(Rig&, FrameTimes&)) {
+    Rig rig;
+    FrameTimes times;
+    for ([[maybe_unused]] auto once : state) script(rig, times);
+
+    const auto sum = [](const std::vector<double>& all) { return std::reduce(all.begin(), all.end()); };
+    state.counters["frames"] = static_cast<double>(times.own.size());
+    state.counters["own_median_ms"] = percentile(times.own, 0.5);
+    state.counters["own_p99_ms"] = percentile(times.own, 0.99);
+    state.counters["whole_median_ms"] = percentile(times.whole, 0.5);
+    state.counters["whole_by_replay"] = sum(times.whole) / sum(times.replay);
+}
+
+void thousandSprites(Rig& rig, FrameTimes& times) {
+    Random& random = rig.app.random;
+    const Picture chip = rig.app.assets.frame("button", "chip_1000");
+    for (int i = 0; i < 1000; ++i) {
+        auto& image = rig.app.engine.stage().add<Image>({.picture = chip, .size = {40, 40}, .at = {CX, CY}});
+        image.tweenTo({.x = random.real(0, 2 * CX),
+                       .y = random.real(0, 2 * CY),
+                       .rotation = 720,
+                       .alpha = 0.5,
+                       .time = 5000,
+                       .easing = Easing::inOutCubic});
+    }
+    rig.measure(5000, times);
+}
+
+void nineSeatLiengPayout(Rig& rig, FrameTimes& times) {
+    rig.server.module<server::Rooms>().company = {.bots = 8, .botOwns = false};
+    rig.logIn();
+    rig.sitDown(liengZone);
+
+    bool isSettling = false;
+    rig.server.network.filter = [&](const server::Message& message) {
+        isSettling |= !message.isAnswer && message.payload.contains("pots");
+        return true;
+    };
+    rig.driver.tapText("Bắt đầu");
+    rig.require(rig.driver.waitFor([&] { return isSettling; }, 300'000), "the pots");
+    rig.draw();
+    rig.measure(7000, times);
+    rig.server.network.filter = nullptr;
+}
+
+void bauCuaWithFullDoors(Rig& rig, FrameTimes& times) {
+    rig.logIn();
+    rig.openChooser(bauCuaZone);
+    rig.driver.tapImage("icon_room_koin.png");
+    rig.arriveAt(routes::ingame.name);
+    rig.require(rig.driver.waitForText("Mở bát", 60'000) && rig.driver.waitForText("HỦY CƯỢC", 60'000), "a new round");
+
+    for (int bet = 0; bet < 120; ++bet) {
+        rig.driver.tap({412 + 288 * (bet % 3), 287});
+        rig.measure(100, times);
+    }
+    rig.require(rig.driver.waitForText("Mở bát", 60'000), "the result");
+    rig.measure(8000, times);
+}
+
+void slotChipShower(Rig& rig, FrameTimes& times) {
+    rig.logIn();
+    rig.openChooser(slotZone);
+    rig.driver.tapImage("794_0");
+    rig.arriveAt(routes::ingame2.name);
+
+    rig.server.dealer.fixNextRoll("slot", std::vector(15, 1));
+    rig.driver.tapImage("slot_btn_spin_nor");
+    rig.driver.step(4500);
+    rig.measure(6000, times);
+}
+
+BENCHMARK_CAPTURE(frames, thousandSprites, thousandSprites)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(frames, nineSeatLiengPayout, nineSeatLiengPayout)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(frames, bauCuaWithFullDoors, bauCuaWithFullDoors)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(frames, slotChipShower, slotChipShower)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vemora::bench

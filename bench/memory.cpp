@@ -1,0 +1,26 @@
+// Memory above an empty window's. Run it by itself, since a process keeps much of what it has freed.
+#include <benchmark/benchmark.h>
+
+#include "bench/rig.h"
+
+namespace vemora::bench {
+namespace {
+
+void memoryOverTableVisits(benchmark::State& state) {
+    constexpr int mauBinhZone = 13;
+    Rig rig;
+    for ([[maybe_unused]] auto once : state) {
+        rig.logIn();
+        for (int visit = 1; visit <= 100; ++visit) {
+            rig.sitDown(mauBinhZone);
+            rig.leaveTable();
+            if (visit != 1 && visit != 100) continue;
+            state.counters["megabytes_after_" + std::to_string(visit)] = residentMegabytes() - rig.emptyWindowMegabytes;
+        }
+    }
+}
+
+BENCHMARK(memoryOverTableVisits)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vemora::bench

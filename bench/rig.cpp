@@ -1,0 +1,136 @@
+#include "bench/rig.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/config.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "kit/glyphs.h"
+#include "screens/install.h"
+#include "screens/routes.h"
+#include "screens/start_up.h"
+
+namespace vemora::bench {
+namespace {
+
+template <typename Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Config seededConfig(const Files& files) {
+    Config config = loadConfig(files);
+    config.seed = 1;
+    return config;
+}
+
+}  // namespace
+
+double residentMegabytes() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+Rig::Rig()
+    : system_(designSize, Folders::under(folder_.path())),
+      window_({.size = designSize, .isOffscreen = true}),
+      emptyWindowMegabytes((canvas_.draw({}), residentMegabytes())),
+      app({system_.window, canvas_, system_.fonts, system_.audio, server.network, server.http, system_.files,
+           system_.secrets, system_.device, clock_, system_.log},
+          seededConfig(system_.files)),
+      driver(app.engine, system_.canvas, [this] {
+          tickServer();
+          app.engine.step();
+      }) {
+    require(canvas_.isReady(), "a renderer");
+    driver.onMiss = [this](const std::string& complaint) { require(false, complaint); };
+}
+
+void Rig::require(bool condition, std::string_view what) const {
+    if (condition) return;
+    fmt::print(stderr, "vemora-bench: expected {}\n{}\n", what, driver.describe());
+    std::exit(EXIT_FAILURE);
+}
+
+void Rig::arriveAt(std::string_view scene) {
+    require(driver.waitForScene(scene, 120'000), scene);
+    driver.step(1600);
+    draw();
+}
+
+void Rig::logIn() {
+    installScreens(app);
+    startUp(app);
+    arriveAt(routes::login.name);
+    driver.tapImage("btn_quickLogin");
+    arriveAt(routes::main_game.name);
+    app.scenes.hideOverlay();
+    driver.step(1000);
+}
+
+void Rig::openChooser(int zoneId) {
+    const auto icon = fmt::format("icon_lobby_{}.png", zoneId);
+    const auto tile = driver.findImage(icon);
+    if (!tile || tile->node->stageBounds().right > 1000) driver.drag({900, 410}, {300, 410});
+    driver.step(400);
+    driver.tapImage(icon);
+    arriveAt(routes::table_chooser_cashout.name);
+}
+
+void Rig::sitDown(int zoneId) {
+    if (!app.scenes.isCurrent(routes::table_chooser_cashout)) openChooser(zoneId);
+    driver.tapText("Bàn Xu");
+    driver.step(1000);
+    driver.tapText("1.000");
+    arriveAt(routes::ingame.name);
+}
+
+void Rig::leaveTable() {
+    driver.tapText(glyphs::back);
+    arriveAt(routes::table_chooser_cashout.name);
+}
+
+void Rig::tickServer() {
+    advanceByFrame(clock_, ++frames_);
+    server.tick();
+}
+
+// Drawing is queued; reading a pixel back makes the time include it.
+void Rig::waitForTheGpu() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Rgba pixel;
+    SDL_RenderReadPixels(SDL_GetRenderer(window_.handle()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+void Rig::draw() {
+    app.engine.render();
+    waitForTheGpu();
+}
+
+void Rig::measure(double time, FrameTimes& times) {
+    for (const double end = app.engine.now() + time; app.engine.now() < end;) {
+        tickServer();
+        const DrawList* list = nullptr;
+        times.own.push_back(millisecondsOf([&] {
+            app.engine.step();
+            list = &app.engine.paint();
+        }));
+        const auto present = [&] {
+            canvas_.draw(*list);
+            waitForTheGpu();
+        };
+        times.whole.push_back(times.own.back() + millisecondsOf(present));
+        times.replay.push_back(millisecondsOf(present));
+    }
+}
+
+}  // namespace vemora::bench

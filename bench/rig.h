@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "base/clock.h"
+#include "drive/driver.h"
+#include "platform/desktop/sdl_canvas.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/headless/headless_platform.h"
+#include "server/in_process_server.h"
+
+namespace vemora::bench {
+
+/// Milliseconds, one entry a frame.
+struct FrameTimes {
+    std::vector<double> own;     ///< Stepping, and building the draw list.
+    std::vector<double> whole;   ///< That, and drawing it.
+    std::vector<double> replay;  ///< Drawing the same list again, and nothing else.
+};
+
+double residentMegabytes();
+
+/// The real client on a real OpenGL canvas, against the local server, whose time is never counted.
+class Rig {
+public:
+    Rig();
+
+    /// Ends the program when a step of a script has not led where it should.
+    void require(bool condition, std::string_view what) const;
+
+    void logIn();
+    void openChooser(int zoneId);
+    void sitDown(int zoneId);
+    void leaveTable();
+    void arriveAt(std::string_view scene);
+
+    /// Runs and draws frames for so many milliseconds of game time.
+    void measure(double time, FrameTimes& times);
+    void draw();
+
+private:
+    void tickServer();
+    void waitForTheGpu();
+
+    TemporaryFolder folder_;
+    HeadlessPlatform system_;
+    SdlWindow window_;
+    SdlCanvas canvas_{window_};
+    ManualClock clock_;
+    std::int64_t frames_ = 0;
+
+public:
+    server::InProcessServer server{clock_};
+    const double emptyWindowMegabytes;
+    App app;
+    Driver driver;
+};
+
+}  // namespace vemora::bench
