@@ -45,7 +45,7 @@ kavo_achievement::kavo_achievement(App& app, const Options& options) : Group(app
     const double width = std::max(kind.width(), rank.width()) + 15;
     panel
         .add<Rect>(
-            {.size = {width, panelHeight}, .anchor = anchors::left, .color = Color::rgb(69, 69, 69), .alpha = 0.7})
+            {.size = {width, panelHeight}, .anchor = anchors::left, .color = Color::rgb(69, 69, 69), .alpha = 0.95})
         .toBack();
     panel.setPosition({options.medal.centre().x - width, options.medal.top});
 }

@@ -51,6 +51,14 @@ TEST_F(MainRoad, ANewcomerPlaysTienLenToTheEndAndLeavesWithTheRightBalance) {
     arriveAt(routes::table_chooser_cashout.name);
     EXPECT_TRUE(hasTextContaining(convert_number(account().koin))) << describe();
     shot("table/main_road_left");
+
+    open(routes::daily_quest);
+    step(600);
+    EXPECT_TRUE(hasText("1/3")) << "The win counts towards the day's missions" << describe();
+    tapText("Nhận");
+    step(600);
+    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 5.000 Xu")) << describe();
+    EXPECT_EQ(app.player.koin, account().koin);
 }
 
 }  // namespace

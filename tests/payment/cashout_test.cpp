@@ -152,15 +152,26 @@ TEST_F(Cashout, HoldsThePlayerUntilTheAnswerWhichNamesItsOwnPrize) {
     visit();
     server.network.hold(RequestCode::CASH_OUT, 2);
     redeem("card_20.png");
+    step(30'000);
     leave();
     ASSERT_EQ(scene(), routes::cashout.name);
 
-    step(10'000);
+    step(30'000);
     redeem("card_50.png");
     server.network.release();
     step(50);
     EXPECT_TRUE(hasTextContaining("Thẻ Vemora 20K của bạn là: \nSerial: DEMO-0001"));
     EXPECT_TRUE(hasTextContaining("Thẻ Vemora 50K của bạn là: \nSerial: DEMO-0002"));
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Cashout, ALostAnswerDoesNotLendItsPrizeToTheNext) {
+    visit();
+    server.network.drop(RequestCode::CASH_OUT);
+    redeem("card_20.png");
+    step(60'000);
+    redeem("card_50.png");
+    EXPECT_TRUE(hasTextContaining("Thẻ Vemora 50K của bạn là:")) << describe();
     EXPECT_FALSE(isWaiting());
 }
 

@@ -32,5 +32,33 @@ TEST_F(FromLobby, APromotedCardIsAnnouncedAndShowsInTheLobbysBalance) {
     EXPECT_TEXT("600.000");
 }
 
+TEST_F(FromLobby, TheLauncherLeavesTheAgentsButtonsFree) {
+    open(routes::main_game);
+    step(1500);
+    tapText("500.000");
+    step(800);
+    shot("payment/card_over_lobby");
+    press("ĐẠI LÝ");
+    shot("payment/agents_over_lobby");
+    tap({findText("Chuyển Ruvo")->shown.centre().x + 50, findText("Đào Thắm")->shown.centre().y});
+    step(300);
+    EXPECT_TEXT("Tên tài khoản: Đào Thắm");
+}
+
+TEST_F(FromLobby, TheMenuLeadsToThePrizesAndBackWithTheNewBalance) {
+    open(routes::main_game);
+    step(1500);
+    tapImage("icon_quydoi.png");
+    step(1500);
+    tapImage("card_20.png");
+    step(250);
+    press("Đồng ý");
+    press("Đóng");
+    tapText("\uF053");
+    step(1500);
+    EXPECT_EQ(scene(), routes::main_game.name);
+    EXPECT_TEXT("450.000");
+}
+
 }  // namespace
 }  // namespace vemora::payment

@@ -146,5 +146,32 @@ TEST_F(Leaderboards, LateAnswersStayOutOfAnotherPlayersPopup) {
     EXPECT_EQ(sent(RequestCode::GET_USER_STAT), 2);
 }
 
+TEST_F(Leaderboards, TheLateAnswerToARetryIsNotTakenForTheNextBoard) {
+    enter();
+    server.network.filter = [next = 0](server::Message& message) mutable {
+        if (message.answers(RequestCode::TOP_LEVEL_BY_GAME)) message.payload = boardOf(next++ < 2 ? "first" : "solo");
+        return true;
+    };
+    server.network.hold(RequestCode::TOP_LEVEL_BY_GAME, 3);
+    for (const char* tab : {"TOP TLMN", "TOP TLMN", "TOP TLMN SOLO"}) {
+        press(tab);
+        step(waitTimeOut);
+    }
+    server.network.release();
+    step(400);
+    EXPECT_TRUE(hasText("solo")) << describe();
+}
+
+TEST_F(Leaderboards, ABadgeOpensItsTooltipAndNotThePlayer) {
+    serve(RequestCode::TOP_LEVEL_BY_GAME, R"({"topUsers": [{"position": 1, "archs": [{"type": 0, "actual": 50}]}]})");
+    enter();
+    press("TOP TLMN");
+    tapImage("1_3");
+    step(400);
+    EXPECT_TRUE(hasTextContaining("Nghiệp dư")) << describe();
+    EXPECT_FALSE(hasText("THÔNG TIN"));
+    shot("rewards/top_badge");
+}
+
 }  // namespace
 }  // namespace vemora::ranking

@@ -88,5 +88,19 @@ TEST_F(CheckIn, AFailedTabAsksAgainAndALoadedOneDoesNot) {
     EXPECT_TRUE(hasText("Vui lòng khởi động lại game để làm mới dữ liệu"));
 }
 
+TEST_F(CheckIn, ALateAnswerCreditsTheMilestoneThatWasClaimed) {
+    stamp({1, 2, 3, 4, 5});
+    app.player.isFirstLoginToday = false;
+    choose("icon_FreeXu.png");
+    server.network.hold(RequestCode::CLAIM_REWARD, 2);
+    tapMilestone("gold_1");
+    step(waitTimeOut);
+    tapMilestone("gold_2");
+    server.network.release();
+    step(400);
+    EXPECT_TRUE(hasImage("gold_1_2") && hasImage("gold_2_2"));
+    EXPECT_EQ(app.player.koin, account.koin);
+}
+
 }  // namespace
 }  // namespace vemora::rewards

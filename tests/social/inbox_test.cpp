@@ -101,5 +101,18 @@ TEST_F(Inbox, AtATableItIsAnOverlayWithoutReplies) {
     EXPECT_FALSE(app.state<WatchedHeadlines>().isUp) << "the ticker must not stay over the table";
 }
 
+TEST_F(Inbox, ALateAnswerCreditsTheRewardThatWasClaimed) {
+    post({.title = "Lì xì", .content = "Lộc", .chips = 700});
+    choose("icon_Thu.png");
+    server.network.hold(RequestCode::CLAIM_REWARD, 2);
+    press(checkInReward);
+    step(waitTimeOut);
+    press("Lì xì - Lộc");
+    server.network.release();
+    step(400);
+    EXPECT_EQ(app.player.koin, 2'015'700);
+    EXPECT_FALSE(hasText("Nhận toàn bộ phần thưởng thành công."));
+}
+
 }  // namespace
 }  // namespace vemora::social

@@ -75,9 +75,9 @@ void Leaderboards::create() {
 
 void Leaderboards::fetch() {
     const int slot = frame().selected();
-    std::deque<int>& waiting = waiting_[&requestBoard(app_.client, slot)];
-    // A retry takes the place of the request before it, whose answer may be lost for good.
-    if (waiting.empty() || waiting.back() != slot) waiting.push_back(slot);
+    Requests& requests = waiting_[&requestBoard(app_.client, slot)];
+    requests.slots.add(slot);
+    requests.latestSlot = slot;
 }
 
 void Leaderboards::selectBoard(int slot) {
@@ -85,11 +85,11 @@ void Leaderboards::selectBoard(int slot) {
     reload();
 }
 
-void Leaderboards::boardAnswered(std::deque<int>& waiting, ResultCode result, const net::TopLevelAnswer& answer) {
+void Leaderboards::boardAnswered(Requests& requests, ResultCode result, const net::TopLevelAnswer& answer) {
     hideLoading();
-    if (waiting.empty()) return;
-    const int slot = waiting.front();
-    waiting.pop_front();
+    if (!requests.latestSlot) return;
+    // An answer to spare means that one taken for lost did come. The last answer is the last request's in any case.
+    const int slot = requests.slots.take().value_or(*requests.latestSlot);
     if (result == ResultCode::SUCCESS) cache_[slot] = answer;
     if (slot != frame().selected()) return;
 

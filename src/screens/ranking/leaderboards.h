@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "net/ranking.h"
 #include "screens/shared/framed_screen.h"
+#include "screens/shared/unanswered.h"
 
 namespace vemora::ranking {
 
@@ -18,10 +18,14 @@ public:
 
 private:
     using BoardListener = net::RequestListener<net::ResultCode, net::TopLevelAnswer>;
+    struct Requests {
+        Unanswered<int> slots;
+        std::optional<int> latestSlot;
+    };
 
     void fetch() override;
     void selectBoard(int slot);
-    void boardAnswered(std::deque<int>& waiting, net::ResultCode result, const net::TopLevelAnswer& answer);
+    void boardAnswered(Requests& requests, net::ResultCode result, const net::TopLevelAnswer& answer);
     void renderTopList(const net::TopLevelAnswer& answer);
     Box listArea() const;
 
@@ -32,7 +36,7 @@ private:
     Weak<Group> board_;
     std::map<int, net::TopLevelAnswer> cache_;
     /// An answer does not name its board, so each kind of request has a queue of the slots that wait for one.
-    std::map<const BoardListener*, std::deque<int>> waiting_;
+    std::map<const BoardListener*, Requests> waiting_;
     Weak<UserPopup> popup_;
 };
 

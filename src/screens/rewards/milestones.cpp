@@ -118,14 +118,14 @@ void Milestones::showClaimed(const Claim& claim) {
 }
 
 void Milestones::claimMilestone(const Claim& claim) {
-    pending_ = claim;
+    pending_.add(claim);
     app_.client.claimReward(net::ClaimType::CONSECUTIVE_LOGIN, milestones[claim.index].claimValue);
     host_.showLoading();
 }
 
 void Milestones::claimAnswered(net::ResultCode result) {
     host_.hideLoading();
-    const auto claim = std::exchange(pending_, std::nullopt);
+    const auto claim = pending_.take();
     if (!claim) return;
     if (result != net::ResultCode::SUCCESS) return host_.tell(claimRefusalText(result));
 

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "net/wire/codes.h"
 #include "screens/shared/framed_screen.h"
+#include "screens/shared/unanswered.h"
 
 namespace vemora::rewards {
 
@@ -27,6 +28,8 @@ private:
     struct Claim {
         std::size_t index;
         Weak<Image> image;
+
+        bool operator==(const Claim& other) const { return index == other.index; }
     };
 
     Node& addCountBadge(const Options& options);
@@ -41,7 +44,7 @@ private:
 
     App& app_;
     FramedScreen& host_;
-    std::optional<Claim> pending_;
+    Unanswered<Claim> pending_;
 };
 
 }  // namespace vemora::rewards

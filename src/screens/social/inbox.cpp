@@ -78,7 +78,9 @@ void Inbox::renderMessages(const std::vector<net::MailMessage>& messages) {
         if (!isListed(message)) continue;
         auto& row = list.content().add<MailRow>(app_, message, panel.width());
         row.y = index++ * MailRow::pitch;
-        row.onTap([this, message] { message.type == net::MessageType::CLAIMABLE ? claim(&message) : open(message); });
+        row.onTap([this, message] {
+            message.type == net::MessageType::CLAIMABLE ? claim({message.id, message.value}) : open(message);
+        });
     }
     addButtons(messages);
 }
@@ -90,7 +92,7 @@ void Inbox::addButtons(const std::vector<net::MailMessage>& messages) {
     addPanelButtons(
         frame(), app_,
         {.text = "Xoá tất cả", .fontSize = fontSize, .onRelease = [this, ids] { confirmDeleteMessages(ids); }},
-        {.text = "Nhận tất cả", .fontSize = fontSize, .onRelease = [this] { claim(nullptr); }});
+        {.text = "Nhận tất cả", .fontSize = fontSize, .onRelease = [this] { claim({}); }});
 }
 
 void Inbox::open(const net::MailMessage& message) {
@@ -128,19 +130,21 @@ void Inbox::deleteAnswered(ResultCode result) {
     showPopup(*this, app_, {.text = app_.dictionary.getString("friend.get_mess_unknown_error")});
 }
 
-void Inbox::claim(const net::MailMessage* message) {
-    pendingChips_ = message ? std::optional(message->value) : std::nullopt;
-    app_.client.claimReward(net::ClaimType::MESSAGE, message ? std::to_string(message->id) : "all");
+void Inbox::claim(const Claim& claim) {
+    claims_.add(claim);
+    app_.client.claimReward(net::ClaimType::MESSAGE, claim.id ? std::to_string(*claim.id) : "all");
     showLoading();
 }
 
 void Inbox::claimAnswered(ResultCode result) {
     hideLoading();
-    const std::optional<Money> chips = std::exchange(pendingChips_, std::nullopt);
+    const auto claim = claims_.take();
+    if (!claim) return;
     if (result != ResultCode::SUCCESS) return tell(claimRefusalText(result).value_or(unknownClaimErrorText));
 
-    if (chips) Reward{.koin = *chips}.creditTo(app_.player);
-    tell(chips ? claimSuccessText + convert_number(*chips) + chipName : "Nhận toàn bộ phần thưởng thành công.");
+    Reward{.koin = claim->chips}.creditTo(app_.player);
+    tell(claim->id ? claimSuccessText + convert_number(claim->chips) + chipName
+                   : "Nhận toàn bộ phần thưởng thành công.");
     reload();
 }
 

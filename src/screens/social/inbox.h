@@ -2,6 +2,7 @@
 
 #include "net/social.h"
 #include "screens/shared/framed_screen.h"
+#include "screens/shared/unanswered.h"
 
 namespace vemora::social {
 
@@ -13,6 +14,13 @@ public:
     void hide(Phase phase) override;
 
 private:
+    struct Claim {
+        std::optional<net::ItemId> id;  ///< All rewards at once when left out.
+        Money chips = 0;
+
+        bool operator==(const Claim&) const = default;
+    };
+
     void fetch() override;
     bool isOverlay() const;
     void goBack();
@@ -24,12 +32,11 @@ private:
     void showOpened(const net::MailMessageDetail& detail);
     void confirmDeleteMessages(const std::vector<net::ItemId>& ids);
     void deleteAnswered(net::ResultCode result);
-    /// All rewards at once when `message` is null.
-    void claim(const net::MailMessage* message);
+    void claim(const Claim& claim);
     void claimAnswered(net::ResultCode result);
 
     net::MailMessage opened_;
-    std::optional<Money> pendingChips_;  // Of the single reward that is being claimed.
+    Unanswered<Claim> claims_;
 };
 
 }  // namespace vemora::social

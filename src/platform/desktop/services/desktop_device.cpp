@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/desktop/services/scheme_handlers.h"
 #include "platform/desktop/urls.h"
 #include "platform/files.h"
 
@@ -40,6 +41,8 @@ DesktopDevice::DesktopDevice(Files& files) {
 
 bool DesktopDevice::openUrl(const std::string& url) {
     if (!mayOpenUrl(url)) return false;
+    // xdg-open starts whether or not anything takes the address, and few desktops can send a text message.
+    if (url.starts_with("sms:") && !hasSchemeHandler("sms")) return false;
     std::string program = "xdg-open", address = url;
     char* const arguments[] = {program.data(), address.data(), nullptr};
     pid_t child = 0;

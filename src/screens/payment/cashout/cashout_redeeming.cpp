@@ -17,6 +17,8 @@ enum class Status { waiting, accepted, delivered, refused, failed };
 
 constexpr std::size_t shortestMobile = 9;
 constexpr std::size_t expiryLength = 11;
+/// Issuing a card can be slow. The wait ends at all only so that a silent server cannot lock the player in.
+constexpr double longestWait = 60'000;
 
 std::string priceNotMet(Money price) {
     return "Bạn cần có " + goldText(price) + " để đổi thưởng";
@@ -62,12 +64,13 @@ void CashoutScene::redeem(const net::RewardItem& prize) {
     if (app_.player.gold < prize.gold + minimumBalance_) return tell(minimumNotMet(minimumBalance_), Card::small);
 
     // The answer is the only place where a card's code appears, so the player has to stay for it.
-    loading_.show();
+    loading_.show({.timeOut = longestWait});
     requested_.push_back(prize);
     app_.client.cashOut(prize.id);
 }
 
 void CashoutScene::onCashOutDone(ResultCode result, const net::CashOutAnswer& answer) {
+    if (result == ResultCode::SUCCESS && answer.gold) dropLostRequests(app_.player.gold - *answer.gold);
     if (!requested_.empty()) {
         answered_ = std::move(requested_.front());
         requested_.pop_front();
@@ -80,6 +83,16 @@ void CashoutScene::onCashOutDone(ResultCode result, const net::CashOutAnswer& an
     app_.player.gold = answer.gold.value_or(app_.player.gold);
     balance_->setText(goldText(app_.player.gold));
     if (answer.status) announce(answer);
+}
+
+/// An answer names no prize, but what was paid does: its price, with or without those of the lost requests before it.
+void CashoutScene::dropLostRequests(Money paid) {
+    Money sum = 0;
+    const auto own = std::ranges::find_if(requested_, [&](const net::RewardItem& prize) {
+        sum += prize.gold;
+        return paid == prize.gold || paid == sum;
+    });
+    if (own != requested_.end()) requested_.erase(requested_.begin(), own);
 }
 
 void CashoutScene::announce(const net::CashOutAnswer& answer) {

@@ -35,6 +35,7 @@ private:
     void askToRedeem(const net::RewardItem& prize);
     void redeem(const net::RewardItem& prize);
     void onCashOutDone(net::ResultCode result, const net::CashOutAnswer& answer);
+    void dropLostRequests(Money paid);
     void announce(const net::CashOutAnswer& answer);
     void announceDelivery();
     void tell(std::string text, kavo_popup::Card card, std::function<void()> onClosed = {});

@@ -51,8 +51,9 @@ void AgentsTab::onGetDealerConfigureDone(const std::optional<net::DealerConfigRe
 void AgentsTab::showTable(const std::vector<net::AgentEntry>& agents) {
     const Box box{margin, margin, panel_.width - margin, panel_.height - margin};
     addShade(*this, {box.left, box.top}, {box.width(), headerHeight}, 0.8);
+    // The last column has room to spare at its right, where the mini-game launcher starts out.
     auto& table = add<ColumnTable>(
-        app_, {.columns = {{"STT", 94}, {"ĐẠI LÝ", 200}, {"SỐ ĐIỆN THOẠI", 366}, {"ĐỊA CHỈ", 180}, {"FACEBOOK", 320}},
+        app_, {.columns = {{"STT", 94}, {"ĐẠI LÝ", 200}, {"SỐ ĐIỆN THOẠI", 256}, {"ĐỊA CHỈ", 180}, {"FACEBOOK", 430}},
                .box = box,
                .headerHeight = headerHeight,
                .captionFont = fontStyleBold,
@@ -90,7 +91,7 @@ void AgentsTab::addButtons(Group& row, const Box& cell, const net::AgentEntry& a
                                 .size = {220, 66},
                                 .text = "Chuyển Ruvo",
                                 .fontSize = 26,
-                                .at = {cell.right - 122, middle},
+                                .at = {cell.left + 198, middle},
                                 .onRelease = [this, id = agent.userId] { onTransfer_(id); }});
 }
 
