@@ -1,7 +1,16 @@
 #include "screens/install.h"
 
+#include "screens/comparing/ba_cay/ba_cay.h"
+#include "screens/comparing/ba_cay/ba_cay_ga.h"
+#include "screens/comparing/lieng/lieng.h"
+
 namespace vemora::comparing {
 
-void install(App&) {}
+void install(App& app) {
+    auto& plugins = app.state<table::Plugins>();
+    plugins.add<BaCay>(net::GameKey::BACAY);
+    plugins.add<BaCayGa>(net::GameKey::BACAY_GA);
+    plugins.add<Lieng>(net::GameKey::LIENG);
+}
 
 }  // namespace vemora::comparing

@@ -1,0 +1,66 @@
+#include "screens/comparing/bet_panel.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "engine/shape.h"
+#include "kit/kavo_button.h"
+#include "kit/skins.h"
+
+namespace vemora::comparing {
+namespace {
+
+constexpr Size panelSize{216, 557};
+constexpr Size boxSize{174, 43};
+constexpr Vec2 boxPlace{0, -200};
+constexpr Vec2 sliderPlace{0, 30};
+constexpr double foldTime = 350;
+constexpr double foldedScale = 0.1;
+constexpr Money sliderTop = 100;
+constexpr Money mostRungs = 100;
+
+int sliderValueOf(Money amount, Money maxBet) {
+    return maxBet > 0 ? static_cast<int>(std::clamp<Money>(amount, 0, maxBet) * sliderTop / maxBet) : 0;
+}
+
+}  // namespace
+
+BetPanel::BetPanel(App& app, Options options) : Group(app.engine), options_(std::move(options)) {
+    addDim(*this, 0).onTap([this] { close(std::nullopt); });
+
+    const Box& button = options_.button;
+    const double bottom = button.top - 10;
+    panel_ = add<Group>(Vec2{button.right - panelSize.width / 2, bottom - panelSize.height / 2});
+    panel_->add<Image>({.picture = app.assets.frame("layout", "set_bet_bkg"), .size = panelSize}).swallowTouches();
+    panel_->add<Image>({.picture = app.assets.frame("frame", "set_bet_textfield"), .size = boxSize, .at = boxPlace});
+    amountText_ = panel_->add<Text>({.size = 20, .at = boxPlace, .fitWidth = boxSize.width - 20});
+    showAmount(options_.bet == 0 ? options_.minBet : options_.bet);
+    addVerticalSlider(*panel_, app, sliderPlace, sliderValueOf(amount_, options_.maxBet),
+                      [this](int value) { showAmount(rungAt(value)); });
+    addButton(*this, app, "Xong", button.centre(), [this] { close(amount_); });
+
+    panel_->tweenFrom({.y = bottom, .scale = foldedScale, .alpha = 0, .time = foldTime, .easing = Easing::inCubic});
+}
+
+Money BetPanel::rungAt(int sliderValue) const {
+    if (options_.minBet <= 0) return 0;
+    const Money rungs = std::min(options_.maxBet / options_.minBet, mostRungs);
+    return options_.minBet * std::max<Money>((sliderValue * rungs + sliderTop - 1) / sliderTop, 1);
+}
+
+void BetPanel::showAmount(Money amount) {
+    amount_ = amount;
+    amountText_->setText(std::to_string(amount));
+}
+
+void BetPanel::close(std::optional<Money> amount) {
+    if (std::exchange(isClosing_, true)) return;
+    panel_->cancelTweens();
+    panel_->tweenTo(
+        {.scale = foldedScale, .alpha = 0, .time = foldTime, .easing = Easing::outCubic, .onComplete = [this, amount] {
+             remove();
+             options_.onClosed(amount);
+         }});
+}
+
+}  // namespace vemora::comparing

@@ -1,0 +1,70 @@
+#include "screens/comparing/hand_layout.h"
+
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "screens/comparing/small_card.h"
+
+namespace vemora::comparing {
+namespace {
+
+constexpr double labelDrop = 50;
+constexpr Size digitSize{50, 50};
+constexpr double digitPitch = 40;
+constexpr int highestPlainPoint = 7;
+constexpr Size bannerSize{224, 60};
+
+Vec2 cornerOf(const table::Seat& seat, Size row) {
+    const Box avatar = seat.avatarBox();
+    const double onTheLeft = avatar.left - 10 - row.width;
+    const double onTheRight = avatar.right + 10;
+    const double centred = seat.centre.x - row.width / 2;
+    const double raised = avatar.top + 20 - row.height;
+    switch (seat.pos) {
+        case 1: return {centred, avatar.top - 30 - row.height};
+        case 2: return {onTheLeft, avatar.top};
+        case 4: return {onTheRight, CY + 50 - row.height / 2};
+        case 5: return {avatar.left + 10 - row.width, raised};
+        case 6: return {onTheLeft, seat.centre.y};
+        case 8: return {onTheRight, seat.centre.y};
+        case 9: return {avatar.right - 10, raised};
+        default: return {centred, avatar.bottom + 20};
+    }
+}
+
+void addDigits(Group& label, App& app, int point) {
+    const char* set = point > highestPlainPoint ? "" : "_2";
+    double left = 0;
+    for (const char digit : std::to_string(point)) {
+        label.add<Image>({.picture = app.assets.find("button", fmt::format("char_{}{}", digit, set)),
+                          .size = digitSize,
+                          .at = {left, 0},
+                          .anchor = anchors::topLeft});
+        left += digitPitch;
+    }
+}
+
+}  // namespace
+
+HandLayout::HandLayout(const table::Seat& seat, std::size_t count)
+    : card_(SmallCard::sizeOn(seat.screen())),
+      corner_(cornerOf(seat, {card_.width * static_cast<double>(count + 1) / 2, card_.height})) {}
+
+Vec2 HandLayout::place(std::size_t index) const {
+    return corner_ + Vec2{card_.width * static_cast<double>(index + 1) / 2, card_.height / 2};
+}
+
+Group& HandLayout::initPoint(Group& parent, App& app, rules::HandValue value) const {
+    auto& label = parent.add<Group>(corner_ + Vec2{card_.width / 2, labelDrop});
+    if (const std::string_view name = rules::nameOf(value.type); name.empty()) {
+        addDigits(label, app, value.point);
+    } else {
+        label.add<Image>({.picture = app.assets.find("button", fmt::format("efx_{}", name)),
+                          .size = bannerSize,
+                          .at = {30, 0},
+                          .anchor = anchors::top});
+    }
+    return label;
+}
+
+}  // namespace vemora::comparing

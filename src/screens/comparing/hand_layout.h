@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rules/three_cards.h"
+#include "screens/table/seat/seat.h"
+
+namespace vemora::comparing {
+
+/// Where a hand lies at a table of nine seats: a row of small cards, each half covering the one before.
+class HandLayout {
+public:
+    HandLayout(const table::Seat& seat, std::size_t count);
+
+    /// The centre of a card, counted from 0.
+    Vec2 place(std::size_t index) const;
+
+    /// Draws the hand's point in picture digits, or the banner of its type, over the lower part of the row.
+    Group& initPoint(Group& parent, App& app, rules::HandValue value) const;
+
+private:
+    Size card_;
+    Vec2 corner_;  // Top left.
+};
+
+}  // namespace vemora::comparing
