@@ -49,7 +49,10 @@ void Avatar::setLevel(int allLevel) {
 
 void Avatar::download(const std::string& fID) {
     download_.cancel();
-    download_ = scope().keep(downloadSocialPicture(app_, fID, [this, fID] { setPicture({}, fID); }));
+    download_ = scope().keep(downloadSocialPicture(app_, fID, [this, fID] {
+        // What came may be no image; the built-in avatar then stays.
+        if (socialPicture(app_, fID)) setPicture({}, fID);
+    }));
 }
 
 Picture avatarPicture(App& app, std::string_view avatar) {

@@ -15,8 +15,9 @@ Picture zoneIcon(App& app, int zoneId) {
 }
 
 Picture smallZoneIcon(App& app, int zoneId, std::string_view fallback) {
-    const auto* zone = app.state<ZoneList>().find(zoneId);
-    const Picture own = zone ? app.assets.find("extra", "small_" + zone->name) : Picture();
+    const auto& zones = app.state<ZoneList>().listZone;
+    const auto zone = std::ranges::find(zones.rbegin(), zones.rend(), zoneId, &net::ZoneRecord::id);
+    const Picture own = zone != zones.rend() ? app.assets.find("extra", "small_" + zone->name) : Picture();
     return own ? own : app.assets.frame("extra", fmt::format("small_{}", fallback));
 }
 

@@ -22,23 +22,7 @@ void VersionConfigureData::read(const Reader& in) {
     in("provider_by_package", provider_by_package);
     in("download_urls", download_urls);
     in("hotline", hotline);
-}
-
-Value VersionConfigureData::toValue() const {
-    Value providers = Value::object();
-    for (const auto& [package, provider] : provider_by_package) providers.set(package, provider);
-    Value rows = Value::array();
-    for (const auto& row : download_urls) {
-        rows.push(Value::object({{"provider_code", row.provider_code},
-                                 {"link", row.link},
-                                 {"latest_version", row.latest_version},
-                                 {"fanpage", row.fanpage},
-                                 {"current_versions", row.current_versions}}));
-    }
-    return Value::object({{"supported_versions", supported_versions},
-                          {"provider_by_package", providers},
-                          {"download_urls", rows},
-                          {"hotline", hotline}});
+    asSent = in.value().isObject() ? in.value() : Value::object();
 }
 
 }  // namespace vemora::net

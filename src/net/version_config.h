@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/value.h"
 #include "net/listener.h"
 
 namespace vemora::net {
@@ -21,9 +22,9 @@ struct VersionConfigureData {
     std::map<std::string, std::string> provider_by_package;
     std::vector<DownloadRow> download_urls;
     std::optional<std::vector<std::string>> hotline;
+    Value asSent;  ///< The whole record, with the fields that nothing reads.
 
     void read(const Reader& in);
-    Value toValue() const;
 };
 
 extern const RequestListener<ResultCode, std::optional<VersionConfigureData>> onGetVersionConfigureDone;

@@ -67,7 +67,7 @@ void Splash::step() {
 void Splash::settleWith(const net::VersionConfigureData& record) {
     applyVersionConfiguration(app_, record);
     isSettled_ = true;
-    app_.sav.saveObject(cacheFile, record.toValue());
+    app_.sav.saveObject(cacheFile, record.asSent);
 }
 
 void Splash::fallBack() {

@@ -52,7 +52,10 @@ TEST_F(SystemMessages, EachTabAsksForItsKindAndSlidesInFromItsSide) {
     step(200);
     EXPECT_FALSE(hasText("Xem ngay"));
 
+    const double backTop = findText("\uF053")->box.top;
     tapText("\uF053");
+    step(60);
+    EXPECT_LT(findText("\uF053")->box.top, backTop - 5) << "the button leaves ahead of the bar";
     EXPECT_TRUE(waitForScene(routes::main_game.name));
 }
 

@@ -81,6 +81,14 @@ TEST_F(StartUp, WithoutAUsableAnswerTheCopyOfAnEarlierRunServes) {
     }
 }
 
+TEST_F(StartUp, TheCopyHoldsTheWholeRecord) {
+    const auto record = *Value::parse(R"({"server": "10.0.0.1", "hotline": ["1900"]})");
+    answerVersion({200, Value::object({{"status", 0}, {"data", record.dump()}}).dump()});
+    start();
+    ASSERT_TRUE(reachesLogin(2000));
+    EXPECT_TRUE(app.sav.loadObject("cf.dat") == record);
+}
+
 TEST_F(StartUp, WithADamagedCopyItTriesThreeTimesAndGoesOnInReviewMode) {
     app.sav.saveCValue("cf.dat", "[1,2]");
     answerVersion({});

@@ -75,6 +75,14 @@ TEST_F(Players, ALatePictureNeverReachesTheSeatsNextOccupant) {
     EXPECT_TRUE(avatar.showsSocialPicture());
 }
 
+TEST_F(Players, ADownloadThatIsNoImageLeavesTheChosenAvatar) {
+    system.http.answer = [](const HttpRequest&) { return HttpResponse{200, "<html>Sorry</html>"}; };
+    auto& avatar = view.add<Avatar>(app, {.avatar = "f1"});
+    avatar.download("page");
+    driver.step(100);
+    EXPECT_EQ(avatar.image().picture().name(), "f1");
+}
+
 TEST_F(Players, ProgressIsCappedAndATargetOfZeroHasNoFill) {
     view.add<ProgressRow>(app, {.width = 1182, .actual = 3, .target = 0, .koin = 1'234'567});
     EXPECT_FALSE(driver.hasImage("progressbar_2"));

@@ -5,7 +5,6 @@
 #include "net/rewards.h"
 #include "net/room_records.h"
 #include "net/statistics.h"
-#include "net/version_config.h"
 #include "net/zones.h"
 
 namespace vemora::net {
@@ -77,10 +76,6 @@ TEST(Records, CachedRecordsSurviveTheRoundTrip) {
     const auto rows = json(R"([{"zoneId": 7, "zoneDesc": "Sâm", "win": 1, "loss": 2, "level": 3,
         "archs": [{"actual": 5, "type": 1}, {"type": 0}]}])");
     EXPECT_TRUE(toValue(fromValue<std::vector<UserStatRow>>(rows)) == rows);
-    const auto version =
-        json(R"({"supported_versions": ["1.2.0 "], "provider_by_package": {"a.b": "p"}, "download_urls":
-        [{"provider_code": "p", "link": "l", "latest_version": "2", "current_versions": ["1"]}], "hotline": []})");
-    EXPECT_TRUE(fromValue<VersionConfigureData>(version).toValue() == version);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ constexpr std::size_t longestLine = 120;  ///< In bytes; more would be set too s
 }  // namespace
 
 void MessageList::create() {
-    frame_ = add<FullScreenFrame>(
-        app_, {.tabs = {"SỰ KIỆN", "THÔNG BÁO", "LUẬT GAME"}, .onSelect = [this](int tab) { ask(tab); }});
+    frame_ = add<FullScreenFrame>(app_, {.tabs = {"SỰ KIỆN", "THÔNG BÁO", "LUẬT GAME"},
+                                         .onSelect = [this](int tab) { ask(tab); },
+                                         .onBack = [this] { goBack(); }});
     scope() += app_.client.addRequestListener(
         net::onGetSystemMessageDone,
         [this](net::ResultCode result, const auto& messages) { answered(result, messages); });
@@ -36,6 +37,11 @@ void MessageList::show(Phase phase) {
     if (phase != Phase::did) return;
     frame_->enter();
     ask(frame_->selected());
+}
+
+void MessageList::goBack() {
+    frame_->leave([this] { app_.scenes.gotoScene(app_.scenes.previous()); });
+    frame_->backButton().tweenTo({.y = screen().MINY - 100, .time = 500, .easing = Easing::outBounce});
 }
 
 void MessageList::ask(int tab) {

@@ -25,6 +25,7 @@ public:
 private:
     using Messages = std::vector<net::SystemMessageRecord>;
 
+    void goBack();
     void ask(int tab);
     void answered(net::ResultCode result, const std::optional<Messages>& messages);
     void addRow(Group& row, const net::SystemMessageRecord& message, double width);
