@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
-#include "screens/comparing/small_card.h"
 
 namespace vemora::comparing {
 namespace {
@@ -20,13 +19,14 @@ Vec2 cornerOf(const table::Seat& seat, Size row) {
     const double onTheRight = avatar.right + 10;
     const double centred = seat.centre.x - row.width / 2;
     const double raised = avatar.top + 20 - row.height;
+    const double belowLabels = seat.centre.y + 15;
     switch (seat.pos) {
         case 1: return {centred, avatar.top - 30 - row.height};
         case 2: return {onTheLeft, avatar.top};
         case 4: return {onTheRight, CY + 50 - row.height / 2};
         case 5: return {avatar.left + 10 - row.width, raised};
-        case 6: return {onTheLeft, seat.centre.y};
-        case 8: return {onTheRight, seat.centre.y};
+        case 6: return {onTheLeft, belowLabels};
+        case 8: return {onTheRight, belowLabels};
         case 9: return {avatar.right - 10, raised};
         default: return {centred, avatar.bottom + 20};
     }
@@ -46,9 +46,8 @@ void addDigits(Group& label, App& app, int point) {
 
 }  // namespace
 
-HandLayout::HandLayout(const table::Seat& seat, std::size_t count)
-    : card_(SmallCard::sizeOn(seat.screen())),
-      corner_(cornerOf(seat, {card_.width * static_cast<double>(count + 1) / 2, card_.height})) {}
+HandLayout::HandLayout(const table::Seat& seat, Size card, std::size_t count)
+    : card_(card), corner_(cornerOf(seat, {card_.width * static_cast<double>(count + 1) / 2, card_.height})) {}
 
 Vec2 HandLayout::place(std::size_t index) const {
     return corner_ + Vec2{card_.width * static_cast<double>(index + 1) / 2, card_.height / 2};

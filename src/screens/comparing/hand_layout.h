@@ -8,7 +8,7 @@ namespace vemora::comparing {
 /// Where a hand lies at a table of nine seats: a row of small cards, each half covering the one before.
 class HandLayout {
 public:
-    HandLayout(const table::Seat& seat, std::size_t count);
+    HandLayout(const table::Seat& seat, Size card, std::size_t count);
 
     /// The centre of a card, counted from 0.
     Vec2 place(std::size_t index) const;

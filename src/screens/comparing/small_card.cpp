@@ -6,14 +6,14 @@
 namespace vemora::comparing {
 namespace {
 
-constexpr auto faceType = table::Card::Type::threeCards;
+constexpr double restingScale = 0.5;
 constexpr int largestTilt = 5;
 constexpr double sliver = 0.1;
 constexpr double halfTurnTime = 200;
 
 }  // namespace
 
-SmallCard::SmallCard(App& app, CardValue value, Vec2 at)
+SmallCard::SmallCard(App& app, CardValue value, Type faceType, Vec2 at)
     : Group(app.engine, at),
       value(value),
       sides_(add<Group>()),
@@ -27,7 +27,7 @@ SmallCard::SmallCard(App& app, CardValue value, Vec2 at)
     setFaceUp(true);
 }
 
-Size SmallCard::sizeOn(const ScreenArea& screen) {
+Size SmallCard::sizeOn(const ScreenArea& screen, Type faceType) {
     const Size full = table::Card::sizeOn(screen, faceType);
     return {full.width * restingScale, full.height * restingScale};
 }

@@ -9,12 +9,12 @@ namespace vemora::comparing {
 /// A card of a three-card hand: at half size, slightly askew, and centred on its position so that it can turn over.
 class SmallCard : public Group {
 public:
-    static constexpr double restingScale = 0.5;
+    using Type = table::Card::Type;
 
-    SmallCard(App& app, CardValue value, Vec2 at);
+    SmallCard(App& app, CardValue value, Type faceType, Vec2 at);
 
     /// As it lies on the table.
-    static Size sizeOn(const ScreenArea& screen);
+    static Size sizeOn(const ScreenArea& screen, Type faceType);
 
     const CardValue value;
 

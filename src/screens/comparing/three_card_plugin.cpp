@@ -1,7 +1,5 @@
 #include "screens/comparing/three_card_plugin.h"
 
-#include "screens/comparing/hand_layout.h"
-
 namespace vemora::comparing {
 namespace {
 
@@ -13,7 +11,12 @@ void limitToDeck(Cards& cards) {
 
 }  // namespace
 
-ThreeCardPlugin::ThreeCardPlugin(table::Table& table, Rule rule) : CardPlugin(table, topupMultiple), Rule_Model(rule) {}
+ThreeCardPlugin::ThreeCardPlugin(table::Table& table, Rule rule, SmallCard::Type faceType)
+    : CardPlugin(table, topupMultiple), Rule_Model(rule), faceType_(faceType) {}
+
+HandLayout ThreeCardPlugin::layoutAt(const Seat& seat, std::size_t count) const {
+    return {seat, SmallCard::sizeOn(screen(), faceType_), count};
+}
 
 void ThreeCardPlugin::initCard(Cards cards) {
     limitToDeck(cards);
@@ -23,8 +26,8 @@ void ThreeCardPlugin::initCard(Cards cards) {
 }
 
 void ThreeCardPlugin::dealCard(std::size_t index) {
-    const Vec2 place = HandLayout(ingame.seats.mine(), card_array_.size()).place(index);
-    auto& card = ingame.hand.cardInHandGroup().add<SmallCard>(app, card_array_[index], place);
+    const Vec2 place = layoutAt(ingame.seats.mine(), card_array_.size()).place(index);
+    auto& card = ingame.hand.cardInHandGroup().add<SmallCard>(app, card_array_[index], faceType_, place);
     listCard_.emplace_back(card);
     card.tweenFrom({.x = CX, .y = CY, .scale = 0.1, .easing = Easing::outBack, .onComplete = [this, &card] {
                         onCardLanded(card);
@@ -47,10 +50,10 @@ void ThreeCardPlugin::initCardLeft(Cards cards, const Seat& seat) {
     vemora::remove(shown);
     shown = ingame.hand.cardInTableGroup().add<Group>();
 
-    const HandLayout layout(seat, cards.size());
+    const HandLayout layout = layoutAt(seat, cards.size());
     const std::vector<SmallCard*> held = listCard();
     for (std::size_t index = 0; index < cards.size(); ++index) {
-        auto& card = shown->add<SmallCard>(app, cards[index], layout.place(index));
+        auto& card = shown->add<SmallCard>(app, cards[index], faceType_, layout.place(index));
         if (!seat.isMine()) {
             card.tweenFrom({.x = seat.centre.x, .y = seat.centre.y, .scale = 1});
         } else if (index < held.size()) {
@@ -62,7 +65,7 @@ void ThreeCardPlugin::initCardLeft(Cards cards, const Seat& seat) {
 }
 
 Group& ThreeCardPlugin::initPoint(Group& parent, const Cards& cards, const Seat& seat) const {
-    return HandLayout(seat, cards.size()).initPoint(parent, app, Rule_Model(cards));
+    return layoutAt(seat, cards.size()).initPoint(parent, app, Rule_Model(cards));
 }
 
 }  // namespace vemora::comparing

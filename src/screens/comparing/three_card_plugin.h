@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "rules/three_cards.h"
+#include "screens/comparing/hand_layout.h"
 #include "screens/comparing/small_card.h"
 #include "screens/table/card_plugin.h"
 
@@ -19,7 +19,7 @@ protected:
     /// What a hand is worth, with the point as it is shown.
     using Rule = rules::HandValue (*)(Cards cards);
 
-    ThreeCardPlugin(table::Table& table, Rule rule);
+    ThreeCardPlugin(table::Table& table, Rule rule, SmallCard::Type faceType);
 
     /// Replaces the player's hand, card by card from the table's centre.
     void initCard(Cards cards);
@@ -38,9 +38,11 @@ protected:
     Group& initPoint(Group& parent, const Cards& cards, const Seat& seat) const;
 
 private:
+    HandLayout layoutAt(const Seat& seat, std::size_t count) const;
     void dealCard(std::size_t index);
 
     Rule Rule_Model;
+    SmallCard::Type faceType_;
     Cards card_array_;
     std::vector<Weak<SmallCard>> listCard_;
     std::map<int, Weak<Group>> shownHands_;  // By position.

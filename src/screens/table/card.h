@@ -19,7 +19,7 @@ public:
 
     enum class Type {
         normal,
-        threeCards,  ///< The large faces of Ba cây and Liêng.
+        threeCards,  ///< The large faces of Ba cây.
         back,
     };
     struct Options {

@@ -115,7 +115,11 @@ void Seats::updateUser(const std::vector<net::RoomUserRecord>& users) {
 }
 
 void Seats::fill(Seat& seat, const net::RoomUserRecord& record) {
+    const bool isNewcomer = seat.userID != record.id;
     seat.updateUser(record, ingame_.tableDetails, ingame_.chipType);
+    if (isNewcomer && ingame_.is(GameKey::BACAY) && record.properties && record.properties->user_bet > 0) {
+        seat.betGroup().show(*record.properties->user_bet);
+    }
     if (!ingame_.kind.isDice()) seat.setOwner(record.owner);
     seat.showCardLeft(ingame_.kind.countsCards && !seat.isMine() && record.isPlayer);
     // In Ba cây the owner is the banker, who places no stake.

@@ -35,7 +35,7 @@ CardReveal::CardReveal(App& app, SmallCard& card, std::function<void()> onReveal
     const Box box = revealCard_->bounds();
     thumbs_ = add<Group>();
     thumbs_->add<Image>(
-        {.picture = app.assets.frame("button", "thumb_1"), .size = {90, 80}, .at = {box.left, box.top}});
+        {.picture = app.assets.frame("button", "thumb_1"), .size = {90, 80}, .at = {box.left + 20, box.top + 15}});
     thumbs_->add<Image>(
         {.picture = app.assets.frame("button", "thumb_2"), .size = {38, 70}, .at = {box.right, box.bottom - 40}});
     thumbs_->isVisible = card.isVisible = false;
@@ -55,7 +55,7 @@ void CardReveal::cancel() {
 }
 
 Tween CardReveal::atHand() const {
-    const double scale = SmallCard::sizeOn(screen()).width / cardSize.width;
+    const double scale = SmallCard::sizeOn(screen(), SmallCard::Type::threeCards).width / cardSize.width;
     return {.x = handPlace_.x, .y = handPlace_.y, .scale = scale, .time = moveTime};
 }
 

@@ -17,7 +17,7 @@ rules::HandValue shownValue(Cards cards) {
 }  // namespace
 
 RevealTable::RevealTable(table::Table& table, const Look& look)
-    : ThreeCardPlugin(table, shownValue),
+    : ThreeCardPlugin(table, shownValue, SmallCard::Type::threeCards),
       look_(look),
       btnReveal(addActionButton("Lật bài", 0, [this] { submitTurn(); })) {
     ingameBtnGroup.isVisible = true;

@@ -21,7 +21,7 @@ void showBet(Seat& seat, const net::LiengBet& bet, Money added, const char* effe
 }  // namespace
 
 Lieng::Lieng(table::Table& table)
-    : ThreeCardPlugin(table, shownValue),
+    : ThreeCardPlugin(table, shownValue, SmallCard::Type::normal),
       btnRaise(addActionButton("Tố", 0, [this] { initSetBetGroup(); })),
       btnCall(addActionButton("Theo", 1, [this] { ingame.request().userCall(); })),
       btnFold(addActionButton("Úp", 2, [this] { ingame.request().userFold(); })),

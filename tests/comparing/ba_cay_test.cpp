@@ -1,0 +1,249 @@
+#include "screens/comparing/ba_cay/chicken.h"
+#include "three_card_test.h"
+
+namespace vemora {
+namespace {
+
+class BaCay : public ThreeCardTest {
+protected:
+    /// Opens a card of the hand, counted from 0, where the next one does not cover it.
+    void enlarge(std::size_t index) {
+        tap(table().hand.cardInHandGroup().child(index).localToStage({-35, 0}));
+        step(250);
+    }
+    void dragBack(Vec2 by) {
+        drag({CX, CY}, Vec2{CX, CY} + by);
+        step(800);
+    }
+    void revealAll() {
+        ASSERT_TRUE(waitForText("Lật bài")) << describe();
+        step(400);
+        tapText("Lật bài");
+        step(500);
+    }
+    /// Bets the stake against a computer banker, and waits for the cards.
+    void challengeBanker(const std::vector<std::string>& hands) {
+        fixDeal(hands);
+        tapImage("chip_500");
+        step(100);
+        tapText("Đặt cược");
+        step(panelTime);
+        slideTo(-1);
+        tapText("Xong");
+        step(panelTime);
+        tapText("Sẵn sàng");
+        ASSERT_TRUE(waitForText("Lật bài")) << describe();
+        step(400);
+    }
+};
+
+TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
+    sitDown("BACAY", {.bots = 8, .botOwns = true});
+    step(2100);
+    tapText("Sẵn sàng");
+    EXPECT_TRUE(hasToast("ingame.invalid_min_bet"));
+    const auto& buttons = table().startButtons;
+    EXPECT_EQ(buttons.handSprite->x, buttons.btnSetBet.x);
+
+    tapText("Đặt cược");
+    step(panelTime);
+    EXPECT_TRUE(hasText("1000"));
+    EXPECT_EQ(findAll<Slider>().at(0)->value(), 10);
+    tap({CX, CY});
+    step(panelTime);
+    EXPECT_EQ(sent(Action::USER_SET_BET), 0);
+
+    tapText("Đặt cược");
+    step(panelTime);
+    for (const auto& [share, amount] : {std::pair{-1.0, "1000"}, {2.0, "10000"}, {0.35, "4000"}}) {
+        slideTo(share);
+        EXPECT_TRUE(hasText(amount)) << amount << describe();
+    }
+    shot("comparing/ba_cay_bet_panel");
+    tapText("Xong");
+    tapText("Xong");
+    step(panelTime);
+    EXPECT_EQ(sent(Action::USER_SET_BET), 1);
+    EXPECT_EQ(seat(1).betGroup().bet(), 4000);
+    EXPECT_EQ(buttons.handSprite->x, buttons.btnReady.x);
+
+    tap({table().screen().MINX + 39 + 78, buttons.btnSetBet.y});
+    step(100);
+    EXPECT_EQ(seat(1).betGroup().bet(), 9000);
+    tapImage("chip_50000");
+    EXPECT_TRUE(hasToast("ingame.too_much_money"));
+    EXPECT_EQ(seat(1).betGroup().bet(), 9000);
+}
+
+TEST_F(BaCay, BetsPlacedBeforeThePlayerCameAreShown) {
+    vemora::server::ScriptedPlayer banker(server, "banker"), bob(server, "bobby");
+    server.module<vemora::server::Rooms>().company.bots = 0;
+    banker.join("BACAY");
+    bob.join("BACAY");
+    bob.act(Action::USER_SET_BET, Value::object({{"bet", 3000}}));
+    sitDown("BACAY", {.bots = 0});
+    EXPECT_EQ(table().seats.of(bob.id())->betGroup().bet(), 3000);
+}
+
+TEST_F(BaCay, DraggingTheThreeBacksOffShowsTheHandAndSettles) {
+    sitDown("BACAY", {.bots = 8});
+    step(3100);
+    const Money before = account().koin;
+    startMatch({"10s Jh Qd", "Ks Kh Kd", "As 2h 4d", "7s 8h 9d"});
+    EXPECT_EQ(facesUp(), 0);
+    shot("comparing/ba_cay_dealt");
+
+    enlarge(0);
+    dragBack({40, 0});
+    EXPECT_TRUE(hasImage("thumb_1")) << "Too short a way";
+    shot("comparing/ba_cay_reveal");
+    dragBack({10, 0});
+    EXPECT_FALSE(hasImage("thumb_1"));
+    enlarge(1);
+    dragBack({0, -56});
+    EXPECT_EQ(sent(Action::SUBMIT_TURN), 0);
+    enlarge(2);
+    dragBack({-60, 0});
+    EXPECT_EQ(sent(Action::SUBMIT_TURN), 1);
+
+    step(550);
+    EXPECT_EQ(facesUp(), 27);
+    EXPECT_TRUE(hasImage("efx_sap") && hasImage("char_0") && hasImage("char_7_2") && hasImage("char_4_2"));
+    shot("comparing/ba_cay_shown");
+    ASSERT_TRUE(waitForText("Bắt đầu"));
+    EXPECT_NE(account().koin, before);
+    EXPECT_EQ(app.player.koin, account().koin);
+    EXPECT_EQ(countImage("efx_thang") + countImage("efx_thua"), 8) << "None on the banker";
+    step(600);
+    shot("comparing/ba_cay_settled");
+}
+
+TEST_F(BaCay, RefusedHandCanBeSentAgainAndALostBetGoesToTheBanker) {
+    sitDown("BACAY", {.bots = 1, .botOwns = true});
+    const Money before = account().koin;
+    const bool isFirst = seat(1).seatOrder == 0;
+    challengeBanker({isFirst ? "As 2h 4d" : "2s 3h 4s", isFirst ? "2s 3h 4s" : "As 2h 4d"});
+    refuse(Action::SUBMIT_TURN, Result::BAD_REQUEST);
+    revealAll();
+    EXPECT_TRUE(hasToast("ingame.invalid_card_turn"));
+    revealAll();
+    EXPECT_EQ(sent(Action::SUBMIT_TURN), 2);
+    ASSERT_TRUE(waitForImage("efx_thua"));
+    EXPECT_EQ(app.player.koin, before - 1000);
+    EXPECT_EQ(seat(1).betGroup().bet(), 0);
+    EXPECT_TRUE(seat(1).betGroup().chipImage().empty());
+    EXPECT_TRUE(hasText("Đặt cược"));
+}
+
+TEST_F(BaCay, TimeRunningOutClosesTheEnlargedCard) {
+    sitDown("BACAY", {.bots = 1});
+    step(3100);
+    startMatch();
+    enlarge(0);
+    ASSERT_TRUE(waitFor([&] { return isWaiting(); }, 40'000));
+    EXPECT_FALSE(hasImage("thumb_1") || hasText("Lật bài"));
+    EXPECT_EQ(facesUp(), 6);
+    EXPECT_EQ(sent(Action::SUBMIT_TURN), 0);
+}
+
+class BothBaCay : public BaCay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BothBaCay, RevealButtonAndShownHandsSurviveCutConnections) {
+    sitDown(GetParam(), {.bots = 2});
+    cutAndReconnect();
+    step(3100);
+    startMatch();
+    EXPECT_TRUE(hasText("Lật bài"));
+    ASSERT_TRUE(waitFor([&] { return facesUp() == 6; }));
+    cutAndReconnect();
+    EXPECT_EQ(facesUp(), 6);
+    EXPECT_EQ(smallCards().size(), 9u);
+    revealAll();
+    EXPECT_EQ(sent(Action::SUBMIT_TURN), 1);
+    EXPECT_TRUE(waitForImage("efx_thua") || hasImage("efx_thang"));
+}
+
+TEST_P(BothBaCay, WhoEntersARunningMatchSeesTheShownHandsAndHoldsNone) {
+    server.module<vemora::server::Rooms>().company.bots = 2;
+    loginAs("alice");
+    vemora::server::ScriptedPlayer bob(server, "bobby");
+    bob.join(GetParam());
+    step(3100);
+    ASSERT_TRUE(bob.act(Action::START_MATCH).succeeded());
+    step(5000);
+    joinTable(*this, GetParam());
+    step(600);
+    EXPECT_EQ(smallCards().size(), 6u);
+    EXPECT_FALSE(hasText("Lật bài") || isWaiting());
+    EXPECT_TRUE(waitFor([&] { return facesUp() == 9; }, 40'000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BothBaCay, testing::Values("BACAY", "BACAY_GA"));
+
+class BaCayGa : public BaCay {
+protected:
+    comparing::Chicken& chicken() {
+        for (Node* node : table().mainGroup.children()) {
+            if (auto* found = dynamic_cast<comparing::Chicken*>(node)) return *found;
+        }
+        throw std::logic_error("No chicken");
+    }
+    void feed(int turnCount, Money amount) {
+        notify(Notice::NOTIFY_ON_CHICKEN_BET,
+               Value::object({{"users", listOf({result(1, -amount)})},
+                              {"room", Value::object({{"turnCount", turnCount}, {"bet", 1000}})}}));
+    }
+};
+
+TEST_F(BaCayGa, PotGrowsOverASeriesAndIsPaid) {
+    sitDown("BACAY_GA", {.bots = 2});
+    step(3100);
+    EXPECT_FALSE(chicken().isShown());
+    const Money before = account().koin;
+    startMatch({"2s 3h 4s", "As 2h 4d", "3s 5h 6d"});
+    EXPECT_TRUE(hasText("3.000"));
+    shot("comparing/ba_cay_ga_egg");
+    fixDeal({"Ks Kh Kd", "As 2h 4d", "3s 5h 6d"});
+    revealAll();
+    ASSERT_TRUE(waitForImage("efx_thang"));
+    EXPECT_FALSE(isWaiting());
+    ASSERT_TRUE(waitForText(app.dictionary.getString("ingame.newmatch")));
+    EXPECT_TRUE(smallCards().empty());
+
+    ASSERT_TRUE(waitForText("6.000"));
+    revealAll();
+    ASSERT_TRUE(waitForImage("efx_spec_anga"));
+    step(700);
+    shot("comparing/ba_cay_ga_taken");
+    step(400);
+    EXPECT_TRUE(hasText("Bắt đầu"));
+    EXPECT_FALSE(chicken().isShown());
+    EXPECT_EQ(chicken().valueChicken(), 0);
+    EXPECT_EQ(app.player.koin, before + 2 * 2000 - 2 * 1000 + 6000);
+    EXPECT_EQ(seat(1).chipValue(), account().koin);
+}
+
+TEST_F(BaCayGa, ChickenGrowsUpAndALateContributionStaysOutOfTheEmptiedPot) {
+    sitDown("BACAY_GA", {.bots = 0});
+    for (const auto& [turn, frame] : {std::pair{3, "egg_1"}, {4, "gacon_4"}, {7, "gacon_4"}, {8, "gato_3"}}) {
+        feed(turn, 300'000);
+        step(2500);
+        EXPECT_TRUE(hasImage(frame)) << turn;
+    }
+    EXPECT_TRUE(hasText("1.200 K"));
+    chicken().initChickenChat(app.dictionary.getString("ingamebacay.chat1"));
+    step(500);
+    shot("comparing/ba_cay_ga_grown");
+
+    feed(9, 1000);
+    notify(Notice::END_MATCH, Value::object({{"users", listOf({result(1, 0).set("order", 0)})}, {"specialty", 1}}));
+    step(2500);
+    EXPECT_EQ(chicken().valueChicken(), 0);
+    feed(1, 1000);
+    step(2500);
+    EXPECT_TRUE(hasImage("egg_1"));
+    EXPECT_EQ(chicken().valueChicken(), 1000);
+}
+
+}  // namespace
+}  // namespace vemora
