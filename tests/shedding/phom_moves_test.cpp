@@ -204,5 +204,32 @@ TEST_F(Phom, TheChoiceOfAMeldDoesNotOutstayItsMoment) {
     }
 }
 
+TEST_F(Phom, AMatchThatEndedDuringTheBreakLeavesNothingOpen) {
+    reachLastTurn(twoMeldsAndASixForBoth);
+    selectOnly("3s 4s 5s 6c 6d 6h");
+    press("Hạ phỏm");
+    select("6s");
+    press("Gửi bài");
+    ASSERT_EQ(findAll<MeldChoice>().size(), 1U);
+    missTheEnd();
+    ASSERT_NE(app.player.koin, account().koin);
+    cutAndReturn();
+    EXPECT_THAT(findAll<MeldChoice>(), IsEmpty());
+    EXPECT_EQ(banner(1), "");
+    EXPECT_EQ(app.player.koin, account().koin);
+    EXPECT_TRUE(hasText("Bắt đầu"));
+}
+
+TEST_F(Phom, AUIsOfferedAgainAfterAReconnect) {
+    deal("4s 5s 6s 9c 9d 9h Jd Qd 2h", "8c 8d 3h 2s Ah 2c 10h Jc Qs", "Ks Kc Kd");
+    play("Ks");
+    drawAndDiscard({"Kc"});
+    press("Bốc bài");
+    cutAndReturn();
+    press("Hạ phỏm");
+    step(800);
+    EXPECT_EQ(banner(1), "u");
+}
+
 }  // namespace
 }  // namespace vemora

@@ -113,8 +113,7 @@ TEST_F(Sam, TheOfferIsGoneWhenTheMatchEndedDuringTheBreak) {
     deal();
     server.network.filter = [](const vemora::server::Message& message) { return message.isAnswer; };
     bobDoes(RoomAction::REQUEST_TURN);
-    ASSERT_TRUE(
-        waitFor([&] { return !server.module<vemora::server::Rooms>().roomOf(account())->isStarted(); }, 400'000));
+    missTheEnd();
     ASSERT_TRUE(hasText("Báo sâm"));
     cutAndReturn();
     EXPECT_THAT(buttons(), IsEmpty());

@@ -81,6 +81,14 @@ public:
         step(timeToRest);
     }
 
+    /// The match runs out on the server's clock, and the player hears nothing of it.
+    void missTheEnd() {
+        server.network.filter = [](const vemora::server::Message& message) { return message.isAnswer; };
+        ASSERT_TRUE(
+            waitFor([&] { return !server.module<vemora::server::Rooms>().roomOf(account())->isStarted(); }, 400'000));
+        server.network.filter = nullptr;
+    }
+
     Value result(std::size_t index, Money chipChange) {
         return Value::object({{"id", *seat(index).userID}, {"isPlayer", true}, {"chipChange", chipChange}});
     }

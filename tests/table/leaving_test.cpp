@@ -60,6 +60,15 @@ TEST_F(Leaving, DuringAMatchItWaitsForTheEndAndCanBeTakenBack) {
     EXPECT_TRUE(reachesChooser());
 }
 
+TEST_F(Leaving, ItStillHappensWhenTheMatchEndsDuringABreakInTheConnection) {
+    sitDown("TLMNDL");
+    startMatch();
+    pressBack();
+    server.network.cut(account());
+    server.module<vemora::server::Rooms>().roomOf(account())->finish();
+    EXPECT_TRUE(reachesChooser(20'000));
+}
+
 TEST_F(Leaving, NothingOfAVisitRemainsEvenWhenItEndsInMidDeal) {
     loginAs("alice");
     open(routes::list_game);

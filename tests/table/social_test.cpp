@@ -1,6 +1,7 @@
 #include "app/remember_info.h"
 #include "engine/scenes.h"
 #include "kit/avatar.h"
+#include "server/social/friends.h"
 #include "support/table/table_test.h"
 
 namespace vemora {
@@ -130,6 +131,33 @@ TEST_F(TableTalk, AFriendRequestGoesToTheProfileOnShowNotToTheSeatsNextOccupant)
     press("Kết bạn");
     EXPECT_EQ(server.network.last(RequestCode::ADD_FRIENDS)["friendId"], Value(bob.id()));
     EXPECT_TRUE(hasText("Kết bạn thành công!"));
+}
+
+TEST_F(TableTalk, AFriendIsRemovedFromTheProfile) {
+    sitDown("TLMNDL", {.bots = 0});
+    vemora::server::setFriends(account(), *server.accounts.find(admit("bobby").id()), true);
+    openProfile(2);
+    press("Xóa bạn");
+    EXPECT_TRUE(hasText("Đã xóa bạn thành công"));
+    openProfile(2);
+    EXPECT_TRUE(hasText("Kết bạn"));
+}
+
+TEST_F(TableTalk, TheTopupButtonOpensTheShopOfThePlayersCountry) {
+    struct Shop : Screen {
+        using Screen::Screen;
+        void create() override {}
+    };
+    sitDown("TLMNDL");
+    for (const auto& [country, shop] : {std::pair("VN", routes::topup_new), {"US", routes::topup_iap}}) {
+        app.scenes.add<Shop>(shop, app);
+        app._location = country;
+        tapImage("btn_chip");
+        step(400);
+        EXPECT_EQ(overlay(), shop.name);
+        app.scenes.hideOverlay();
+        step(400);
+    }
 }
 
 TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {

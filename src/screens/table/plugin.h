@@ -40,6 +40,8 @@ public:
     virtual void initSubInfo(const SubInfoRecord&) {}
     /// After initSubInfo, when a reconnect has brought the player back into the match.
     virtual void initReconnect(const ReconnectRecord&) {}
+    /// A reconnect has found that the match ended while the player was away: its end will never be announced.
+    virtual void onMatchMissed() {}
 
     /// Ba cây gà: every room-state answer, before initSubInfo.
     virtual void initChicken() {}

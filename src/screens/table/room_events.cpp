@@ -41,6 +41,18 @@ void showRunningMatch(Table& ingame, const SubInfoRecord& match) {
     if (ingame.is(GameKey::MAUBINH) && match.elapsedSeconds > 0) ingame.plugin().setupRRT(match.elapsedSeconds);
 }
 
+/// Does what the announcement of the end would have done, as far as the room's state tells.
+void closeMissedMatch(Table& ingame) {
+    for (Seat* seat : ingame.seats.listUser) {
+        seat->stopRRT();
+        seat->destroyEffectGroup();
+    }
+    Player& player = ingame.app.player;
+    if (const Seat* own = ingame.seats.of(player.userId)) player.balance(ingame.chipType) = own->chipValue();
+    ingame.plugin().onMatchMissed();
+    if (ingame.autoQuit) quitGame(ingame);
+}
+
 void finishReconnect(Table& ingame, const ReconnectRecord& match) {
     if (!ingame.kind.keepsHand) ingame.hand.clearHand();
     if (match.room.started && ingame.seats.mine().user.isPlayer) {
@@ -64,8 +76,10 @@ void onGetRoomInfoDone(Table& ingame, const net::RoomInfo& info) {
     if (ingame.kind.isDice()) ingame.tableDetails.started = ingame.seats.mine().user.isPlayer = true;
 
     const ReconnectRecord match = matchStateOf(ingame, info);
+    const bool hasEnded = ingame.currentGameStage == GameState::Playing && !match.room.started;
     ingame.currentGameStage = match.room.started ? GameState::Playing : GameState::Waiting;
     if (match.room.started) showRunningMatch(ingame, match);
+    if (ingame.isReconnect && hasEnded) closeMissedMatch(ingame);
     if (ingame.isReconnect) finishReconnect(ingame, match);
     ingame.updateStartGameButton();
 }

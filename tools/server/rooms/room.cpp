@@ -75,8 +75,8 @@ Value Room::recordOf(const Seat& seat) const {
         .set("isReady", seat.isReady)
         .set("owner", isOwner(seat) && !isEndless())
         .set("isPlayer", seat.isPlayer)
-        .set("remainCardCount", started_ ? seat.play.hand.size() : 0)
         .set("properties", seat.properties);
+    if (started_) user.set("remainCardCount", seat.play.hand.size());
     game_->describeSeat(seat, user);
     return user;
 }

@@ -58,7 +58,12 @@ void Phom::initReconnect(const table::ReconnectRecord& match) {
     if (match.currTurnUser)
         onSetTurnDone({match.currTurnUser->id, match.isNewTurn, match.keyTurn}, match.elapsedSeconds);
     state_.canTake = true;
-    if (isLaying(mine, match)) onSetSubmitSuiteDone(mine);
+    if (isLaying(mine, match)) {
+        onSetSubmitSuiteDone(mine);
+    } else if (match.cards && match.cards->size() > handSize) {
+        // Only a draw or a take offers a U, and this player's is past.
+        checkU();
+    }
     ingame.destroyLoadingFade();
 }
 

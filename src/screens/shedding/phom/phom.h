@@ -24,6 +24,7 @@ public:
 
     void initSubInfo(const table::SubInfoRecord& match) override;
     void initReconnect(const table::ReconnectRecord& match) override;
+    void onMatchMissed() override { closeChoices(); }
 
 private:
     using Seat = table::Seat;

@@ -113,6 +113,7 @@ void Seat::stopRRT() {
 
 void Seat::setCardLeft(std::optional<int> count) {
     cardLeftValue_->setText(count ? std::to_string(*count) : "");
+    cardLeftValue_->parent()->isVisible = count.has_value();
 }
 
 void Seat::initEffect(const std::string& name, bool keep) {

@@ -121,10 +121,13 @@ void Seat::setupCardLeft() {
     cardLeft_ = add<Group>(centre + Vec2{pos == 2 ? -distance : distance, 0});
     cardLeft_->isVisible = false;
     cardLeft_->add<Image>({.picture = app_.assets.frame("cards", "card_0_4"), .size = counterSize});
-    cardLeftValue_ = cardLeft_->add<Text>({.font = fontStyleBold,
-                                           .size = smallFontSize,
-                                           .color = Color::rgb(139, 0, 0),
-                                           .fitWidth = counterSize.width - 2 * gap});
+    // The count is dark red, as is the card's back.
+    auto& medallion = cardLeft_->add<Group>();
+    medallion.add<Circle>({.radius = counterSize.width / 2 - 7, .color = Color::rgb(255, 244, 214)});
+    cardLeftValue_ = medallion.add<Text>({.font = fontStyleBold,
+                                          .size = smallFontSize,
+                                          .color = Color::rgb(139, 0, 0),
+                                          .fitWidth = counterSize.width - 2 * gap});
 }
 
 }  // namespace vemora::table
