@@ -1,0 +1,92 @@
+#include "system/line.h"
+
+#include "base/random.h"
+#include "net/velt_client.h"
+#include "support/client/test_client.h"
+#include "system/mutation.h"
+
+namespace vemora::soak {
+namespace {
+
+constexpr double cutChance = 0.004;
+constexpr double disturbanceChance = 0.09;
+constexpr double damageChance = 0.15;
+constexpr int longestDelay = 12'000;
+constexpr int longestOutage = 20'000;
+
+/// A damaged copy of these only ends the session, and the visit with it.
+bool endsSession(const server::Message& message) {
+    using enum server::RequestCode;
+    return message.answers(AUTH) || message.answers(SIGNOUT) || message.answers(SEND_KEEP_ALIVE);
+}
+
+}  // namespace
+
+Line::Line(server::InProcessServer& server, TestClient& client, Random& random)
+    : server_(server), client_(client), random_(random) {
+    server_.network.filter = [this](server::Message& message) { return pass(message); };
+}
+
+Line::~Line() {
+    server_.network.filter = nullptr;
+}
+
+void Line::stir() {
+    if (trouble != Trouble::none && random_.chance(cutChance)) cut();
+    if (trouble != Trouble::hostile) return;
+    for (int frames = random_.between(1, 5); frames > 0; --frames) replay();
+}
+
+bool Line::pass(server::Message& message) {
+    const Kind kind{message.isAnswer, message.code, message.payload["type"].toInteger().value_or(0)};
+    if (message.result == server::ResultCode::SUCCESS) seen_[kind] = recent_[kind] = message;
+
+    if (trouble == Trouble::hostile && random_.chance(damageChance)) damage(message);
+    if (trouble == Trouble::unreliable && message.isAnswer && random_.chance(disturbanceChance))
+        return disturb(message);
+    return true;
+}
+
+bool Line::disturb(const server::Message& answer) {
+    ++disturbedAnswers;
+    const int roll = random_.between(0, 2);
+    const bool isDoubled = roll == 0, isDelayed = roll == 1;
+    if (isDoubled) sendLater(answer, random_.between(0, 300));
+    if (isDelayed) sendLater(answer, random_.between(0, longestDelay));
+    return isDoubled;
+}
+
+void Line::sendLater(const server::Message& message, server::Millis delay) {
+    timers_ += server_.timers.after(delay, [this, bytes = message.bytes(), cutsBefore = cuts] {
+        const server::Account* account = server_.accounts.find(client_.app.player.userId);
+        if (account && cuts == cutsBefore) server_.network.inject(*account, bytes);
+    });
+}
+
+void Line::damage(server::Message& message) {
+    ++hostileFrames;
+    do {
+        message.payload = mutated(message.payload, random_);
+    } while (random_.chance(0.4));
+    if (random_.chance(0.05)) message.result = static_cast<server::ResultCode>(random_.between(0, 70));
+}
+
+void Line::replay() {
+    const Samples& samples = recent_.empty() || random_.chance(0.2) ? seen_ : recent_;
+    server::Message message =
+        std::next(samples.begin(), random_.between(0, static_cast<int>(samples.size()) - 1))->second;
+    if (endsSession(message) && random_.chance(0.95)) return;
+    damage(message);
+    client_.app.client.receivedData(message.bytes());
+}
+
+void Line::cut() {
+    ++cuts;
+    server_.network.cutAll();
+    if (random_.chance(0.7)) return;
+    server_.network.refusesConnections = true;
+    timers_ +=
+        server_.timers.after(random_.between(0, longestOutage), [this] { server_.network.refusesConnections = false; });
+}
+
+}  // namespace vemora::soak

@@ -1,0 +1,180 @@
+#include "system/tour.h"
+
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "net/velt_client.h"
+#include "screens/table/table.h"
+#include "server/rooms/rooms.h"
+
+namespace vemora::soak {
+namespace {
+
+constexpr int inputsOnScreen = 12;
+constexpr int inputsAtTable = 60;
+constexpr std::size_t mostNodes = 20'000;
+
+constexpr Route<> scenes[] = {routes::login,     routes::main_game,    routes::list_game,   routes::usercp,
+                              routes::cashout,   routes::annoucement,  routes::daily_login, routes::daily_quest,
+                              routes::friends,   routes::free_chip_v2, routes::achievement, routes::message,
+                              routes::top_player};
+constexpr Route<> overlays[] = {routes::forgot_password, routes::change_pass, routes::update,
+                                routes::setting,         routes::feedback,    routes::lobby_annoucement,
+                                routes::topup_new,       routes::topup_iap,   routes::gift_code};
+
+int setting(const char* name) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : 1;
+}
+
+bool isAnything(const Node&) {
+    return true;
+}
+
+/// Every screen has its back button in the top left corner.
+bool keepsThePlayerHere(const Node& node) {
+    const Vec2 place = node.localToStage({});
+    return !dynamic_cast<const kavo_button*>(&node) || place.x > node.screen().MINX + 120 ||
+           place.y > node.screen().MINY + 120;
+}
+
+}  // namespace
+
+Tour::Tour()
+    : ScreenTest({1200, 800}, setting("VEMORA_SOAK_SEED")),
+      length_(setting("VEMORA_SOAK_LENGTH")),
+      random_(setting("VEMORA_SOAK_SEED")) {
+    counting_ = server.matchFinished.connect([this](const server::MatchResult& result) {
+        if (result.account.id == app.player.userId && isAtTable()) ++matches_[result.zoneId];
+    });
+}
+
+Tour::~Tour() {
+    printTotals();
+}
+
+void Tour::run(Trouble trouble) {
+    trouble_ = trouble;
+    launch();
+    walkHome();
+    // When its first overlay closes, the lobby starts to listen for headlines, and that lasts.
+    app.currentScreen()->overlayEnded();
+    checkLobby();
+
+    auto route = stops();
+    random_.shuffle(route);
+    for (const Stop& stop : route) {
+        fmt::print("at {}\n", stop.name);
+        std::fflush(stdout);
+        line_.forgetRecent();
+        stop.visit();
+        line_.trouble = Trouble::none;
+        if (trouble == Trouble::hostile) {
+            startAgain();
+        } else {
+            walkHome();
+            checkLobby();
+        }
+        ASSERT_THAT(system.log.takeErrors(), testing::IsEmpty());
+        if (HasFailure()) return;
+    }
+}
+
+std::vector<Tour::Stop> Tour::stops() {
+    std::vector<Stop> all;
+    for (const Route<> route : scenes) all.push_back({std::string(route.name), [=, this] { roam(route, false); }});
+    for (const Route<> route : overlays) all.push_back({std::string(route.name), [=, this] { roam(route, true); }});
+    all.push_back({"sub-lobby", [this] { roam(routes::main_game_bak({.lobby = "PHOM"}), false); }});
+    all.push_back({"compose", [this] { roam(routes::send_mess({}), true); }});
+    for (const MiniGame game : {MiniGame::taiXiu, MiniGame::miniPoker, MiniGame::luckySpin}) {
+        all.push_back({fmt::format("mini-game {}", static_cast<int>(game)), [=, this] { playMiniGame(game); }});
+    }
+    for (const server::Zone& zone : server::zones()) {
+        all.push_back({std::string(zone.name), [this, &zone] { playAtTable(zone); }});
+    }
+    return all;
+}
+
+void Tour::roam(Visit start, bool isOverlay) {
+    line_.trouble = trouble_;
+    if (start.name == routes::login.name) app.client.signOut();
+    isOverlay ? openOverlay(start) : open(start);
+    for (int input = 0; input < inputsOnScreen * length_; ++input) {
+        const bool isBackTooSoon = scene() == routes::main_game.name && overlay().empty();
+        if (isOverlay && isBackTooSoon) app.scenes.showOverlay(start);
+        monkey_.act(random_.chance(0.9) ? keepsThePlayerHere : isAnything);
+        afterInput();
+    }
+}
+
+void Tour::playMiniGame(MiniGame game) {
+    line_.trouble = trouble_;
+    for (int round = 0; round < length_ && scene() != routes::login.name; ++round) {
+        app.state<MiniGames>().open(game);
+        for (int input = 0; input < 2 * inputsOnScreen; ++input) {
+            monkey_.act([this](const Node& node) { return !node.isInside(*app.scenes.current()); });
+            afterInput(2000);
+        }
+    }
+}
+
+void Tour::playAtTable(const server::Zone& zone) {
+    const auto isGameControl = [this](const Node& node) {
+        const auto* ingame = dynamic_cast<const table::Table*>(app.scenes.current());
+        return ingame && (node.isInside(ingame->buttonGroup) || node.isInside(ingame->startButtons) ||
+                          node.isInside(ingame->hand));
+    };
+    // The server's clock mostly runs ahead of the frames, as it does for a window that stalls.
+    constexpr int hastes[] = {0, 1500, 3000, 3000, 5000};
+    int haste = 0;
+
+    for (int input = 0; input < inputsAtTable * length_ && !HasFailure(); ++input) {
+        if (!isAtTable()) sitDown(zone);
+        if (input % 20 == 0) haste = random_.pick(hastes);
+        if (random_.chance(0.3) || !monkey_.tap(isGameControl)) {
+            monkey_.act(random_.chance(0.95) ? keepsThePlayerHere : isAnything);
+        }
+        if (!overlay().empty() && random_.chance(0.3)) key(Key::back);
+        afterInput(haste);
+    }
+}
+
+void Tour::sitDown(const server::Zone& zone) {
+    line_.trouble = Trouble::none;
+    if (scene() != routes::main_game.name) trouble_ == Trouble::hostile ? startAgain() : walkHome();
+    if (HasFailure()) return;
+    server.module<server::Rooms>().company = {.bots = random_.between(1, 8), .botOwns = random_.chance(0.6)};
+
+    app.client.subscribeLobby(zone.id);
+    open(routes::table_chooser_cashout({.zoneId = zone.id, .lobbyName = std::string(zone.name)}));
+    const bool isPremium = zone.category == server::Category::Slot || random_.chance(0.3);
+    const ChipType currency = isPremium ? ChipType::gold : ChipType::koin;
+    line_.trouble = trouble_ == Trouble::hostile ? trouble_ : Trouble::none;
+    app.client.joinRoom(server::stakesOf(zone, currency).front(), currency);
+    const bool isSeated = waitFor([this] { return isAtTable(); }, 1000);
+    EXPECT_TRUE(isSeated || trouble_ == Trouble::hostile) << describe();
+    line_.trouble = trouble_;
+}
+
+void Tour::afterInput(int haste) {
+    line_.stir();
+    clock.advance(random_.between(0, haste));
+    step(random_.chance(0.02) ? 2000 : random_.between(0, 100));
+    scenesSeen_.emplace(scene());
+    if (!overlay().empty()) scenesSeen_.emplace(overlay());
+    if (random_.chance(0.03)) {
+        EXPECT_LT(stats().nodes, mostNodes) << scene();
+    }
+}
+
+void Tour::printTotals() const {
+    fmt::print("total inputs {}\ntotal cuts {}\n", monkey_.inputs(), line_.cuts);
+    fmt::print("total disturbed-answers {}\ntotal hostile-frames {}\n", line_.disturbedAnswers, line_.hostileFrames);
+    for (const auto& [zoneId, count] : matches_) {
+        const server::Zone& zone = *server::findZone(zoneId);
+        const char* sum = zone.category == server::Category::Slot ? "spins" : "matches";
+        fmt::print("total {0} {1}\ntotal {0}/{2} {1}\n", sum, count, zone.name);
+    }
+    for (const std::string& name : scenesSeen_) fmt::print("total runs-that-saw/{} 1\n", name);
+}
+
+}  // namespace vemora::soak

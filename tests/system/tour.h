@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "app/services/mini_games.h"
+#include "base/random.h"
+#include "server/lobby/zones.h"
+#include "support/client/screen_test.h"
+#include "system/line.h"
+#include "system/monkey.h"
+
+namespace vemora::soak {
+
+/// Leads the monkey to every screen and every game, in an order drawn from the seed, and back to the lobby after each.
+/// VEMORA_SOAK_SEED picks the seed, and VEMORA_SOAK_LENGTH multiplies the time spent at each stop.
+class Tour : public ScreenTest {
+protected:
+    Tour();
+    ~Tour() override;
+
+    void run(Trouble trouble);
+
+private:
+    struct Stop {
+        std::string name;
+        std::function<void()> visit;
+    };
+    struct Level {
+        std::size_t nodes, timers, listeners;
+        bool operator==(const Level&) const = default;
+    };
+
+    std::vector<Stop> stops();
+    void roam(Visit start, bool isOverlay);
+    void playMiniGame(MiniGame game);
+    void playAtTable(const server::Zone& zone);
+    void sitDown(const server::Zone& zone);
+    void afterInput(int haste = 0);
+
+    /// By taps alone, as a player would: a screen without a way out fails the test.
+    void walkHome();
+    void stepTowardsHome();
+    /// After a hostile server, what the client believes is beyond repair: it starts again.
+    void startAgain();
+    void checkLobby();
+    Level levelAtRest();
+
+    bool isAtTable() const { return scene() == routes::ingame.name || scene() == routes::ingame2.name; }
+    server::Account& account() { return *server.accounts.find(app.player.userId); }
+    void printTotals() const;
+
+    const int length_;
+    Random random_;
+    Monkey monkey_{*this, random_};
+    Line line_{server, *this, random_};
+    Trouble trouble_ = Trouble::none;
+    std::optional<Level> firstLevel_;
+    std::map<int, int> matches_;  ///< By zone.
+    std::set<std::string> scenesSeen_;
+    Subscription counting_;
+};
+
+}  // namespace vemora::soak

@@ -1,0 +1,90 @@
+#include "app/services/lobby_services.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "kit/glyphs.h"
+#include "net/velt_client.h"
+#include "screens/table/table.h"
+#include "server/rooms/rooms.h"
+#include "system/tour.h"
+
+namespace vemora::soak {
+namespace {
+
+constexpr int mostStepsHome = 150;
+constexpr Money fortune = 50'000'000;
+constexpr Route<> emptyScene{"empty"};
+
+}  // namespace
+
+void Tour::walkHome() {
+    const auto isHome = [this] {
+        const server::Account* player = server.accounts.find(app.player.userId);
+        return scene() == routes::main_game.name && overlay().empty() && player && server.sessions.isOnline(*player);
+    };
+    for (int steps = 0;; ++steps) {
+        if (isHome()) {
+            step(500);  // The lobby may be on its way out.
+            if (isHome()) break;
+        }
+        ASSERT_LT(steps, mostStepsHome) << "No way back to the lobby. " << describe();
+        stepTowardsHome();
+        clock.advance(isAtTable() ? 8000 : 1000);
+        step(500);
+    }
+    account().koin = std::max(account().koin, fortune);
+    account().gold = std::max(account().gold, fortune);
+}
+
+void Tour::stepTowardsHome() {
+    if (!overlay().empty() && scene() != routes::login.name) return key(Key::back);
+    if (monkey_.tapLabelled(glyphs::close)) return;
+    if (scene() == routes::main_game.name) return;
+    if (scene() == routes::list_game.name) return open(routes::main_game);  // Both are home; the checks need one.
+    if (monkey_.tapLabelled(scene() == routes::login.name ? "btn_quickLogin" : glyphs::back)) return;
+    const auto* ingame = dynamic_cast<const table::Table*>(app.scenes.current());
+    if (!ingame || !ingame->autoQuit || random_.chance(0.2)) monkey_.act([](const Node&) { return true; });
+}
+
+void Tour::startAgain() {
+    step(3000);
+    for (server::Account* player : server.accounts.all()) {
+        if (!player->isBot) server.sessions.expire(*player);
+    }
+    server.network.refusesConnections = false;
+    step(100);
+    walkHome();
+}
+
+void Tour::checkLobby() {
+    if (HasFailure()) return;
+    const Level level = levelAtRest();
+    if (!firstLevel_) firstLevel_ = level;
+    EXPECT_EQ(level.nodes, firstLevel_->nodes) << describe();
+    EXPECT_EQ(level.timers, firstLevel_->timers);
+    EXPECT_EQ(level.listeners, firstLevel_->listeners);
+
+    open(routes::main_game);
+    EXPECT_EQ(app.player.koin, account().koin);
+    EXPECT_EQ(app.player.gold, account().gold);
+}
+
+/// The lobby's own nodes vary with its badges, so the level is read on an empty scene, with the floating windows shut.
+Tour::Level Tour::levelAtRest() {
+    clock.advance(12'000);  // Late answers arrive.
+    step(100);
+    app.scenes.add<Screen>(emptyScene, app);
+    app.scenes.gotoScene(emptyScene);
+    app.state<MiniGames>().destroyAll();
+    app.state<GlobalChat>().remove();
+
+    Level level{};
+    for (int second = 0; second < 12 && level != firstLevel_; ++second) {
+        step(1000);
+        while (monkey_.tapLabelled(glyphs::close)) step(500);
+        const Stats now = stats();
+        level = {now.nodes, now.timers, now.listeners + app.client.listenerCount()};
+    }
+    return level;
+}
+
+}  // namespace vemora::soak
