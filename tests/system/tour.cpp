@@ -56,8 +56,10 @@ void Tour::run(Trouble trouble) {
     trouble_ = trouble;
     launch();
     walkHome();
-    // When its first overlay closes, the lobby starts to listen for headlines, and that lasts.
+    // Two listeners start at first use and last: the store's, and that for headlines.
+    openOverlay(routes::topup_iap);
     app.currentScreen()->overlayEnded();
+    walkHome();
     checkLobby();
 
     auto route = stops();

@@ -41,6 +41,7 @@ private:
     /// By taps alone, as a player would: a screen without a way out fails the test.
     void walkHome();
     void stepTowardsHome();
+    bool closeDialog();
     /// After a hostile server, what the client believes is beyond repair: it starts again.
     void startAgain();
     void checkLobby();

@@ -14,6 +14,11 @@ constexpr int mostStepsHome = 150;
 constexpr Money fortune = 50'000'000;
 constexpr Route<> emptyScene{"empty"};
 
+struct EmptyScene : Screen {
+    using Screen::Screen;
+    void create() override {}
+};
+
 }  // namespace
 
 void Tour::walkHome() {
@@ -35,9 +40,13 @@ void Tour::walkHome() {
     account().gold = std::max(account().gold, fortune);
 }
 
+bool Tour::closeDialog() {
+    return monkey_.tapLabelled(glyphs::close) || monkey_.tapLabelled("Huỷ");
+}
+
 void Tour::stepTowardsHome() {
     if (!overlay().empty() && scene() != routes::login.name) return key(Key::back);
-    if (monkey_.tapLabelled(glyphs::close)) return;
+    if (closeDialog()) return;
     if (scene() == routes::main_game.name) return;
     if (scene() == routes::list_game.name) return open(routes::main_game);  // Both are home; the checks need one.
     if (monkey_.tapLabelled(scene() == routes::login.name ? "btn_quickLogin" : glyphs::back)) return;
@@ -72,7 +81,7 @@ void Tour::checkLobby() {
 Tour::Level Tour::levelAtRest() {
     clock.advance(12'000);  // Late answers arrive.
     step(100);
-    app.scenes.add<Screen>(emptyScene, app);
+    app.scenes.add<EmptyScene>(emptyScene, app);
     app.scenes.gotoScene(emptyScene);
     app.state<MiniGames>().destroyAll();
     app.state<GlobalChat>().remove();
@@ -80,7 +89,7 @@ Tour::Level Tour::levelAtRest() {
     Level level{};
     for (int second = 0; second < 12 && level != firstLevel_; ++second) {
         step(1000);
-        while (monkey_.tapLabelled(glyphs::close)) step(500);
+        while (closeDialog()) step(500);
         const Stats now = stats();
         level = {now.nodes, now.timers, now.listeners + app.client.listenerCount()};
     }
