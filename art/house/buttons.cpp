@@ -30,8 +30,8 @@ void lockedStake(Canvas& c) {
 }
 
 void chatTab(Canvas& c) {
-    plate(c, box(130, 92, 30).at(-28, 0), ink::wine);
-    lettering(c, symbol(U'\uf086', 50).at(-6, -1));
+    plate(c, box(90, 84, 24).at(-37, 0), ink::wine);  // Slim, since it floats over every screen.
+    lettering(c, symbol(U'\uf086', 36).at(-20, -1));
 }
 
 }  // namespace

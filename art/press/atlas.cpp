@@ -46,6 +46,18 @@ int textureWidth(const std::vector<PixelRect>& cells) {
     return std::max(widest, std::min(widestTexture, int(std::sqrt(area) * 1.15)));
 }
 
+/// The width at which the cells pack into the least area, which is the memory that the sheet will take.
+int tightestWidth(std::vector<PixelRect> cells) {
+    const auto cost = [&](int width) {
+        const int height = pack(cells, width);
+        return std::pair(std::max(height, widestTexture), width * height);  // First of all, not too tall.
+    };
+    const int narrowest = std::ranges::max(cells, {}, &PixelRect::width).width;
+    std::vector<int> widths{narrowest};
+    for (int width = widestTexture; width > narrowest; width -= 16) widths.push_back(width);
+    return std::ranges::min(widths, {}, cost);
+}
+
 /// The part of a frame that the sheet keeps, in plain-size pixels.
 PixelRect keptArea(const Print& frame) {
     if (frame.picture.trimmed) return frame.pixels.halved().visibleArea();
@@ -69,7 +81,7 @@ void writeAtlas(std::span<const Print> frames, const std::string& stem) {
         kept.push_back(keptArea(frame));
         cells.push_back({0, 0, kept.back().width + 2 * padding, kept.back().height + 2 * padding});
     }
-    const int width = textureWidth(cells), height = pack(cells, width);
+    const int width = tightestWidth(cells), height = pack(cells, width);
 
     Bitmap plain(width, height), doubled(2 * width, 2 * height);
     for (std::size_t i = 0; i < frames.size(); ++i) {

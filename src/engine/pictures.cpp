@@ -14,7 +14,7 @@
 namespace vemora {
 namespace {
 
-constexpr double cachedPixels = 8e6;
+constexpr double cachedPixels = 4e6;
 
 Box fractionOf(const Box& box, Size whole) {
     return {box.left / whole.width, box.top / whole.height, box.right / whole.width, box.bottom / whole.height};

@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_canvas.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/ignore_leaks.h"
@@ -33,6 +34,13 @@ Rgba premultiplied(Rgba color) {
     return {scale(color.red), scale(color.green), scale(color.blue), color.alpha};
 }
 
+/// Loading a sheet passes through buffers of many megabytes. Left to itself, the allocator would keep them for good.
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 SDL_Rect toRect(const Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};
@@ -43,6 +51,7 @@ SDL_Rect toRect(const Box& box) {
 SdlCanvas::SdlCanvas(SdlWindow& window) {
     if (!window.isOpen()) return;
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
+    returnLargeBlocksToTheSystem();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = {SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer};
     if (!renderer_) return;

@@ -55,7 +55,7 @@ TransferTab::TransferTab(const TabHost& host) : TopupTab(host) {
     };
 
     add<BalanceBox>(app_, Vec2{panel_.width / 2, 58}).followPlayer();
-    textUserId_ = addNumberField(std::string("ID tài khoản nhận") + goldName,
+    textUserId_ = addNumberField(fmt::format("ID tài khoản nhận{}", goldName),
                                  {margin + numberFieldSize.width / 2, fieldY}, [this] { recipientEntered(); });
     recipientLine_ = addLineUnder(*textUserId_);
     textTransferValue_ = addNumberField("Giá trị chuyển khoản", {right - numberFieldSize.width / 2, fieldY},
