@@ -34,7 +34,7 @@ Line::~Line() {
 void Line::stir() {
     if (trouble != Trouble::none && random_.chance(cutChance)) cut();
     if (trouble != Trouble::hostile) return;
-    for (int frames = random_.between(1, 5); frames > 0; --frames) replay();
+    for (int frames = random_.between(0, 10); frames > 0; --frames) replay();
 }
 
 bool Line::pass(server::Message& message) {
