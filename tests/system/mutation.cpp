@@ -52,6 +52,8 @@ Value oddText(Random& random) {
 }
 
 Value oddValue(const Value& original, Random& random) {
+    // A neighbour of an id, a seat or a card is often a valid one, which no range check stops.
+    if (original.isInteger() && random.chance(0.2)) return *original.toInteger() ^ random.between(1, 7);
     if (original.toNumber() && random.chance(0.7)) return oddNumber(random);
     if (original.isString() && random.chance(0.5)) return oddText(random);
     if (original.isBool() && random.chance(0.5)) return !*original.toBool();

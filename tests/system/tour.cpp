@@ -136,8 +136,12 @@ void Tour::playAtTable(const server::Zone& zone) {
             monkey_.act(random_.chance(0.95) ? keepsThePlayerHere : isAnything);
         }
         if (!overlay().empty() && random_.chance(0.3)) key(Key::back);
+        if (const auto* player = server.accounts.find(app.player.userId); player && random_.chance(0.08)) {
+            visitor_.pester(*player);
+        }
         afterInput(haste);
     }
+    visitor_.leave();
 }
 
 void Tour::sitDown(const server::Zone& zone) {
@@ -150,14 +154,32 @@ void Tour::sitDown(const server::Zone& zone) {
     open(routes::table_chooser_cashout({.zoneId = zone.id, .lobbyName = std::string(zone.name)}));
     const bool isPremium = zone.category == server::Category::Slot || random_.chance(0.3);
     const ChipType currency = isPremium ? ChipType::gold : ChipType::koin;
-    line_.trouble = trouble_ == Trouble::hostile ? trouble_ : Trouble::none;
-    app.client.joinRoom(server::stakesOf(zone, currency).front(), currency);
+    const Money bet = server::stakesOf(zone, currency).front();
+    if (random_.chance(0.25)) {  // The player arrives in mid-match.
+        visitor_.join(zone.id, bet, currency);
+        visitor_.start();
+    }
+    if (trouble_ == Trouble::hostile) line_.trouble = trouble_;
+    app.client.joinRoom(bet, currency);
     const bool isSeated = waitFor([this] { return isAtTable(); }, 1000);
     EXPECT_TRUE(isSeated || trouble_ == Trouble::hostile) << describe();
     line_.trouble = trouble_;
 }
 
+void Tour::sendNews() {
+    server::Account* player = server.accounts.find(app.player.userId);
+    if (!player) return;
+    using enum net::NotifyCode;
+    constexpr net::NotifyCode notices[] = {GENERAL_MESSAGE_NOTIFICATION, NOTIFY_HEADLINE_MESSAGE};
+    if (random_.chance(0.5)) {
+        server.credit(*player, ChipType::koin, 5000, net::UpdateMoneyTypeCode::ADMIN);
+    } else {
+        server.notify(*player, random_.pick(notices), Value::object({{"message", "Chúc mừng năm mới"}}));
+    }
+}
+
 void Tour::afterInput(int haste) {
+    if (line_.trouble != Trouble::none && random_.chance(0.004)) sendNews();
     line_.stir();
     clock.advance(random_.between(0, haste));
     step(random_.chance(0.02) ? 2000 : random_.between(0, 100));

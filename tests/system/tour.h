@@ -9,6 +9,7 @@
 #include "support/client/screen_test.h"
 #include "system/line.h"
 #include "system/monkey.h"
+#include "system/visitor.h"
 
 namespace vemora::soak {
 
@@ -36,6 +37,7 @@ private:
     void playMiniGame(MiniGame game);
     void playAtTable(const server::Zone& zone);
     void sitDown(const server::Zone& zone);
+    void sendNews();
     void afterInput(int haste = 0);
 
     /// By taps alone, as a player would: a screen without a way out fails the test.
@@ -45,6 +47,7 @@ private:
     /// After a hostile server, what the client believes is beyond repair: it starts again.
     void startAgain();
     void checkLobby();
+    bool lobbyTakesTaps();
     Level levelAtRest();
 
     bool isAtTable() const { return scene() == routes::ingame.name || scene() == routes::ingame2.name; }
@@ -55,6 +58,7 @@ private:
     Random random_;
     Monkey monkey_{*this, random_};
     Line line_{server, *this, random_};
+    Visitor visitor_{server, random_, "visitor"};
     Trouble trouble_ = Trouble::none;
     std::optional<Level> firstLevel_;
     std::map<int, int> matches_;  ///< By zone.

@@ -11,6 +11,7 @@ namespace vemora::soak {
 namespace {
 
 constexpr int mostStepsHome = 150;
+constexpr int longestTimeOut = 15;  // Seconds.
 constexpr Money fortune = 50'000'000;
 constexpr Route<> emptyScene{"empty"};
 
@@ -66,6 +67,13 @@ void Tour::startAgain() {
 
 void Tour::checkLobby() {
     if (HasFailure()) return;
+    clock.advance(12'000);  // Late answers arrive.
+    step(100);
+    walkHome();
+    app.state<MiniGames>().destroyAll();
+    app.state<GlobalChat>().remove();
+    EXPECT_TRUE(lobbyTakesTaps()) << describe();
+
     const Level level = levelAtRest();
     if (!firstLevel_) firstLevel_ = level;
     EXPECT_EQ(level.nodes, firstLevel_->nodes) << describe();
@@ -77,17 +85,22 @@ void Tour::checkLobby() {
     EXPECT_EQ(app.player.gold, account().gold);
 }
 
-/// The lobby's own nodes vary with its badges, so the level is read on an empty scene, with the floating windows shut.
+bool Tour::lobbyTakesTaps() {
+    for (int second = 0; second < longestTimeOut; ++second) {
+        if (monkey_.tapLabelled(glyphs::back)) return true;
+        if (!closeDialog()) tap({CX, app.engine.screen().MINY + 1});  // Folds any open menu.
+        step(1000);
+    }
+    return false;
+}
+
+/// The lobby's own nodes vary with its badges, so the level is read on an empty scene.
 Tour::Level Tour::levelAtRest() {
-    clock.advance(12'000);  // Late answers arrive.
-    step(100);
     app.scenes.add<EmptyScene>(emptyScene, app);
     app.scenes.gotoScene(emptyScene);
-    app.state<MiniGames>().destroyAll();
-    app.state<GlobalChat>().remove();
 
     Level level{};
-    for (int second = 0; second < 12 && level != firstLevel_; ++second) {
+    for (int second = 0; second < longestTimeOut && level != firstLevel_; ++second) {
         step(1000);
         while (closeDialog()) step(500);
         const Stats now = stats();
