@@ -99,17 +99,17 @@ Motif doorName(std::string_view name, Ink edge, double offset) {
 /// The history popup writes a count 30 units below the centre.
 Motif tally(std::string_view name, Ink ground, Ink lettered) {
     return [=](Canvas& c) {
-        const Shape card = box(96, 118, 14).at(-10, 0);
+        const Shape card = box(96, 118, 14);
         c.fill(card, down({ground.lighter(0.15), ground.darker(0.1)}));
         goldRim(c, card);
-        c.fill(words(name, 28).at(-10, -20), lettered);
-        c.fill(box(70, 1.5).at(-10, 5), ink::deepGold);
+        c.fill(words(name, 28).at(0, -20), lettered);
+        c.fill(box(70, 1.5).at(0, 5), ink::deepGold);
     };
 }
 
 void historyBoard(Canvas& c) {
     well(c, c.area(2, 16), ink::felt.darker(0.45));
-    for (const double y : {-71, 0, 71}) c.fill(box(570, 1.5).at(55, y + 3), ink::gold.alpha(0.25));
+    for (const double y : {-71, 0, 71}) c.fill(box(560, 1.5).at(62, y), ink::gold.alpha(0.25));
 }
 
 /// The value is written on it in white.

@@ -39,6 +39,26 @@ TEST_F(XocDia, PaysTheMainDoorAndThePatternThatShows) {
     }
 }
 
+TEST_F(XocDia, HidesNeitherADoorsPatternNorItsTotal) {
+    sitDown("XOCDIA", {.bots = 0});
+    awaitBetting();
+    for (int count = 0; count < 40; ++count) bet(5);
+    step(600);
+    const Value slots = Value::array({Value::object({{"pot", 5}, {"bet", 888'000}})});
+    notify(net::GameNotifyCode::NOTIFY_USER_SET_BET,
+           Value::object({{"pot", 5}, {"room", Value::object({{"slots", slots}})}}));
+    const auto total = findText("888K");
+    ASSERT_TRUE(total) << describe();
+    for (const dice::Chip* chip : chips()) {
+        if (chip->bounds().bottom > total->box.top) EXPECT_GT(chip->bounds().left, total->box.right);
+    }
+
+    const double buttonsTop = placesOf("btn_chat").at(0).y - table().btnChat().height() / 2;
+    for (const char* face : {"vi_0", "vi_1"}) {
+        for (const Vec2 disc : placesOf(face)) EXPECT_LT(disc.y + 15, buttonsTop);
+    }
+}
+
 TEST_F(XocDia, SizesThePayInOfEverySmallDoorByTen) {
     server.dealer.fixNextRoll("XOCDIA", {0, 0, 1, 0});
     sitDown("XOCDIA");

@@ -67,7 +67,9 @@ TEST_F(TaiXiu, PlaysARoundToTheDiceThatTheServerNamed) {
     for (const char* image : {"xucxac_6", "xucxac_1", "xucxac_4", "text_tai_2", "text_xiu_1"})
         EXPECT_TRUE(hasImage(image)) << image;
     EXPECT_FALSE(hasImage("2_bat"));
-    EXPECT_TRUE(hasText("47.000"));
+    const auto banner = findText("47.000"), notice = findText("Kết thúc ván");
+    ASSERT_TRUE(banner && notice);
+    EXPECT_GT(notice->box.top, banner->box.bottom);
     EXPECT_EQ(app.player.gold, 547'000);
     EXPECT_EQ(account().gold, 547'000);
     EXPECT_EQ(roadLength(), 20);

@@ -14,6 +14,8 @@ namespace {
 constexpr int tallestStack = 20;
 constexpr double columnPitch = 52;
 constexpr double chipThickness = 3;
+/// No strewn chip's centre comes nearer than this to the far end of its door's total, which it would hide.
+constexpr double roomForTotal = 105;
 /// Beyond this many, the oldest chips go: they lie buried under the rest.
 constexpr std::size_t mostChips = 800;
 
@@ -136,7 +138,10 @@ Vec2 Chips::nextPlace(const Chip& chip) {
         return anchor +
                Vec2{columnPitch * static_cast<double>(chip.column) + random.between(-3, 3), -chipThickness * height++};
     }
-    return anchor + Vec2{75 + random.between(-100, 50), random.between(40, 80)};
+    const Vec2 strewn = anchor + Vec2{75 + random.between(-100, 50), random.between(40, 80)};
+    const double totalX = doors_[chip.potNo].totalValue->x;
+    return {totalX < anchor.x ? std::max(strewn.x, totalX + roomForTotal) : std::min(strewn.x, totalX - roomForTotal),
+            strewn.y};
 }
 
 Vec2 Chips::homeOf(std::optional<net::UserId> id) const {

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/avatar.h"
+#include "kit/glyphs.h"
 
 namespace vemora::dice {
 namespace {
@@ -51,6 +52,11 @@ PlayersPanel::PlayersPanel(App& app, std::vector<net::RoomUserRecord> users, Chi
                               .at = {screen().MAXX, CY},
                               .anchor = anchors::right});
     panel.swallowTouches();
+    add<Text>({.text = glyphs::people,
+               .font = Font::icons,
+               .size = largeFontSize + 15,
+               .at = {panel.bounds().centre().x, panel.bounds().top + listTop / 2},
+               .color = app.theme.mainTextColor});
 
     auto& list = add<ScrollView>(
         {.size = {panelSize.width, listHeight}, .topLeft = {panel.bounds().left, panel.bounds().top + listTop}});

@@ -137,7 +137,7 @@ std::vector<PayIn> XocDia::payIns(const DiceRoundResult& result) const {
 
 // The two tallies, then eight columns of four rounds.
 void XocDia::drawHistory(Group& card, std::span<const net::DiceThrow> history) {
-    constexpr double cellSize = 74;
+    constexpr Size cell{70, 71.75};
     constexpr Size tallySize{130, 130};
     const Box board = card.add<Image>({.picture = picture("layout_vi"), .size = {710, 287}, .at = {0, 50}}).bounds();
 
@@ -156,7 +156,7 @@ void XocDia::drawHistory(Group& card, std::span<const net::DiceThrow> history) {
         const int column = entry / 4, row = entry++ % 4;
         if (round.mainPot == 0) continue;
         addDisc(card, round.mainPot == evenDoor ? 0 : 1, discSize,
-                {board.left + 140 + cellSize * (column + 0.5), board.top + cellSize * (row + 0.5)});
+                {board.left + 140 + cell.width * (column + 0.5), board.top + cell.height * (row + 0.5)});
     }
 }
 

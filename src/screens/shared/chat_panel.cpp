@@ -43,7 +43,7 @@ ChatPanel::ChatPanel(App& app, Options options)
     addInputBar(app, {panel_.left, panel_.bottom - barHeight, panel_.right, panel_.bottom});
 
     auto& button = addImageButton(*this, app, app.assets.frame("button", "btn_chat"), buttonSize,
-                                  {panel_.right + buttonSize.width / 2, CY + 100}, [this] { toggle(); });
+                                  {panel_.right + buttonSize.width / 2, options_.buttonY}, [this] { toggle(); });
     newChatMark_ = add<Image>({.picture = app.assets.frame("button", "chamthan"),
                                .size = {50, 50},
                                .at = {button.x, button.bounds().bottom},

@@ -21,6 +21,7 @@ public:
     struct Options {
         /// Gets what was typed, unless that is blank. False refuses it, and the text stays in the field.
         std::function<bool(const std::string& text)> onSend;
+        double buttonY = CY + 100;
     };
 
     ChatPanel(App& app, Options options);

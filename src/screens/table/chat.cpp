@@ -15,7 +15,8 @@ void initChatScreen(Table& ingame) {
         ingame.request().chat(ingame.tableDetails.id, text);
         return true;
     };
-    auto& panel = ingame.mainGroup.add<ChatPanel>(ingame.app, {.onSend = sendChat});
+    auto& panel =
+        ingame.mainGroup.add<ChatPanel>(ingame.app, {.onSend = sendChat, .buttonY = ingame.btnChat().centre().y});
 
     const auto showLine = [&ingame, &panel](const net::RoomChatRecord& line) {
         const App& app = ingame.app;

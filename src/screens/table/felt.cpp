@@ -20,6 +20,7 @@ Felt::Felt(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
     const bool isDice = ingame.kind.isDice();
     const double titleTop = isDice ? addDiceTable() : addCardTable();
     titlePlate_ = add<Rect>({.color = Color::rgb(0, 14, 16), .alpha = 0.8, .cornerRadius = 20});
+    titlePlate_->isVisible = !isDice;  // There the title stands on an ivory plaque.
     title_ = add<Text>({.font = fontStyleBold,
                         .size = 35,
                         .at = {CX, titleTop + titleDrop},

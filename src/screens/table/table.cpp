@@ -76,7 +76,8 @@ void Table::updateOwnSeat() {
 }
 
 Box Table::btnChat() const {
-    return Box::around({screen().MINX + 45, CY + 100}, {90, 114});
+    // At a dice table the dish and the doors reach to the edges, so the button stands below them.
+    return Box::around({screen().MINX + 45, CY + (kind.isDice() ? 245 : 100)}, {90, 114});
 }
 
 net::VeltClient& Table::request() {

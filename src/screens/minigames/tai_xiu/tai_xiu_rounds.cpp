@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "base/amounts.h"
+#include "kit/dral_notify.h"
 #include "screens/minigames/show_balances.h"
 #include "screens/minigames/tai_xiu/notices.h"
 #include "screens/minigames/tai_xiu/tai_xiu.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int bettingState = 0, balancingState = 1;
 constexpr std::size_t roadLength = 20;
 constexpr double coverLiftTime = 500;
+/// The banner of a win or a loss takes the toast's usual place.
+constexpr double roomForBanner = 80;
 
 void keepLatest(std::vector<net::TaiXiuResult>& history) {
     if (history.size() > roadLength) history.erase(history.begin(), history.end() - roadLength);
@@ -92,8 +95,10 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
 
     drawRoad(*road_, app_, history_);
     endMatch(push.vi ? &*push.vi : nullptr, coverLiftTime);
-    toast("Kết thúc ván");
-    if (push.chipChange != 0) showChipChange(*notifyGroup_, app_, push.chipChange, chipType_);
+    Node& notice = initNotification(*notifyGroup_, app_, "Kết thúc ván");
+    if (push.chipChange == 0) return;
+    showChipChange(*notifyGroup_, app_, push.chipChange, chipType_);
+    notice.y += roomForBanner;
 }
 
 void TaiXiu::endMatch(const net::TaiXiuResult* result, double liftTime) {
