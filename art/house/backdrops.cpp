@@ -110,8 +110,6 @@ void addBackdrops(Catalogue& catalogue) {
     catalogue.image("update/Login_Back.jpg", 1425, 900, hall).plainOnly = true;
     catalogue.image("update/Login_Front.png", 1200, 800, welcome);
     catalogue.image("update/Login_Card.png", 550, 680, loginCard);
-    catalogue.image("update/blossom_apricot.png", 48, 48, [](Canvas& c) { blossom(c, {}); });
-    catalogue.image("update/blossom_peach.png", 48, 48, [](Canvas& c) { blossom(c, {}, rgb(0xff9ab8)); });
     catalogue.image("background.jpg", 1425, 900, [](Canvas& c) { lacquerWall(c, ink::wine); }).plainOnly = true;
     const auto sideRoom = [](Canvas& c) {
         lacquerWall(c, rgb(0x94103a));

@@ -96,6 +96,10 @@ std::shared_ptr<ImageSheet> Assets::sheet(std::string_view key) {
     return row == sheetList.end() ? nullptr : loaded(row - sheetList.begin());
 }
 
+void Assets::prefetch() {
+    for (const SheetRow& row : sheetList) pictures_.prefetch(imgPath_ + std::string(row.texture));
+}
+
 bool Assets::loadNext() {
     if (nextRow_ == sheetList.size()) return false;
     loaded(nextRow_++);

@@ -80,19 +80,25 @@ std::vector<Vec2> traceOutline(const Bitmap& mask) {
 Pictures::Pictures(const Platform& platform, bool doubleResolution)
     : platform_(platform), doubleResolution_(doubleResolution), files_(cachedPixels) {}
 
-Pictures::Loaded Pictures::load(std::string_view path) {
+std::filesystem::path Pictures::bestVariant(std::string_view path) const {
     const auto plain = platform_.files.dataFolder() / path;
     auto doubled = plain;
     doubled.replace_filename(plain.stem().string() + "@2x" + plain.extension().string());
-    const bool isDoubled = doubleResolution_ && platform_.files.exists(doubled);
+    return doubleResolution_ && platform_.files.exists(doubled) ? doubled : plain;
+}
 
-    Loaded loaded{.file = isDoubled ? doubled : plain};
+void Pictures::prefetch(std::string_view path) {
+    platform_.canvas.prefetch(bestVariant(path));
+}
+
+Pictures::Loaded Pictures::load(std::string_view path) {
+    Loaded loaded{.file = bestVariant(path)};
     loaded.texture = platform_.canvas.loadTexture(loaded.file, Canvas::Filter::none);
     if (!loaded.texture) {
         platform_.log.error(fmt::format("The picture {} is missing or damaged", loaded.file.string()));
         return loaded;
     }
-    const double scale = isDoubled ? 2 : 1;
+    const double scale = loaded.file.stem().string().ends_with("@2x") ? 2 : 1;
     loaded.size = {loaded.texture->size().width / scale, loaded.texture->size().height / scale};
     return loaded;
 }

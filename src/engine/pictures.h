@@ -29,6 +29,8 @@ public:
 
     /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.
     std::shared_ptr<ImageSheet> sheet(std::string_view texturePath);
+    /// Lets a texture be decoded in the background, ahead of the call that loads it.
+    void prefetch(std::string_view path);
     /// A loose image cut into `count` equal frames, row by row.
     std::shared_ptr<ImageSheet> grid(std::string_view path, Size frameSize, int count);
 
@@ -42,6 +44,7 @@ private:
         Size size;  ///< In design units.
     };
 
+    std::filesystem::path bestVariant(std::string_view path) const;
     Loaded load(std::string_view path);
     Picture whole(Loaded loaded, std::string name);
 

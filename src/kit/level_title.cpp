@@ -46,7 +46,7 @@ LevelStars::LevelStars(App& app, const Options& options) : Group(app.engine, opt
     for (int slot = 0; slot < starCount; ++slot) {
         add<Image>({.picture = app.assets.frame("extra", starFrame(level, slot)),
                     .size = starSize,
-                    .at = {(slot - starCount / 2) * starPitch, 0}});
+                    .at = {(slot - (starCount - 1) / 2.0) * starPitch, 0}});
     }
     if (level.hasImage) return;
 

@@ -70,6 +70,8 @@ public:
 
     /// PNG or JPEG, told by content. Null for a missing or damaged file.
     virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) = 0;
+    /// A hint that this file will soon be loaded without a filter, so that decoding can begin in the background.
+    virtual void prefetch(const std::filesystem::path& /*file*/) {}
     /// Null for an empty bitmap or one that is too large.
     virtual std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) = 0;
     /// The pixels of a PNG or JPEG file's content; nothing when it is neither.

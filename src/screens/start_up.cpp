@@ -78,6 +78,7 @@ void startUp(App& app) {
     socialNetwork.logout();
 
     installFrame(app);
+    app.assets.prefetch();
     app.scenes.add<Splash>(routes::splash, app);
     app.scope += app.engine.timers().after(splashDelay, [&app] { app.scenes.gotoScene(routes::splash); });
     locateDevice(app);

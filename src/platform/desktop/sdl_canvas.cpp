@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_canvas.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include "platform/desktop/desktop_files.h"
@@ -10,6 +11,8 @@
 
 namespace vemora {
 namespace {
+
+constexpr auto textureFormat = SDL_PIXELFORMAT_ARGB8888;  // The only one that SDL premultiplies.
 
 class SdlTexture final : public Texture {
 public:
@@ -104,26 +107,47 @@ void SdlCanvas::compose(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
+SdlCanvas::Upload SdlCanvas::convert(const Bitmap& bitmap, bool premultiply) {
+    if (!fitsTexture(bitmap)) return {};
+    const int width = bitmap.width, height = bitmap.height, pitch = width * sizeof(Rgba);
+    auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(bitmap.pixels.size());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch, textureFormat, pixels.get(),
+                      pitch);
+    if (premultiply) {
+        SDL_PremultiplyAlpha(width, height, textureFormat, pixels.get(), pitch, textureFormat, pixels.get(), pitch);
+    }
+    return {width, height, std::move(pixels)};
+}
+
+SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filter, bool premultiply) {
     auto bitmap = decodePngOrJpeg(readFile(file).value_or(""));
-    if (!bitmap) return nullptr;
+    if (!bitmap) return {};
     if (filter == Filter::grayscale) makeGray(*bitmap);
-    return makeTexture(*bitmap);
+    return convert(*bitmap, premultiply);
+}
+
+std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
+    if (!image.pixels) return nullptr;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!handle) return nullptr;
+    SDL_UpdateTexture(handle, nullptr, image.pixels.get(), image.width * static_cast<int>(sizeof(Rgba)));
+    SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
+    return std::make_shared<SdlTexture>(handle, Size(image.width, image.height));
+}
+
+void SdlCanvas::prefetch(const std::filesystem::path& file) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // The first use would do it, but not safely on several threads at once.
+    prefetched_[file] = std::async(std::launch::async, read, file, Filter::none, isPremultiplied_);
+}
+
+std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
+    if (filter == Filter::none && prefetched_.contains(file)) return upload(prefetched_.extract(file).mapped().get());
+    return upload(read(file, filter, isPremultiplied_));
 }
 
 std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {
-    if (!fitsTexture(bitmap)) return nullptr;
-    const int width = bitmap.width, height = bitmap.height, pitch = width * sizeof(Rgba);
-    constexpr auto format = SDL_PIXELFORMAT_ARGB8888;  // The only one that SDL premultiplies.
-    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(bitmap.pixels.size());
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch, format, pixels.get(), pitch);
-    if (isPremultiplied_) SDL_PremultiplyAlpha(width, height, format, pixels.get(), pitch, format, pixels.get(), pitch);
-
-    SDL_Texture* handle = SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!handle) return nullptr;
-    SDL_UpdateTexture(handle, nullptr, pixels.get(), pitch);
-    SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
-    return std::make_shared<SdlTexture>(handle, Size(width, height));
+    return upload(convert(bitmap, isPremultiplied_));
 }
 
 std::optional<Bitmap> SdlCanvas::decodeImage(std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -24,14 +26,28 @@ public:
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
+    void prefetch(const std::filesystem::path& file) override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes) override;
 
 private:
+    /// Pixels in the form that the renderer takes; none for an image that cannot become a texture.
+    struct Upload {
+        int width = 0;
+        int height = 0;
+        std::unique_ptr<std::uint32_t[]> pixels;
+    };
+
+    // These two are safe on any thread.
+    static Upload convert(const Bitmap& bitmap, bool premultiply);
+    static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply);
+
+    std::shared_ptr<Texture> upload(const Upload& image);
     void compose(const DrawList& list);
 
     Owned<SDL_Renderer> renderer_;
     bool isPremultiplied_ = false;
+    std::map<std::filesystem::path, std::future<Upload>> prefetched_;
     std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
 };
 

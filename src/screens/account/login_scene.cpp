@@ -10,7 +10,6 @@
 #include "engine/scenes.h"
 #include "kit/kavo_popup.h"
 #include "screens/account/client_version.h"
-#include "screens/account/falling_blossoms.h"
 #include "screens/account/login_form.h"
 #include "screens/account/register_form.h"
 #include "screens/routes.h"
@@ -34,7 +33,6 @@ void LoginScene::create() {
     dismissLobbyServices();
 
     auto& artwork = add<Group>();
-    artwork.add<FallingBlossoms>(app_);
     artwork.add<Image>({.picture = app_.assets.image("/update/Login_Front.png"),
                         .size = designSize,
                         .at = {screen().MINX, screen().MAXY},
