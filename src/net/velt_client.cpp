@@ -149,7 +149,8 @@ void VeltClient::giveUp(Report why) {
 
 void VeltClient::onAuthAnswer(const Message& answer) {
     const bool refused = answer.result != ResultCode::SUCCESS;
-    const bool recoveryFailed = refused && state_ == RECOVERING;
+    // No login screen waits for a refusal that comes in mid-session; unreported, it would leave the client deaf.
+    const bool sessionLost = refused && (state_ == RECOVERING || sessionId_ != 0);
     if (refused) {
         isConnected_ = false;
         state_ = DISCONNECTED;
@@ -157,7 +158,7 @@ void VeltClient::onAuthAnswer(const Message& answer) {
         sessionId_ = static_cast<std::uint32_t>(answer.payload["sessionid"].toInteger().value_or(0));
     }
     listeners_.deliver(topicOf(RequestCode::AUTH), answer);
-    if (recoveryFailed && state_ == DISCONNECTED) giveUp(Report::lostConnection);
+    if (sessionLost && state_ == DISCONNECTED) giveUp(Report::lostConnection);
 }
 
 void VeltClient::onKeepAliveAnswer(const Message& answer) {

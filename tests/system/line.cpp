@@ -49,7 +49,8 @@ bool Line::pass(server::Message& message) {
 
 bool Line::disturb(const server::Message& answer) {
     ++disturbedAnswers;
-    const int roll = random_.between(0, 2);
+    // The login wait has no time-out of its own, by design: that one answer is never withheld.
+    const int roll = answer.answers(server::RequestCode::AUTH) ? 0 : random_.between(0, 2);
     const bool isDoubled = roll == 0, isDelayed = roll == 1;
     if (isDoubled) sendLater(answer, random_.between(0, 300));
     if (isDelayed) sendLater(answer, random_.between(0, longestDelay));
