@@ -150,6 +150,12 @@ TEST_F(Connection, RecoveryEndsAsALostConnectionWhenAuthIsRefused) {
     EXPECT_THAT(lost, SizeIs(1));
 }
 
+TEST_F(Connection, ARefusalInMidSessionIsALostConnectionToo) {
+    logIn();
+    answer(auth, "{}", ResultCode::AUTH_ERROR);
+    EXPECT_THAT(lost, SizeIs(1));
+}
+
 TEST_F(Connection, ACloseThatComesWithTheEndOfTheSessionStartsNoRecovery) {
     endSessionOnExpiry();
     hear(onSignOutDone);
