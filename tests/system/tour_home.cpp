@@ -20,6 +20,14 @@ struct EmptyScene : Screen {
     void create() override {}
 };
 
+std::string lastRequests(const server::InProcessNetwork& network) {
+    std::string codes;
+    for (const auto& request : std::span(network.log).last(std::min<std::size_t>(network.log.size(), 60))) {
+        codes += fmt::format(" {}", static_cast<int>(request.code));
+    }
+    return codes;
+}
+
 }  // namespace
 
 void Tour::walkHome() {
@@ -32,7 +40,10 @@ void Tour::walkHome() {
             step(500);  // The lobby may be on its way out.
             if (isHome()) break;
         }
-        ASSERT_LT(steps, mostStepsHome) << "No way back to the lobby. " << describe();
+        if (steps == mostStepsHome) {
+            shot("system/stuck");
+            FAIL() << "No way back to the lobby. " << describe() << "\nLast requests:" << lastRequests(server.network);
+        }
         stepTowardsHome();
         clock.advance(isAtTable() ? 8000 : 1000);
         step(500);
@@ -52,7 +63,10 @@ void Tour::stepTowardsHome() {
     if (scene() == routes::list_game.name) return open(routes::main_game);  // Both are home; the checks need one.
     if (monkey_.tapLabelled(scene() == routes::login.name ? "btn_quickLogin" : glyphs::back)) return;
     const auto* ingame = dynamic_cast<const table::Table*>(app.scenes.current());
-    if (!ingame || !ingame->autoQuit || random_.chance(0.2)) monkey_.act([](const Node&) { return true; });
+    const bool isBooked = ingame && ingame->autoQuit;
+    if (isBooked && random_.chance(0.8)) return;
+    // A refusal that comes late books the leave for a match that is already over: the player books anew.
+    if (!isBooked || !monkey_.tapLabelled(glyphs::forward)) monkey_.act([](const Node&) { return true; });
 }
 
 void Tour::startAgain() {
