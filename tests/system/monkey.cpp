@@ -75,10 +75,11 @@ bool Monkey::tap(const Wanted& isWanted) {
     return true;
 }
 
-bool Monkey::tapLabelled(std::string_view label) {
+bool Monkey::tapLabelled(std::initializer_list<std::string_view> labels) {
     const auto sights = client_.tree();
     const auto found = std::find_if(sights.rbegin(), sights.rend(), [&](const Sight& sight) {
-        const Node* control = sight.isText(label) || sight.isImage(label) ? handlerOf(sight.node) : nullptr;
+        const auto isShown = [&](std::string_view label) { return sight.isText(label) || sight.isImage(label); };
+        const Node* control = std::ranges::any_of(labels, isShown) ? handlerOf(sight.node) : nullptr;
         return control && reaches(sight.shown.centre(), *control);
     });
     if (found == sights.rend()) return false;

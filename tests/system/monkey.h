@@ -24,8 +24,8 @@ public:
     void act(const Wanted& isWanted);
     /// Taps a wanted node; false when none can be reached.
     bool tap(const Wanted& isWanted);
-    /// Taps the topmost control with this caption or picture, unless something covers it.
-    bool tapLabelled(std::string_view label);
+    /// Taps the topmost control that nothing covers and that has one of these captions or pictures.
+    bool tapLabelled(std::initializer_list<std::string_view> labels);
 
     int inputs() const { return inputs_; }
 

@@ -44,6 +44,8 @@ private:
     void walkHome();
     void stepTowardsHome();
     bool closeDialog();
+    /// Folds a menu, or closes a popup by its dim.
+    void tapOutside();
     /// After a hostile server, what the client believes is beyond repair: it starts again.
     void startAgain();
     void checkLobby();

@@ -52,8 +52,12 @@ void Tour::walkHome() {
     account().gold = std::max(account().gold, fortune);
 }
 
+void Tour::tapOutside() {
+    tap({CX, app.engine.screen().MINY + 1});
+}
+
 bool Tour::closeDialog() {
-    return monkey_.tapLabelled(glyphs::close) || monkey_.tapLabelled("Huỷ");
+    return monkey_.tapLabelled({glyphs::close, "Huỷ", "btn_x", "spin_x"});
 }
 
 void Tour::stepTowardsHome() {
@@ -61,12 +65,13 @@ void Tour::stepTowardsHome() {
     if (closeDialog()) return;
     if (scene() == routes::main_game.name) return;
     if (scene() == routes::list_game.name) return open(routes::main_game);  // Both are home; the checks need one.
-    if (monkey_.tapLabelled(scene() == routes::login.name ? "btn_quickLogin" : glyphs::back)) return;
+    if (monkey_.tapLabelled({scene() == routes::login.name ? "btn_quickLogin" : glyphs::back, "slot_btn_back"})) return;
+    if (random_.chance(0.5)) return tapOutside();
     const auto* ingame = dynamic_cast<const table::Table*>(app.scenes.current());
     const bool isBooked = ingame && ingame->autoQuit;
     if (isBooked && random_.chance(0.8)) return;
     // A refusal that comes late books the leave for a match that is already over: the player books anew.
-    if (!isBooked || !monkey_.tapLabelled(glyphs::forward)) monkey_.act([](const Node&) { return true; });
+    if (!isBooked || !monkey_.tapLabelled({glyphs::forward})) monkey_.act([](const Node&) { return true; });
 }
 
 void Tour::startAgain() {
@@ -101,8 +106,8 @@ void Tour::checkLobby() {
 
 bool Tour::lobbyTakesTaps() {
     for (int second = 0; second < longestTimeOut; ++second) {
-        if (monkey_.tapLabelled(glyphs::back)) return true;
-        if (!closeDialog()) tap({CX, app.engine.screen().MINY + 1});  // Folds any open menu.
+        if (monkey_.tapLabelled({glyphs::back})) return true;
+        if (!closeDialog()) tapOutside();
         step(1000);
     }
     return false;
