@@ -31,7 +31,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto timeForErrorReport = 1s;
 
-void runFrames(Engine& engine, SdlWindow& window) {
+void runFrames(Engine& engine, SdlWindow& window, SdlCanvas& canvas) {
     FramePacer pacer;
     for (auto last = Steady::now(); !engine.isExiting();) {
         while (const auto event = window.pollEvent()) engine.handle(*event);
@@ -39,6 +39,7 @@ void runFrames(Engine& engine, SdlWindow& window) {
         const int steps = pacer.stepsAfter(Milliseconds(now - std::exchange(last, now)).count());
         for (int step = 0; step < steps; ++step) engine.step();
         if (steps > 0) engine.render();
+        canvas.uploadPrefetched();
 
         // Nothing is left to wait for when drawing has already waited for the display.
         const double idle = pacer.timeToNextStep() - Milliseconds(Steady::now() - now).count();
@@ -55,12 +56,12 @@ void reportUnhandled(App& app, const std::exception& error) {
     }
 }
 
-int play(const Platform& platform, SdlWindow& window, const Config& config) {
+int play(const Platform& platform, SdlWindow& window, SdlCanvas& canvas, const Config& config) {
     App app(platform, config);
     try {
         installScreens(app);
         startUp(app);
-        runFrames(app.engine, window);
+        runFrames(app.engine, window, canvas);
     } catch (const std::exception& error) {
         reportUnhandled(app, error);
         return EXIT_FAILURE;
@@ -85,7 +86,7 @@ int run(const LaunchOptions& options) {
     CurlHttp http;
     DesktopDevice device(files);
     SystemClock clock;
-    return play({window, canvas, fonts, audio, network, http, files, secrets, device, clock, log}, window,
+    return play({window, canvas, fonts, audio, network, http, files, secrets, device, clock, log}, window, canvas,
                 options.config);
 }
 

@@ -83,7 +83,8 @@ Bitmap emojiPicture(std::string_view text) {
     const Layout layout = typeset(context.get(), text, "Noto Color Emoji", fontSize);
     PangoRectangle drawn;
     pango_layout_get_pixel_extents(layout.get(), &drawn, nullptr);
-    cairo_move_to(context.get(), (width - drawn.width) / 2 - drawn.x, (height - drawn.height) / 2 - drawn.y);
+    const int left = (width - drawn.width) / 2, top = (height - drawn.height) / 2;
+    cairo_move_to(context.get(), left - drawn.x, top - drawn.y);
     pango_cairo_show_layout(context.get(), layout.get());
     return picture;
 }

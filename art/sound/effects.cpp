@@ -20,7 +20,8 @@ constexpr int comboCount = 12;
 /// A degree of the pentatonic scale above middle C. All tunes keep to it, so that effects which overlap agree.
 double pitch(int degree) {
     constexpr int semitones[] = {0, 2, 4, 7, 9};
-    return 261.63 * std::exp2(degree / 5 + semitones[degree % 5] / 12.0);
+    const int octave = degree / 5;
+    return 261.63 * std::exp2(octave + semitones[degree % 5] / 12.0);
 }
 
 void tune(Track& track, Instrument instrument, std::initializer_list<int> degrees, double beat, Note note) {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/image_codec.h"
@@ -138,11 +140,21 @@ std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
 
 void SdlCanvas::prefetch(const std::filesystem::path& file) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // The first use would do it, but not safely on several threads at once.
-    prefetched_[file] = std::async(std::launch::async, read, file, Filter::none, isPremultiplied_);
+    decoding_[file] = std::async(std::launch::async, read, file, Filter::none, isPremultiplied_);
+}
+
+void SdlCanvas::uploadPrefetched() {
+    const auto decoded = std::ranges::find_if(decoding_, [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (decoded == decoding_.end()) return;
+    prefetched_[decoded->first] = upload(decoded->second.get());
+    decoding_.erase(decoded);
 }
 
 std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
-    if (filter == Filter::none && prefetched_.contains(file)) return upload(prefetched_.extract(file).mapped().get());
+    if (filter == Filter::none && prefetched_.contains(file)) return prefetched_.extract(file).mapped();
+    if (filter == Filter::none && decoding_.contains(file)) return upload(decoding_.extract(file).mapped().get());
     return upload(read(file, filter, isPremultiplied_));
 }
 

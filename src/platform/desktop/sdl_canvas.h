@@ -23,6 +23,9 @@ public:
     /// The pixels that draw() would present.
     Bitmap capture(const DrawList& list);
 
+    /// For a spare moment: turns one prefetched file that has been decoded into its texture.
+    void uploadPrefetched();
+
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
@@ -47,7 +50,8 @@ private:
 
     Owned<SDL_Renderer> renderer_;
     bool isPremultiplied_ = false;
-    std::map<std::filesystem::path, std::future<Upload>> prefetched_;
+    std::map<std::filesystem::path, std::future<Upload>> decoding_;
+    std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
     std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
 };
 
