@@ -13,6 +13,7 @@ constexpr int inputsOnScreen = 12;
 constexpr int inputsAtTable = 60;
 constexpr std::size_t mostNodes = 20'000;
 
+constexpr Size windows[] = {{1200, 800}, {1560, 720}, {1024, 768}};
 constexpr Route<> scenes[] = {routes::login,     routes::main_game,    routes::list_game,   routes::usercp,
                               routes::cashout,   routes::annoucement,  routes::daily_login, routes::daily_quest,
                               routes::friends,   routes::free_chip_v2, routes::achievement, routes::message,
@@ -54,6 +55,8 @@ Tour::~Tour() {
 
 void Tour::run(Trouble trouble) {
     trouble_ = trouble;
+    if (random_.chance(0.3)) config.platform = "Android";
+    restart(random_.pick(windows));
     launch();
     walkHome();
     // Two listeners start at first use and last: the store's, and that for headlines.
