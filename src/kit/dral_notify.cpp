@@ -1,5 +1,7 @@
 #include "kit/dral_notify.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "engine/engine.h"
 #include "engine/shape.h"
@@ -9,6 +11,25 @@ namespace vemora {
 namespace {
 
 constexpr Size padding{40, 20};
+constexpr int mostLanes = 4;
+constexpr double lanePitch = 64;
+
+std::string wordsOf(const Group& toast) {
+    return static_cast<const Text&>(toast.child(1)).text();
+}
+
+/// Lifts a new toast above those that say something else, so that all can be read.
+dral_notify& giveWay(dral_notify& toast) {
+    const auto isInTheWay = [&toast](const Node* node) {
+        const auto* other = dynamic_cast<const dral_notify*>(node);
+        return other && other->y == toast.y && wordsOf(*other) != wordsOf(toast);
+    };
+    const std::vector<Node*> neighbours = toast.parent()->children();
+    for (int lane = 1; lane < mostLanes && std::ranges::any_of(neighbours, isInTheWay); ++lane) {
+        toast.y = -lane * lanePitch;
+    }
+    return toast;
+}
 
 }  // namespace
 
@@ -32,12 +53,12 @@ dral_notify::dral_notify(App& app, Options options) : Group(app.engine) {
 }
 
 dral_notify& initNotification(App& app, std::string text) {
-    return app.engine.stage().add<dral_notify>(app, {.text = std::move(text)});
+    return giveWay(app.engine.stage().add<dral_notify>(app, {.text = std::move(text)}));
 }
 
 dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag) {
     if (parent.parent()) parent.toFront();
-    return parent.add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag)});
+    return giveWay(parent.add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag)}));
 }
 
 }  // namespace vemora

@@ -1,10 +1,10 @@
+#include "comparing_test.h"
 #include "screens/comparing/ba_cay/chicken.h"
-#include "three_card_test.h"
 
 namespace vemora {
 namespace {
 
-class BaCay : public ThreeCardTest {
+class BaCay : public ComparingTest {
 protected:
     /// Opens a card of the hand, counted from 0, where the next one does not cover it.
     void enlarge(std::size_t index) {
@@ -59,6 +59,11 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
         slideTo(share);
         EXPECT_TRUE(hasText(amount)) << amount << describe();
     }
+    const auto toastBox = [&](const char* key) { return findText(app.dictionary.getString(key)).value().box; };
+    table().notify("ingame.user_ready");
+    table().notify("ingame.invalid_min_bet");
+    step(panelTime);
+    EXPECT_GT(std::abs(toastBox("ingame.user_ready").top - toastBox("ingame.invalid_min_bet").top), 50);
     shot("comparing/ba_cay_bet_panel");
     tapText("Xong");
     tapText("Xong");

@@ -1,9 +1,9 @@
-#include "three_card_test.h"
+#include "comparing_test.h"
 
 namespace vemora {
 namespace {
 
-class Lieng : public ThreeCardTest {
+class Lieng : public ComparingTest {
 protected:
     void raise(double share) {
         tapText("Tố");

@@ -3,6 +3,7 @@
 #include "screens/comparing/ba_cay/ba_cay.h"
 #include "screens/comparing/ba_cay/ba_cay_ga.h"
 #include "screens/comparing/lieng/lieng.h"
+#include "screens/comparing/mau_binh/mau_binh.h"
 
 namespace vemora::comparing {
 
@@ -11,6 +12,7 @@ void install(App& app) {
     plugins.add<BaCay>(net::GameKey::BACAY);
     plugins.add<BaCayGa>(net::GameKey::BACAY_GA);
     plugins.add<Lieng>(net::GameKey::LIENG);
+    plugins.add<MauBinh>(net::GameKey::MAUBINH);
 }
 
 }  // namespace vemora::comparing

@@ -18,6 +18,15 @@ BaCay::BaCay(table::Table& table) : RevealTable(table, {.countdownRise = 100}) {
     ingame.listen(net::onUserSetBetDone, std::bind_front(&BaCay::onUserSetBetDone, this));
 }
 
+void BaCay::onMatchMissed() {
+    // A lost bet is gone, and the chips add to what the label shows.
+    for (Seat* seat : ingame.seats.occupied()) {
+        const auto& state = seat->user.properties;
+        if (state && state->user_bet) seat->betGroup().show(*state->user_bet);
+    }
+    RevealTable::onMatchMissed();
+}
+
 void BaCay::setBet() {
     ingame.clearLastMatch();
     const Seat& mine = ingame.seats.mine();

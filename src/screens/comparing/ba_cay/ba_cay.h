@@ -10,6 +10,7 @@ class BaCay final : public RevealTable {
 public:
     explicit BaCay(table::Table& table);
 
+    void onMatchMissed() override;
     void setBet() override;
     void addBet(Money chipValue) override;
 

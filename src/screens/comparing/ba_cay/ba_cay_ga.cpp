@@ -38,6 +38,11 @@ void BaCayGa::initChicken() {
     chickenGroup_ = ingame.mainGroup.add<Chicken>(app, room.turnCount, room.koinGA);
 }
 
+void BaCayGa::onMatchMissed() {
+    destroyTimer_.cancel();
+    RevealTable::onMatchMissed();
+}
+
 void BaCayGa::onUserBetChickenDone(const std::vector<net::ChipChangeRecord>& users, const net::RoomRecord& room) {
     if (!chickenGroup_) return;
     chickenGroup_->beginTurn(room.turnCount);

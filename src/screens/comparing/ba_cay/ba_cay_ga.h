@@ -11,6 +11,7 @@ public:
     explicit BaCayGa(table::Table& table);
 
     void initChicken() override;
+    void onMatchMissed() override;
 
 private:
     void onUserBetChickenDone(const std::vector<net::ChipChangeRecord>& users, const net::RoomRecord& room);

@@ -10,6 +10,7 @@ namespace vemora::comparing {
 class RevealTable : public ThreeCardPlugin {
 public:
     void initSubInfo(const table::SubInfoRecord& info) override;
+    void onMatchMissed() override { stopMatch(); }
 
 protected:
     struct Look {

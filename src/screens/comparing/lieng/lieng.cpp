@@ -46,6 +46,12 @@ void Lieng::initReconnect(const table::ReconnectRecord& info) {
     ingame.destroyLoadingFade();
 }
 
+void Lieng::onMatchMissed() {
+    closeRaisePanel();
+    pots_.destroyPot();
+    for (Seat* seat : ingame.seats.occupied()) seat->betGroup().show(0);
+}
+
 void Lieng::initSetBetGroup() {
     closeRaisePanel();
     btnRaise.isVisible = false;

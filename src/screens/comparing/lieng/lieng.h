@@ -16,6 +16,7 @@ public:
 
     void initSubInfo(const table::SubInfoRecord& info) override;
     void initReconnect(const table::ReconnectRecord& info) override;
+    void onMatchMissed() override;
 
 private:
     void initSetBetGroup();

@@ -8,7 +8,7 @@
 
 namespace vemora {
 
-class ThreeCardTest : public TableTest {
+class ComparingTest : public TableTest {
 protected:
     using Action = net::RoomAction;
     using Notice = net::GameNotifyCode;

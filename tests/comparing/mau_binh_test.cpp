@@ -1,0 +1,163 @@
+#include "comparing_test.h"
+#include "kit/kavo_popup.h"
+#include "screens/comparing/mau_binh/compared_row.h"
+#include "screens/comparing/mau_binh/row_hand.h"
+
+namespace vemora {
+namespace {
+
+using card_text::cards;
+
+// Dealt with the full house in the middle row, which fouls it.
+constexpr auto fouledHand = "3s 4h 6d 7s 7d 7h 8c 8d 9s Jh Qd Kc Ah";
+constexpr auto weakHand = "2s 2h 3c 4c 5d 6h 9c 10c 10d Js Qs Kd As";
+
+class MauBinh : public ComparingTest {
+protected:
+    rules::Rows rows() { return findAll<comparing::RowHand>().at(0)->rows(); }
+    void press(std::string_view label) {
+        tapText(label);
+        step(panelTime);
+    }
+    void tapCell(std::size_t row, std::size_t column) {
+        tap(comparing::gridCell(table().screen(), row, column));
+        step(panelTime);
+    }
+    bool canSwap() {
+        const rules::Rows before = rows();
+        tapCell(0, 0);
+        tapCell(2, 0);
+        return rows() != before;
+    }
+    void arrangeAgainstAnIdlePlayer() {
+        sitDown("MAUBINH", {.bots = 0});
+        admit("bobby");
+        startMatch({fouledHand, weakHand});
+        press("Xếp bài");
+    }
+};
+
+TEST_F(MauBinh, FouledHandIsMendedSubmittedAndComparedRowByRow) {
+    sitDown("MAUBINH", {.bots = 3});
+    step(3100);
+    const Money before = account().koin;
+    startMatch({fouledHand, weakHand});
+    EXPECT_EQ(rows()[2], cards("3s 4h 6d"));
+    shot("comparing/mau_binh_dealt");
+
+    press("Xếp bài");
+    EXPECT_TRUE(hasImage("efx_mb_0"));
+    press("Đổi chi");
+    tapCell(1, 4);
+    tapCell(1, 4);
+    tapCell(1, 0);
+    shot("comparing/mau_binh_arranging");
+    tapCell(2, 0);
+    const rules::Rows arranged{cards("7s 7d 7h 8c 8d"), cards("3s Jh Qd Kc Ah"), cards("9s 4h 6d")};
+    EXPECT_EQ(rows(), arranged);
+    EXPECT_TRUE(hasImage("efx_mb_9") && countImage("efx_mb_1") == 2 && !hasImage("efx_mb_0"));
+
+    tap({table().screen().MAXX - 10, CY});
+    step(600);
+    shot("comparing/mau_binh_help");
+    tap({CX, CY});
+    step(600);
+    press("Xong");
+    EXPECT_FALSE(hasText("Đổi chi"));
+    ASSERT_TRUE(waitFor([&] { return facesUp() == 20; }, 30'000));
+    step(600);
+    shot("comparing/mau_binh_first_row");
+
+    ASSERT_TRUE(waitFor([&] { return facesUp() == 40; }));
+    cutAndReconnect();
+    EXPECT_GE(facesUp(), 40) << "The rows compared so far are laid out again";
+    ASSERT_TRUE(waitForText("Bắt đầu"));
+    EXPECT_EQ(facesUp(), 52);
+    EXPECT_NE(account().koin, before);
+    EXPECT_EQ(app.player.koin, account().koin);
+    step(600);
+    shot("comparing/mau_binh_settled");
+}
+
+TEST_F(MauBinh, RefusalsLeaveTheHandAsTheServerHasIt) {
+    arrangeAgainstAnIdlePlayer();
+    refuse(Action::SUBMIT_SUITE, Result::BAD_REQUEST);
+    press("Xong");
+    EXPECT_TRUE(canSwap());
+    press("Xong");
+    EXPECT_TRUE(hasImage("efx_mb_done"));
+
+    refuse(Action::CANCEL_SUBMIT_SUITE, Result::BAD_REQUEST);
+    press("Xếp lại");
+    EXPECT_FALSE(hasText("Đổi chi") || canSwap());
+    press("Xếp lại");
+    EXPECT_TRUE(canSwap());
+    EXPECT_FALSE(hasImage("efx_mb_done"));
+}
+
+TEST_F(MauBinh, TimeRunningOutShowsTheRowsThatTheServerCompared) {
+    arrangeAgainstAnIdlePlayer();
+    cutAndReconnect();
+    EXPECT_TRUE(hasText("Đổi chi"));
+    ASSERT_TRUE(waitFor([&] { return facesUp() == 10; }, 100'000));
+    EXPECT_TRUE(std::ranges::is_permutation(rows()[0], cards("7s 7d 7h 8c 8d")));
+    step(panelTime);
+    EXPECT_TRUE(hasTextContaining("Cù Lũ - Thắng")) << describe();
+    EXPECT_FALSE(hasText("Đổi chi") || hasText("Xếp lại"));
+}
+
+TEST_F(MauBinh, NewMatchEndsTheArrangeMode) {
+    arrangeAgainstAnIdlePlayer();
+    notify(net::NotifyCode::START_MATCH);
+    step(panelTime);
+    EXPECT_FALSE(hasText("Đổi chi") || canSwap());
+}
+
+TEST_F(MauBinh, SweepEndsTheArrangeModeWithItsOwnBanners) {
+    arrangeAgainstAnIdlePlayer();
+    const auto with = [](const char* key) { return Value::object({{key, true}}); };
+    notify(Notice::END_MATCH,
+           Value::object({{"users", listOf({result(1, 6000).set("properties", with("sap_lang")),
+                                            result(2, -6000).set("properties", with("sap_ham"))})}}));
+    step(panelTime);
+    EXPECT_TRUE(hasImage("efx_saplang") && hasImage("efx_spec_danhsaplang") && hasImage("efx_sapham"));
+    EXPECT_FALSE(hasText("Đổi chi") || canSwap());
+}
+
+TEST_F(MauBinh, NaturalWinIsAnnouncedOnAWideScreenAtAGoldTable) {
+    restart({1600, 800});
+    server.makeAccount("alice").gold = 500'000;
+    sitDown("MAUBINH", {.bots = 3}, 1000, ChipType::gold);
+    step(3100);
+    startMatch({"2s 3h 4d 5c 6s 7h 8d 9c 10s Jh Qd Kc As"});
+    EXPECT_TRUE(findAll<kavo_popup>().at(0)->text().starts_with("Bài của bạn được Mậu Binh Sảnh Rồng. "));
+    press("Đóng");
+    press("Xếp bài");
+    shot("comparing/mau_binh_wide");
+    ASSERT_TRUE(waitForImage("efx_mb_white", 30'000));
+    ASSERT_TRUE(waitForText("Bắt đầu"));
+    EXPECT_GT(app.player.gold, 500'000);
+    EXPECT_EQ(seat(1).chipValue(), account().gold);
+}
+
+TEST(MauBinhRowText, NamesTheCategoryTheBonusAndTheOutcome) {
+    const struct {
+        net::ChiResult result;
+        std::size_t row;
+        const char* text;
+    } cases[]{
+        {{0, cards("7 7 7"), 3}, 2, "Sám Cô chi cuối - Thắng 3 Chi"},
+        {{0, cards("7 7 7"), -3}, 2, "Sám Cô - Thua 3 Chi"},
+        {{0, cards("7 7 2"), 0}, 2, "Dách - Hoà"},
+        {{0, cards("7 7 7 2 2"), 2}, 1, "Cù Lũ chi giữa - Thắng 2 Chi"},
+        {{0, cards("7 7 7 2 2"), 1}, 0, "Cù Lũ - Thắng 1 Chi"},
+        {{0, cards("7 7 7 7 2"), 4}, 0, "Tứ Quý chi đầu - Thắng 4 Chi"},
+        {{0, cards("7 7 2"), -2, true}, 2, "Binh lủng - Thua 2 Chi"},
+        {{0, cards("7 7 2"), 0, true, true}, 2, "Binh lủng - Hoà"},
+        {{0, cards("7 7 2"), 6, false, true}, 2, "Mậu Binh - Thắng 6 Chi"},
+    };
+    for (const auto& [result, row, text] : cases) EXPECT_EQ(comparing::rowText(result, row), text);
+}
+
+}  // namespace
+}  // namespace vemora
