@@ -228,6 +228,26 @@ TEST_F(BaCayGa, PotGrowsOverASeriesAndIsPaid) {
     EXPECT_EQ(seat(1).chipValue(), account().koin);
 }
 
+TEST_F(BaCayGa, UnknownEndingPaysThePotAndPlaysOnAtAWideGoldTable) {
+    restart({1600, 800});
+    server.makeAccount("alice").gold = 500'000;
+    sitDown("BACAY_GA", {.bots = 8}, 1000, ChipType::gold);
+    step(3100);
+    startMatch();
+    ASSERT_TRUE(waitFor([&] { return facesUp() == 24; }));
+    step(600);
+    shot("comparing/ba_cay_ga_wide");
+    EXPECT_EQ(app.player.koin, account().koin);
+
+    const Value winner = result(1, 9000).set("order", 0).set("gold", 508'000);
+    notify(Notice::END_MATCH, Value::object({{"users", listOf({winner})}, {"specialty", 2}}));
+    EXPECT_TRUE(waitForImage("efx_spec_anga", 1000));
+    EXPECT_EQ(seat(1).chipValue(), 508'000);
+    EXPECT_TRUE(waitForText(app.dictionary.getString("ingame.newmatch"), 3500));
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(chicken().valueChicken(), 9000);
+}
+
 TEST_F(BaCayGa, ChickenGrowsUpAndALateContributionStaysOutOfTheEmptiedPot) {
     sitDown("BACAY_GA", {.bots = 0});
     for (const auto& [turn, frame] : {std::pair{3, "egg_1"}, {4, "gacon_4"}, {7, "gacon_4"}, {8, "gato_3"}}) {

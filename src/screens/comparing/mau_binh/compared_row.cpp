@@ -54,7 +54,7 @@ ComparedRow::ComparedRow(App& app, const table::Seat& seat, const Options& optio
     const std::size_t count = std::min(options.cards.size(), rules::rowSizes.front());
     const Size line{card.width * static_cast<double>(count + 1) / 2, card.height};
     const Vec2 corner = cornerOf(seat, line) + Vec2{0, rowPitch * (1 - static_cast<double>(options.row))};
-    const Vec2 badge = corner + Vec2{seat.pos == 2 ? -10 : line.width, card.height / 4 + glyphSize.height / 2};
+    const Vec2 badge = corner + Vec2{seat.pos == 2 ? -badgeRadius : line.width, card.height / 4 + glyphSize.height / 2};
 
     for (std::size_t index = 0; index < count; ++index) {
         const Vec2 from = index < options.origins.size() ? options.origins[index] : seat.centre;
