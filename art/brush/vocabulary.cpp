@@ -23,7 +23,12 @@ void rim(Canvas& c, const Shape& shape, const Paint& metal, double width) {
 }
 
 void goldRim(Canvas& c, const Shape& shape, double width) {
-    rim(c, shape, goldLeaf(), width);
+    // Gold leaf spread over a whole panel would leave one edge white and the other brown.
+    constexpr double largeShape = 260;
+    constexpr Ink light = rgb(0xffe9a0), dark = rgb(0xcc8a24);
+    const bool isLarge = shape.bounds().height > largeShape;
+    rim(c, shape, isLarge ? slant({dark, light, ink::gold, dark, ink::gold, light, dark, ink::gold}) : goldLeaf(),
+        width);
 }
 
 void plate(Canvas& c, const Shape& shape, Ink colour, PlateStyle style) {
@@ -94,7 +99,7 @@ void chip(Canvas& c, double radius, Ink colour, std::string_view label) {
         c.stroke(circle(49.3), colour.darker(0.55), 1.6);
         c.fill(circle(33), radial({ink::white, ink::ivory, rgb(0xe6d5ac)}, 0.4, 0.3));
         goldRim(c, circle(33.5), 3);
-        c.fill(label.empty() ? suitShape(1, 38) : words(label, 34, Font::Narrow, 55), colour.darker(0.35));
+        c.fill(label.empty() ? suitShape(1, 38) : words(label, 40, Font::Narrow, 59), colour.darker(0.55));
         gloss(c, circle(50), 0.14);
     });
 }

@@ -100,6 +100,9 @@ Motif wordButton(Ink colour, std::string_view text) {
 void celebration(Canvas& c, std::string_view text, Ink colour, const Motif& emblem, const Motif& companion) {
     c.placed({.scale = c.height() / 384}, [&] {
         c.placed({.squash = 0.5}, [&] {
+            // The dark ground hides the symbols behind, which would mingle with the picture's own.
+            const Ink dusk = colour.darker(0.8);
+            c.fill(circle(382), Paint(Paint::Kind::Radial, {{0.68, dusk.alpha(0.96)}, {1, dusk.alpha(0)}}));
             halo(c, {}, 380, colour.lighter(0.1));
             rays(c, 380, 20, ink::paleGold);
         });

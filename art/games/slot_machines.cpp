@@ -15,8 +15,8 @@ struct Machine {
     std::string_view title;
     Ink colour;
     Ink light;
-    Shape tile;  ///< What the lesser symbols stand on.
-    Ink tileColour;
+    Shape tile;                    ///< What the lesser symbols stand on.
+    std::array<Ink, 7> grounds;    ///< Behind each symbol: a colour that sets it off, and tells it from the others.
     std::array<Motif, 7> symbols;  ///< The most valuable first.
 };
 
@@ -32,14 +32,14 @@ std::array<Machine, 3> machines() {
          rgb(0xc4141f),
          rgb(0xffa53a),
          star(72, 72, 4).turned(22.5),
-         rgb(0x0b7a62),
+         {ink::orange, rgb(0xc4141f), rgb(0xe8a818), rgb(0xc01848), rgb(0x0b8a72), rgb(0x3c9c2c), rgb(0x1c5cd0)},
          {jarOf(ink::red), creature("🐲"), luckyEnvelope, goldIngot, silkLantern, creature("🍑"), apricotFlower}},
         {"794",
          "THỦY CUNG",
          rgb(0x0b5cbf),
          rgb(0x3fe0f0),
          circle(68),
-         rgb(0x0b6cdf),
+         {ink::orange, rgb(0x0b5cbf), rgb(0xf0508c), rgb(0x14b4c4), rgb(0xe8a830), rgb(0x0b5cdf), rgb(0x14a060)},
          {jarOf(rgb(0x12a5c9)), pearlShell, creature("🐬"), creature("🐙"), creature("🐢"), creature("🐠"),
           creature("🦀")}},
         {"795",
@@ -47,7 +47,7 @@ std::array<Machine, 3> machines() {
          rgb(0x6d1fb8),
          rgb(0xff6ad5),
          star(76, 66, 6).turned(30),
-         rgb(0x8f24c8),
+         {ink::orange, rgb(0xe8a818), rgb(0xd02878), rgb(0xd02030), rgb(0x14a0b4), rgb(0x1c5cd0), rgb(0x8cc428)},
          {jarOf(ink::violet), luckySeven, diamond, bell, creature("🍉"), creature("🍋"), creature("🍒")}},
     }};
 }
@@ -62,17 +62,17 @@ void tag(Canvas& c, std::string_view text, Ink colour) {
 void reelSymbol(Canvas& c, const Machine& machine, int number, const Value& pay) {
     constexpr int framedSymbols = 3;
     const Motif& motif = machine.symbols.at(number - 1);
+    const Ink ground = machine.grounds.at(number - 1);
     if (number > framedSymbols) {
-        const Ink ground = machine.tileColour;
-        c.fill(machine.tile, radial({ground.darker(0.6), ground.darker(0.2), ground}));
-        c.innerGlow(machine.tile, ground.lighter(0.45), 8);
-        goldRim(c, machine.tile, 2.5);
-
+        shadow(c, machine.tile, 2);
+        c.fill(machine.tile, radial({ground.lighter(0.4), ground, ground.darker(0.45)}, 0.5, 0.35));
+        c.innerGlow(machine.tile, ground.darker(0.7), 10);
+        gloss(c, machine.tile, 0.18);
+        goldRim(c, machine.tile, 3.5);
         show(c, motif, {.scale = 1.12});
         return;
     }
     const Shape frame = std::array{star(75, 65, 16), box(140, 140, 20), circle(69)}.at(number - 1);
-    const Ink ground = std::array{ink::orange, machine.colour, rgb(0x0d8a4a)}.at(number - 1);
     shadow(c, frame);
     c.fill(frame, radial({ground.lighter(0.65), ground, ground.darker(0.55)}));
     c.clipped(frame, [&] { rays(c, 100, 12, ink::paleGold.alpha(0.6)); });
@@ -172,12 +172,13 @@ void winningFrame(Canvas& c, int step) {
 }
 
 /// A length of the win banner's bar. True for the two ends, pieces 1 and 4, where it stops under an emblem.
-bool bannerPiece(Canvas& c, int piece, Ink studColor) {
+/// Piece 2 is stretched to any length, so it varies only from top to bottom.
+bool bannerPiece(Canvas& c, int piece, Ink lacquer) {
     const int shift = piece == 1 ? 50 : piece == 4 ? -50 : 0;
-    const Shape bar = box(100, 46).at(shift, 0);
-    c.fill(bar, rgb(0xffbe00));
-    c.stroke(bar, ink::white, 1);
-    if (shift == 0) c.fill(box(6, 6).at(piece == 2 ? -28 : 28, 0), studColor);
+    c.fill(box(100, 52).at(shift, 0), ink::umber);
+    c.fill(box(100, 49).at(shift, 0), down({ink::paleGold, ink::gold, ink::gold}));
+    c.fill(box(100, 41).at(shift, 0), down({lacquer.lighter(0.15), lacquer.darker(0.2), lacquer.darker(0.55)}));
+    if (piece == 3) sparkle(c, {12, -22}, 9);
     return shift != 0;
 }
 
@@ -194,10 +195,10 @@ void addSlotMachines(Catalogue& catalogue) {
     for (int step = 1; step <= 4; ++step) {
         const std::string number = std::to_string(step);
         icons.add("addgold_" + number, 64, 64, [=](Canvas& c) {
-            if (bannerPiece(c, step, ink::white)) coin(c, {}, 29);
+            if (bannerPiece(c, step, rgb(0xa00c24))) coin(c, {}, 29);
         });
         icons.add("addred_" + number, 64, 64, [=](Canvas& c) {
-            if (bannerPiece(c, step, ink::red)) ruby(c, {.scale = 0.58});
+            if (bannerPiece(c, step, rgb(0x54188c))) ruby(c, {.scale = 0.58});
         });
         catalogue.sheet("img_v3/highlight_efx").add("slot_efx_slot_" + number, 166, 166, [=](Canvas& c) {
             winningFrame(c, step);

@@ -19,6 +19,14 @@ void fireflies(Canvas& c, int count, std::uint32_t seed) {
     }
 }
 
+/// Fades the sides into the plain colour that a wider window shows beyond the picture.
+void fadeSides(Canvas& c, double width) {
+    const Shape strip = box(width, c.height());
+    const double x = (c.width() - width) / 2;
+    c.fill(strip.at(-x, 0), across({ink::burgundy, ink::burgundy.alpha(0)}));
+    c.fill(strip.at(x, 0), across({ink::burgundy.alpha(0), ink::burgundy}));
+}
+
 /// Lies behind every scene, so its middle stays calm.
 void hall(Canvas& c) {
     lacquerWall(c, rgb(0x94103a));
@@ -27,10 +35,12 @@ void hall(Canvas& c) {
     for (const Placement place : {Placement{-520, 300, 1.7}, {-300, 385, 1.2}, {540, 280, 1.5}, {330, 380, 1.9}})
         cloud(c, place, ink::gold.alpha(0.22));
     fireflies(c, 90, 5);
+    fadeSides(c, 130);
     bough(c, {-722, -392, 0.8, -2}, 11);
     bough(c, {722, -412, 0.8, 180}, 4);
     lantern(c, {-655, -110, 0.7}, 500);
     lantern(c, {660, -130, 0.7}, 500);
+    fadeSides(c, 20);
 }
 
 void firework(Canvas& c, Point centre, double radius, Ink colour) {
@@ -114,8 +124,11 @@ void addBackdrops(Catalogue& catalogue) {
     const auto sideRoom = [](Canvas& c) {
         lacquerWall(c, rgb(0x94103a));
         fireflies(c, 70, 9);
-        bough(c, {-700, 420, 1, -72}, 3);
-        bough(c, {700, 420, 1, -108}, 8);
+        for (const double side : {-1, 1}) {
+            cloud(c, {side * 600, 320, 1.3}, ink::gold.alpha(0.2));
+            cloud(c, {side * 640, 170, 0.8}, ink::gold.alpha(0.14));
+        }
+        fadeSides(c, 60);
         for (const double x : {-655, 655}) lantern(c, {x, -170, 0.62}, 400);
     };
     catalogue.image("bkg_main.jpg", 1425, 800, sideRoom).plainOnly = true;

@@ -138,8 +138,12 @@ void stage(Canvas& c, const Shape& outline, Ink colour, double lightRadius) {
             rays(c, lightRadius * 1.2, 16, ink::paleGold.alpha(0.4));
         });
     });
-    c.innerGlow(outline, colour.darker(0.75), 16);
+    c.innerGlow(outline, colour.darker(0.75), 26);
     goldRim(c, outline, 6);
+}
+
+void title(Canvas& c, const Shape& letters, Ink ribbonColour) {
+    lettering(c, letters.at(0, 2), down({ink::white, ink::paleGold, rgb(0xffd23c)}), ribbonColour.darker(0.82), 2.6);
 }
 
 Painting tile(const Game& game) {
@@ -149,7 +153,7 @@ Painting tile(const Game& game) {
             c.placed({0, -28}, [&] { game.scene(c); });
             c.placed({0, 68}, [&] {
                 ribbon(c, 250, 54, game.colour.darker(0.42));
-                lettering(c, words(game.title, 39, Font::Heavy, 178).at(0, 2), goldLeaf(), ink::umber, 2.6);
+                title(c, words(game.title, 39, Font::Heavy, 174), game.colour);
                 if (*game.subtitle == 0) return;
                 const Shape subtitle = words(game.subtitle, 18, Font::Heavy);
                 plate(c, pill(subtitle.bounds().width + 30, 27).at(0, 41), ink::wine, {.rim = 2, .gloss = 0.15});
@@ -161,7 +165,7 @@ Painting tile(const Game& game) {
     };
 }
 
-Painting category(const char* title, Ink colour, Painting scene, Person host) {
+Painting category(const char* name, Ink colour, Painting scene, Person host) {
     return [=](Canvas& c) {
         stage(c, c.area(14, 34), colour, 260);
         cornerKeys(c, 278, 446, 36, ink::gold);
@@ -172,18 +176,18 @@ Painting category(const char* title, Ink colour, Painting scene, Person host) {
         c.placed({0, 62, 1.25}, [&] { scene(c); });
         c.placed({0, 168}, [&] {
             ribbon(c, 332, 70, colour.darker(0.42));
-            lettering(c, words(title, 48, Font::Heavy, 235).at(0, 2));
+            title(c, words(name, 48, Font::Heavy, 235), colour);
         });
     };
 }
 
-Painting room(const char* title, Ink colour, Painting riches) {
+Painting room(const char* name, Ink colour, Painting riches) {
     return [=](Canvas& c) {
         stage(c, circle(116).at(0, -8), colour, 130);
         c.placed({0, -24}, [&] { riches(c); });
         c.placed({0, 82}, [&] {
             ribbon(c, 264, 56, colour.darker(0.42));
-            lettering(c, words(title, 36, Font::Heavy, 184).at(0, 2));
+            title(c, words(name, 36, Font::Heavy, 184), colour);
         });
     };
 }

@@ -6,7 +6,7 @@ namespace {
 /// Dark lacquer for lists and forms: white text must read on every part of it.
 void panel(Canvas& c) {
     const Shape outline = c.area(3, 18);
-    c.fill(outline, down({rgb(0x4a0b24, 0.96), rgb(0x2c0616, 0.96)}));
+    c.fill(outline, down({rgb(0x4a0b24), rgb(0x2c0616)}));
     c.innerGlow(outline, ink::black.alpha(0.55), 18);
     goldRim(c, outline, 3);
 }

@@ -3,6 +3,30 @@
 namespace vemora::art {
 namespace {
 
+/// Brass nails along the middle of the rail.
+void railStuds(Canvas& c) {
+    constexpr double straight = 206, radius = 222;
+    const auto stud = [&](double x, double y) {
+        c.fill(circle(4).at(x, y - 5.5), ink::black.alpha(0.45));
+        c.fill(circle(3.4).at(x, y - 7), radial({ink::paleGold, ink::gold, ink::deepGold}, 0.35, 0.3));
+    };
+    for (const double side : {-1, 1}) {
+        for (int i = -4; i <= 4; ++i) stud(i * straight / 5, side * (radius + 4));
+        for (int i = 0; i <= 16; ++i) {
+            const Point p = polar(radius, i * 180.0 / 16);
+            stud(side * (straight + p.x * 0.99), p.y * (radius + 4) / radius);
+        }
+    }
+}
+
+/// Printed faintly on the felt, so it is all of one bright colour.
+void feltEmblem(Canvas& c) {
+    c.stroke(star(81, 72, 16), ink::paleGold, 2.5);
+    c.stroke(circle(64), ink::paleGold, 4);
+    c.fill(suitShape(1, 88).at(0, -3), ink::paleGold);
+    c.erase(words("V", 44, Font::Serif).at(0, 1));
+}
+
 void cardTable(Canvas& c) {
     const auto ring = [](double inset) { return box(884 - 2 * inset, 486 - 2 * inset, 236 - inset).at(0, -7); };
     c.glow(ring(4).at(0, 12), ink::black.alpha(0.8), 9);
@@ -10,6 +34,7 @@ void cardTable(Canvas& c) {
     c.fill(ring(0), down({rgb(0x8c2a22), rgb(0x64161a), rgb(0x4c0e14)}));
     c.innerGlow(ring(0), ink::black.alpha(0.8), 10);
     for (const double width : {14, 8, 3}) c.stroke(ring(15), down({rgb(0xffc8a0, 0.16), rgb(0xffc8a0, 0.07)}), width);
+    railStuds(c);
     goldRim(c, ring(1), 2);
 
     const Shape cloth = ring(34);
@@ -61,7 +86,7 @@ Painting pointingHand(bool pressing) {
 void addTable(Catalogue& catalogue) {
     catalogue.image("update/table_4.png", 900, 512, cardTable);
     catalogue.image("bkg_game.png", 1425, 800, lampShade).plainOnly = true;
-    catalogue.sheet(sheets::layout).add("logo", 170, 169, [](Canvas& c) { emblem(c, {}); });
+    catalogue.sheet(sheets::layout).add("logo", 170, 169, feltEmblem);
 
     Sheet& button = catalogue.sheet(sheets::button);
     button.add("thumb_1", 90, 80, [](Canvas& c) {

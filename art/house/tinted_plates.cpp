@@ -68,7 +68,7 @@ void addTintedPlates(Catalogue& catalogue) {
     addButton(catalogue, "btn_big", 280, 96, 26);
     addButton(catalogue, "btn_long", 300, 80, 22);
     addButton(catalogue, "btn_long_on", 300, 92, 39);
-    addButton(catalogue, "btn_long_off", 300, 92, 39, 0.62);
+    addButton(catalogue, "btn_long_off", 300, 92, 39, 0.9);
 
     catalogue.image("layout_popup.png", 894, 512, dialogBody);
     addTrim(catalogue, "layout_popup", 894, 512, dialogTrim);

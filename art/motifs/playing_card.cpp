@@ -33,7 +33,9 @@ Person courtier(Card card) {
 }
 
 void stock(Canvas& c, const Shape& outline) {
-    c.outlined(outline, slant({ink::white, rgb(0xfffcf2), rgb(0xf2e8d2)}), rgb(0x8c7a5c), 1.2);
+    c.outlined(outline, slant({ink::white, rgb(0xfffcf2), rgb(0xf2e8d2)}), rgb(0x6c5840), 1.4);
+    // The shaded edge parts cards that lie on one another.
+    c.innerGlow(outline, rgb(0x9c7c48, 0.4), 5);
 }
 
 void back(Canvas& c, double width, double height) {
@@ -44,9 +46,9 @@ void back(Canvas& c, double width, double height) {
     const Shape lozenge = suitShape(3, 132).scaled(0.95, 1);
     c.outlined(lozenge, rgb(0x6c0628), goldLeaf(), 2);
     // The medallion is pale because the number of cards left is written on it in dark red.
-    c.outlined(circle(35), radial({ink::ivory, ink::paleGold, rgb(0xf8d878)}), goldLeaf(), 3);
-    c.fill(star(29, 10, 14), rgb(0xf0b840));
-    c.fill(suitShape(3, 12).at(0, -48).around(2), ink::gold);
+    c.outlined(circle(43), radial({ink::white, ink::ivory, ink::paleGold}), goldLeaf(), 3);
+    c.fill(star(36, 13, 14), rgb(0xf8dc90));
+    c.fill(suitShape(3, 10).at(0, -53).around(2), ink::gold);
 }
 
 /// Where the pips of the ranks 2 to 10 stand, from -1 to 1 each way.

@@ -87,6 +87,10 @@ Group& initRewardNoti(Group& parent, App& app, const std::string& text, const st
                       .at = {pieceSize + barWidth / 2, 0},
                       .color = Color::rgb(255, 190, 0),
                       .strokeWidth = 1});
+    // White would not read on the bare bar.
+    banner.add<Image>({.picture = app.assets.frame("slot_icon", fmt::format("add{}_2", kind)),
+                       .size = {barWidth, pieceSize},
+                       .at = {pieceSize + barWidth / 2, 0}});
     addPiece(1, 0);
     addPiece(3, pieceSize + barWidth);
     addPiece(4, 2 * pieceSize + barWidth);

@@ -6,6 +6,10 @@
 
 namespace vemora {
 
+/// The colours of the painted plates, for plaques whose size follows their text.
+inline constexpr Color trimColor = Color::rgb(240, 190, 70);
+inline constexpr Color ivoryColor = Color::rgb(255, 243, 212);
+
 /// Sets a wrapped text smaller until it fits, but never too small to read.
 void shrinkToHeight(Text& text, double height);
 

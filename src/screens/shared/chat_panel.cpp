@@ -9,6 +9,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
 #include "kit/kavo_button.h"
+#include "kit/labels.h"
 
 namespace vemora {
 namespace {
@@ -23,6 +24,11 @@ bool isBlank(const std::string& text) {
     return text.empty() || (text.size() == 1 && std::isspace(static_cast<unsigned char>(text.front())));
 }
 
+/// True for colours that would not read on the panel's black.
+bool isDark(Color color) {
+    return 0.3 * color.red + 0.6 * color.green + 0.1 * color.blue < 0.4;
+}
+
 }  // namespace
 
 ChatPanel::ChatPanel(App& app, Options options)
@@ -35,6 +41,12 @@ ChatPanel::ChatPanel(App& app, Options options)
     body_.isVisible = catcher_.isHitTestable = false;
     catcher_.onTap([this] { toggle(); });
 
+    // Opaque, or the screen behind would shine through the lines.
+    body_.add<Rect>({.size = panel_.size(),
+                     .at = panel_.centre(),
+                     .color = app.theme.accentColor,
+                     .strokeWidth = 5,
+                     .strokeColor = trimColor});
     body_.add<Rect>({.size = panel_.size(), .at = panel_.centre(), .color = colors::black, .alpha = 0.8});
     chatScrollview_ = body_.add<ScrollView>({.size = {panel_.width(), panel_.height() - barHeight},
                                              .topLeft = {panel_.left, panel_.top},
@@ -72,13 +84,22 @@ void ChatPanel::addInputBar(App& app, const Box& bar) {
 void ChatPanel::addLine(const std::string& sender, const std::string& message, Color color) {
     newChatMark_->isVisible = true;
     Group& lines = chatScrollview_->content();
-    lines.add<Text>({.text = sender + ": " + message,
-                     .font = fontStyle,
-                     .size = smallFontSize,
-                     .at = {margin, 0},
-                     .anchor = anchors::topLeft,
-                     .color = color,
-                     .width = panel_.width() - margin});
+    auto& row = lines.add<Group>();
+    auto& text = row.add<Text>({.text = sender + ": " + message,
+                                .font = fontStyle,
+                                .size = smallFontSize,
+                                .at = {margin, 0},
+                                .anchor = anchors::topLeft,
+                                .color = color,
+                                .width = panel_.width() - margin});
+    if (isDark(color)) {
+        row.add<Rect>({.size = {panel_.width() - margin / 2, text.height()},
+                       .at = {margin / 4, 0},
+                       .anchor = anchors::topLeft,
+                       .color = ivoryColor,
+                       .cornerRadius = 8});
+        text.toFront();
+    }
     while (lines.numChildren() > maxLines) lines.child(0).remove();
 
     double top = margin;

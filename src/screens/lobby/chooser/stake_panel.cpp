@@ -19,8 +19,8 @@ constexpr Box panel = Box::around({}, StakePanel::panelSize);
 constexpr Money diceStake = 1000;
 
 // The captions are in the theme's dark colours, so the tabs are light.
-constexpr Color selectedTabColor = Color::rgb(255, 238, 190);
-constexpr Color unselectedTabColor = Color::rgb(196, 138, 150);
+constexpr Color selectedTabColor = Color::rgb(255, 232, 160);
+constexpr Color unselectedTabColor = Color::rgb(236, 128, 156);
 
 /// Three rows of stakes show; any more scroll.
 constexpr Box gridWindow{panel.left, -100, panel.right, panel.bottom - 8};

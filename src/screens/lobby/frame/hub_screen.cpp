@@ -104,6 +104,12 @@ void HubScreen::addGiftCodeButton() {
     addTurningLight(gift, app_, {160, 160}, {-4, 0});
     addImageButton(gift, app_, app_.assets.frame("button", "gold_5"), {123, 104}, {},
                    [this] { openOverlay(routes::gift_code); });
+    gift.add<Rect>({.size = {108, 28},
+                    .at = {0, 22},
+                    .color = app_.theme.backgroundColor,
+                    .cornerRadius = 14,
+                    .strokeWidth = 2,
+                    .strokeColor = trimColor});
     addShadowedText(gift, {.text = "Giftcode", .font = fontStyleBold, .size = 22, .at = {0, 22}});
 }
 
