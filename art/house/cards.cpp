@@ -10,6 +10,14 @@ Painting highlight(Ink colour) {
     };
 }
 
+/// Only the ranks of Ba cây are ever revealed at full size. The rest are smaller, so that the sheet fits a texture.
+void addLargeFace(Sheet& sheet, const std::string& name, Card card) {
+    const bool isRevealed = card.rank < 10;
+    const int width = isRevealed ? 244 : 175, height = isRevealed ? 328 : 235;
+    const auto face = [=](Canvas& c) { c.placed({.scale = width / 244.0}, [&] { largeCard(c, card); }); };
+    sheet.add(name, width, height, face).appended = !isRevealed;
+}
+
 }  // namespace
 
 void addCards(Catalogue& catalogue) {
@@ -19,7 +27,7 @@ void addCards(Catalogue& catalogue) {
         for (int suit = 1; suit <= 4; ++suit) {
             const std::string name = "card_" + std::to_string(rank) + '_' + std::to_string(suit);
             hand.add(name, 125, 175, [=](Canvas& c) { playingCard(c, {}, {rank, suit}); });
-            large.add(name, 244, 328, [=](Canvas& c) { largeCard(c, {rank, suit}); }).appended = rank >= 10;
+            addLargeFace(large, name, {rank, suit});
         }
     hand.add("card_0_4", 125, 175, [](Canvas& c) { playingCard(c, {}, {}); });
     hand.add("card_0_3", 125, 175, highlight(rgb(0x2ee060)));

@@ -120,7 +120,7 @@ void addPanels(Catalogue& catalogue) {
          [](Canvas& c) {
              c.fill(c.area(8, 20), across({ink::night.alpha(0.5), ink::night.alpha(0)}));
          }},
-        {layout, "layout_taisan", 580, 53, fadingBand(ink::night.alpha(0.85))},
+        {layout, "layout_taisan", 580, 53, fadingBand(ink::night)},
         {frame, "headline", 700, 44, field(12, ink::night.alpha(0.8))},
         {frame, "cell_selection", 160, 160, border(ink::gold)},
         {frame, "green_border", 160, 160, border(ink::green)},

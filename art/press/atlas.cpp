@@ -13,7 +13,7 @@ namespace {
 
 /// Round each frame lie one repeat of its edge and one clear pixel, so that filtering never reaches a neighbour.
 constexpr int padding = 2;
-constexpr int widestTexture = 2048;
+constexpr int widestTexture = 2048;  // Doubled, the most that every graphics card takes.
 
 /// Places the rectangles, tallest first, each as high up as it fits. Returns the height used.
 int pack(std::vector<PixelRect>& cells, int width) {

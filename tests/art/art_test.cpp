@@ -136,6 +136,7 @@ TEST_P(PaintedSheet, FramesAreDrawnDistinctAndKeptApart) {
     const Png doubled(path + "@2x.png");
     EXPECT_EQ(doubled.width, 2 * texture.width);
     EXPECT_EQ(doubled.height, 2 * texture.height);
+    EXPECT_LE(std::max(doubled.width, doubled.height), 4096) << "too large for some graphics cards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, PaintedSheet, testing::ValuesIn(sheetCases),
