@@ -2,6 +2,7 @@
 
 #include "base/amounts.h"
 #include "engine/shape.h"
+#include "kit/labels.h"
 #include "screens/table/table.h"
 
 namespace vemora::table {
@@ -19,7 +20,7 @@ Felt::Felt(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
                 .at = {CX, CY}});
     const bool isDice = ingame.kind.isDice();
     const double titleTop = isDice ? addDiceTable() : addCardTable();
-    titlePlate_ = add<Rect>({.color = Color::rgb(0, 14, 16), .alpha = 0.8, .cornerRadius = 20});
+    titlePlate_ = add<Rect>({.cornerRadius = 20, .strokeWidth = 2, .strokeColor = trimColor});
     titlePlate_->isVisible = !isDice;  // There the title stands on an ivory plaque.
     title_ = add<Text>({.font = fontStyleBold,
                         .size = 35,
@@ -76,7 +77,8 @@ void Felt::setTitle(std::string text, Color color) {
     title_->setText(std::move(text));
     title_->color = color;
     // Without its plate, the teal title would vanish into the felt.
-    titlePlate_->setSize({title_->width() + 40, title_->height()});
+    titlePlate_->color = color == teal ? ivoryColor : ingame_.app.theme.backgroundColor;
+    titlePlate_->setSize({title_->width() + 40, title_->height() + 4});
     titlePlate_->setPosition(title_->bounds().centre());
 }
 

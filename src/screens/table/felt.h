@@ -2,6 +2,7 @@
 
 #include "engine/group.h"
 #include "engine/image.h"
+#include "engine/shape.h"
 #include "engine/text.h"
 
 namespace vemora::table {
@@ -34,7 +35,7 @@ private:
     std::string stake() const;
 
     Table& ingame_;
-    Weak<Node> titlePlate_;
+    Weak<Rect> titlePlate_;
     Weak<Text> title_;
 };
 
