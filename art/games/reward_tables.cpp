@@ -112,7 +112,7 @@ void mauBinhHelp(Canvas& c, const Value& rules) {
         c.fill(box(305, 30, 7).at(17, y), ink::black.alpha(0.25));
         caption(c, fromLeft(words(name, 20, Font::Narrow, 220), -126, y));
         caption(c, toRight(words(worth, 20, Font::Narrow), 160, y), ink::gold);
-        y += 34.5;
+        y += 32.5;
     };
     const auto stakes = [](const Value& count) { return std::to_string(whole(count)) + " chi"; };
 

@@ -1,7 +1,9 @@
 #include "comparing_test.h"
 #include "kit/kavo_popup.h"
+#include "kit/rect_timer.h"
 #include "screens/comparing/mau_binh/compared_row.h"
 #include "screens/comparing/mau_binh/row_hand.h"
+#include "server/games/card_lists.h"
 
 namespace vemora {
 namespace {
@@ -29,11 +31,17 @@ protected:
         tapCell(2, 0);
         return rows() != before;
     }
-    void arrangeAgainstAnIdlePlayer() {
+    vemora::server::ScriptedPlayer& arrangeAgainstAnIdlePlayer() {
         sitDown("MAUBINH", {.bots = 0});
-        admit("bobby");
+        auto& bob = admit("bobby");
         startMatch({fouledHand, weakHand});
         press("Xếp bài");
+        return bob;
+    }
+    static void submitWeakHand(vemora::server::ScriptedPlayer& player) {
+        const std::vector<Cards> suites{cards("2s 2h 10c 10d 3c"), cards("As Kd Qs Js 4c"), cards("5d 6h 9c")};
+        ASSERT_TRUE(
+            player.act(Action::SUBMIT_SUITE, Value::object({{"suites", vemora::server::toValue(suites)}})).succeeded());
     }
 };
 
@@ -106,6 +114,58 @@ TEST_F(MauBinh, TimeRunningOutShowsTheRowsThatTheServerCompared) {
     EXPECT_FALSE(hasText("Đổi chi") || hasText("Xếp lại"));
 }
 
+TEST_F(MauBinh, FouledHandIsSubmittedAndPaysThePenalty) {
+    submitWeakHand(arrangeAgainstAnIdlePlayer());
+    const Money before = app.player.koin;
+    press("Xong");
+    ASSERT_TRUE(waitForText("Binh lủng - Thua 2 Chi")) << describe();
+    EXPECT_TRUE(hasImage("efx_mb_0"));
+    ASSERT_TRUE(waitFor([&] { return isWaiting(); }, 20'000));
+    EXPECT_EQ(app.player.koin, before - 6000);
+}
+
+TEST_F(MauBinh, ReconnectForgetsSubmissionsThatTheServerDoesNotHave) {
+    auto& bob = arrangeAgainstAnIdlePlayer();
+    submitWeakHand(bob);
+    ASSERT_TRUE(waitForImage("efx_mb_done"));
+    server.network.filter = [](auto&) { return false; };
+    bob.act(Action::CANCEL_SUBMIT_SUITE);
+    server.network.filter = nullptr;
+    server.network.isSilent = true;
+    press("Xong");
+    server.network.cut(account());
+    server.network.isSilent = false;
+
+    EXPECT_TRUE(waitFor([&] { return !hasImage("efx_mb_done"); }, 20'000));
+    step(panelTime);
+    EXPECT_TRUE(canSwap());
+}
+
+TEST_F(MauBinh, WatcherEnteringDuringTheComparisonSeesTheRowsSoFar) {
+    submitWeakHand(arrangeAgainstAnIdlePlayer());
+    TestClient carol(world());
+    carol.loginAs("carol");
+    press("Xong");
+    ASSERT_TRUE(waitFor([&] { return facesUp() == 10; }));
+    joinTable(carol, "MAUBINH");
+    EXPECT_GE(carol.findAll<comparing::SmallCard>().size(), 10u);
+    EXPECT_FALSE(carol.hasText("Xếp bài") || carol.hasText("Xếp lại") || carol.hasImage("efx_mb_done"));
+    ASSERT_TRUE(carol.waitForText("Sẵn sàng", 20'000));
+    EXPECT_EQ(carol.findAll<comparing::SmallCard>().size(), 26u);
+}
+
+TEST_F(MauBinh, CountdownIsShorterAtAQuickTable) {
+    sitDown("MAUBINH", {.bots = 0});
+    admit("bobby");
+    seat(1).quickplay = true;
+    startMatch({fouledHand, weakHand});
+    step(70'000);
+    EXPECT_EQ(findAll<rect_timer>().size(), 1u);
+    step(6000);
+    EXPECT_TRUE(findAll<rect_timer>().empty());
+    EXPECT_EQ(sent(Action::SUBMIT_SUITE), 0);
+}
+
 TEST_F(MauBinh, NewMatchEndsTheArrangeMode) {
     arrangeAgainstAnIdlePlayer();
     notify(net::NotifyCode::START_MATCH);
@@ -155,6 +215,7 @@ TEST(MauBinhRowText, NamesTheCategoryTheBonusAndTheOutcome) {
         {{0, cards("7 7 2"), -2, true}, 2, "Binh lủng - Thua 2 Chi"},
         {{0, cards("7 7 2"), 0, true, true}, 2, "Binh lủng - Hoà"},
         {{0, cards("7 7 2"), 6, false, true}, 2, "Mậu Binh - Thắng 6 Chi"},
+        {{0, cards("7 7 2"), -8, false, true}, 2, "Mậu Binh - Thua 8 Chi"},
     };
     for (const auto& [result, row, text] : cases) EXPECT_EQ(comparing::rowText(result, row), text);
 }

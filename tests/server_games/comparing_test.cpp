@@ -141,6 +141,7 @@ TEST(MauBinh, NaturalWinsAreToldAtTheDeal) {
         {"2s 4s 6s 8s Ks 2c 5c 7c 9c Kc 2h 5h Jh", "ba_thung", 8},
         {"As 2c 3d 4h 5s 3c 4d 5h 6s 7c Qd Kh Ac", "ba_sanh", 8},
         {"Ad 2d 2h 4d 5h 6d 6h 8d 9h Jd Jh Kd Qs", "muoi2do_1den", 10},
+        {"As 2s 2c 4s 5c 6s 6c 8s 9c Js Jc Ks Qd", "muoi2den_1do", 10},
     };
     for (const auto& [hand, key, pays] : cases) {
         CardTable table("MAUBINH", 2);

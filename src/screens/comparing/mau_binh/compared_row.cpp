@@ -43,6 +43,7 @@ std::string rowText(const net::ChiResult& result, std::size_t row) {
                                 : count < 0 ? fmt::format(" - Thua {} Chi", -count)
                                             : " - Hoà";
     if (result.binhlung) return count > 0 ? "" : "Binh lủng" + outcome;
+    if (result.maubinh && count < 0) return "Mậu Binh" + outcome;  // Beaten by a better one.
     if (result.maubinh) return fmt::format("Mậu Binh - Thắng {} Chi", count);
     Cards cards = result.cards;
     const ChiType type = rules::MAUBINH_rule::typeOfChi(cards).value_or(ChiType::MAU_THAU);

@@ -40,9 +40,11 @@ MauBinh::MauBinh(table::Table& table)
 }
 
 void MauBinh::initSubInfo(const table::SubInfoRecord& info) {
-    for (const Seat* seat : ingame.seats.occupied()) {
-        if (seat->user.isSubmitSuiteMB) onUserSubmitSuiteDone(*seat->userID);
+    for (Seat* seat : ingame.seats.occupied()) {
+        seat->user.isSubmitSuiteMB ? onUserSubmitSuiteDone(*seat->userID) : seat->destroyEffectGroup();
     }
+    // Still arranging: rows that were sent into a broken line have not arrived.
+    if (bgFade_ && hand_) hand_->canSwap = true;
     ingame.hand.clearTable();
     const std::size_t count = std::min(info.compareChi.size(), rules::rowSizes.size());
     for (std::size_t index = 0; index < count; ++index) onCompareChiDone(info.compareChi[index]);
