@@ -107,7 +107,6 @@ Motif tally(std::string_view name, Ink ground, Ink lettered) {
     };
 }
 
-/// The last column of discs stands over the right edge, so the board fades away there.
 void historyBoard(Canvas& c) {
     well(c, c.area(2, 16), ink::felt.darker(0.45));
     for (const double y : {-71, 0, 71}) c.fill(box(560, 1.5).at(62, y), ink::gold.alpha(0.25));

@@ -29,7 +29,6 @@ void lockedStake(Canvas& c) {
     lettering(c, symbol(U'\uf023', 20).at(58, 12), silverLeaf());
 }
 
-/// Narrower than its frame, because it floats over tiles, lists and cards.
 void chatTab(Canvas& c) {
     plate(c, box(90, 84, 24).at(-37, 0), ink::wine);  // Slim, since it floats over every screen.
     lettering(c, symbol(U'\uf086', 36).at(-20, -1));
