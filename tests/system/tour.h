@@ -44,7 +44,7 @@ private:
     void walkHome();
     void stepTowardsHome();
     bool closeDialog();
-    /// Folds a menu, or closes a popup by its dim.
+    /// Folds a menu, or closes a popup by its dim; first, the launcher is dragged off the back button.
     void tapOutside();
     /// After a hostile server, what the client believes is beyond repair: it starts again.
     void startAgain();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int mostStepsHome = 150;
 constexpr int longestTimeOut = 15;  // Seconds.
+constexpr double cornerSize = 120;
 constexpr Money fortune = 50'000'000;
 constexpr Route<> emptyScene{"empty"};
 
@@ -53,6 +54,10 @@ void Tour::walkHome() {
 }
 
 void Tour::tapOutside() {
+    const auto launcher = findImage("icon_minigame");
+    if (launcher && launcher->box.left < CX && launcher->box.top < app.engine.screen().MINY + cornerSize) {
+        return drag(launcher->box.centre(), {app.engine.screen().MAXX, CY});
+    }
     tap({CX, app.engine.screen().MINY + 1});
 }
 
