@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -30,10 +31,13 @@ using Steady = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto timeForErrorReport = 1s;
+/// The wait before the splash counts from the launch, but a slow start must leave time for the first web answers.
+constexpr auto longestHeadStart = 400ms;
+const Steady::time_point launched = Steady::now();
 
 void runFrames(Engine& engine, SdlWindow& window, SdlCanvas& canvas) {
     FramePacer pacer;
-    for (auto last = Steady::now(); !engine.isExiting();) {
+    for (auto last = std::max(launched, Steady::now() - longestHeadStart); !engine.isExiting();) {
         while (const auto event = window.pollEvent()) engine.handle(*event);
         const auto now = Steady::now();
         const int steps = pacer.stepsAfter(Milliseconds(now - std::exchange(last, now)).count());

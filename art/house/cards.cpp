@@ -10,12 +10,12 @@ Painting highlight(Ink colour) {
     };
 }
 
-/// Only the ranks of Ba cây are ever revealed at full size. The rest are smaller, so that the sheet fits a texture.
+/// Ba cây is usually dealt from ace to nine. The rarer ranks are painted smaller, so that the sheet fits a texture.
 void addLargeFace(Sheet& sheet, const std::string& name, Card card) {
-    const bool isRevealed = card.rank < 10;
-    const int width = isRevealed ? 244 : 175, height = isRevealed ? 328 : 235;
+    const bool isUsual = card.rank < 10;
+    const int width = isUsual ? 244 : 175, height = isUsual ? 328 : 235;
     const auto face = [=](Canvas& c) { c.placed({.scale = width / 244.0}, [&] { largeCard(c, card); }); };
-    sheet.add(name, width, height, face).appended = !isRevealed;
+    sheet.add(name, width, height, face).appended = !isUsual;
 }
 
 }  // namespace
