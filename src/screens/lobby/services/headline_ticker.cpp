@@ -20,6 +20,8 @@ constexpr double stripHeight = 44;
 constexpr double windowHeight = 52;
 constexpr double roomBesideStrip = 500;
 constexpr double stride = 4;
+/// Pushed headlines go on arriving while the strip is down; beyond this many, the oldest give way.
+constexpr std::size_t maxWaiting = 100;
 
 /// Scrolls one text after another from right to left.
 class Strip final : public Group {
@@ -93,8 +95,10 @@ void HeadlineTicker::request(Node& scene) {
 }
 
 void HeadlineTicker::hearPushedHeadlines() {
-    pushed_ = app_.client.addNotificationListener(
-        net::onNewHeadline, [this](const std::string& text) { globalQueueHigh_.push_back(text); });
+    pushed_ = app_.client.addNotificationListener(net::onNewHeadline, [this](const std::string& text) {
+        if (globalQueueHigh_.size() == maxWaiting) globalQueueHigh_.pop_front();
+        globalQueueHigh_.push_back(text);
+    });
 }
 
 std::string HeadlineTicker::nextPick() {
