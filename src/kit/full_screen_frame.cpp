@@ -42,7 +42,7 @@ void FullScreenFrame::addHeader(Options& options) {
                         .size = {std::max(barSize.width, screen().W), barSize.height},
                         .at = {CX, screen().MINY},
                         .anchor = anchors::top,
-                        .color = options.isBarTinted ? app_.theme.accentColor : colors::white});
+                        .color = app_.theme.accentColor});
 
     if (!options.onBack) options.onBack = [this] { leave([this] { app_.scenes.gotoScene(app_.scenes.previous()); }); };
     const double middle = screen().MINY + 54;

@@ -21,7 +21,6 @@ public:
         std::function<void(int tab)> onSelect;
         /// When left out, the back button runs leave() and then returns to the previous scene.
         std::function<void()> onBack;
-        bool isBarTinted = true;
         bool startsHidden = true;  ///< Until enter().
         bool bringsHeadlines = true;
     };
