@@ -94,6 +94,26 @@ TEST_F(SlotTable, BackDuringAutoSpinLeavesAfterThatSpin) {
     EXPECT_TRUE(params.listBet && params.listBetAvailable);
 }
 
+TEST_F(SlotTable, NoSpinStartsOnceTheWayOutHasBegun) {
+    const server::RequestKind userHistory{RequestCode::UPDATE_PEERS, net::RoomAction::GET_USER_HISTORY};
+    for (const char* wayOut : {"slot_btn_back", "slot_btn_user_history"}) {
+        SCOPED_TRACE(wayOut);
+        sitDown();
+        const int spinsBefore = spinsSent();
+        server.network.hold(RequestCode::LEAVE_ROOM);
+        server.network.force(userHistory, ResultCode::BAD_REQUEST);
+        server.dealer.fixNextRoll("slot", nothing);
+        tapImage("slot_spin_auto_off");
+        step(spinTime + 1200);
+        tapImage(wayOut);
+        step(3000);
+        EXPECT_EQ(spinsSent(), spinsBefore + 1) << "The line cycle runs on under the wait, but spins no more";
+        EXPECT_TRUE(hasImage("slot_spin_auto_off"));
+        server.network.release();
+        ASSERT_TRUE(waitForScene(routes::table_chooser_cashout.name));
+    }
+}
+
 TEST_F(SlotTable, ARefusedLeaveSlowsTheNextAndABadRequestLeadsOut) {
     sitDown();
     server.network.force(RequestCode::LEAVE_ROOM, ResultCode::ROOM_STARTED);

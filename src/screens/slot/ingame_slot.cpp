@@ -74,9 +74,15 @@ void ingame_SLOT::startListener() {
 }
 
 void ingame_SLOT::back() {
-    if (!isSpin_) return ingame_.quitGame();
+    if (!isSpin_) return leave();
     autoQuit_ = true;
     ingame_.initNotification("Bạn sẽ thoát khỏi phòng sau khi lượt quay kết thúc.");
+}
+
+void ingame_SLOT::leave() {
+    // The line cycle goes on until the scene changes, and must not start a spin meanwhile.
+    bottomBar_->autoSpin().turnOff();
+    ingame_.quitGame();
 }
 
 void ingame_SLOT::switchMode() {
@@ -121,7 +127,7 @@ void ingame_SLOT::resetAll() {
 }
 
 void ingame_SLOT::onUpdatePeersDone(ResultCode result, RoomAction type, const net::slot::SlotAnswer& answer) {
-    if (result == ResultCode::BAD_REQUEST) return ingame_.quitGame();
+    if (result == ResultCode::BAD_REQUEST) return leave();
     ingame_.destroyLoadingFade();
     if (type == RoomAction::START_MATCH) return onSpinAnswer(result, answer.spin);
     if (result != ResultCode::SUCCESS) return;
@@ -178,7 +184,7 @@ void ingame_SLOT::showNextLine(Timer& cycle) {
         bottomBar_->showWin(resultSpin_.winChips);
         if (autoQuit_) {
             cycle.cancel();
-            return ingame_.quitGame();
+            return leave();
         }
     }
     const bool isAllShown = cycle.count >= closingStep && cycle.count > std::ssize(payLines);

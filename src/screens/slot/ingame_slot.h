@@ -38,6 +38,7 @@ private:
     void startListener();
 
     void back();
+    void leave();
     void switchMode();
     void askForMyHistory();
     void initSelectLine();
