@@ -76,6 +76,20 @@ TEST_F(SlotSpin, RestsOnTheServersSymbolsAndShowsEachWonLineInTurn) {
     }
 }
 
+TEST_F(SlotSpin, TheWinBannerMakesWayForAToast) {
+    sitDown();
+    spinTo(sevens);
+    step(spinTime + 1100);
+    ASSERT_TRUE(hasImage("addgold_1"));
+    tapImage("slot_bgLine");
+    tapImage("slot_btn_bochon");
+    tapOutside();
+    tapImage("slot_btn_spin_nor");
+    step(300);
+    EXPECT_TRUE(hasText("Bạn chưa chọn dòng cược nào"));
+    EXPECT_FALSE(hasImage("addgold_1")) << "Both stand at three quarters of the height";
+}
+
 TEST_F(SlotSpin, AJackpotShowsItsPictureAloneAndEntersTheHistories) {
     alice.displayName = "Nguyễn Thị Phương Thảo";
     sitDown(1000);

@@ -26,11 +26,12 @@ ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win) {
                                {.batches = static_cast<int>(std::min<Money>(win.multiplier(), ChipRain::maxBatches))});
 }
 
-void setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime) {
-    if (amount <= 0) return;
+Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime) {
+    if (amount <= 0) return nullptr;
     Group& banner = initRewardNoti(layer, app, formatValue(amount, fullAmountLimit));
     banner.setPosition({CX - banner.width() / 2, winBannerY});
     setEffectGroup(banner, stayTime);
+    return &banner;
 }
 
 void initBigWinEfx(Group& layer, Picture picture, Size size) {

@@ -33,7 +33,7 @@ struct SpinWin {
 /// One burst of chips for each step of the multiplier.
 ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win);
 /// The banner with the amount; nothing without a win.
-void setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime);
+Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime);
 /// The picture of a big win or a jackpot, in the middle of the screen.
 void initBigWinEfx(Group& layer, Picture picture, Size size);
 

@@ -23,6 +23,7 @@ constexpr double lineTime = 1000;
 /// The step of the line cycle that ends a spin: the win field is written, and the player leaves or spins again.
 constexpr int closingStep = 2;
 constexpr double bannerTime = 2100;
+constexpr double bannerFadeTime = 200;
 
 }  // namespace
 
@@ -37,6 +38,12 @@ ingame_SLOT::ingame_SLOT(App& app, SlotScene& ingame)
 
 void ingame_SLOT::showBalance(Money balance) {
     topBar_->chipValue().autoCountUp(balance);
+}
+
+void ingame_SLOT::makeWayForToast() {
+    if (!winBanner_) return;
+    winBanner_->cancelTweens();
+    winBanner_->tweenAndRemove({.alpha = 0, .time = bannerFadeTime});
 }
 
 void ingame_SLOT::initBackground() {
@@ -162,7 +169,7 @@ void ingame_SLOT::showWin() {
     freeSpins_ = resultSpin_.freeSpins;
     updateBetValue();
     chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
-    setupChipChangeUI(*this, app_, win.amount, bannerTime);
+    winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime);
     if (resultSpin_.chips) {
         if (order_.playMode == PlayMode::real) app_.player.gold = *resultSpin_.chips;
         showBalance(*resultSpin_.chips);

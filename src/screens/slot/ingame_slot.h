@@ -22,6 +22,8 @@ public:
     ingame_SLOT(App& app, SlotScene& ingame);
 
     void showBalance(Money balance);
+    /// Toasts appear where the banner of a win stands, so it fades out before its time.
+    void makeWayForToast();
 
 private:
     /// The `deal` of a spin request.
@@ -57,6 +59,7 @@ private:
     Weak<TopBar> topBar_;
     Weak<BottomBar> bottomBar_;
     Weak<ChipRain> chipRain_;
+    Weak<Group> winBanner_;
     Handle showLineTimer_;
 
     Lines listSelectedLine_ = linesFrom(1);

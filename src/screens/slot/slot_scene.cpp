@@ -58,6 +58,7 @@ void SlotScene::updateMoney() {
 }
 
 void SlotScene::initNotification(std::string text) {
+    if (game_) game_->makeWayForToast();
     vemora::initNotification(localGroup, app_, std::move(text));
 }
 
