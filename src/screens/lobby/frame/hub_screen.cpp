@@ -104,13 +104,15 @@ void HubScreen::addGiftCodeButton() {
     addTurningLight(gift, app_, {160, 160}, {-4, 0});
     addImageButton(gift, app_, app_.assets.frame("button", "gold_5"), {123, 104}, {},
                    [this] { openOverlay(routes::gift_code); });
+    // The caption sits on the box, clear of the zone tile that starts just below the button.
+    constexpr double captionY = 4;
     gift.add<Rect>({.size = {108, 28},
-                    .at = {0, 22},
+                    .at = {0, captionY},
                     .color = app_.theme.backgroundColor,
                     .cornerRadius = 14,
                     .strokeWidth = 2,
                     .strokeColor = trimColor});
-    addShadowedText(gift, {.text = "Giftcode", .font = fontStyleBold, .size = 22, .at = {0, 22}});
+    addShadowedText(gift, {.text = "Giftcode", .font = fontStyleBold, .size = 22, .at = {0, captionY}});
 }
 
 }  // namespace vemora::lobby

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/shape.h"
+#include "kit/labels.h"
 #include "kit/shake.h"
 
 namespace vemora::minigames {
@@ -20,7 +21,7 @@ constexpr std::array<Vec2, 3> diePlaces{{{-34, -24.44}, {0, 24.44}, {34, -24.44}
 TaiXiuBowl::TaiXiuBowl(App& app) : Group(app.engine, {CX, CY}), app_(app) {
     plate_ = add<Image>({.picture = app.assets.frame("minigame", "1_dia"), .size = {274, 276}});
     sideTimer_ = add<Group>(Vec2{87, 88});
-    sideTimer_->add<Circle>({.radius = 40, .color = colors::black});
+    sideTimer_->add<Circle>({.radius = 40, .color = colors::black, .strokeWidth = 3, .strokeColor = trimColor});
     auto& sideText = sideTimer_->add<Text>({.size = timerFontSize, .color = {1, 0, 0}, .fitWidth = 66});
     moneyIcon_ = add<Image>({.picture = app.assets.frame("minigame", "_gold"), .size = {68, 68}, .at = {-87, -88}});
 
