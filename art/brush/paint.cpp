@@ -44,7 +44,14 @@ Paint goldLeaf() {
 }
 
 Paint silverLeaf() {
-    return down({ink::white, rgb(0xf4f7fb), rgb(0xd4dbe6), rgb(0xa4aebe), rgb(0xdde3ec)});
+    // Polished metal: a bright sky above a sharp, cool horizon, so that it reads as silver and not as grey.
+    return {Paint::Kind::Down,
+            {{0, ink::white},
+             {0.38, rgb(0xeef5ff)},
+             {0.5, rgb(0xc2d4ee)},
+             {0.54, rgb(0x7b94bf)},
+             {0.72, rgb(0xb4c9e8)},
+             {1, rgb(0xf2f7ff)}}};
 }
 
 }  // namespace vemora::art

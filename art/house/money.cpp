@@ -33,7 +33,7 @@ void addFigure(Sheet& sheet, const std::string& name, const std::string& text) {
         };
     };
     sheet.add("char_" + name, dot ? 21 : 50, 50, figure(goldLeaf(), ink::umber));
-    if (name != "x") sheet.add("char_" + name + "_2", dot ? 21 : 50, 50, figure(silverLeaf(), rgb(0x20243a)));
+    if (name != "x") sheet.add("char_" + name + "_2", dot ? 21 : 50, 50, figure(silverLeaf(), rgb(0x142452)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "art/motifs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vemora::art {
@@ -67,18 +68,29 @@ std::vector<Point> pipPlaces(int rank) {
 }
 
 void twoHeadedCourt(Canvas& c, Card card) {
-    const Shape window = box(148, 280, 8);
+    const Shape window = box(112, 288, 8);
     c.fill(window, radial({rgb(0xffe9a8), rgb(0xfff6dc)}));
     c.clipped(window, [&] {
         for (const double turn : {0, 180})
             c.placed({.turn = turn}, [&] {
-                c.clipped(box(148, 140).at(0, -70), [&] { portrait(c, {0, -72, 1.26}, courtier(card)); });
+                c.clipped(box(112, 144).at(0, -72), [&] { portrait(c, {0, -76, 1.04}, courtier(card)); });
             });
+        c.innerGlow(window, rgb(0xb5741a, 0.35), 8);
     });
-    goldRim(c, line({{-73, 0}, {73, 0}}), 4);
+    goldRim(c, line({{-55, 0}, {55, 0}}), 4);
     c.outlined(circle(17), ink::ivory, goldLeaf(), 3);
     pip(c, card.suit, 21, {});
     c.stroke(window, ink::deepGold, 2);
+}
+
+/// The large faces are also shown at a quarter of their size, half covered by the next card, so their index is
+/// as big as the corner holds; the pips and the court stay clear of it.
+void largeIndex(Canvas& c, Card card) {
+    const bool isWide = card.rank == 10;
+    const Shape rank = rankShape(card.rank, isWide ? 78 : 86);
+    const double squeeze = std::min(1.0, (isWide ? 58 : 52) / rank.bounds().width);
+    c.fill(rank.scaled(squeeze, 1).at(isWide ? -84 : -85, -112), suitInk(card.suit));
+    pip(c, card.suit, 38, {-85, -53});
 }
 
 }  // namespace
@@ -111,18 +123,14 @@ void largeCard(Canvas& c, Card card) {
     if (card.rank >= jack) {
         twoHeadedCourt(c, card);
     } else if (card.rank == ace) {
-        drumFace(c, 88, ink::deepGold.alpha(0.55));
-        c.stroke(suitShape(card.suit, 116), goldLeaf(), 8);
-        pip(c, card.suit, 116, {});
+        drumFace(c, 70, ink::deepGold.alpha(0.55));
+        c.stroke(suitShape(card.suit, 104), goldLeaf(), 8);
+        pip(c, card.suit, 104, {});
     } else {
         for (const Point p : pipPlaces(card.rank))
-            pip(c, card.suit, card.rank >= 9 ? 47 : 54, {p.x * 44, p.y * 104}, p.y > 0);
+            pip(c, card.suit, card.rank >= 9 ? 36 : card.rank >= 6 ? 40 : 44, {p.x * 30, p.y * 100}, p.y > 0);
     }
-    for (const double turn : {0, 180})
-        c.placed({.turn = turn}, [&] {
-            c.fill(rankShape(card.rank, 48).at(-97, -133), suitInk(card.suit));
-            pip(c, card.suit, 26, {-97, -96});
-        });
+    for (const double turn : {0, 180}) c.placed({.turn = turn}, [&] { largeIndex(c, card); });
 }
 
 void cardFan(Canvas& c, Placement placement, const std::vector<Card>& cards, double step) {
