@@ -96,7 +96,11 @@ void chip(Canvas& c, double radius, Ink colour, std::string_view label) {
             c.fill(box(15, 14, 1.5).at(0, -45).around(8), down({ink::white, rgb(0xe2d8c4)}));
         });
         c.fill(circle(2).at(0, -43).turned(22.5).around(8), ink::paleGold);
+        // A pressed groove round the inlay, and light on the upper edge, give the chip its thickness.
+        c.stroke(circle(38.5), colour.darker(0.45).alpha(0.7), 1.4);
+        c.stroke(circle(39.8), colour.lighter(0.5).alpha(0.45), 0.8);
         c.stroke(circle(49.3), colour.darker(0.55), 1.6);
+        c.stroke(arc(47.6, -62, 62), ink::white.alpha(0.45), 1.6);
         c.fill(circle(33), radial({ink::white, ink::ivory, rgb(0xe6d5ac)}, 0.4, 0.3));
         goldRim(c, circle(33.5), 3);
         c.fill(label.empty() ? suitShape(1, 38) : words(label, 40, Font::Narrow, 59), colour.darker(0.55));

@@ -43,7 +43,11 @@ void reelFrame(Canvas& c) {
         const Shape drum = box(192, 488, 8).at(reel * 199, 0);
         c.fill(drum, down({rgb(0x12031c), rgb(0x38104e), rgb(0x4e1a66), rgb(0x38104e), rgb(0x12031c)}));
         brocade(c, drum, 32, ink::white.alpha(0.04));
+        // Each reel is a drum behind glass: darker where it turns away, with a streak of light down one side.
+        c.fill(drum, across({ink::black.alpha(0.4), ink::clear, ink::clear, ink::clear, ink::black.alpha(0.4)}));
+        c.fill(box(14, 440, 7).at(reel * 199 - 62, 0), across({ink::clear, ink::white.alpha(0.07), ink::clear}));
         c.innerGlow(drum, ink::black.alpha(0.75), 16);
+        gloss(c, drum, 0.05);
     }
     for (const double x : {99.5, 298.5}) {
         c.fill(box(4, 492).at(x, 0).mirrored(), down({ink::umber, ink::gold, ink::paleGold, ink::gold, ink::umber}));

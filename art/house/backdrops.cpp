@@ -1,5 +1,7 @@
 #include "art/house/house.h"
 
+#include <cmath>
+
 namespace vemora::art {
 namespace {
 
@@ -53,6 +55,9 @@ void firework(Canvas& c, Point centre, double radius, Ink colour) {
 }
 
 void hoard(Canvas& c) {
+    // The treasure rests on a pool of light with its own shadow, so that it stands and does not float.
+    c.fill(ellipse(620, 150).at(0, 62), radial({rgb(0xffc860, 0.35), rgb(0xff9a40, 0.12), rgb(0xff9a40, 0)}));
+    c.glow(ellipse(560, 46).at(0, 70), ink::black.alpha(0.45), 22);
     chipStack(c, {-212, 6, 0.8}, 5, ink::blue);
     chipStack(c, {212, 6, 0.8}, 5, ink::green);
     coinStack(c, {-146, 16, 0.68}, 6);
@@ -61,34 +66,79 @@ void hoard(Canvas& c) {
     chipStack(c, {232, 42, 0.8}, 3, rgb(0x30303c));
     redEnvelope(c, {-84, -8, 0.9, -12});
     redEnvelope(c, {84, -8, 0.9, 12});
+    halo(c, {0, 4}, 90, ink::paleGold.alpha(0.55));
     ingot(c, {0, 26, 1.2});
     die(c, {-150, 52, 0.55, -18}, 5);
     die(c, {152, 54, 0.55, 14}, 1);
     ruby(c, {84, 58, 0.5, 14});
     coin(c, {-84, 62, 1, 0, 0.6}, 26);
+    for (const Point place : {Point{-6, -20}, {-196, -40}, {224, -24}}) sparkle(c, place, 14);
+}
+
+/// A gold medallion in a studded lacquer ring, lit from the top left.
+void medallion(Canvas& c) {
+    c.glow(circle(200), rgb(0xffb040, 0.6), 40);
+    shadow(c, circle(196), 10);
+    c.fill(circle(196), radial({rgb(0xd82436), rgb(0xa00c2a), rgb(0x5c0620)}, 0.35, 0.25));
+    goldRim(c, circle(196), 4);
+    for (int stud = 0; stud < 24; ++stud) {
+        const Point at = polar(187, stud * 15.0);
+        c.fill(circle(4.2).at(at.x, at.y + 1), rgb(0x4a0412, 0.8));
+        c.fill(circle(4.2).at(at), radial({ink::white, ink::paleGold, ink::deepGold}, 0.35, 0.3));
+    }
+    c.fill(circle(176), radial({rgb(0xfff6d0), ink::gold, rgb(0xe08a1c), rgb(0xb0600e)}, 0.36, 0.26));
+    drumFace(c, 166, rgb(0xa85410, 0.55));
+    c.innerGlow(circle(176), rgb(0x7a3a06, 0.7), 18);
+    // A bright bevel on the lit side and a dark one on the other give the disc its thickness.
+    c.stroke(arc(172, -115, -5), ink::white.alpha(0.7), 3);
+    c.stroke(arc(172, 65, 175), rgb(0x6a3004, 0.5), 3);
+    goldRim(c, circle(178), 6);
+}
+
+/// Soft round lights and falling blossom, scattered round the picture for depth.
+void festiveAir(Canvas& c, std::uint32_t seed) {
+    Scatter chance(seed);
+    for (int i = 0; i < 16; ++i) {
+        const Point place{chance(-340, 340), chance(-330, 390)};
+        halo(c, place, chance(10, 34), (i % 2 ? ink::paleGold : rgb(0xffa0b8)).alpha(chance(0.18, 0.4)));
+    }
+    for (int i = 0; i < 11; ++i) {
+        const Point place{chance(-350, 350), chance(-300, 300)};
+        if (std::abs(place.x) < 190 && place.y > -250) continue;
+        c.faded(chance(0.6, 1), [&] {
+            blossom(c, {place.x, place.y, chance(0.4, 0.75), chance(0, 72)}, i % 3 ? ink::gold : rgb(0xff9ab8));
+        });
+    }
 }
 
 /// The login forms stand right of the centre, so everything here keeps to the left half.
 void welcome(Canvas& c) {
     firework(c, {-500, -190}, 70, ink::gold);
     firework(c, {-85, -215}, 55, rgb(0xff8ab0));
+    firework(c, {-560, 40}, 42, rgb(0xffb070));
     c.placed({-295, -60}, [&] {
         halo(c, {}, 330, rgb(0xffa030, 0.75));
         rays(c, 340, 20, ink::paleGold.alpha(0.5));
-        c.placed({0, -45}, [&] {
-            c.fill(circle(178), radial({ink::paleGold, ink::gold, rgb(0xe89420)}));
-            drumFace(c, 168, rgb(0xa85410, 0.6));
-            goldRim(c, circle(178), 6);
-        });
+        festiveAir(c, 23);
+        c.placed({0, -45}, [&] { medallion(c); });
         cardFan(c, {-150, 50, 0.92, -30}, {{1, 2}, {13, 4}, {1, 1}}, 15);
         cardFan(c, {150, 50, 0.92, 30}, {{11, 1}, {1, 3}, {1, 4}}, 15);
         portrait(c, {0, -62, 2.9}, {Hair::Long, Headwear::Turban, ink::red});
         c.placed({0, 335}, [&] { hoard(c); });
         c.placed({0, 180}, [&] {
+            shadow(c, box(470, 104), 12);
             ribbon(c, 580, 104, rgb(0xb01024));
-            lettering(c, words("VEMORA", 96, Font::Serif, 420).at(0, -2));
+            c.stroke(box(440, 84, 2), ink::gold.alpha(0.55), 1.2);
+            const Shape title = words("VEMORA", 96, Font::Serif, 420).at(0, -2);
+            c.glow(title, rgb(0xffd060, 0.45), 16);
+            lettering(c, title);
+            c.clipped(title, [&] { c.fill(box(440, 30).at(0, -30), ink::white.alpha(0.35)); });
             plate(c, pill(330, 38).at(0, 64), ink::felt, {.rim = 2});
             caption(c, words("GAME BÀI DÂN GIAN VIỆT", 22, Font::Bold).at(0, 65), ink::paleGold);
+            for (const double side : {-1, 1}) {
+                blossom(c, {side * 262, -30, 0.75, side * 15});
+                blossom(c, {side * 244, -46, 0.5, side * 40}, rgb(0xff9ab8));
+            }
         });
         for (const Placement place :
              {Placement{-235, -95, 1, 30, 0.7}, {240, -70, 1, -35, 0.6}, {175, -200, 0.7, 20, 0.8}})

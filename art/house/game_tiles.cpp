@@ -139,6 +139,9 @@ void stage(Canvas& c, const Shape& outline, Ink colour, double lightRadius) {
         });
     });
     c.innerGlow(outline, colour.darker(0.75), 26);
+    gloss(c, outline, 0.1);
+    // A bright bevel just inside the gold, so that the tile's edge reads as raised.
+    c.clipped(outline, [&] { c.stroke(outline, colour.lighter(0.45).alpha(0.55), 14); });
     goldRim(c, outline, 6);
 }
 

@@ -34,6 +34,9 @@ void cardTable(Canvas& c) {
     c.fill(ring(0), down({rgb(0x8c2a22), rgb(0x64161a), rgb(0x4c0e14)}));
     c.innerGlow(ring(0), ink::black.alpha(0.8), 10);
     for (const double width : {14, 8, 3}) c.stroke(ring(15), down({rgb(0xffc8a0, 0.16), rgb(0xffc8a0, 0.07)}), width);
+    // The lamp above shines on the near side of the lacquered rail.
+    gloss(c, ring(2), 0.16);
+    c.stroke(ring(6), down({rgb(0xffe0c0, 0.3), rgb(0xffe0c0, 0), rgb(0xffe0c0, 0)}), 2);
     railStuds(c);
     goldRim(c, ring(1), 2);
 
@@ -45,6 +48,7 @@ void cardTable(Canvas& c) {
             c.fill(box(1, 1).at(int(chance(-410, 410)) + 0.5, int(chance(-220, 210)) + 0.5),
                    (fibre % 2 ? ink::white : ink::black).alpha(0.045));
     });
+    c.fill(ellipse(760, 380).at(0, -40), radial({rgb(0x7ff0d0, 0.16), rgb(0x7ff0d0, 0.06), rgb(0x7ff0d0, 0)}));
     c.placed({0, -30}, [&] { drumFace(c, 138, ink::paleGold.alpha(0.085)); });
     for (const double x : {-255, 255}) cloud(c, {x, -8, 0.9}, ink::paleGold.alpha(0.16));
     c.stroke(ring(66), ink::gold.alpha(0.45), 2);

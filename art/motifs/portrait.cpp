@@ -21,6 +21,9 @@ void backHair(Canvas& c, const Person& person) {
     if (person.hair == Hair::Bob) hair = path("M0 -36 C-34 -36 -34 10 -26 24 Q0 32 26 24 C34 10 34 -36 0 -36 Z");
     if (person.hair == Hair::Buns) c.fill(circle(12).at(22, -31).mirrored(), hairPaint(person));
     c.fill(hair, hairPaint(person));
+    if (person.hair == Hair::Long)
+        c.stroke(path("M-22 -10 C-24 14 -30 32 -26 52 M24 -12 C25 12 31 30 27 50"),
+                 person.hairColour.lighter(0.45).alpha(0.5), 1.2);
 }
 
 void robe(Canvas& c, const Person& person) {
@@ -32,6 +35,9 @@ void robe(Canvas& c, const Person& person) {
                0.8);
     c.clipped(body, [&] {
         c.placed({0, 72}, [&] { waves(c, 100, 10, 12, ink::gold.alpha(0.55)); });
+        // The head's shadow on the chest, and light along the shoulders.
+        c.fill(ellipse(40, 16).at(0, 36), person.robe.darker(0.6).alpha(0.35));
+        c.stroke(path("M-40 50 Q-30 40 -14 38 M40 50 Q30 40 14 38"), ink::white.alpha(0.22), 2);
         if (isWoman(person)) {
             c.stroke(arc(19, 95, 265).at(0, 32), goldLeaf(), 3.2);
             c.fill(circle(1.3).at(0, 25).around(26).at(0, 32), ink::paleGold);
