@@ -99,6 +99,10 @@ void cabinetReels(Canvas& c, const Machine& machine) {
             }
         }
         c.innerGlow(window, ink::black.alpha(0.7), 9);
+        // The glass over the reels catches the light in two slanting streaks.
+        c.fill(polygon({{-96, -58}, {-60, -58}, {-112, 58}, {-148, 58}}), ink::white.alpha(0.2));
+        c.fill(polygon({{-48, -58}, {-36, -58}, {-88, 58}, {-100, 58}}), ink::white.alpha(0.14));
+        gloss(c, window, 0.12);
     });
     goldRim(c, window, 6);
 }

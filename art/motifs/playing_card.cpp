@@ -110,6 +110,7 @@ void playingCard(Canvas& c, Placement placement, Card card) {
             c.stroke(suitShape(card.suit, 62).at(13, 35), goldLeaf(), 5);
             pip(c, card.suit, 62, {13, 35});
         } else {
+            c.glow(suitShape(card.suit, 76).at(16, 41), ink::black.alpha(0.16), 4);
             pip(c, card.suit, 76, {15, 38});
         }
         c.fill(rankShape(card.rank, 54).at(-36, -57), suitInk(card.suit));
