@@ -14,7 +14,7 @@ struct Card {
 };
 /// A card of the hand, 125 by 175, with an index that reads when cards half overlap.
 void playingCard(Canvas& c, Placement placement, Card card);
-/// A card with the traditional pips and two-headed court, 244 by 328.
+/// A card with the traditional pips and two-headed court, 244 by 328, whose index reads at a quarter of that size.
 void largeCard(Canvas& c, Card card);
 /// Cards spread like a hand, `step` degrees apart.
 void cardFan(Canvas& c, Placement placement, const std::vector<Card>& cards, double step = 16);
