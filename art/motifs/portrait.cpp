@@ -20,7 +20,7 @@ void backHair(Canvas& c, const Person& person) {
             path("M0 -35 C-30 -35 -27 -4 -28 12 C-29 28 -38 40 -30 56 L30 56 C38 40 29 28 28 12 C27 -4 30 -35 0 -35 Z");
     if (person.hair == Hair::Bob) hair = path("M0 -36 C-34 -36 -34 10 -26 24 Q0 32 26 24 C34 10 34 -36 0 -36 Z");
     if (person.hair == Hair::Buns) c.fill(circle(12).at(22, -31).mirrored(), hairPaint(person));
-    c.fill(hair, hairPaint(person));
+    c.outlined(hair, hairPaint(person), person.hairColour.darker(0.6), 0.6);
     if (person.hair == Hair::Long)
         c.stroke(path("M-22 -10 C-24 14 -30 32 -26 52 M24 -12 C25 12 31 30 27 50"),
                  person.hairColour.lighter(0.45).alpha(0.5), 1.2);
@@ -109,7 +109,7 @@ void fringe(Canvas& c, const Person& person) {
             "L21 1 L16 -16 L9 -12 L5 -18 L-3 -12 L-7 -18 L-16 -14 Z";
     if (person.hair == Hair::Bob || person.hair == Hair::Buns)
         outline = "M-22 6 C-30 -42 30 -42 22 6 L18 -11 L8 -11 L6 -17 L4 -11 L-18 -11 Z";
-    c.fill(path(outline), hairPaint(person));
+    c.outlined(path(outline), hairPaint(person), person.hairColour.darker(0.6), 0.5);
     c.stroke(arc(22, -48, -14).at(0, -6), ink::white.alpha(0.22), 2);
     if (person.hair != Hair::Plait) return;
     for (int knot = 0; knot < 6; ++knot)
