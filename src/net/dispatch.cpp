@@ -56,12 +56,15 @@ void VeltClient::dispatch(const std::vector<Frame>& frames, bool connectionLost)
 
 void VeltClient::onResponse(const Frame& frame) {
     lastActivityTime_ = clock_.epochSeconds();
+    const auto code = static_cast<RequestCode>(frame.code);
     auto payload = decode(frame, log_);
+    // Its result code is readable all the same; and a login that waits must end, or keep-alives hold it up for good.
+    if (!payload && code == RequestCode::AUTH) return onUnreadableAuthAnswer(frame.result);
     if (!payload) return;
     if (payload->isNull()) payload = Value::object();
 
     const Message answer{frame.result, *payload};
-    switch (const auto code = static_cast<RequestCode>(frame.code)) {
+    switch (code) {
         case RequestCode::AUTH: return onAuthAnswer(answer);
         case RequestCode::SEND_KEEP_ALIVE: return onKeepAliveAnswer(answer);
         case RequestCode::SIGNOUT: return onSignOutAnswer(answer);

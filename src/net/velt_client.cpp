@@ -161,6 +161,15 @@ void VeltClient::onAuthAnswer(const Message& answer) {
     if (sessionLost && state_ == DISCONNECTED) giveUp(Report::lostConnection);
 }
 
+void VeltClient::onUnreadableAuthAnswer(ResultCode result) {
+    if (result != ResultCode::SUCCESS) return onAuthAnswer({result, Value::object()});
+    // A session that was not told is no login. Once there is one, its own keep-alives tell whether it still holds.
+    if (state_ != CONNECTED || sessionId_ != 0) return;
+    closeSocket();  // The server may hold a session on it that nobody can name.
+    state_ = DISCONNECTED;
+    listeners_.deliver(topicOf(RequestCode::AUTH), {result, Value::object()});
+}
+
 void VeltClient::onKeepAliveAnswer(const Message& answer) {
     pendingKeepAlives_ = 0;
     recoveryAttempts_ = 0;

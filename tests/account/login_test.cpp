@@ -57,7 +57,7 @@ TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {
 }
 
 TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
-    server.makeAccount("alice");
+    const auto& alice = server.makeAccount("alice");
     launchToForm();
     logIn("alice", "wrong");
     step(500);
@@ -76,6 +76,14 @@ TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
         EXPECT_THAT(readPopup(), HasSubstr(text));
         EXPECT_EQ(overlay(), "");
     }
+
+    // An answer that cannot be read, from a server that goes on answering the keep-alives.
+    server.network.drop(RequestCode::AUTH);
+    logIn("alice", "secret123");
+    step(100);
+    server.network.inject(alice, std::string("\x01\x01\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
+    EXPECT_EQ(readPopup(), keyed("loading_scene.connection_error") + " (0)");
+    EXPECT_EQ(overlay(), "");
 
     server.network.refusesConnections = true;
     tapImage("btn_login");

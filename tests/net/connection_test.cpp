@@ -150,6 +150,45 @@ TEST_F(Connection, RecoveryEndsAsALostConnectionWhenAuthIsRefused) {
     EXPECT_THAT(lost, SizeIs(1));
 }
 
+TEST_F(Connection, AnUnreadableAuthAnswerIsAFailedLogin) {
+    auto& logins = hear(onLoginDone);
+    struct Case {
+        ResultCode result;
+        const char* frame;  ///< A payload that no reader takes.
+        bool dropsSocket;   ///< The server may hold a session on it that the client cannot name.
+    };
+    for (const auto& [result, frame, dropsSocket] :
+         {Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 C1", true},
+          Case{ResultCode::AUTH_ERROR, "01 01 01 00 02 00 00 00 01 7B", false}}) {
+        beginLogin();
+        const auto sockets = network.peers.size();
+        takeSent();
+        arrive(hex(frame));
+        ASSERT_THAT(logins, SizeIs(1)) << frame;
+        EXPECT_EQ(std::get<0>(logins[0]), result);
+        EXPECT_FALSE(std::get<1>(logins[0]));
+        EXPECT_EQ(client.connectionState(), DISCONNECTED);
+        EXPECT_EQ(client.sessionId(), 0U);
+        EXPECT_EQ(peer().closedByClient, dropsSocket) << frame;
+        wait(20);
+        EXPECT_THAT(takeSent(), IsEmpty()) << "no keep-alive holds a failed login open";
+        EXPECT_THAT(lost, IsEmpty());
+
+        logIn();
+        EXPECT_THAT(network.peers, SizeIs(sockets + (dropsSocket ? 1 : 0)));
+        EXPECT_EQ(client.connectionState(), CONNECTED);
+        logins.clear();
+    }
+}
+
+TEST_F(Connection, AnUnreadableSuccessInMidSessionChangesNothing) {
+    logIn();
+    arrive(hex("01 01 00 00 03 00 00 00 01 C1"));
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    EXPECT_EQ(client.sessionId(), session);
+    EXPECT_FALSE(peer().closedByClient);
+}
+
 TEST_F(Connection, ARefusalInMidSessionIsALostConnectionToo) {
     logIn();
     answer(auth, "{}", ResultCode::AUTH_ERROR);
