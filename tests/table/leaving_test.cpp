@@ -60,6 +60,19 @@ TEST_F(Leaving, DuringAMatchItWaitsForTheEndAndCanBeTakenBack) {
     EXPECT_TRUE(reachesChooser());
 }
 
+TEST_F(Leaving, ARefusalThatComesAfterTheEndStillLeadsOut) {
+    sitDown("TLMNDL");
+    startMatch();
+    server.network.hold(RequestCode::LEAVE_ROOM);
+    pressBack();
+    ASSERT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);
+    server.module<vemora::server::Rooms>().roomOf(account())->finish();
+    step(500);
+    server.network.release();
+    EXPECT_TRUE(reachesChooser(3000));
+    EXPECT_FALSE(server.module<vemora::server::Rooms>().roomOf(account()));
+}
+
 TEST_F(Leaving, ItStillHappensWhenTheMatchEndsDuringABreakInTheConnection) {
     sitDown("TLMNDL");
     startMatch();

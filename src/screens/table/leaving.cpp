@@ -27,7 +27,10 @@ void onLeaveRoomDone(Table& ingame, ResultCode result) {
     ingame.destroyLoadingFade();
     // BAD_REQUEST says that the player is out already.
     if (result == ResultCode::SUCCESS || result == ResultCode::BAD_REQUEST) returnToLobby(ingame);
-    if (result == ResultCode::ROOM_STARTED && !ingame.autoQuit) setAutoQuit(ingame, true);
+    if (result != ResultCode::ROOM_STARTED || ingame.autoQuit) return;
+    setAutoQuit(ingame, true);
+    // The match may have ended while the answer was on its way, and then no end is left to wait for.
+    if (ingame.currentGameStage != GameState::Playing) quitGame(ingame);
 }
 
 void onSubscribeLobbyDone(Table& ingame, ResultCode result, const std::optional<net::StakeLists>& listBet,
