@@ -249,6 +249,25 @@ TEST_F(TienLen, ACutConnectionRestoresHandTableAndTurn) {
     EXPECT_EQ(hand().size(), 11u);
 }
 
+TEST_F(TienLen, AReconnectIntoTheNextMatchShowsWhatTheMissedOneLeft) {
+    sitDown("TLMNDL");
+    startMatch();
+    const int asked = server.network.count(RequestCode::GET_ROOM_INFO);
+    server.network.refusesConnections = true;
+    server.network.cut(account());
+    auto& room = *server.module<server::Rooms>().roomOf(account());
+    room.finish();
+    account().koin += 7000;  // What the match paid.
+    room.beginMatch();
+    step(3000);
+    server.network.refusesConnections = false;
+    ASSERT_TRUE(waitFor([&] { return server.network.count(RequestCode::GET_ROOM_INFO) > asked; }, 20'000));
+    step(600);
+    ASSERT_EQ(table().currentGameStage, GameState::Playing);
+    EXPECT_EQ(seat(1).chipValue(), account().koin);
+    EXPECT_EQ(app.player.koin, account().koin);
+}
+
 TEST_F(TienLen, AWatcherFollowsTheTurnsAndPlaysTheNextMatch) {
     sitWith("TLMNDL", {"bobby"});
     startMatch({strongHand, weakHand});

@@ -41,14 +41,19 @@ void showRunningMatch(Table& ingame, const SubInfoRecord& match) {
     if (ingame.is(GameKey::MAUBINH) && match.elapsedSeconds > 0) ingame.plugin().setupRRT(match.elapsedSeconds);
 }
 
+/// The room's state is the server's word on the balance too, which a match that ended during the break has changed,
+/// whether or not the next one has begun.
+void takeOwnBalance(Table& ingame) {
+    Player& player = ingame.app.player;
+    if (const Seat* own = ingame.seats.of(player.userId)) player.balance(ingame.chipType) = own->chipValue();
+}
+
 /// Does what the announcement of the end would have done, as far as the room's state tells.
 void closeMissedMatch(Table& ingame) {
     for (Seat* seat : ingame.seats.listUser) {
         seat->stopRRT();
         seat->destroyEffectGroup();
     }
-    Player& player = ingame.app.player;
-    if (const Seat* own = ingame.seats.of(player.userId)) player.balance(ingame.chipType) = own->chipValue();
     ingame.plugin().onMatchMissed();
     if (ingame.autoQuit) quitGame(ingame);
 }
@@ -79,6 +84,7 @@ void onGetRoomInfoDone(Table& ingame, const net::RoomInfo& info) {
     const bool hasEnded = ingame.currentGameStage == GameState::Playing && !match.room.started;
     ingame.currentGameStage = match.room.started ? GameState::Playing : GameState::Waiting;
     if (match.room.started) showRunningMatch(ingame, match);
+    if (ingame.isReconnect) takeOwnBalance(ingame);
     if (ingame.isReconnect && hasEnded) closeMissedMatch(ingame);
     if (ingame.isReconnect) finishReconnect(ingame, match);
     ingame.updateStartGameButton();
