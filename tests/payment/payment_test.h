@@ -22,8 +22,10 @@ public:
     using Screen::Screen;
     void create() override { addBackdrop(*this, app_); }
     void overlayEnded() override { ++overlaysEnded; }
+    void updateMoney() override { ++moneyShown; }
 
     int overlaysEnded = 0;
+    int moneyShown = 0;
 };
 
 class PaymentTest : public ScreenTest {

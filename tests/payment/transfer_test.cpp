@@ -109,6 +109,35 @@ TEST_F(Transfer, OneTapMovesFromTheRecipientToTheAmount) {
     EXPECT_TEXT("Tên tài khoản: bobby");
 }
 
+TEST_F(Transfer, AnAnswerAfterTheOverlayHasClosedStillBringsTheBalances) {
+    const std::tuple<RequestCode, const char*, std::function<void()>> moves[] = {
+        {RequestCode::TRANSFER_GOLD, "Chuyển Ruvo", [&] { prepare(); }},
+        {RequestCode::GOLD_TO_KOIN, "Đổi Xu",
+         [&] {
+             press("ĐỔI XU");
+             fill(0, "1000");
+         }},
+    };
+    for (const auto& [code, button, enter] : moves) {
+        openTab();
+        enter();
+        server.network.hold(code);
+        press(button);
+        press("Đồng ý");
+        app.scenes.hideOverlay();
+        step(400);
+        ASSERT_EQ(overlay(), "");
+        ASSERT_NE(app.player.gold, alice->gold) << button;
+        const int shown = opener().moneyShown;
+
+        server.network.release();
+        step();
+        EXPECT_EQ(app.player.gold, alice->gold) << button;
+        EXPECT_EQ(app.player.koin, alice->koin) << button;
+        EXPECT_GT(opener().moneyShown, shown) << button;
+    }
+}
+
 TEST_F(Transfer, WaitsForItsRulesAndTellsEachRefusal) {
     const server::RequestKind rules{RequestCode::GET_CONFIG, ConfigType::TRANSFER_GOLD};
     server.network.force(rules, ResultCode::UNKNOWN_ERROR);
