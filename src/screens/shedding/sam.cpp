@@ -1,6 +1,8 @@
 #include "screens/shedding/sam.h"
 
-#include "engine/shape.h"
+#include "app/app.h"
+#include "engine/text.h"
+#include "kit/dialog_plate.h"
 #include "net/games/shedding.h"
 
 namespace vemora::shedding {
@@ -32,16 +34,17 @@ void Sam::requestTurn() {
 
 void Sam::initConfirmPopup(std::string message, std::function<void()> callback) {
     vemora::remove(confirmGroup);
-    auto& popup = ingame.localGroup.add<Group>(
-        Vec2{screen().MAXX - panelSize.width / 2, screen().MAXY - 5 - panelSize.height / 2});
+    // The small dialog card, without dim or title, so that the table stays in view behind the question.
+    auto& popup = ingame.localGroup.add<DialogPlate>(
+        app, {.picture = app.assets.image("/layout_nho.png"),
+              .size = panelSize,
+              .at = {screen().MAXX - panelSize.width / 2, screen().MAXY - 5 - panelSize.height / 2},
+              .dim = std::nullopt});
     confirmGroup = popup;
-    popup
-        .add<Rect>(
-            {.size = panelSize, .color = colors::black, .alpha = 0.8, .strokeWidth = 2, .strokeColor = colors::white})
-        .swallowTouches();
     popup.add<Text>({.text = std::move(message),
                      .size = smallFontSize - 8,
                      .at = {0, -40},
+                     .color = colors::white,
                      .width = panelSize.width - 60,
                      .align = Align::center});
 
