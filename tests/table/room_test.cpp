@@ -239,15 +239,24 @@ TEST_F(Room, TheBetStack) {
 }
 
 TEST_F(Room, FitsWideAndTallScreens) {
-    for (const auto& [name, window] : {std::pair{"wide", Size{1600, 800}}, {"tall", Size{1200, 900}}}) {
+    // On a wide screen the larger hand reaches up over the table's title, which then steps aside.
+    struct Case {
+        std::string name;
+        Size window;
+        bool keepsTitle;
+    };
+    for (const auto& [name, window, keepsTitle] : {Case{"wide", {1600, 800}, false}, Case{"tall", {1200, 900}, true}}) {
         restart(window);
-        loginAs(name + std::string("player"));
+        loginAs(name + "player");
         sitDown("TLMNDL");
+        EXPECT_TRUE(hasTextContaining(" - 1.000 Xu")) << name;
         startMatch({"3s"});
         for (const table::Card* card : table().hand.cards()) {
             EXPECT_EQ(card->bounds().intersection(table().screen().box()), card->bounds()) << name;
         }
-        shot(std::string("table/") + name);
+        step(1500);
+        EXPECT_EQ(hasTextContaining(" - 1.000 Xu"), keepsTitle) << name;
+        shot("table/" + name);
         server.module<vemora::server::Rooms>().roomOf(account())->finish();
         app.client.leaveRoom(table().tableDetails.id);
     }

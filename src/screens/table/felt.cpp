@@ -1,5 +1,7 @@
 #include "screens/table/felt.h"
 
+#include <algorithm>
+
 #include "base/amounts.h"
 #include "engine/shape.h"
 #include "kit/labels.h"
@@ -11,6 +13,17 @@ namespace {
 constexpr Color teal = Color::rgb(7, 134, 135);
 constexpr double widestArt = 1425;
 constexpr double titleDrop = 40;
+constexpr double coverCheckTime = 400;
+constexpr double titleFadeTime = 300;
+
+/// Whether a shown picture below `node` reaches into `area`, which is on the stage.
+bool reachesInto(Node& node, const Box& area) {
+    if (!node.isVisible || node.alpha == 0) return false;
+    if (Group* group = node.asGroup()) {
+        return std::ranges::any_of(group->children(), [&area](Node* child) { return reachesInto(*child, area); });
+    }
+    return !node.stageBounds().intersection(area).isEmpty();
+}
 
 }  // namespace
 
@@ -80,6 +93,25 @@ void Felt::setTitle(std::string text, Color color) {
     titlePlate_->color = color == teal ? ivoryColor : ingame_.app.theme.backgroundColor;
     titlePlate_->setSize({title_->width() + 40, title_->height() + 4});
     titlePlate_->setPosition(title_->bounds().centre());
+}
+
+void Felt::keepTitleClearOf(Group& cards) {
+    if (!titlePlate_->isVisible) return;  // The dice tables' title stands on the bar, above the play.
+    // Two checks in a row must agree, so that cards flying past on their way to a hand leave the title alone.
+    every(coverCheckTime, [this, &cards, wasCovered = false](Timer&) mutable {
+        const bool isCovered = reachesInto(cards, titlePlate_->stageBounds());
+        if (isCovered == wasCovered) showTitle(!isCovered);
+        wasCovered = isCovered;
+    });
+}
+
+void Felt::showTitle(bool isShown) {
+    if (isTitleShown_ == isShown) return;
+    isTitleShown_ = isShown;
+    for (Node* node : {static_cast<Node*>(title_.get()), static_cast<Node*>(titlePlate_.get())}) {
+        node->cancelTweens();
+        node->tweenTo({.alpha = isShown ? 1.0 : 0.0, .time = titleFadeTime});
+    }
 }
 
 std::string Felt::word() const {

@@ -26,6 +26,8 @@ public:
     void showGameTitle();
     /// The room's number and its stake, after the stake has changed.
     void showRoomTitle();
+    /// The title fades out while cards of `cards` lie on its plaque, and back in once they have gone.
+    void keepTitleClearOf(Group& cards);
 
 private:
     double addCardTable();
@@ -33,10 +35,12 @@ private:
     void setTitle(std::string text, Color color);
     std::string word() const;
     std::string stake() const;
+    void showTitle(bool isShown);
 
     Table& ingame_;
     Weak<Rect> titlePlate_;
     Weak<Text> title_;
+    bool isTitleShown_ = true;
 };
 
 }  // namespace vemora::table

@@ -46,6 +46,7 @@ void Table::create() {
                             .anchor = anchors::bottom,
                             .color = app.theme.accentColor});
     initChatScreen(*this);
+    felt.keepTitleClearOf(hand);
     sound.loadSound();
     Game_Model_ = &app.state<Plugins>().make(*this);
     mainGroup.alpha = 0;
