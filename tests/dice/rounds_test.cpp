@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Dice, Rounds,
 
 TEST_P(Rounds, AreRefusedClearedWonAndLost) {
     sit();
+    EXPECT_TRUE(hasText(isXu ? "Bàn Xu" : "Bàn Ruvo")) << describe();
     EXPECT_FALSE(hasText("HỦY CƯỢC"));
     bet(1);
     EXPECT_TRUE(hasText(isBauCua ? "Nhà cái chưa nhận cược!!!" : "Nhà cái ngừng nhận cược!!!")) << describe();

@@ -1,6 +1,7 @@
 #include "screens/dice/dice_table.h"
 
 #include "kit/dialog_plate.h"
+#include "kit/labels.h"
 #include "screens/dice/players_panel.h"
 
 namespace vemora::dice {
@@ -26,7 +27,13 @@ void DiceTable::setupGUI() {
 }
 
 void DiceTable::initMainGUI() {
-    bgNoti_ = taiXiuGroup_.add<Rect>({.size = {200, 50}, .at = variant_.noticeAt, .color = colors::black});
+    // Black, with the gold trim of the table's other plates.
+    bgNoti_ = taiXiuGroup_.add<Rect>({.size = {200, 50},
+                                      .at = variant_.noticeAt,
+                                      .color = colors::black,
+                                      .cornerRadius = 12,
+                                      .strokeWidth = 2,
+                                      .strokeColor = trimColor});
     bgNoti_->isVisible = false;
     txtNoti_ = taiXiuGroup_.add<Text>({.size = smallFontSize, .at = variant_.noticeAt, .fitWidth = 250});
 

@@ -40,7 +40,7 @@ Felt::Felt(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
                         .at = {CX, titleTop + titleDrop},
                         .anchor = anchors::bottom,
                         .fitWidth = 600});
-    setTitle(word() + (isDice ? currencyName(ingame.chipType) : stake()), teal);
+    setTitle(isDice ? diceTitle() : word() + stake(), teal);
 }
 
 Size Felt::tableSize(const ScreenArea& screen) {
@@ -79,7 +79,7 @@ double Felt::addDiceTable() {
 
 void Felt::showGameTitle() {
     const TableKind& kind = ingame_.kind;
-    setTitle(kind.isDice() ? word() + currencyName(ingame_.chipType) : std::string(kind.title) + " - " + stake(), teal);
+    setTitle(kind.isDice() ? diceTitle() : std::string(kind.title) + " - " + stake(), teal);
 }
 
 void Felt::showRoomTitle() {
@@ -116,6 +116,13 @@ void Felt::showTitle(bool isShown) {
 
 std::string Felt::word() const {
     return ingame_.app.dictionary.getString("ingame.table");
+}
+
+std::string Felt::diceTitle() const {
+    // The word ends in a blank and the currency's name begins with one: a single blank between them.
+    std::string title = word();
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    return title + currencyName(ingame_.chipType);
 }
 
 std::string Felt::stake() const {

@@ -35,6 +35,7 @@ private:
     void setTitle(std::string text, Color color);
     std::string word() const;
     std::string stake() const;
+    std::string diceTitle() const;
     void showTitle(bool isShown);
 
     Table& ingame_;
