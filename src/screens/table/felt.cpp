@@ -15,6 +15,7 @@ constexpr double widestArt = 1425;
 constexpr double titleDrop = 40;
 constexpr double coverCheckTime = 400;
 constexpr double titleFadeTime = 300;
+constexpr double graze = 8;
 
 /// Whether a shown picture below `node` reaches into `area`, which is on the stage.
 bool reachesInto(Node& node, const Box& area) {
@@ -99,7 +100,10 @@ void Felt::keepTitleClearOf(Group& cards) {
     if (!titlePlate_->isVisible) return;  // The dice tables' title stands on the bar, above the play.
     // Two checks in a row must agree, so that cards flying past on their way to a hand leave the title alone.
     every(coverCheckTime, [this, &cards, wasCovered = false](Timer&) mutable {
-        const bool isCovered = reachesInto(cards, titlePlate_->stageBounds());
+        // A card that only grazes the plaque's rim leaves the title readable.
+        const Box plaque = titlePlate_->stageBounds();
+        const Box letters{plaque.left + graze, plaque.top + graze, plaque.right - graze, plaque.bottom - graze};
+        const bool isCovered = reachesInto(cards, letters);
         if (isCovered == wasCovered) showTitle(!isCovered);
         wasCovered = isCovered;
     });
