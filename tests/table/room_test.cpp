@@ -238,6 +238,28 @@ TEST_F(Room, TheBetStack) {
     EXPECT_EQ(chips().size(), 60u);
 }
 
+// Not on the own seat: its banner reaches no further than the top-up button, and lies on top of it.
+TEST_F(Room, OtherPlayersNamesAndBalancesStayInFrontOfTheBanners) {
+    sitDown("BACAY", {.bots = 8});
+    const auto occupied = table().seats.occupied();
+    ASSERT_EQ(occupied.size(), 9u);
+    for (table::Seat* seat : occupied) seat->initEffect("chot", true);
+    step(1000);
+    const std::vector<Sight> sights = tree();
+    const auto placeOf = [&](const table::Seat& seat, const std::function<bool(const Sight&)>& matches) {
+        return std::ranges::find_if(sights,
+                                    [&](const Sight& sight) { return sight.node->isInside(seat) && matches(sight); }) -
+               sights.begin();
+    };
+    for (const table::Seat* seat : occupied) {
+        if (seat->isMine()) continue;
+        const auto banner = placeOf(*seat, [](const Sight& sight) { return sight.isImage("efx_chot"); });
+        const auto name = placeOf(*seat, [](const Sight& sight) { return sight.kind == Sight::Kind::text; });
+        ASSERT_LT(banner, std::ssize(sights)) << seat->pos;
+        EXPECT_LT(banner, name) << seat->pos;
+    }
+}
+
 TEST_F(Room, FitsWideAndTallScreens) {
     // On a wide screen the larger hand reaches up over the table's title, which then steps aside.
     struct Case {

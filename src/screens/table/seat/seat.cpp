@@ -139,6 +139,9 @@ Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifet
 Group& Seat::initEffectGroup() {
     destroyEffectGroup();
     efxGroup_ = add<Group>();
+    // A banner is wider than the avatar and would hide another player's name beside it, so it lies under the labels.
+    // On the player's own seat it reaches no further than the top-up button, and stays on top.
+    if (labelPlate_) insert(*efxGroup_, indexOf(*labelPlate_));
     return *efxGroup_;
 }
 

@@ -103,6 +103,8 @@ private:
     void setupMoneyBox();
     void setupCardLeft();
     void fitLabelPlate();
+    /// The place of a child, counted from the bottom.
+    std::size_t indexOf(const Node& node) const;
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);
 
     App& app_;

@@ -83,7 +83,13 @@ void Seat::setupInfo(bool hasSideLabels) {
                        .fitWidth = 170});
     // Some positions have their labels on the table's bright rim.
     labelPlate_ = add<Rect>({.color = colors::black, .alpha = 0.5, .cornerRadius = gap});
-    labelPlate_->toBack();
+    insert(*labelPlate_, indexOf(*name_));
+}
+
+std::size_t Seat::indexOf(const Node& node) const {
+    std::size_t index = 0;
+    while (index < numChildren() && &child(index) != &node) ++index;
+    return index;
 }
 
 void Seat::fitLabelPlate() {
