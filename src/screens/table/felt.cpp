@@ -96,17 +96,24 @@ void Felt::setTitle(std::string text, Color color) {
     titlePlate_->setPosition(title_->bounds().centre());
 }
 
-void Felt::keepTitleClearOf(Group& cards) {
+void Felt::keepTitleClearOf(Group& layer) {
     if (!titlePlate_->isVisible) return;  // The dice tables' title stands on the bar, above the play.
+    coveringLayers_.emplace_back(&layer);
+    if (coveringLayers_.size() > 1) return;
     // Two checks in a row must agree, so that cards flying past on their way to a hand leave the title alone.
-    every(coverCheckTime, [this, &cards, wasCovered = false](Timer&) mutable {
-        // A card that only grazes the plaque's rim leaves the title readable.
-        const Box plaque = titlePlate_->stageBounds();
-        const Box letters{plaque.left + graze, plaque.top + graze, plaque.right - graze, plaque.bottom - graze};
-        const bool isCovered = reachesInto(cards, letters);
+    every(coverCheckTime, [this, wasCovered = false](Timer&) mutable {
+        const bool isCovered = isTitleCovered();
         if (isCovered == wasCovered) showTitle(!isCovered);
         wasCovered = isCovered;
     });
+}
+
+bool Felt::isTitleCovered() const {
+    // What only grazes the plaque's rim leaves the title readable.
+    const Box plaque = titlePlate_->stageBounds();
+    const Box letters{plaque.left + graze, plaque.top + graze, plaque.right - graze, plaque.bottom - graze};
+    return std::ranges::any_of(coveringLayers_,
+                               [&letters](const Weak<Group>& layer) { return layer && reachesInto(*layer, letters); });
 }
 
 void Felt::showTitle(bool isShown) {

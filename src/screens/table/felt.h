@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/group.h"
 #include "engine/image.h"
 #include "engine/shape.h"
@@ -26,8 +28,9 @@ public:
     void showGameTitle();
     /// The room's number and its stake, after the stake has changed.
     void showRoomTitle();
-    /// The title fades out while cards of `cards` lie on its plaque, and back in once they have gone.
-    void keepTitleClearOf(Group& cards);
+    /// The title fades out while anything shown in `layer` lies on its plaque, and back in once it has gone. Each
+    /// call adds a layer.
+    void keepTitleClearOf(Group& layer);
 
 private:
     double addCardTable();
@@ -37,11 +40,13 @@ private:
     std::string stake() const;
     std::string diceTitle() const;
     void showTitle(bool isShown);
+    bool isTitleCovered() const;
 
     Table& ingame_;
     Weak<Rect> titlePlate_;
     Weak<Text> title_;
     bool isTitleShown_ = true;
+    std::vector<Weak<Group>> coveringLayers_;
 };
 
 }  // namespace vemora::table

@@ -27,6 +27,7 @@ Lieng::Lieng(table::Table& table)
       btnFold(addActionButton("Úp", 2, [this] { ingame.request().userFold(); })),
       pots_(ingame.localGroup.add<Pots>(app)) {
     btnFold.setLeft(screen().MINX + 20);
+    ingame.felt.keepTitleClearOf(pots_);
 
     ingame.listen(net::onUserBetChickenDone, std::bind_front(&Lieng::onUserBetChickenDone, this));
     ingame.listen(net::onSetTurnDone, [this](const net::TurnNotice& turn) { onSetTurnDone(turn, 0); });
