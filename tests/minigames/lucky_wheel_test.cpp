@@ -72,6 +72,18 @@ TEST_F(LuckyWheel, ASpinOutlastsASceneChangeAndRefreshesTheSeatAtATable) {
     EXPECT_EQ(app.player.gold, 500'000);
 }
 
+TEST_F(LuckyWheel, TheWinBannerMakesWayForAToast) {
+    openPanel(MiniGame::luckySpin);
+    spinTo(12, 8);
+    step(spinTime);
+    ASSERT_TRUE(hasImage("layout_taisan"));
+    alice.gold = 0;
+    tapImage("spin_5r");
+    step(300);
+    EXPECT_TRUE(hasText("Ruvo không đủ để quay!!!"));
+    EXPECT_FALSE(hasImage("layout_taisan"));
+}
+
 TEST_F(LuckyWheel, ThePriceIsOnlyAHintAndTheHubFiresWhereverItIsLetGo) {
     app.player.gold = alice.gold = 4999;
     openPanel(MiniGame::luckySpin);

@@ -115,6 +115,17 @@ TEST_F(MiniPoker, AutoSpinRunsUntilARefusalAndKeepsTheSpinButtonOff) {
     EXPECT_TRUE(waitForText("Xu không đủ để quay!!!"));
 }
 
+TEST_F(MiniPoker, TheWinBannerMakesWayForAToast) {
+    spinTo("As Ac 9d 3h 2s");
+    step(spinTime + 400);
+    ASSERT_TRUE(hasImage("addgold_1"));
+    alice.gold = 0;
+    tapImage("slot_btn_spin_nor");
+    step(300);
+    EXPECT_TRUE(hasText("Ruvo không đủ để quay!!!"));
+    EXPECT_FALSE(hasImage("addgold_1")) << "Both stand at three quarters of the height";
+}
+
 TEST_F(MiniPoker, ALateResultGoesToTheCurrencyThatWasStaked) {
     server.network.hold(poker(START_MATCH));
     spinTo("9s 9c 9d 9h 2s");

@@ -116,6 +116,7 @@ void MiniGamePanel::showWinPicture(std::string_view frame) {
 }
 
 void MiniGamePanel::toast(std::string text) {
+    makeWayForToast(winBanner_);
     initNotification(*this, app_, std::move(text));
 }
 

@@ -50,6 +50,8 @@ protected:
     void addJackpotLabel(CountUpText::Options options);
     /// `frame` is the picture of a big win or of the jackpot.
     void showWinPicture(std::string_view frame);
+    /// The banner of the latest win, which makes way for a toast.
+    void keepWinBanner(Group* banner) { winBanner_ = banner; }
 
     App& app_;
 
@@ -63,6 +65,7 @@ private:
     Loading loading_{*this, app_};
     Weak<CountUpText> jackpotValue_;
     Weak<HistoryPopup> tab_popup_;
+    Weak<Group> winBanner_;
     std::function<void()> unSubCallback_;
     bool isSpin_ = false;
     bool autoQuit_ = false;

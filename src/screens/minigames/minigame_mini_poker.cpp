@@ -135,7 +135,7 @@ void minigame_mini_poker::spin(const net::MiniPokerResult& resultSpin) {
 void minigame_mini_poker::result(const net::MiniPokerResult& resultSpin, ChipType currency) {
     const SpinWin win{.amount = resultSpin.winChips, .stake = resultSpin.betChips};
     initChipEffect(*this, app_, win);
-    setupChipChangeUI(*this, app_, win.amount, winEffectTime);
+    keepWinBanner(setupChipChangeUI(*this, app_, win.amount, winEffectTime));
     if (resultSpin.isWinJackpot || win.isBig())
         showWinPicture(resultSpin.isWinJackpot ? "slot_efx_nohu" : "slot_efx_bigwin");
     if (resultSpin.chips) app_.player.balance(currency) = *resultSpin.chips;

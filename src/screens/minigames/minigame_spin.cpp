@@ -164,6 +164,7 @@ void minigame_spin::setupChipChangeUI(const net::LuckyWheelResult& resultSpin) {
 
     banner.add<Image>({.picture = app_.assets.frame("layout", "layout_taisan"), .size = {580, 53}}).toBack();
     setEffectGroup(banner, winEffectTime);
+    keepWinBanner(&banner);
 }
 
 }  // namespace vemora::minigames

@@ -9,6 +9,7 @@ namespace vemora {
 namespace {
 
 constexpr Money bigWinMultiplier = 80;
+constexpr double bannerFadeTime = 200;
 
 }  // namespace
 
@@ -32,6 +33,12 @@ Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime) 
     banner.setPosition({CX - banner.width() / 2, winBannerY});
     setEffectGroup(banner, stayTime);
     return &banner;
+}
+
+void makeWayForToast(Weak<Group>& banner) {
+    if (!banner) return;
+    banner->cancelTweens();
+    banner->tweenAndRemove({.alpha = 0, .time = bannerFadeTime});
 }
 
 void initBigWinEfx(Group& layer, Picture picture, Size size) {

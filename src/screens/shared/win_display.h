@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/money.h"
+#include "base/weak.h"
 #include "engine/group.h"
 #include "engine/picture.h"
 
@@ -34,6 +35,8 @@ struct SpinWin {
 ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win);
 /// The banner with the amount; nothing without a win.
 Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime);
+/// Toasts appear where the banner of a win stands, so the banner fades out before its time.
+void makeWayForToast(Weak<Group>& banner);
 /// The picture of a big win or a jackpot, in the middle of the screen.
 void initBigWinEfx(Group& layer, Picture picture, Size size);
 

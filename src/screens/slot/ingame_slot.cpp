@@ -23,7 +23,6 @@ constexpr double lineTime = 1000;
 /// The step of the line cycle that ends a spin: the win field is written, and the player leaves or spins again.
 constexpr int closingStep = 2;
 constexpr double bannerTime = 2100;
-constexpr double bannerFadeTime = 200;
 
 }  // namespace
 
@@ -41,9 +40,7 @@ void ingame_SLOT::showBalance(Money balance) {
 }
 
 void ingame_SLOT::makeWayForToast() {
-    if (!winBanner_) return;
-    winBanner_->cancelTweens();
-    winBanner_->tweenAndRemove({.alpha = 0, .time = bannerFadeTime});
+    vemora::makeWayForToast(winBanner_);
 }
 
 void ingame_SLOT::initBackground() {

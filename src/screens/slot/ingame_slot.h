@@ -22,7 +22,7 @@ public:
     ingame_SLOT(App& app, SlotScene& ingame);
 
     void showBalance(Money balance);
-    /// Toasts appear where the banner of a win stands, so it fades out before its time.
+    /// Clears the place of a toast.
     void makeWayForToast();
 
 private:
