@@ -21,6 +21,16 @@ Painting providerTile(const char* name, Ink colour, bool selected) {
 
 /// Riches that grow with the step, 1 to 5; about 110 wide.
 void riches(Canvas& c, int step) {
+    if (step == 5) {
+        // The lobby's gift-code button: its caption lies over the middle and the lower quarter of the frame overhangs
+        // a tile, so the box stands high and the coins beside its lid.
+        halo(c, {0, -14}, 40, ink::gold.alpha(0.6));
+        giftBox(c, {0, -12, 0.76});
+        coin(c, {-43, -25}, 12);
+        ruby(c, {43, -25, 0.3, 14});
+        sparkle(c, {34, -40}, 10);
+        return;
+    }
     halo(c, {}, 52, ink::gold.alpha(0.6));
     if (step == 1) {
         coinStack(c, {-12, 22, 0.5}, 4);
@@ -31,12 +41,8 @@ void riches(Canvas& c, int step) {
         ingot(c, {20, 24, 0.6});
     } else if (step == 3) {
         moneyBag(c, {0, 0, 0.88});
-    } else if (step == 4) {
-        chest(c, {0, 0, 0.92});
     } else {
-        giftBox(c, {0, 0, 0.9});
-        coin(c, {-40, 32}, 13);
-        ruby(c, {39, 32, 0.32, 14});
+        chest(c, {0, 0, 0.92});
     }
     sparkle(c, {34, -28}, 11);
 }
