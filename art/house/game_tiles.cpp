@@ -154,13 +154,15 @@ Painting tile(const Game& game) {
         c.placed({.scale = c.width() / tileSize}, [&] {
             stage(c, box(220, 206, 44).at(0, -14), game.colour, 130);
             c.placed({0, -28}, [&] { game.scene(c); });
-            c.placed({0, 68}, [&] {
-                ribbon(c, 250, 54, game.colour.darker(0.42));
-                title(c, words(game.title, 39, Font::Heavy, 174), game.colour);
+            // The lobby lays a status badge over the foot of a closed game's tile, from 72 to 115 below the middle
+            // at its smaller size: the name stays above it and the subtitle's chip lies wholly under it.
+            c.placed({0, 56}, [&] {
+                ribbon(c, 250, 52, game.colour.darker(0.42));
+                title(c, words(game.title, 38, Font::Heavy, 174), game.colour);
                 if (*game.subtitle == 0) return;
                 const Shape subtitle = words(game.subtitle, 18, Font::Heavy);
-                plate(c, pill(subtitle.bounds().width + 30, 27).at(0, 41), ink::wine, {.rim = 2, .gloss = 0.15});
-                caption(c, subtitle.at(0, 42));
+                plate(c, pill(subtitle.bounds().width + 30, 26).at(0, 42), ink::wine, {.rim = 2, .gloss = 0.15});
+                caption(c, subtitle.at(0, 43));
             });
             sparkle(c, {-92, -100}, 15);
             sparkle(c, {96, 42}, 10);
