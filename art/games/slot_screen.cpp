@@ -8,6 +8,7 @@ namespace vemora::art {
 namespace {
 
 constexpr double reelsY = -22;
+constexpr double pillarX = 565;
 
 void pillar(Canvas& c) {
     const Shape shaft = box(78, 900);
@@ -17,13 +18,21 @@ void pillar(Canvas& c) {
 }
 
 void hall(Canvas& c) {
+    constexpr double pitch = 44;
+    constexpr Ink thread = ink::gold.alpha(0.1);
     c.fill(c.area(), radial({rgb(0xc21f3a), rgb(0x8a0f30), rgb(0x3d0a1e)}));
-    brocade(c, c.area(), 44, ink::gold.alpha(0.1));
+    brocade(c, box(2 * pillarX, c.height()), pitch, thread);
     for (const double side : {-1, 1}) {
+        // Wide screens lay mirror images beside the hall. Beyond the pillars the wall darkens only from top to
+        // bottom, and its lattice is centred on the edge, so that an image and its mirror meet without a seam.
+        const double edge = c.width() / 2;
+        const Shape wall = box(2 * (edge - pillarX), c.height()).at(side * edge, 0);
+        c.fill(wall, down({rgb(0x3d0a1e), rgb(0x5a0c26), rgb(0x3d0a1e)}));
+        brocade(c, wall, pitch, thread);
         for (const double y : {-400, 40, 140, 350}) {
             cloud(c, {.x = side * 665, .y = y, .scale = 0.59}, ink::gold.alpha(0.4));
         }
-        c.placed({.x = side * 565}, [&] { pillar(c); });
+        c.placed({.x = side * pillarX}, [&] { pillar(c); });
         c.stroke(line({{side * 662, -450}, {side * 662, -130}}), ink::deepGold, 2);
         for (const double y : {-235, -105}) lantern(c, {.x = side * 662, .y = y, .scale = 0.72}, 10);
         coinHeap(c, {side * 680, 265}, 150, 60, 16);
@@ -74,7 +83,7 @@ Motif readout(std::string_view title, Ink colour) {
     };
 }
 
-/// The middle stays bare and bright, for the count of free spins in black.
+/// The middle stays bare and bright, for the count of free spins that the screen writes in black 4 below it.
 void spinButton(Canvas& c, bool pressed) {
     const Ink face = pressed ? rgb(0xe8a21c) : rgb(0xffcf33);
     plate(c, box(184, 130, 52), rgb(0xb3121f), {.rim = 4, .gloss = 0, .shadow = 4});
@@ -83,9 +92,9 @@ void spinButton(Canvas& c, bool pressed) {
         const Shape cap = box(158, 104, 40);
         c.outlined(cap, down({ink::orange, face, face.lighter(0.65), face, ink::orange}), ink::umber, 1.5);
         c.innerGlow(cap, rgb(0xb5500c, 0.7), 6);
-        lettering(c, words("QUAY", 38).at(0, -27), down({ink::white, ink::ivory}), rgb(0xa30d1a), 3.2);
-        lettering(c, symbol(U'\uf021', 27).at(0, 30) + star(8, 3.6).at(33, 29).mirrored(), ink::white, rgb(0xa30d1a),
-                  2);
+        lettering(c, words("QUAY", 35).at(0, -30), down({ink::white, ink::ivory}), rgb(0xa30d1a), 3);
+        lettering(c, symbol(U'\uf021', 21).at(0, 35) + star(7, 3.2).at(30, 35).mirrored(), ink::white, rgb(0xa30d1a),
+                  1.8);
     });
 }
 
@@ -95,6 +104,18 @@ Motif autoButton(Ink colour, char32_t code, std::string_view text) {
         lettering(c, symbol(code, 30).at(0, -13), down({ink::white, ink::gold}), colour.darker(0.7), 1.5);
         caption(c, words(text, 18, Font::Narrow, 72).at(0, 21));
     };
+}
+
+/// The field under a history's rows, whose first row starts 174 above the middle: sunk into the popup and darker
+/// than it, so that the rows read, with a fine line of light inside its gold edge.
+void contentField(Canvas& c) {
+    const Shape field = box(c.width() - 12, c.height() - 8, 14).at(0, -2);
+    shadow(c, field, 4);
+    c.fill(field, down({rgb(0x2a0614, 0.9), rgb(0x400a22, 0.84), rgb(0x2a0614, 0.9)}));
+    c.innerGlow(field, ink::black.alpha(0.55), 18);
+    gloss(c, field, 0.05);
+    c.stroke(box(c.width() - 24, c.height() - 20, 9).at(0, -2), ink::paleGold.alpha(0.2), 1.2);
+    goldRim(c, field, 2.5);
 }
 
 void helpButton(Canvas& c) {
@@ -143,9 +164,7 @@ void addSlotScreen(Catalogue& catalogue) {
 
     Sheet& second = catalogue.sheet("img_v3/2slot");
     second.add("slot_mainBg", 1004, 504, reelFrame);
-    // Some popups lay this over their rows, so it must let them show through.
-    second.add("slot_bgContent", 920, 360,
-               [](Canvas& c) { c.outlined(c.area(1, 12), ink::black.alpha(0.25), ink::gold.alpha(0.55), 1.5); });
+    second.add("slot_bgContent", 920, 360, contentField);
 }
 
 }  // namespace vemora::art
