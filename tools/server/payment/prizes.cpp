@@ -1,11 +1,12 @@
 #include "server/payment/prizes.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "server/core/calendar.h"
 #include "server/core/server.h"
 
 namespace vemora::server {
@@ -90,8 +91,7 @@ Answer Prizes::redeem(const Request& request) {
     Value& count = server_.state[historyKey];
     count = count.toInteger().value_or(0) + 1;
     const std::string code = fmt::format("DEMO-{:04}", *count.toInteger());
-    const std::string date =
-        fmt::format("{:%d/%m/%Y %H:%M}", fmt::localtime(static_cast<std::time_t>(server_.now() / 1000)));
+    const std::string date = LocalTime(server_.now()).text();
     const bool isCard = prize->status == Status::delivered;
 
     Value::Array history = account.stored(historyKey).items();
