@@ -58,7 +58,9 @@ TEST(Device, HandsOnlyWebAndSmsAddressesToTheHandlerAndNeverToAShell) {
     const ScopedVariable config("XDG_CONFIG_HOME", system.folder()), configs("XDG_CONFIG_DIRS", system.folder()),
         data("XDG_DATA_HOME", system.folder()), shared("XDG_DATA_DIRS", "/nowhere:" + system.folder().string());
     system.files.write(system.folder() / "mimeapps.list", "[Removed Associations]\nx-scheme-handler/sms=a.desktop;\n");
-    EXPECT_FALSE(device.openUrl(url)) << "No application takes text messages";
+    for (const std::string& message : {url, std::string("SMS:9029")}) {
+        EXPECT_FALSE(device.openUrl(message)) << "No application takes text messages";
+    }
     system.files.write(system.folder() / "mimeapps.list", "[Default Applications]\nx-scheme-handler/sms=b.desktop\n");
     EXPECT_TRUE(device.openUrl(url));
     EXPECT_TRUE(eventually([&] { return system.files.read(handler.string() + ".log") == url + "\n"; }));

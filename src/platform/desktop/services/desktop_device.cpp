@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +43,7 @@ DesktopDevice::DesktopDevice(Files& files) {
 bool DesktopDevice::openUrl(const std::string& url) {
     if (!mayOpenUrl(url)) return false;
     // xdg-open starts whether or not anything takes the address, and few desktops can send a text message.
-    if (url.starts_with("sms:") && !hasSchemeHandler("sms")) return false;
+    if (::strncasecmp(url.c_str(), "sms:", 4) == 0 && !hasSchemeHandler("sms")) return false;
     std::string program = "xdg-open", address = url;
     char* const arguments[] = {program.data(), address.data(), nullptr};
     pid_t child = 0;
