@@ -118,13 +118,34 @@ TEST_F(Widgets, AWebViewFollowsLinksButNeverLeavesTheWeb) {
     EXPECT_TRUE(driver.waitForText("Luật"));
 }
 
+/// A page that holds `tag` this many times, one inside the other.
+std::string nested(std::string_view start, std::string_view tag, int times, std::string_view end = "") {
+    std::string page(start);
+    for (int i = 0; i < times; ++i) page += tag;
+    return page.append(end);
+}
+
+TEST_F(Widgets, AWebViewShowsTablesWithinTables) {
+    system.http.answer = [](const HttpRequest&) { return HttpResponse{200, nested("", "<table><tr><td>", 8, "Luật")}; };
+    stage.add<WebView>(
+        {.size = {600, 400}, .at = {CX, CY}, .url = "http://127.0.0.1/", .onError = [&](const std::string& message) {
+             events.push_back(message);
+         }});
+    driver.step(100);
+    EXPECT_THAT(driver.texts(), ElementsAre("Luật"));
+    EXPECT_THAT(events, testing::IsEmpty());
+}
+
 TEST_F(Widgets, AWebViewReportsWhatItCannotShow) {
-    std::string deep;
-    for (int i = 0; i < 50'000; ++i) deep += "<div>";
-    const std::map<std::string, HttpResponse> site{{"http://127.0.0.1/deep", {200, deep}},
-                                                   {"http://127.0.0.1/gone", {404}},
-                                                   {"http://127.0.0.1/down", {}},
-                                                   {"file:///etc/passwd", {200, "root"}}};
+    const std::map<std::string, HttpResponse> site{
+        {"http://127.0.0.1/deep", {200, nested("", "<div>", 50'000)}},
+        // Each table within a table doubles the time that the layout takes.
+        {"http://127.0.0.1/tables", {200, nested("", "<table><tr><td>", 30)}},
+        {"http://127.0.0.1/styled", {200, nested("<style>div { display: table }</style>", "<div>", 30)}},
+        {"http://127.0.0.1/drawing", {200, nested("<svg>", "<td>", 50'000)}},
+        {"http://127.0.0.1/gone", {404}},
+        {"http://127.0.0.1/down", {}},
+        {"file:///etc/passwd", {200, "root"}}};
     system.http.answer = [&](const HttpRequest& request) { return site.at(request.url); };
     for (const auto& [url, response] : site) {
         stage.add<WebView>({.size = {600, 400}, .url = url, .onError = [&](const std::string& message) {

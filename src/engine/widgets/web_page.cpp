@@ -24,6 +24,8 @@ constexpr double zoom = 1.5;
 constexpr std::size_t maxResources = 32;
 constexpr std::size_t maxPageBytes = 512 * 1024;
 constexpr int maxNesting = 120;
+/// The layout library's time doubles with each table inside a table, whether the markup or a style sheet makes it.
+constexpr int maxTableNesting = 8;
 
 // Light letters, since a page without a background of its own lies on the game's dark plates.
 constexpr const char* defaultStyle = R"(
@@ -54,6 +56,22 @@ int toCss(double length) {
     return static_cast<int>(std::clamp(std::round(length / zoom), -1e6, 1e6));
 }
 
+/// Walks the elements, the tables that the library adds around lone cells included, without recursing.
+bool nestsTablesTooDeeply(const litehtml::element::ptr& root) {
+    std::vector<std::pair<litehtml::element::ptr, int>> waiting{{root, 0}};
+    while (!waiting.empty()) {
+        auto [element, tables] = std::move(waiting.back());
+        waiting.pop_back();
+        const auto display = element->get_display();
+        if (display == litehtml::display_table || display == litehtml::display_inline_table) ++tables;
+        if (tables > maxTableNesting) return true;
+        for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+            waiting.emplace_back(element->get_child(static_cast<int>(i)), tables);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 /// What the layout library draws on. One lives for one layout.
@@ -62,14 +80,18 @@ public:
     Renderer(WebPage& page, Group& target, Size view) : page_(page), target_(target), view_(view), base_(page.url_) {
         context_.load_master_stylesheet(defaultStyle);
         document_ = litehtml::document::createFromUTF8(page.html_.c_str(), this, &context_);
+        isLaidOut = !nestsTablesTooDeeply(document_->root());
+        if (!isLaidOut) return;
         document_->render(toCss(view.width));
         document_->draw(0, 0, 0, nullptr);
     }
     virtual ~Renderer() = default;
 
     std::vector<std::string> wanted;
+    bool isLaidOut = false;
 
     std::optional<std::string> click(Vec2 point) {
+        if (!isLaidOut) return std::nullopt;
         const int x = toCss(point.x);
         const int y = toCss(point.y);
         litehtml::position::vector changed;
@@ -234,16 +256,21 @@ bool WebPage::isManageable(std::string_view html) {
                                                                "p",  "li", "dt",  "dd",    "tr",   "td",   "th"};
     if (html.size() > maxPageBytes) return false;
 
+    // Inside a drawing or a formula, HTML's rules for closing do not hold, and those elements may nest too.
+    const auto isForeign = [](std::string_view name) { return name == "svg" || name == "math"; };
     std::vector<std::string_view> open;
+    int openForeign = 0;
     for (auto at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
         const bool isClosing = html.substr(at).starts_with("</");
         auto name = html.substr(at + 1 + isClosing, 32);
         name = name.substr(0, name.find_first_of(" \t\r\n/>"));
-        if (name.empty() || name.front() == '!' || std::ranges::find(closeThemselves, name) != closeThemselves.end())
-            continue;
+        const bool closesItself = openForeign == 0 && std::ranges::find(closeThemselves, name) != closeThemselves.end();
+        if (name.empty() || name.front() == '!' || closesItself) continue;
         if (!isClosing) {
             open.push_back(name);
+            openForeign += isForeign(name);
         } else if (const auto match = std::find(open.rbegin(), open.rend(), name); match != open.rend()) {
+            openForeign -= isForeign(*match);
             open.erase(std::next(match).base());
         }
         if (open.size() > maxNesting) return false;
@@ -251,8 +278,9 @@ bool WebPage::isManageable(std::string_view html) {
     return true;
 }
 
-std::vector<std::string> WebPage::layOut(Group& target, Size view) {
+std::optional<std::vector<std::string>> WebPage::layOut(Group& target, Size view) {
     renderer_ = std::make_unique<Renderer>(*this, target, view);
+    if (!renderer_->isLaidOut) return std::nullopt;
     return std::move(renderer_->wanted);
 }
 

@@ -22,7 +22,8 @@ public:
     static bool isManageable(std::string_view html);
 
     /// Fills `target`, and gives the addresses of the style sheets and images that it has not asked for before.
-    std::vector<std::string> layOut(Group& target, Size view);
+    /// Nothing when the page, with the style sheets that it has so far, nests tables too deeply to be laid out in time.
+    std::optional<std::vector<std::string>> layOut(Group& target, Size view);
     void provide(const std::string& url, std::string content);
     /// The address of the link at a point of the target.
     std::optional<std::string> linkAt(Vec2 point);

@@ -11,6 +11,8 @@
 namespace vemora {
 namespace {
 
+constexpr const char* tooLarge = "Trang này quá lớn để hiển thị.";
+
 bool isWebAddress(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
@@ -42,7 +44,7 @@ void WebView::load(const std::string& url) {
     fetch(url, [this, url](const HttpResponse& response) {
         if (response.isNetworkError()) return fail("Không thể kết nối tới trang này.");
         if (!response.isSuccess()) return fail(fmt::format("Không thể tải trang (HTTP {}).", response.status));
-        if (!WebPage::isManageable(response.body)) return fail("Trang này quá lớn để hiển thị.");
+        if (!WebPage::isManageable(response.body)) return fail(tooLarge);
         page_ = std::make_unique<WebPage>(url, utf8::repair(response.body));
         layOut();
         scroll_.scrollToStart();
@@ -62,7 +64,13 @@ void WebView::fail(const std::string& message) const {
 
 void WebView::layOut() {
     scroll_.content().clear();
-    for (const auto& url : page_->layOut(scroll_.content(), options_.size)) {
+    const auto wanted = page_->layOut(scroll_.content(), options_.size);
+    if (!wanted) {
+        ++visit_;  // The page is given up: what it asked for is not wanted any more.
+        page_.reset();
+        return fail(tooLarge);
+    }
+    for (const auto& url : *wanted) {
         if (!isWebAddress(url)) continue;
         fetch(url, [this, url](const HttpResponse& response) {
             if (!response.isSuccess()) return;
