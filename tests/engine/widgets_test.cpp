@@ -118,15 +118,17 @@ TEST_F(Widgets, AWebViewFollowsLinksButNeverLeavesTheWeb) {
     EXPECT_TRUE(driver.waitForText("Luật"));
 }
 
-/// A page that holds `tag` this many times, one inside the other.
-std::string nested(std::string_view start, std::string_view tag, int times, std::string_view end = "") {
+/// `start`, then `part` this many times, then `end`.
+std::string repeated(std::string_view start, std::string_view part, int times, std::string_view end = "") {
     std::string page(start);
-    for (int i = 0; i < times; ++i) page += tag;
+    for (int i = 0; i < times; ++i) page += part;
     return page.append(end);
 }
 
 TEST_F(Widgets, AWebViewShowsTablesWithinTables) {
-    system.http.answer = [](const HttpRequest&) { return HttpResponse{200, nested("", "<table><tr><td>", 8, "Luật")}; };
+    system.http.answer = [](const HttpRequest&) {
+        return HttpResponse{200, repeated("", "<table><tr><td>", 8, "Luật")};
+    };
     stage.add<WebView>(
         {.size = {600, 400}, .at = {CX, CY}, .url = "http://127.0.0.1/", .onError = [&](const std::string& message) {
              events.push_back(message);
@@ -137,16 +139,23 @@ TEST_F(Widgets, AWebViewShowsTablesWithinTables) {
 }
 
 TEST_F(Widgets, AWebViewReportsWhatItCannotShow) {
+    const std::string rules = repeated("", ".a b { color: red }", 5000);
+    const std::string elements = repeated("", "<b>x</b>", 5000);
     const std::map<std::string, HttpResponse> site{
-        {"http://127.0.0.1/deep", {200, nested("", "<div>", 50'000)}},
+        {"http://127.0.0.1/deep", {200, repeated("", "<div>", 50'000)}},
         // Each table within a table doubles the time that the layout takes.
-        {"http://127.0.0.1/tables", {200, nested("", "<table><tr><td>", 30)}},
-        {"http://127.0.0.1/styled", {200, nested("<style>div { display: table }</style>", "<div>", 30)}},
-        {"http://127.0.0.1/drawing", {200, nested("<svg>", "<td>", 50'000)}},
+        {"http://127.0.0.1/tables", {200, repeated("", "<table><tr><td>", 30)}},
+        {"http://127.0.0.1/styled", {200, repeated("<style>div { display: table }</style>", "<div>", 30)}},
+        {"http://127.0.0.1/drawing", {200, repeated("<svg>", "<td>", 50'000)}},
+        // Each rule is tried on each element.
+        {"http://127.0.0.1/busy", {200, "<style>" + rules + "</style>" + elements}},
+        {"http://127.0.0.1/linked", {200, R"(<link rel="stylesheet" href="/busy.css">)" + elements}},
         {"http://127.0.0.1/gone", {404}},
         {"http://127.0.0.1/down", {}},
         {"file:///etc/passwd", {200, "root"}}};
-    system.http.answer = [&](const HttpRequest& request) { return site.at(request.url); };
+    system.http.answer = [&](const HttpRequest& request) {
+        return request.url.ends_with(".css") ? HttpResponse{200, rules} : site.at(request.url);
+    };
     for (const auto& [url, response] : site) {
         stage.add<WebView>({.size = {600, 400}, .url = url, .onError = [&](const std::string& message) {
                                 events.push_back(message);

@@ -26,6 +26,8 @@ constexpr std::size_t maxPageBytes = 512 * 1024;
 constexpr int maxNesting = 120;
 /// The layout library's time doubles with each table inside a table, whether the markup or a style sheet makes it.
 constexpr int maxTableNesting = 8;
+/// The library tries every style rule on every element; beyond this many tries the frame would wait for seconds.
+constexpr std::int64_t maxRuleTries = 4'000'000;
 
 // Light letters, since a page without a background of its own lies on the game's dark plates.
 constexpr const char* defaultStyle = R"(
@@ -200,6 +202,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         if (std::ranges::find(imported_, url) != imported_.end()) return;
         imported_.push_back(url);
+        page_.sheets_.insert(resolve(url));
         text = resource(url);
     }
 
@@ -279,6 +282,11 @@ bool WebPage::isManageable(std::string_view html) {
 }
 
 std::optional<std::vector<std::string>> WebPage::layOut(Group& target, Size view) {
+    // Elements and rules are counted roughly, by their brackets.
+    std::int64_t rules = std::ranges::count(html_, '{');
+    for (const auto& sheet : sheets_) rules += std::ranges::count(resources_[sheet], '{');
+    if (std::ranges::count(html_, '<') * rules > maxRuleTries) return std::nullopt;
+
     renderer_ = std::make_unique<Renderer>(*this, target, view);
     if (!renderer_->isLaidOut) return std::nullopt;
     return std::move(renderer_->wanted);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     static bool isManageable(std::string_view html);
 
     /// Fills `target`, and gives the addresses of the style sheets and images that it has not asked for before.
-    /// Nothing when the page, with the style sheets that it has so far, nests tables too deeply to be laid out in time.
+    /// Nothing when the page, with the style sheets that it has so far, nests tables too deeply or has too many style
+    /// rules for its elements to be laid out in time.
     std::optional<std::vector<std::string>> layOut(Group& target, Size view);
     void provide(const std::string& url, std::string content);
     /// The address of the link at a point of the target.
@@ -34,6 +36,7 @@ private:
     std::string url_;
     std::string html_;
     std::map<std::string, std::string> resources_;
+    std::set<std::string> sheets_;  ///< The addresses among them that hold style sheets.
     std::unique_ptr<Renderer> renderer_;
 };
 
