@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -28,6 +29,8 @@ constexpr int maxNesting = 120;
 constexpr int maxTableNesting = 8;
 /// The library tries every style rule on every element; beyond this many tries the frame would wait for seconds.
 constexpr std::int64_t maxRuleTries = 4'000'000;
+/// A selector within a selector, as in ":not(:not(a))", costs the library memory and stack by the square of the depth.
+constexpr int maxBracketNesting = 32;
 
 // Light letters, since a page without a background of its own lies on the game's dark plates.
 constexpr const char* defaultStyle = R"(
@@ -56,6 +59,25 @@ Box boxOf(const litehtml::position& position) {
 
 int toCss(double length) {
     return static_cast<int>(std::clamp(std::round(length / zoom), -1e6, 1e6));
+}
+
+bool nestsBracketsTooDeeply(std::string_view css) {
+    int depth = 0;
+    for (const char letter : css) {
+        depth = std::max(depth + (letter == '(') - (letter == ')'), 0);
+        if (depth > maxBracketNesting) return true;
+    }
+    return false;
+}
+
+/// Looks into the page's style elements only, since brackets in its text mean nothing.
+bool stylesNestTooDeeply(std::string_view html) {
+    std::string lower(html);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    for (auto start = lower.find("<style"); start != std::string::npos; start = lower.find("<style", start + 1)) {
+        if (nestsBracketsTooDeeply(html.substr(start, lower.find("</style", start) - start))) return true;
+    }
+    return false;
 }
 
 /// Walks the elements, the tables that the library adds around lone cells included, without recursing.
@@ -284,8 +306,12 @@ bool WebPage::isManageable(std::string_view html) {
 std::optional<std::vector<std::string>> WebPage::layOut(Group& target, Size view) {
     // Elements and rules are counted roughly, by their brackets.
     std::int64_t rules = std::ranges::count(html_, '{');
-    for (const auto& sheet : sheets_) rules += std::ranges::count(resources_[sheet], '{');
-    if (std::ranges::count(html_, '<') * rules > maxRuleTries) return std::nullopt;
+    bool isTooDeep = stylesNestTooDeeply(html_);
+    for (const auto& sheet : sheets_) {
+        rules += std::ranges::count(resources_[sheet], '{');
+        isTooDeep = isTooDeep || nestsBracketsTooDeeply(resources_[sheet]);
+    }
+    if (isTooDeep || std::ranges::count(html_, '<') * rules > maxRuleTries) return std::nullopt;
 
     renderer_ = std::make_unique<Renderer>(*this, target, view);
     if (!renderer_->isLaidOut) return std::nullopt;

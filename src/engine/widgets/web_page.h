@@ -23,8 +23,8 @@ public:
     static bool isManageable(std::string_view html);
 
     /// Fills `target`, and gives the addresses of the style sheets and images that it has not asked for before.
-    /// Nothing when the page, with the style sheets that it has so far, nests tables too deeply or has too many style
-    /// rules for its elements to be laid out in time.
+    /// Nothing when the page, with the style sheets that it has so far, nests tables or selectors too deeply, or has
+    /// too many style rules for its elements, to be laid out in time.
     std::optional<std::vector<std::string>> layOut(Group& target, Size view);
     void provide(const std::string& url, std::string content);
     /// The address of the link at a point of the target.
