@@ -29,6 +29,8 @@ constexpr int maxNesting = 120;
 constexpr int maxTableNesting = 8;
 /// The library tries every style rule on every element; beyond this many tries the frame would wait for seconds.
 constexpr std::int64_t maxRuleTries = 4'000'000;
+/// Each float is placed against those placed before it.
+constexpr int maxFloats = 1000;
 /// A selector within a selector, as in ":not(:not(a))", costs the library memory and stack by the square of the depth.
 constexpr int maxBracketNesting = 32;
 
@@ -81,14 +83,16 @@ bool stylesNestTooDeeply(std::string_view html) {
 }
 
 /// Walks the elements, the tables that the library adds around lone cells included, without recursing.
-bool nestsTablesTooDeeply(const litehtml::element::ptr& root) {
+bool costsTooMuchToLayOut(const litehtml::element::ptr& root) {
+    int floats = 0;
     std::vector<std::pair<litehtml::element::ptr, int>> waiting{{root, 0}};
     while (!waiting.empty()) {
         auto [element, tables] = std::move(waiting.back());
         waiting.pop_back();
         const auto display = element->get_display();
         if (display == litehtml::display_table || display == litehtml::display_inline_table) ++tables;
-        if (tables > maxTableNesting) return true;
+        floats += element->get_float() != litehtml::float_none;
+        if (tables > maxTableNesting || floats > maxFloats) return true;
         for (std::size_t i = 0; i < element->get_children_count(); ++i) {
             waiting.emplace_back(element->get_child(static_cast<int>(i)), tables);
         }
@@ -104,7 +108,7 @@ public:
     Renderer(WebPage& page, Group& target, Size view) : page_(page), target_(target), view_(view), base_(page.url_) {
         context_.load_master_stylesheet(defaultStyle);
         document_ = litehtml::document::createFromUTF8(page.html_.c_str(), this, &context_);
-        isLaidOut = !nestsTablesTooDeeply(document_->root());
+        isLaidOut = !costsTooMuchToLayOut(document_->root());
         if (!isLaidOut) return;
         document_->render(toCss(view.width));
         document_->draw(0, 0, 0, nullptr);

@@ -24,7 +24,7 @@ public:
 
     /// Fills `target`, and gives the addresses of the style sheets and images that it has not asked for before.
     /// Nothing when the page, with the style sheets that it has so far, nests tables or selectors too deeply, or has
-    /// too many style rules for its elements, to be laid out in time.
+    /// too many floats, or too many style rules for its elements, to be laid out in time.
     std::optional<std::vector<std::string>> layOut(Group& target, Size view);
     void provide(const std::string& url, std::string content);
     /// The address of the link at a point of the target.
