@@ -150,6 +150,7 @@ TEST_F(Widgets, AWebViewReportsWhatItCannotShow) {
         // Each rule is tried on each element.
         {"http://127.0.0.1/busy", {200, "<style>" + rules + "</style>" + elements}},
         {"http://127.0.0.1/linked", {200, R"(<link rel="stylesheet" href="/busy.css">)" + elements}},
+        {"http://127.0.0.1/columns", {200, "<table><tr><td colspan=100000000>x"}},
         {"http://127.0.0.1/floats", {200, repeated("", R"(<b style="float: left">x</b>)", 5000)}},
         {"http://127.0.0.1/selector",
          {200, repeated("<style>", ":not(", 1000, "a") + repeated("", ")", 1000, "{ color: red }</style><a>x</a>")}},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -31,6 +32,8 @@ constexpr int maxTableNesting = 8;
 constexpr std::int64_t maxRuleTries = 4'000'000;
 /// Each float is placed against those placed before it.
 constexpr int maxFloats = 1000;
+/// The layout library makes room for every column that a cell claims to span.
+constexpr std::int64_t maxColumnSpan = 1000;
 /// A selector within a selector, as in ":not(:not(a))", costs the library memory and stack by the square of the depth.
 constexpr int maxBracketNesting = 32;
 
@@ -72,12 +75,31 @@ bool nestsBracketsTooDeeply(std::string_view css) {
     return false;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
 /// Looks into the page's style elements only, since brackets in its text mean nothing.
 bool stylesNestTooDeeply(std::string_view html) {
-    std::string lower(html);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string lower = lowerCase(html);
     for (auto start = lower.find("<style"); start != std::string::npos; start = lower.find("<style", start + 1)) {
         if (nestsBracketsTooDeeply(html.substr(start, lower.find("</style", start) - start))) return true;
+    }
+    return false;
+}
+
+/// Roughly: a number after the name of the attribute and a "=" is taken for its value.
+bool spansTooManyColumns(std::string_view html) {
+    const std::string lower = lowerCase(html);
+    constexpr std::string_view name = "colspan";
+    for (auto at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
+        std::string_view value = std::string_view(lower).substr(at + name.size());
+        value.remove_prefix(std::min(value.find_first_not_of(" \t\r\n=\"'"), value.size()));
+        std::int64_t span = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), span);
+        if (error == std::errc::result_out_of_range || span > maxColumnSpan) return true;
     }
     return false;
 }
@@ -283,7 +305,7 @@ WebPage::~WebPage() = default;
 bool WebPage::isManageable(std::string_view html) {
     constexpr std::array<std::string_view, 14> closeThemselves{"br", "hr", "img", "input", "link", "meta", "col",
                                                                "p",  "li", "dt",  "dd",    "tr",   "td",   "th"};
-    if (html.size() > maxPageBytes) return false;
+    if (html.size() > maxPageBytes || spansTooManyColumns(html)) return false;
 
     // Inside a drawing or a formula, HTML's rules for closing do not hold, and those elements may nest too.
     const auto isForeign = [](std::string_view name) { return name == "svg" || name == "math"; };

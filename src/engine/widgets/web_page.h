@@ -19,7 +19,7 @@ public:
     WebPage(std::string url, std::string html);
     ~WebPage();
 
-    /// False for a page that is too large or nests too deep to be laid out safely.
+    /// False for a page that is too large, nests too deep or spans too many table columns to be laid out safely.
     static bool isManageable(std::string_view html);
 
     /// Fills `target`, and gives the addresses of the style sheets and images that it has not asked for before.
