@@ -5,6 +5,8 @@
 #include "engine/widgets/switch.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/web_view.h"
+#include "platform/desktop/desktop_files.h"
+#include "platform/desktop/image_codec.h"
 
 namespace vemora {
 namespace {
@@ -136,6 +138,21 @@ TEST_F(Widgets, AWebViewShowsTablesWithinTables) {
     driver.step(100);
     EXPECT_THAT(driver.texts(), ElementsAre("Luật"));
     EXPECT_THAT(events, testing::IsEmpty());
+}
+
+TEST_F(Widgets, AWebViewShowsPicturesOnlyUpToAFewScreensFull) {
+    const TemporaryFolder folder;
+    const Bitmap large{2048, 2048, std::vector<Rgba>(2048 * 2048, Rgba{200, 40, 60, 255})};
+    ASSERT_TRUE(savePng(large, folder.path() / "large.png"));
+    const std::string png = readFile(folder.path() / "large.png").value();
+    std::string page;
+    for (int i = 0; i < 5; ++i) page += "<img width=40 height=40 src=\"" + std::to_string(i) + ".png\">";
+    system.http.answer = [&](const HttpRequest& request) {
+        return HttpResponse{200, request.url.ends_with(".png") ? png : page};
+    };
+    stage.add<WebView>({.size = {600, 400}, .at = {CX, CY}, .url = "http://127.0.0.1/"});
+    driver.step(100);
+    EXPECT_EQ(driver.images().size(), 3u);
 }
 
 TEST_F(Widgets, AWebViewReportsWhatItCannotShow) {

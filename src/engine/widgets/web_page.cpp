@@ -32,6 +32,8 @@ constexpr int maxTableNesting = 8;
 constexpr std::int64_t maxRuleTries = 4'000'000;
 /// Each float is placed against those placed before it.
 constexpr int maxFloats = 1000;
+/// A small file can unpack to a picture of 8192 by 8192; pictures beyond this many pixels stay blank.
+constexpr double maxPicturePixels = 16e6;
 /// The layout library makes room for every column that a cell claims to span.
 constexpr std::int64_t maxColumnSpan = 1000;
 /// A selector within a selector, as in ":not(:not(a))", costs the library memory and stack by the square of the depth.
@@ -173,12 +175,17 @@ private:
         return {};
     }
 
+    /// Each picture is decoded once for the page, as soon as it has arrived.
     const Picture& picture(const std::string& reference) {
-        const auto [entry, isNew] = pictures_.try_emplace(reference);
-        if (!isNew) return entry->second;
-        const auto bitmap = target_.engine().platform().canvas.decodeImage(resource(reference));
-        if (bitmap) entry->second = target_.engine().pictures().fromBitmap(*bitmap, reference);
-        return entry->second;
+        if (const auto found = page_.pictures_.find(reference); found != page_.pictures_.end()) return found->second;
+        const std::string_view bytes = resource(reference);
+        if (bytes.empty()) return notYet_;
+        Picture& made = page_.pictures_[reference];
+        const auto bitmap = target_.engine().platform().canvas.decodeImage(bytes);
+        if (!bitmap) return made;
+        page_.picturePixels_ += static_cast<double>(bitmap->width) * bitmap->height;
+        if (page_.picturePixels_ <= maxPicturePixels) made = target_.engine().pictures().fromBitmap(*bitmap, reference);
+        return made;
     }
 
     void fill(const Box& box, Color color, double cornerRadius = 0) {
@@ -290,7 +297,7 @@ private:
     Size view_;
     std::string base_;
     std::deque<Face> faces_;
-    std::map<std::string, Picture> pictures_;
+    const Picture notYet_;
     std::vector<std::string> imported_;
     std::optional<std::string> clicked_;
     litehtml::context context_;

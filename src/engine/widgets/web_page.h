@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "engine/picture.h"
 
 namespace vemora {
 
@@ -37,6 +38,8 @@ private:
     std::string html_;
     std::map<std::string, std::string> resources_;
     std::set<std::string> sheets_;  ///< The addresses among them that hold style sheets.
+    std::map<std::string, Picture> pictures_;
+    double picturePixels_ = 0;
     std::unique_ptr<Renderer> renderer_;
 };
 
