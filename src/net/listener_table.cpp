@@ -20,7 +20,10 @@ bool ListenerTable::has(Topic topic) const {
 }
 
 void ListenerTable::deliver(Topic topic, const Message& message) const {
-    if (const auto slot = find(topic)) slot->receive(message);
+    const auto slot = find(topic);
+    if (!slot) return;
+    ++deliveries_;
+    slot->receive(message);
 }
 
 std::size_t ListenerTable::liveCount() const {

@@ -17,6 +17,8 @@ public:
     /// Calls the topic's listener, if any, which may itself add and cancel registrations.
     void deliver(Topic topic, const Message& message) const;
     std::size_t liveCount() const;
+    /// How many messages a listener has taken so far.
+    std::size_t deliveries() const { return deliveries_; }
 
 private:
     struct Slot;
@@ -24,6 +26,7 @@ private:
     std::shared_ptr<Slot> find(Topic topic) const;
 
     std::vector<std::shared_ptr<Slot>> slots_;
+    mutable std::size_t deliveries_ = 0;
 };
 
 }  // namespace vemora::net

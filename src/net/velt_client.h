@@ -57,6 +57,7 @@ public:
         return addListener(listener, std::move(handler));
     }
     std::size_t listenerCount() const { return listeners_.liveCount(); }
+    std::size_t deliveryCount() const { return listeners_.deliveries(); }
 
     /// The game whose notifications are delivered from now on. It stays current after its table is left.
     void setCurrentGame(GameKey game) { currentGame_ = game; }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double cutChance = 0.004;
 constexpr double disturbanceChance = 0.09;
+constexpr double loginDisturbanceChance = 0.5;  // Logins are few.
 constexpr double damageChance = 0.15;
 constexpr int longestDelay = 12'000;
 constexpr int longestOutage = 20'000;
@@ -17,7 +18,8 @@ constexpr int longestOutage = 20'000;
 /// A damaged copy of these only ends the session, and the visit with it.
 bool endsSession(const server::Message& message) {
     using enum server::RequestCode;
-    return message.answers(AUTH) || message.answers(SIGNOUT) || message.answers(SEND_KEEP_ALIVE);
+    return message.answers(AUTH) || message.answers(SIGNOUT) || message.answers(SEND_KEEP_ALIVE) ||
+           message.notifies(net::NotifyCode::NOTIFY_SESSION_EXPIRED);
 }
 
 }  // namespace
@@ -31,41 +33,73 @@ Line::~Line() {
     server_.network.filter = nullptr;
 }
 
+void Line::forgetRecent() {
+    recent_.clear();
+    damaged_.clear();
+}
+
 void Line::stir() {
     if (trouble != Trouble::none && random_.chance(cutChance)) cut();
-    if (trouble != Trouble::hostile) return;
+    if (trouble != Trouble::hostile) return damaged_.clear();
+    for (const server::Message& message : std::exchange(damaged_, {})) deliver(message);
     for (int frames = random_.between(0, 10); frames > 0; --frames) replay();
 }
 
 bool Line::pass(server::Message& message) {
+    const bool isLogin = message.answers(server::RequestCode::AUTH);
+    // A stalled line passes nothing until the client has connected and logged in again.
+    if (isStalled_ && !isLogin) return false;
+    isStalled_ = false;
+
     const Kind kind{message.isAnswer, message.code, message.payload["type"].toInteger().value_or(0)};
     if (message.result == server::ResultCode::SUCCESS) seen_[kind] = recent_[kind] = message;
 
-    if (trouble == Trouble::hostile && random_.chance(damageChance)) damage(message);
-    if (trouble == Trouble::unreliable && message.isAnswer && random_.chance(disturbanceChance))
-        return disturb(message);
+    if (trouble == Trouble::hostile && random_.chance(damageChance)) {
+        damage(message);
+        damaged_.push_back(message);
+        return false;
+    }
+    const double disturbance = isLogin ? loginDisturbanceChance : disturbanceChance;
+    if (trouble == Trouble::unreliable && message.isAnswer && random_.chance(disturbance) && !disturb(message))
+        return false;
+    if (givesBalances(message)) lossesAtBalances_ = losses_;
     return true;
+}
+
+bool Line::givesBalances(const server::Message& message) const {
+    if (!message.answers(server::RequestCode::GET_USER_INFO) || message.result != server::ResultCode::SUCCESS)
+        return false;
+    const auto user = Value::parse(message.payload["user"].toString().value_or(""));
+    return user && (*user)["id"].toInteger() == client_.app.player.userId;
 }
 
 bool Line::disturb(const server::Message& answer) {
     ++disturbedAnswers;
-    // The login wait has no time-out of its own, by design: that one answer is never withheld.
-    const int roll = answer.answers(server::RequestCode::AUTH) ? 0 : random_.between(0, 2);
+    const int roll = random_.between(0, 2);
     const bool isDoubled = roll == 0, isDelayed = roll == 1;
     if (isDoubled) sendLater(answer, random_.between(0, 300));
     if (isDelayed) sendLater(answer, random_.between(0, longestDelay));
+    // The login wait has no time-out of its own: a login answer lost on a line that still answers keep-alives is
+    // waited for as long as the line lasts. So that answer goes missing only with a line that falls silent.
+    if (roll == 2) ++losses_;
+    if (roll == 2 && answer.answers(server::RequestCode::AUTH)) {
+        ++withheldLogins;
+        isStalled_ = true;
+    }
     return isDoubled;
 }
 
 void Line::sendLater(const server::Message& message, server::Millis delay) {
     timers_ += server_.timers.after(delay, [this, bytes = message.bytes(), cutsBefore = cuts] {
         const server::Account* account = server_.accounts.find(client_.app.player.userId);
-        if (account && cuts == cutsBefore) server_.network.inject(*account, bytes);
+        if (!account || cuts != cutsBefore || isStalled_) return;
+        ++losses_;
+        server_.network.inject(*account, bytes);
     });
 }
 
 void Line::damage(server::Message& message) {
-    ++hostileFrames;
+    ++damagedFrames;
     do {
         message.payload = mutated(message.payload, random_);
     } while (random_.chance(0.4));
@@ -78,11 +112,19 @@ void Line::replay() {
         std::next(samples.begin(), random_.between(0, static_cast<int>(samples.size()) - 1))->second;
     if (endsSession(message) && random_.chance(0.95)) return;
     damage(message);
-    client_.app.client.receivedData(message.bytes());
+    deliver(message);
+}
+
+void Line::deliver(const server::Message& message) {
+    net::VeltClient& client = client_.app.client;
+    const std::size_t before = client.deliveryCount();
+    client.receivedData(message.bytes());
+    if (client.deliveryCount() > before) ++hostileFrames;
 }
 
 void Line::cut() {
     ++cuts;
+    ++losses_;
     server_.network.cutAll();
     if (random_.chance(0.7)) return;
     server_.network.refusesConnections = true;

@@ -27,13 +27,17 @@ public:
     /// Call it between inputs.
     void stir();
     /// Replays favour the frames that come from now on, for which somebody is likely to be listening.
-    void forgetRecent() { recent_.clear(); }
+    void forgetRecent();
+    /// Nothing has been lost, or has come late, since the server last told the client its balances.
+    bool hasKeptBalances() const { return losses_ == lossesAtBalances_; }
 
     Trouble trouble = Trouble::none;
 
     int cuts = 0;
     int disturbedAnswers = 0;
-    int hostileFrames = 0;
+    int withheldLogins = 0;
+    int damagedFrames = 0;
+    int hostileFrames = 0;  ///< Damaged frames that a listener took.
 
 private:
     /// Whether it is an answer, its code and its `type`.
@@ -41,9 +45,11 @@ private:
     using Samples = std::map<Kind, server::Message>;
 
     bool pass(server::Message& message);
+    bool givesBalances(const server::Message& message) const;
     bool disturb(const server::Message& answer);
     void sendLater(const server::Message& message, server::Millis delay);
     void damage(server::Message& message);
+    void deliver(const server::Message& message);
     void replay();
     void cut();
 
@@ -52,6 +58,10 @@ private:
     Random& random_;
     Samples seen_;
     Samples recent_;
+    std::vector<server::Message> damaged_;  ///< Held back until the next stir, to learn whether anybody takes them.
+    bool isStalled_ = false;
+    int losses_ = 0;  ///< Cuts, and answers that came late, twice or never.
+    int lossesAtBalances_ = 0;
     Scope timers_;
 };
 

@@ -45,7 +45,9 @@ Tour::Tour()
       length_(setting("VEMORA_SOAK_LENGTH")),
       random_(setting("VEMORA_SOAK_SEED")) {
     counting_ = server.matchFinished.connect([this](const server::MatchResult& result) {
-        if (result.account.id == app.player.userId && isAtTable()) ++matches_[result.zoneId];
+        if (result.account.id != app.player.userId) return;
+        isSettled_ = true;
+        if (isAtTable()) ++matches_[result.zoneId];
     });
 }
 
@@ -62,6 +64,8 @@ void Tour::run(Trouble trouble) {
     // Two listeners start at first use and last: the store's, and that for headlines.
     openOverlay(routes::topup_iap);
     app.currentScreen()->overlayEnded();
+    // Only the first lobby asks for the headlines, and listens for them while it lasts.
+    open(routes::main_game);
     walkHome();
     checkLobby();
 
@@ -73,12 +77,8 @@ void Tour::run(Trouble trouble) {
         line_.forgetRecent();
         stop.visit();
         line_.trouble = Trouble::none;
-        if (trouble == Trouble::hostile) {
-            startAgain();
-        } else {
-            walkHome();
-            checkLobby();
-        }
+        trouble == Trouble::hostile ? startAgain() : walkHome();
+        checkLobby();
         ASSERT_THAT(system.log.takeErrors(), testing::IsEmpty());
         if (HasFailure()) return;
     }
@@ -150,6 +150,7 @@ void Tour::playAtTable(const server::Zone& zone) {
 void Tour::sitDown(const server::Zone& zone) {
     line_.trouble = Trouble::none;
     if (scene() != routes::main_game.name) trouble_ == Trouble::hostile ? startAgain() : walkHome();
+    topUp();
     if (HasFailure()) return;
     server.module<server::Rooms>().company = {.bots = random_.between(1, 8), .botOwns = random_.chance(0.6)};
 
@@ -195,7 +196,9 @@ void Tour::afterInput(int haste) {
 
 void Tour::printTotals() const {
     fmt::print("total inputs {}\ntotal cuts {}\n", monkey_.inputs(), line_.cuts);
-    fmt::print("total disturbed-answers {}\ntotal hostile-frames {}\n", line_.disturbedAnswers, line_.hostileFrames);
+    fmt::print("total disturbed-answers {}\ntotal withheld-logins {}\n", line_.disturbedAnswers, line_.withheldLogins);
+    fmt::print("total damaged-frames {}\ntotal hostile-frames {}\n", line_.damagedFrames, line_.hostileFrames);
+    fmt::print("total balances-as-found {}\ntotal balances-asked-again {}\n", balancesAsFound_, balancesAsked_);
     for (const auto& [zoneId, count] : matches_) {
         const server::Zone& zone = *server::findZone(zoneId);
         const char* sum = zone.category == server::Category::Slot ? "spins" : "matches";

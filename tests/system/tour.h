@@ -28,7 +28,8 @@ private:
         std::function<void()> visit;
     };
     struct Level {
-        std::size_t nodes, timers, listeners;
+        std::string pictures;
+        std::size_t nodes, timers, listeners, clientListeners;
         bool operator==(const Level&) const = default;
     };
 
@@ -48,7 +49,11 @@ private:
     void tapOutside();
     /// After a hostile server, what the client believes is beyond repair: it starts again.
     void startAgain();
+    /// Back in the lobby: its balances are the server's, and nodes, timers and listeners are at their first level.
     void checkLobby();
+    void checkBalances();
+    /// Enough money for any stake, which the lobby learns as it is entered.
+    void topUp();
     bool lobbyTakesTaps();
     Level levelAtRest();
 
@@ -62,7 +67,10 @@ private:
     Line line_{server, *this, random_};
     Visitor visitor_{server, random_, "visitor"};
     Trouble trouble_ = Trouble::none;
-    std::optional<Level> firstLevel_;
+    std::map<std::string, Level> firstLevels_;  ///< By the pictures on show.
+    int balancesAsFound_ = 0;
+    int balancesAsked_ = 0;
+    bool isSettled_ = false;      ///< The player's last match has been settled.
     std::map<int, int> matches_;  ///< By zone.
     std::set<std::string> scenesSeen_;
     Subscription counting_;

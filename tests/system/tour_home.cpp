@@ -1,4 +1,7 @@
+#include <fmt/ranges.h>
+
 #include "app/services/lobby_services.h"
+#include "base/amounts.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
 #include "kit/glyphs.h"
@@ -12,14 +15,10 @@ namespace {
 
 constexpr int mostStepsHome = 150;
 constexpr int longestTimeOut = 15;  // Seconds.
+constexpr int longestMatch = 600;   // Seconds.
+constexpr int longestRound = 45;    // Seconds, of tài xỉu.
 constexpr double cornerSize = 120;
 constexpr Money fortune = 50'000'000;
-constexpr Route<> emptyScene{"empty"};
-
-struct EmptyScene : Screen {
-    using Screen::Screen;
-    void create() override {}
-};
 
 std::string lastRequests(const server::InProcessNetwork& network) {
     std::string codes;
@@ -49,8 +48,14 @@ void Tour::walkHome() {
         clock.advance(isAtTable() ? 8000 : 1000);
         step(500);
     }
+}
+
+void Tour::topUp() {
+    if (account().koin >= fortune && account().gold >= fortune) return;
     account().koin = std::max(account().koin, fortune);
     account().gold = std::max(account().gold, fortune);
+    open(routes::main_game);  // The lobby asks for the balances as it comes.
+    step(100);
 }
 
 void Tour::tapOutside() {
@@ -81,10 +86,26 @@ void Tour::stepTowardsHome() {
 
 void Tour::startAgain() {
     step(3000);
-    for (server::Account* player : server.accounts.all()) {
-        if (!player->isBot) server.sessions.expire(*player);
-    }
+    // The client is to hear that its session ends. One that ends while it is cut off comes back as a new session on
+    // recovery, and the client takes it for the one it had.
     server.network.refusesConnections = false;
+    for (int wait = 0; wait < 30 && app.client.connectionState() == net::VeltConnectionState::RECOVERING; ++wait) {
+        clock.advance(2000);
+        step(1);
+    }
+    // A match or a round of tài xỉu that the player abandons is settled when it ends, and the server tells nobody:
+    // so it ends first.
+    const server::Account* player = server.accounts.find(app.player.userId);
+    const server::Room* room = player ? server.module<server::Rooms>().roomOf(*player) : nullptr;
+    const bool isInMatch = room && room->isStarted() && !room->isEndless();
+    isSettled_ = false;
+    for (server::Account* account : server.accounts.all()) {
+        if (!account->isBot) server.sessions.expire(*account);
+    }
+    for (int wait = 0; wait < longestRound / 5 || (isInMatch && !isSettled_ && wait < longestMatch / 5); ++wait) {
+        clock.advance(5000);
+        step(1);
+    }
     step(100);
     walkHome();
 }
@@ -94,19 +115,33 @@ void Tour::checkLobby() {
     clock.advance(12'000);  // Late answers arrive.
     step(100);
     walkHome();
-    app.state<MiniGames>().destroyAll();
-    app.state<GlobalChat>().remove();
     EXPECT_TRUE(lobbyTakesTaps()) << describe();
 
-    const Level level = levelAtRest();
-    if (!firstLevel_) firstLevel_ = level;
-    EXPECT_EQ(level.nodes, firstLevel_->nodes) << describe();
-    EXPECT_EQ(level.timers, firstLevel_->timers);
-    EXPECT_EQ(level.listeners, firstLevel_->listeners);
+    checkBalances();
 
-    open(routes::main_game);
-    EXPECT_EQ(app.player.koin, account().koin);
-    EXPECT_EQ(app.player.gold, account().gold);
+    const Level level = levelAtRest();
+    const Level& first = firstLevels_.try_emplace(level.pictures, level).first->second;
+    EXPECT_EQ(level.nodes, first.nodes) << describe();
+    EXPECT_EQ(level.timers, first.timers);
+    EXPECT_EQ(level.listeners, first.listeners);
+    EXPECT_EQ(level.clientListeners, first.clientListeners);
+    topUp();
+}
+
+void Tour::checkBalances() {
+    // As the player finds them, for a refresh would hide a balance that the client got wrong on its way. But a lost
+    // answer or notification may have carried a change, which the client learns only when the lobby asks again.
+    if (line_.hasKeptBalances()) {
+        ++balancesAsFound_;
+    } else {
+        ++balancesAsked_;
+        open(routes::main_game);
+        step(100);
+    }
+    const std::string koin = convert_number(account().koin), gold = convert_number(account().gold);
+    EXPECT_EQ(app.player.koin, account().koin) << describe();
+    EXPECT_EQ(app.player.gold, account().gold) << describe();
+    EXPECT_TRUE(hasText(koin) && hasText(gold)) << koin << " and " << gold << " are not shown. " << describe();
 }
 
 bool Tour::lobbyTakesTaps() {
@@ -118,17 +153,22 @@ bool Tour::lobbyTakesTaps() {
     return false;
 }
 
-/// The lobby's own nodes vary with its badges, so the level is read on an empty scene.
+/// In the lobby with its dialogs and floating windows closed, once whatever it shows for a while has gone. The server
+/// decides how many badges and zones it shows, each with nodes, timers and listeners of its own: each set of pictures
+/// has its own first level.
 Tour::Level Tour::levelAtRest() {
-    app.scenes.add<EmptyScene>(emptyScene, app);
-    app.scenes.gotoScene(emptyScene);
-
     Level level{};
-    for (int second = 0; second < longestTimeOut && level != firstLevel_; ++second) {
+    for (int second = 0; second < longestTimeOut; ++second) {
         step(1000);
         while (closeDialog()) step(500);
+        app.state<MiniGames>().destroyAll();
+        app.state<GlobalChat>().remove();
+        step(100);
         const Stats now = stats();
-        level = {now.nodes, now.timers, now.listeners + app.client.listenerCount()};
+        level = {fmt::format("{}", fmt::join(images(), " ")), now.nodes, now.timers, now.listeners,
+                 app.client.listenerCount()};
+        const auto first = firstLevels_.find(level.pictures);
+        if (first == firstLevels_.end() ? second >= 2 : first->second == level) break;
     }
     return level;
 }
