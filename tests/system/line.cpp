@@ -48,7 +48,10 @@ void Line::stir() {
 bool Line::pass(server::Message& message) {
     const bool isLogin = message.answers(server::RequestCode::AUTH);
     // A stalled line passes nothing until the client has connected and logged in again.
-    if (isStalled_ && !isLogin) return false;
+    if (isStalled_ && !isLogin) {
+        ++losses_;
+        return false;
+    }
     isStalled_ = false;
 
     const Kind kind{message.isAnswer, message.code, message.payload["type"].toInteger().value_or(0)};

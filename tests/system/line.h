@@ -30,6 +30,8 @@ public:
     void forgetRecent();
     /// Nothing has been lost, or has come late, since the server last told the client its balances.
     bool hasKeptBalances() const { return losses_ == lossesAtBalances_; }
+    /// Passes nothing, until the client has found out and connected again.
+    bool isStalled() const { return isStalled_; }
 
     Trouble trouble = Trouble::none;
 

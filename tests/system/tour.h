@@ -52,6 +52,8 @@ private:
     /// Back in the lobby: its balances are the server's, and nodes, timers and listeners are at their first level.
     void checkLobby();
     void checkBalances();
+    /// Since the last time it was asked.
+    bool hasStakedOnTaiXiu();
     /// Enough money for any stake, which the lobby learns as it is entered.
     void topUp();
     bool lobbyTakesTaps();
@@ -70,6 +72,7 @@ private:
     std::map<std::string, Level> firstLevels_;  ///< By the pictures on show.
     int balancesAsFound_ = 0;
     int balancesAsked_ = 0;
+    std::size_t requestsSeen_ = 0;
     bool isSettled_ = false;      ///< The player's last match has been settled.
     std::map<int, int> matches_;  ///< By zone.
     std::set<std::string> scenesSeen_;

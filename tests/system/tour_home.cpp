@@ -33,7 +33,8 @@ std::string lastRequests(const server::InProcessNetwork& network) {
 void Tour::walkHome() {
     const auto isHome = [this] {
         const server::Account* player = server.accounts.find(app.player.userId);
-        return scene() == routes::main_game.name && overlay().empty() && player && server.sessions.isOnline(*player);
+        return scene() == routes::main_game.name && overlay().empty() && player && server.sessions.isOnline(*player) &&
+               !line_.isStalled();
     };
     for (int steps = 0;; ++steps) {
         if (isHome()) {
@@ -131,10 +132,16 @@ void Tour::checkLobby() {
 void Tour::checkBalances() {
     // As the player finds them, for a refresh would hide a balance that the client got wrong on its way. But a lost
     // answer or notification may have carried a change, which the client learns only when the lobby asks again.
-    if (line_.hasKeptBalances()) {
+    // A stake on tài xỉu is settled at the end of its round, which the client hears of only while its window is open.
+    const bool hasStaked = hasStakedOnTaiXiu();
+    if (line_.hasKeptBalances() && !hasStaked) {
         ++balancesAsFound_;
     } else {
         ++balancesAsked_;
+        for (int wait = 0; hasStaked && wait < longestRound / 5; ++wait) {
+            clock.advance(5000);
+            step(1);
+        }
         open(routes::main_game);
         step(100);
     }
@@ -142,6 +149,15 @@ void Tour::checkBalances() {
     EXPECT_EQ(app.player.koin, account().koin) << describe();
     EXPECT_EQ(app.player.gold, account().gold) << describe();
     EXPECT_TRUE(hasText(koin) && hasText(gold)) << koin << " and " << gold << " are not shown. " << describe();
+}
+
+bool Tour::hasStakedOnTaiXiu() {
+    const auto requests = std::span(server.network.log).subspan(requestsSeen_);
+    requestsSeen_ = server.network.log.size();
+    return std::ranges::any_of(requests, [](const server::ReceivedRequest& request) {
+        return request.code == server::RequestCode::TAI_XIU &&
+               request.payload["type"] == Value(net::TaiXiuAction::ADD_BET);
+    });
 }
 
 bool Tour::lobbyTakesTaps() {
