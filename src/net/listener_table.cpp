@@ -21,7 +21,10 @@ bool ListenerTable::has(Topic topic) const {
 
 void ListenerTable::deliver(Topic topic, const Message& message) const {
     const auto slot = find(topic);
-    if (!slot) return;
+    if (!slot) {
+        if (topic.kind == Topic::Kind::answer) ++unheardAnswers_;
+        return;
+    }
     ++deliveries_;
     slot->receive(message);
 }

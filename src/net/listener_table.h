@@ -17,8 +17,9 @@ public:
     /// Calls the topic's listener, if any, which may itself add and cancel registrations.
     void deliver(Topic topic, const Message& message) const;
     std::size_t liveCount() const;
-    /// How many messages a listener has taken so far.
+    /// How many messages a listener has taken so far, and how many answers found nobody.
     std::size_t deliveries() const { return deliveries_; }
+    std::size_t unheardAnswers() const { return unheardAnswers_; }
 
 private:
     struct Slot;
@@ -27,6 +28,7 @@ private:
 
     std::vector<std::shared_ptr<Slot>> slots_;
     mutable std::size_t deliveries_ = 0;
+    mutable std::size_t unheardAnswers_ = 0;
 };
 
 }  // namespace vemora::net

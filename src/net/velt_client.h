@@ -58,6 +58,7 @@ public:
     }
     std::size_t listenerCount() const { return listeners_.liveCount(); }
     std::size_t deliveryCount() const { return listeners_.deliveries(); }
+    std::size_t unheardAnswerCount() const { return listeners_.unheardAnswers(); }
 
     /// The game whose notifications are delivered from now on. It stays current after its table is left.
     void setCurrentGame(GameKey game) { currentGame_ = game; }

@@ -38,6 +38,10 @@ void Line::forgetRecent() {
     damaged_.clear();
 }
 
+std::size_t Line::unheardAnswers() const {
+    return client_.app.client.unheardAnswerCount() - unheardDamage_;
+}
+
 void Line::stir() {
     if (trouble != Trouble::none && random_.chance(cutChance)) cut();
     if (trouble != Trouble::hostile) return damaged_.clear();
@@ -120,9 +124,10 @@ void Line::replay() {
 
 void Line::deliver(const server::Message& message) {
     net::VeltClient& client = client_.app.client;
-    const std::size_t before = client.deliveryCount();
+    const std::size_t before = client.deliveryCount(), unheardBefore = client.unheardAnswerCount();
     client.receivedData(message.bytes());
     if (client.deliveryCount() > before) ++hostileFrames;
+    unheardDamage_ += client.unheardAnswerCount() - unheardBefore;
 }
 
 void Line::cut() {

@@ -30,6 +30,8 @@ public:
     void forgetRecent();
     /// Nothing has been lost, or has come late, since the server last told the client its balances.
     bool hasKeptBalances() const { return losses_ == lossesAtBalances_; }
+    /// The answers that found nobody, but for the damaged frames.
+    std::size_t unheardAnswers() const;
     /// Passes nothing, until the client has found out and connected again.
     bool isStalled() const { return isStalled_; }
 
@@ -64,6 +66,7 @@ private:
     bool isStalled_ = false;
     int losses_ = 0;  ///< Cuts, and answers that came late, twice or never.
     int lossesAtBalances_ = 0;
+    std::size_t unheardDamage_ = 0;
     Scope timers_;
 };
 

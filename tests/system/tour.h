@@ -56,6 +56,7 @@ private:
     bool hasStakedOnTaiXiu();
     /// Enough money for any stake, which the lobby learns as it is entered.
     void topUp();
+    void shutFloatingWindows();
     bool lobbyTakesTaps();
     Level levelAtRest();
 
@@ -73,6 +74,7 @@ private:
     int balancesAsFound_ = 0;
     int balancesAsked_ = 0;
     std::size_t requestsSeen_ = 0;
+    std::size_t unheardAnswers_ = 0;
     bool isSettled_ = false;      ///< The player's last match has been settled.
     std::map<int, int> matches_;  ///< By zone.
     std::set<std::string> scenesSeen_;

@@ -116,6 +116,7 @@ void Tour::checkLobby() {
     clock.advance(12'000);  // Late answers arrive.
     step(100);
     walkHome();
+    shutFloatingWindows();
     EXPECT_TRUE(lobbyTakesTaps()) << describe();
 
     checkBalances();
@@ -127,14 +128,17 @@ void Tour::checkLobby() {
     EXPECT_EQ(level.listeners, first.listeners);
     EXPECT_EQ(level.clientListeners, first.clientListeners);
     topUp();
+    unheardAnswers_ = line_.unheardAnswers();
 }
 
 void Tour::checkBalances() {
     // As the player finds them, for a refresh would hide a balance that the client got wrong on its way. But a lost
     // answer or notification may have carried a change, which the client learns only when the lobby asks again.
-    // A stake on tài xỉu is settled at the end of its round, which the client hears of only while its window is open.
+    // So does an answer that comes when its screen has gone. A stake on tài xỉu is settled at the end of its round,
+    // which the client hears of only while its window is open.
     const bool hasStaked = hasStakedOnTaiXiu();
-    if (line_.hasKeptBalances() && !hasStaked) {
+    const bool hasHeardAll = line_.unheardAnswers() == unheardAnswers_;
+    if (line_.hasKeptBalances() && hasHeardAll && !hasStaked) {
         ++balancesAsFound_;
     } else {
         ++balancesAsked_;
@@ -160,6 +164,12 @@ bool Tour::hasStakedOnTaiXiu() {
     });
 }
 
+void Tour::shutFloatingWindows() {
+    app.state<MiniGames>().destroyAll();
+    app.state<GlobalChat>().remove();
+    step(100);
+}
+
 bool Tour::lobbyTakesTaps() {
     for (int second = 0; second < longestTimeOut; ++second) {
         if (monkey_.tapLabelled({glyphs::back})) return true;
@@ -177,9 +187,7 @@ Tour::Level Tour::levelAtRest() {
     for (int second = 0; second < longestTimeOut; ++second) {
         step(1000);
         while (closeDialog()) step(500);
-        app.state<MiniGames>().destroyAll();
-        app.state<GlobalChat>().remove();
-        step(100);
+        shutFloatingWindows();
         const Stats now = stats();
         level = {fmt::format("{}", fmt::join(images(), " ")), now.nodes, now.timers, now.listeners,
                  app.client.listenerCount()};
