@@ -82,14 +82,16 @@ bool Line::givesBalances(const server::Message& message) const {
 
 bool Line::disturb(const server::Message& answer) {
     ++disturbedAnswers;
-    const int roll = random_.between(0, 2);
+    // A late login answer may find no account to be delivered to, which would leave it lost on a live line.
+    const bool isLogin = answer.answers(server::RequestCode::AUTH);
+    const int roll = isLogin ? 2 * random_.between(0, 1) : random_.between(0, 2);
     const bool isDoubled = roll == 0, isDelayed = roll == 1;
     if (isDoubled) sendLater(answer, random_.between(0, 300));
     if (isDelayed) sendLater(answer, random_.between(0, longestDelay));
     // The login wait has no time-out of its own: a login answer lost on a line that still answers keep-alives is
     // waited for as long as the line lasts. So that answer goes missing only with a line that falls silent.
     if (roll == 2) ++losses_;
-    if (roll == 2 && answer.answers(server::RequestCode::AUTH)) {
+    if (roll == 2 && isLogin) {
         ++withheldLogins;
         isStalled_ = true;
     }
