@@ -177,6 +177,8 @@ void Tour::sendNews() {
     constexpr net::NotifyCode notices[] = {GENERAL_MESSAGE_NOTIFICATION, NOTIFY_HEADLINE_MESSAGE};
     if (random_.chance(0.5)) {
         server.credit(*player, ChipType::koin, 5000, net::UpdateMoneyTypeCode::ADMIN);
+        // Only the lobby screens listen for it; the lobby itself does for certain.
+        if (scene() != routes::main_game.name) hasPushedUnheard_ = true;
     } else {
         server.notify(*player, random_.pick(notices), Value::object({{"message", "Chúc mừng năm mới"}}));
     }

@@ -52,8 +52,9 @@ private:
     /// Back in the lobby: its balances are the server's, and nodes, timers and listeners are at their first level.
     void checkLobby();
     void checkBalances();
-    /// Since the last time it was asked.
-    bool hasStakedOnTaiXiu();
+    /// Since the last time it was asked, the player asked for a change of balance that the server makes without a word:
+    /// a stake on tài xỉu, settled at the end of its round, or a linked account's reward.
+    bool hasChangedUntold();
     /// Enough money for any stake, which the lobby learns as it is entered.
     void topUp();
     void shutFloatingWindows();
@@ -75,6 +76,7 @@ private:
     int balancesAsked_ = 0;
     std::size_t requestsSeen_ = 0;
     std::size_t unheardAnswers_ = 0;
+    bool hasPushedUnheard_ = false;
     bool isSettled_ = false;      ///< The player's last match has been settled.
     std::map<int, int> matches_;  ///< By zone.
     std::set<std::string> scenesSeen_;

@@ -134,15 +134,15 @@ void Tour::checkLobby() {
 void Tour::checkBalances() {
     // As the player finds them, for a refresh would hide a balance that the client got wrong on its way. But a lost
     // answer or notification may have carried a change, which the client learns only when the lobby asks again.
-    // So does an answer that comes when its screen has gone. A stake on tài xỉu is settled at the end of its round,
-    // which the client hears of only while its window is open.
-    const bool hasStaked = hasStakedOnTaiXiu();
-    const bool hasHeardAll = line_.unheardAnswers() == unheardAnswers_;
-    if (line_.hasKeptBalances() && hasHeardAll && !hasStaked) {
+    // So may an answer that comes when its screen has gone, a credit pushed to a screen that does not listen, or a
+    // change that the server makes without a word.
+    const bool isUntold = hasChangedUntold();
+    const bool hasHeardAll = line_.unheardAnswers() == unheardAnswers_ && !std::exchange(hasPushedUnheard_, false);
+    if (line_.hasKeptBalances() && hasHeardAll && !isUntold) {
         ++balancesAsFound_;
     } else {
         ++balancesAsked_;
-        for (int wait = 0; hasStaked && wait < longestRound / 5; ++wait) {
+        for (int wait = 0; isUntold && wait < longestRound / 5; ++wait) {
             clock.advance(5000);
             step(1);
         }
@@ -155,12 +155,13 @@ void Tour::checkBalances() {
     EXPECT_TRUE(hasText(koin) && hasText(gold)) << koin << " and " << gold << " are not shown. " << describe();
 }
 
-bool Tour::hasStakedOnTaiXiu() {
+bool Tour::hasChangedUntold() {
     const auto requests = std::span(server.network.log).subspan(requestsSeen_);
     requestsSeen_ = server.network.log.size();
     return std::ranges::any_of(requests, [](const server::ReceivedRequest& request) {
-        return request.code == server::RequestCode::TAI_XIU &&
-               request.payload["type"] == Value(net::TaiXiuAction::ADD_BET);
+        using enum server::RequestCode;
+        const bool isStake = request.code == TAI_XIU && request.payload["type"] == Value(net::TaiXiuAction::ADD_BET);
+        return isStake || request.code == LINK_ACC || request.code == LINK_FB;
     });
 }
 
