@@ -82,6 +82,20 @@ TEST(TienLen, FourTwosWinAtTheDeal) {
     EXPECT_EQ(table.gains(), (Stakes{-26, 26}));
 }
 
+// The last winner leads the next match only if he plays in it: back as a watcher, he has no cards to lead with.
+TEST(TienLen, ALastWinnerWhoCameBackToWatchDoesNotOpen) {
+    CardTable table("TLMN", 3);
+    table.start({plainHand, "2s 2c 2d 2h", "4h 6h 7h 8h 9d 10h Jh Qh 5d Ah Ad Ac 3d"});
+    table.awaitEnd();
+    ASSERT_EQ(table[1].ask(RequestCode::LEAVE_ROOM).result, accepted);
+    EXPECT_EQ(table.act(2, RoomAction::SET_READY), accepted);
+    EXPECT_EQ(table.act(0, RoomAction::START_MATCH), accepted);
+    ASSERT_TRUE(table[1].join("TLMN", CardTable::stake).succeeded());
+
+    EXPECT_NE(decode(table.waitFor(SET_TURN)["user"])["id"], table[1].id());
+    EXPECT_EQ(table.awaitEnd()["specialty"], 0) << "the match ends by itself";
+}
+
 TEST(TienLen, GoingOutWithTheThreeOfSpadesIsToldAfterTheEnd) {
     CardTable table("TLMNDL_SOLO", 2);
     table.start({"3s 4s 5s 6s 7s 8s 9s 10s Js Qs 2s 2c 2d", plainHand});

@@ -1,5 +1,7 @@
 #include "server/games/card_game.h"
 
+#include <algorithm>
+
 namespace vemora::server {
 namespace {
 
@@ -37,6 +39,11 @@ Seat* CardGame::findPlayer(const std::function<bool(const Seat&)>& matches) cons
 
 Seat& CardGame::before(const Seat& player) const {
     return *findPlayer([&](const Seat& other) { return &after(other) == &player; });
+}
+
+Seat* CardGame::lastWinner() const {
+    Seat* winner = room_.seatOf(lastWinnerId_);
+    return std::ranges::find(players_, winner) == players_.end() ? nullptr : winner;
 }
 
 Seat& CardGame::firstPlaced() const {

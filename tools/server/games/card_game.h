@@ -42,8 +42,8 @@ protected:
     Seat* findPlayer(const std::function<bool(const Seat&)>& matches) const;
     Seat& after(const Seat& player) const { return *room_.playerAfter(player); }
     Seat& before(const Seat& player) const;
-    /// The winner of the last match, if he plays this one.
-    Seat* lastWinner() const { return room_.seatOf(lastWinnerId_); }
+    /// The winner of the last match, if he plays this one: he may be back, but only to watch.
+    Seat* lastWinner() const;
     /// The member that names a player in a notification.
     static Value about(const Seat& player) { return Value::object({{"userId", player.id()}}); }
 
