@@ -4,9 +4,6 @@
 #include <litehtml/url.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -17,6 +14,7 @@
 #include "engine/pictures.h"
 #include "engine/shape.h"
 #include "engine/text.h"
+#include "engine/widgets/page_limits.h"
 
 namespace vemora {
 namespace {
@@ -24,20 +22,8 @@ namespace {
 /// Design units to a CSS pixel: ordinary 16 px text comes out as large as the game's small print.
 constexpr double zoom = 1.5;
 constexpr std::size_t maxResources = 32;
-constexpr std::size_t maxPageBytes = 512 * 1024;
-constexpr int maxNesting = 120;
-/// The layout library's time doubles with each table inside a table, whether the markup or a style sheet makes it.
-constexpr int maxTableNesting = 8;
-/// The library tries every style rule on every element; beyond this many tries the frame would wait for seconds.
-constexpr std::int64_t maxRuleTries = 4'000'000;
-/// Each float is placed against those placed before it.
-constexpr int maxFloats = 1000;
 /// A small file can unpack to a picture of 8192 by 8192; pictures beyond this many pixels stay blank.
 constexpr double maxPicturePixels = 16e6;
-/// The layout library makes room for every column that a cell claims to span.
-constexpr std::int64_t maxColumnSpan = 1000;
-/// A selector within a selector, as in ":not(:not(a))", costs the library memory and stack by the square of the depth.
-constexpr int maxBracketNesting = 32;
 
 // Light letters, since a page without a background of its own lies on the game's dark plates.
 constexpr const char* defaultStyle = R"(
@@ -68,62 +54,6 @@ int toCss(double length) {
     return static_cast<int>(std::clamp(std::round(length / zoom), -1e6, 1e6));
 }
 
-bool nestsBracketsTooDeeply(std::string_view css) {
-    int depth = 0;
-    for (const char letter : css) {
-        depth = std::max(depth + (letter == '(') - (letter == ')'), 0);
-        if (depth > maxBracketNesting) return true;
-    }
-    return false;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
-}
-
-/// Looks into the page's style elements only, since brackets in its text mean nothing.
-bool stylesNestTooDeeply(std::string_view html) {
-    const std::string lower = lowerCase(html);
-    for (auto start = lower.find("<style"); start != std::string::npos; start = lower.find("<style", start + 1)) {
-        if (nestsBracketsTooDeeply(html.substr(start, lower.find("</style", start) - start))) return true;
-    }
-    return false;
-}
-
-/// Roughly: a number after the name of the attribute and a "=" is taken for its value.
-bool spansTooManyColumns(std::string_view html) {
-    const std::string lower = lowerCase(html);
-    constexpr std::string_view name = "colspan";
-    for (auto at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
-        std::string_view value = std::string_view(lower).substr(at + name.size());
-        value.remove_prefix(std::min(value.find_first_not_of(" \t\r\n=\"'"), value.size()));
-        std::int64_t span = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), span);
-        if (error == std::errc::result_out_of_range || span > maxColumnSpan) return true;
-    }
-    return false;
-}
-
-/// Walks the elements, the tables that the library adds around lone cells included, without recursing.
-bool costsTooMuchToLayOut(const litehtml::element::ptr& root) {
-    int floats = 0;
-    std::vector<std::pair<litehtml::element::ptr, int>> waiting{{root, 0}};
-    while (!waiting.empty()) {
-        auto [element, tables] = std::move(waiting.back());
-        waiting.pop_back();
-        const auto display = element->get_display();
-        if (display == litehtml::display_table || display == litehtml::display_inline_table) ++tables;
-        floats += element->get_float() != litehtml::float_none;
-        if (tables > maxTableNesting || floats > maxFloats) return true;
-        for (std::size_t i = 0; i < element->get_children_count(); ++i) {
-            waiting.emplace_back(element->get_child(static_cast<int>(i)), tables);
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 /// What the layout library draws on. One lives for one layout.
@@ -132,7 +62,7 @@ public:
     Renderer(WebPage& page, Group& target, Size view) : page_(page), target_(target), view_(view), base_(page.url_) {
         context_.load_master_stylesheet(defaultStyle);
         document_ = litehtml::document::createFromUTF8(page.html_.c_str(), this, &context_);
-        isLaidOut = !costsTooMuchToLayOut(document_->root());
+        isLaidOut = !page_limits::costsTooMuchToLayOut(document_->root());
         if (!isLaidOut) return;
         document_->render(toCss(view.width));
         document_->draw(0, 0, 0, nullptr);
@@ -308,43 +238,14 @@ WebPage::WebPage(std::string url, std::string html) : url_(std::move(url)), html
 
 WebPage::~WebPage() = default;
 
-// The layout library recurses once for each level of nesting.
 bool WebPage::isManageable(std::string_view html) {
-    constexpr std::array<std::string_view, 14> closeThemselves{"br", "hr", "img", "input", "link", "meta", "col",
-                                                               "p",  "li", "dt",  "dd",    "tr",   "td",   "th"};
-    if (html.size() > maxPageBytes || spansTooManyColumns(html)) return false;
-
-    // Inside a drawing or a formula, HTML's rules for closing do not hold, and those elements may nest too.
-    const auto isForeign = [](std::string_view name) { return name == "svg" || name == "math"; };
-    std::vector<std::string_view> open;
-    int openForeign = 0;
-    for (auto at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
-        const bool isClosing = html.substr(at).starts_with("</");
-        auto name = html.substr(at + 1 + isClosing, 32);
-        name = name.substr(0, name.find_first_of(" \t\r\n/>"));
-        const bool closesItself = openForeign == 0 && std::ranges::find(closeThemselves, name) != closeThemselves.end();
-        if (name.empty() || name.front() == '!' || closesItself) continue;
-        if (!isClosing) {
-            open.push_back(name);
-            openForeign += isForeign(name);
-        } else if (const auto match = std::find(open.rbegin(), open.rend(), name); match != open.rend()) {
-            openForeign -= isForeign(*match);
-            open.erase(std::next(match).base());
-        }
-        if (open.size() > maxNesting) return false;
-    }
-    return true;
+    return page_limits::isManageable(html);
 }
 
 std::optional<std::vector<std::string>> WebPage::layOut(Group& target, Size view) {
-    // Elements and rules are counted roughly, by their brackets.
-    std::int64_t rules = std::ranges::count(html_, '{');
-    bool isTooDeep = stylesNestTooDeeply(html_);
-    for (const auto& sheet : sheets_) {
-        rules += std::ranges::count(resources_[sheet], '{');
-        isTooDeep = isTooDeep || nestsBracketsTooDeeply(resources_[sheet]);
-    }
-    if (isTooDeep || std::ranges::count(html_, '<') * rules > maxRuleTries) return std::nullopt;
+    std::vector<std::string_view> sheets;
+    for (const auto& sheet : sheets_) sheets.push_back(resources_[sheet]);
+    if (page_limits::costsTooMuchToStyle(html_, sheets)) return std::nullopt;
 
     renderer_ = std::make_unique<Renderer>(*this, target, view);
     if (!renderer_->isLaidOut) return std::nullopt;
