@@ -23,6 +23,7 @@ exec_line=$(grep -m1 '^Exec=' "$entry")
 program=${exec_line#Exec=}
 program=${program//\"/}
 [[ $program == "$prefix/bin/vemora" && -x $program ]] || fail "the desktop entry starts $program"
+[[ -z $(find "$prefix/share/vemora" -name CMakeFiles -o -name cmake_install.cmake) ]] || fail "build leftovers installed"
 
 # The themes' fallback holds icons by size; a PNG gives its width and height in bytes 16 to 23.
 icon=$prefix/share/icons/hicolor/256x256/apps/vemora.png
