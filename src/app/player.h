@@ -41,6 +41,11 @@ struct Player {
 
     Money& balance(ChipType type) { return type == ChipType::gold ? gold : koin; }
     Money balance(ChipType type) const { return type == ChipType::gold ? gold : koin; }
+    /// Takes the balances that the server sent; one that it left out stays as it was.
+    void takeBalances(std::optional<Money> newGold, std::optional<Money> newKoin) {
+        gold = newGold.value_or(gold);
+        koin = newKoin.value_or(koin);
+    }
 };
 
 }  // namespace vemora

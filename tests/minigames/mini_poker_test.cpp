@@ -95,6 +95,21 @@ TEST_F(MiniPoker, AJackpotInChipsAtTheTopLevelAndACloseThatWaitsForIt) {
     EXPECT_EQ(app.player.koin, 501'800'000);
 }
 
+TEST_F(MiniPoker, OpenedAgainInMidSpinItStillBringsTheBalanceOnce) {
+    tapImage("_gold_poker");
+    ASSERT_TRUE(waitForImage("_chip_poker"));
+    spinTo("9s 9c 9d 9h 2s");
+    step(1000);
+    EXPECT_EQ(app.player.koin, 2'000'000) << "Not ahead of the reels";
+    openPanel(MiniGame::miniPoker);
+    EXPECT_EQ(countImage("layout_pocker"), 1);
+    EXPECT_EQ(app.player.koin, alice.koin);
+    EXPECT_EQ(beneath().moneyUpdates, 1);
+    step(spinTime);
+    EXPECT_EQ(beneath().moneyUpdates, 1);
+    EXPECT_EQ(app.player.gold, 500'000);
+}
+
 TEST_F(MiniPoker, AutoSpinRunsUntilARefusalAndKeepsTheSpinButtonOff) {
     alice.gold = 200;
     fixHand("2s 4c 6d 8h Ks");

@@ -48,7 +48,7 @@ TEST_F(Panel, OpeningItAgainEndsWithOneFreshPanel) {
     EXPECT_EQ(server.network.last(poker(SUBSCRIBE_ROOM)), Value::object({{"type", 23}, {"chipType", 1}, {"bet", 100}}));
 }
 
-TEST_F(Panel, DestroyingBothInMidSpinDropsTheirResultsAndSendsNothing) {
+TEST_F(Panel, DestroyingBothInMidSpinDropsTheirDisplaysButNotTheirBalances) {
     const Stats before = stats();
     openPanel(MiniGame::miniPoker);
     tapImage("slot_spin_auto_off");
@@ -56,10 +56,14 @@ TEST_F(Panel, DestroyingBothInMidSpinDropsTheirResultsAndSendsNothing) {
     tapImage("spin_5r");
     step(2000);
 
+    EXPECT_EQ(app.player.gold, 500'000);
     app.state<MiniGames>().destroyAll();
+    EXPECT_EQ(app.player.gold, alice.gold);
+    EXPECT_EQ(app.player.koin, alice.koin);
+    EXPECT_EQ(beneath().moneyUpdates, 2);
     step(5000);
     EXPECT_EQ(stats(), before);
-    EXPECT_EQ(app.player.gold, 500'000);
+    EXPECT_EQ(beneath().moneyUpdates, 2);
     EXPECT_EQ(server.network.count(net::RequestCode::MINI_POKER), 2);
     EXPECT_EQ(server.network.count(net::RequestCode::LUCKY_SPIN), 2);
 }

@@ -7,6 +7,7 @@
 #include "kit/dral_notify.h"
 #include "net/velt_client.h"
 #include "screens/minigames/history_popup.h"
+#include "screens/minigames/show_balances.h"
 #include "screens/routes.h"
 #include "screens/shared/win_display.h"
 
@@ -30,6 +31,7 @@ void MiniGamePanel::unSubscribe(std::function<void()> callback) {
 }
 
 void MiniGamePanel::destroy() {
+    payOut();
     remove();
     if (routes::isMainLobbyScreen(app_.scenes.currentName())) app_.state<Headlines>().displayHeadMessage();
 }
@@ -60,6 +62,13 @@ bool MiniGamePanel::closeIfAsked() {
 void MiniGamePanel::leave() {
     isVisible = false;
     unSubscribe([this] { destroy(); });
+}
+
+void MiniGamePanel::payOut() {
+    const auto balances = std::exchange(heldBalances_, std::nullopt);
+    if (!balances) return;
+    app_.player.takeBalances(balances->gold, balances->koin);
+    showBalances(app_);
 }
 
 void MiniGamePanel::request(MiniGameAction action) {

@@ -8,6 +8,7 @@
 #include "kit/count_up_text.h"
 #include "kit/kavo_loading.h"
 #include "net/games/mini_games.h"
+#include "net/payment.h"
 
 namespace vemora {
 struct HistoryList;
@@ -23,7 +24,8 @@ class MiniGamePanel : public Group {
 public:
     /// `callback` runs on the answer, whatever its result, and may destroy the panel.
     void unSubscribe(std::function<void()> callback);
-    /// Ends the panel at once, without a word to the server. A spin under way is dropped with its result.
+    /// Ends the panel at once, without a word to the server. A spin under way is dropped with its display, but the
+    /// balances that its answer brought are written.
     void destroy();
 
 protected:
@@ -46,6 +48,11 @@ protected:
     /// For the end of a result's display: closes the panel if the player has asked for that, and then is true.
     bool closeIfAsked();
     void endSpin() { isSpin_ = false; }
+    /// The balances that an accepted spin brought, which the player sees only once its result is shown. Those of a
+    /// newer spin take their place.
+    void holdBalances(net::Balances balances) { heldBalances_ = balances; }
+    /// Writes the held balances, once, and shows them beneath the panel.
+    void payOut();
 
     void addJackpotLabel(CountUpText::Options options);
     /// `frame` is the picture of a big win or of the jackpot.
@@ -67,6 +74,7 @@ private:
     Weak<HistoryPopup> tab_popup_;
     Weak<Group> winBanner_;
     std::function<void()> unSubCallback_;
+    std::optional<net::Balances> heldBalances_;
     bool isSpin_ = false;
     bool autoQuit_ = false;
 };

@@ -6,7 +6,6 @@
 #include "base/amounts.h"
 #include "kit/kavo_button.h"
 #include "net/velt_client.h"
-#include "screens/minigames/show_balances.h"
 #include "screens/shared/machine_popup.h"
 #include "screens/shared/reel_bank.h"
 #include "screens/shared/spin_controls.h"
@@ -127,19 +126,21 @@ void minigame_mini_poker::changeStake(Stake stake) {
 
 void minigame_mini_poker::spin(const net::MiniPokerResult& resultSpin) {
     showLineTimer_.cancel();
-    ReelBank::Spin spin{.onRest = [this, resultSpin, currency = orderedIn_] { result(resultSpin, currency); }};
+    net::Balances balances;
+    (orderedIn_ == ChipType::gold ? balances.gold : balances.koin) = resultSpin.chips;
+    holdBalances(balances);
+    ReelBank::Spin spin{.onRest = [this, resultSpin] { result(resultSpin); }};
     for (int reel = 0; reel < ReelBank::reelCount; ++reel) spin.faces[reel] = {faceOf(resultSpin.cards[reel])};
     reels_->spin(std::move(spin));
 }
 
-void minigame_mini_poker::result(const net::MiniPokerResult& resultSpin, ChipType currency) {
+void minigame_mini_poker::result(const net::MiniPokerResult& resultSpin) {
     const SpinWin win{.amount = resultSpin.winChips, .stake = resultSpin.betChips};
     initChipEffect(*this, app_, win);
     keepWinBanner(setupChipChangeUI(*this, app_, win.amount, winEffectTime));
     if (resultSpin.isWinJackpot || win.isBig())
         showWinPicture(resultSpin.isWinJackpot ? "slot_efx_nohu" : "slot_efx_bigwin");
-    if (resultSpin.chips) app_.player.balance(currency) = *resultSpin.chips;
-    showBalances(app_);
+    payOut();
 
     if (closeIfAsked()) return;
     if (!autoSpin_->isOn()) return endSpin();

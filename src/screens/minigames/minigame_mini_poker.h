@@ -28,7 +28,7 @@ private:
 
     void changeStake(Stake stake);
     void spin(const net::MiniPokerResult& resultSpin);
-    void result(const net::MiniPokerResult& resultSpin, ChipType currency);
+    void result(const net::MiniPokerResult& resultSpin);
 
     Stake stake_;
     ChipType orderedIn_ = ChipType::gold;  // The currency of the latest spin request, whose answer does not name it.

@@ -8,7 +8,6 @@
 #include "kit/effects.h"
 #include "kit/kavo_button.h"
 #include "net/velt_client.h"
-#include "screens/minigames/show_balances.h"
 #include "screens/shared/spin_history.h"
 #include "screens/shared/win_display.h"
 
@@ -109,6 +108,7 @@ HistoryList minigame_spin::myHistory(const std::vector<net::SpinHistoryEntry>& s
 }
 
 void minigame_spin::spin(const net::LuckyWheelResult& resultSpin) {
+    holdBalances({.gold = resultSpin.gold, .koin = resultSpin.koin});
     highlight_->isVisible = false;
     const int turns = app_.random.between(7, 9);
     const double outerTarget = restingAngle(*outerWheel_, turns + 2, resultSpin.largFace, outerSegment);
@@ -131,9 +131,7 @@ void minigame_spin::turn(Node& wheel, double target, double time, std::function<
 }
 
 void minigame_spin::result(const net::LuckyWheelResult& resultSpin) {
-    app_.player.gold = resultSpin.gold.value_or(app_.player.gold);
-    app_.player.koin = resultSpin.koin.value_or(app_.player.koin);
-    showBalances(app_);
+    payOut();
 
     highlight_->isVisible = true;
     highlight_->alpha = 0;

@@ -8,14 +8,13 @@ namespace vemora::payment {
 LateBalances::LateBalances(App& app) : app_(app) {
     listeners_ += app.client.addRequestListener(net::onTransferGoldDone, [this](auto result, const auto& balances) {
         if (result != net::ResultCode::SUCCESS) return;
-        app_.player.gold = balances.gold.value_or(app_.player.gold);
+        app_.player.takeBalances(balances.gold, std::nullopt);
         show();
     });
     listeners_ +=
         app.client.addRequestListener(net::onConvertGoldToCoinDone, [this](auto result, const auto& balances) {
             if (result != net::ResultCode::SUCCESS) return;
-            app_.player.gold = balances.gold.value_or(app_.player.gold);
-            app_.player.koin = balances.koin.value_or(app_.player.koin);
+            app_.player.takeBalances(balances.gold, balances.koin);
             show();
         });
 }
