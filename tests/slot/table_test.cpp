@@ -132,15 +132,18 @@ TEST_F(SlotTable, ARefusedLeaveSlowsTheNextAndABadRequestLeadsOut) {
     EXPECT_TRUE(waitForScene(routes::list_game.name));
 }
 
-TEST_F(SlotTable, ASceneChangeInMidSpinLeavesNothingBehind) {
+TEST_F(SlotTable, ASceneChangeInMidSpinLeavesNothingBehindButTheBalance) {
     open(routes::list_game);
     const Stats before = stats();
     sitDown();
     spinTo(sevens);
     step(2500);
+    EXPECT_EQ(app.player.gold, 500'000);
     open(routes::list_game);
+    EXPECT_EQ(app.player.gold, alice.gold) << "The balance of the spin is not lost";
     step(spinTime);
     EXPECT_EQ(stats(), before);
+    EXPECT_EQ(app.player.gold, alice.gold);
 }
 
 TEST_F(SlotTable, TheBarsSpreadOverAWideScreen) {

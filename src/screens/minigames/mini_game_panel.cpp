@@ -65,10 +65,7 @@ void MiniGamePanel::leave() {
 }
 
 void MiniGamePanel::payOut() {
-    const auto balances = std::exchange(heldBalances_, std::nullopt);
-    if (!balances) return;
-    app_.player.takeBalances(balances->gold, balances->koin);
-    showBalances(app_);
+    if (heldBalances_.payOut(app_.player)) showBalances(app_);
 }
 
 void MiniGamePanel::request(MiniGameAction action) {

@@ -8,7 +8,7 @@
 #include "kit/count_up_text.h"
 #include "kit/kavo_loading.h"
 #include "net/games/mini_games.h"
-#include "net/payment.h"
+#include "screens/shared/held_balances.h"
 
 namespace vemora {
 struct HistoryList;
@@ -48,9 +48,8 @@ protected:
     /// For the end of a result's display: closes the panel if the player has asked for that, and then is true.
     bool closeIfAsked();
     void endSpin() { isSpin_ = false; }
-    /// The balances that an accepted spin brought, which the player sees only once its result is shown. Those of a
-    /// newer spin take their place.
-    void holdBalances(net::Balances balances) { heldBalances_ = balances; }
+    /// The balances of an accepted spin, shown when its result is, or written when the panel goes first.
+    void holdBalances(net::Balances balances) { heldBalances_.hold(balances); }
     /// Writes the held balances, once, and shows them beneath the panel.
     void payOut();
 
@@ -74,7 +73,7 @@ private:
     Weak<HistoryPopup> tab_popup_;
     Weak<Group> winBanner_;
     std::function<void()> unSubCallback_;
-    std::optional<net::Balances> heldBalances_;
+    HeldBalances heldBalances_;
     bool isSpin_ = false;
     bool autoQuit_ = false;
 };

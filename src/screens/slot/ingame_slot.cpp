@@ -39,6 +39,10 @@ void ingame_SLOT::showBalance(Money balance) {
     topBar_->chipValue().autoCountUp(balance);
 }
 
+void ingame_SLOT::payOut() {
+    heldBalance_.payOut(app_.player);
+}
+
 void ingame_SLOT::makeWayForToast() {
     vemora::makeWayForToast(winBanner_);
 }
@@ -153,6 +157,7 @@ void ingame_SLOT::onSpinAnswer(ResultCode result, const std::optional<net::slot:
         resetAll();  // A late answer may find another spin on show.
         isSpin_ = true;
         resultSpin_ = *outcome;
+        if (order_.playMode == PlayMode::real) heldBalance_.hold({.gold = resultSpin_.chips});
         window_->spin(resultSpin_.faces, [this] { showWin(); });
     }
 }
@@ -167,10 +172,8 @@ void ingame_SLOT::showWin() {
     updateBetValue();
     chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
     winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime);
-    if (resultSpin_.chips) {
-        if (order_.playMode == PlayMode::real) app_.player.gold = *resultSpin_.chips;
-        showBalance(*resultSpin_.chips);
-    }
+    payOut();
+    if (resultSpin_.chips) showBalance(*resultSpin_.chips);
     if (resultSpin_.isWinJackpot || win.isBig()) {
         const auto frame = fmt::format("slot_{}_win_{}", ingame_.roomId, resultSpin_.isWinJackpot ? 1 : 2);
         initBigWinEfx(ingame_.localGroup, app_.assets.find(frame), {768, 384});

@@ -2,6 +2,7 @@
 
 #include "engine/group.h"
 #include "net/games/slot.h"
+#include "screens/shared/held_balances.h"
 #include "screens/slot/pay_lines.h"
 
 namespace vemora {
@@ -22,6 +23,8 @@ public:
     ingame_SLOT(App& app, SlotScene& ingame);
 
     void showBalance(Money balance);
+    /// The scene is going: a spin still on show writes its balance now.
+    void payOut();
     /// Clears the place of a toast.
     void makeWayForToast();
 
@@ -67,6 +70,7 @@ private:
     int freeSpins_;
     Order order_;
     net::slot::SlotSpinResult resultSpin_;
+    HeldBalances heldBalance_;
     bool isSpin_ = false;    // From the answer until a second after the reels have stopped.
     bool autoQuit_ = false;  // The player wants to leave after the spin.
 };

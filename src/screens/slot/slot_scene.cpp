@@ -50,7 +50,9 @@ void SlotScene::show(Phase phase) {
 }
 
 void SlotScene::hide(Phase phase) {
-    if (phase == Phase::will) sound.disposeSoundLater();
+    if (phase != Phase::will) return;
+    sound.disposeSoundLater();
+    if (game_) game_->payOut();
 }
 
 void SlotScene::updateMoney() {
