@@ -18,7 +18,6 @@ constexpr int longestTimeOut = 15;  // Seconds.
 constexpr int longestMatch = 600;   // Seconds.
 constexpr int longestRound = 45;    // Seconds, of tài xỉu.
 constexpr double cornerSize = 120;
-constexpr double spinTime = 5000;
 constexpr Money fortune = 50'000'000;
 
 std::string lastRequests(const server::InProcessNetwork& network) {
@@ -117,7 +116,6 @@ void Tour::checkLobby() {
     clock.advance(12'000);  // Late answers arrive.
     step(100);
     walkHome();
-    step(spinTime);  // A spin pays as its reels come to rest, which they never do in a window that has gone.
     shutFloatingWindows();
     EXPECT_TRUE(lobbyTakesTaps()) << describe();
 
