@@ -48,7 +48,7 @@ TEST_F(Panel, OpeningItAgainEndsWithOneFreshPanel) {
     EXPECT_EQ(server.network.last(poker(SUBSCRIBE_ROOM)), Value::object({{"type", 23}, {"chipType", 1}, {"bet", 100}}));
 }
 
-TEST_F(Panel, DestroyingBothInMidSpinDropsTheirDisplaysButNotTheirBalances) {
+TEST_F(Panel, DestroyingBothInMidSpinKeepsTheirBalancesDropsTheRestAndSendsNothing) {
     const Stats before = stats();
     openPanel(MiniGame::miniPoker);
     tapImage("slot_spin_auto_off");
