@@ -30,6 +30,8 @@ public:
     void forgetRecent();
     /// Nothing has been lost, or has come late, since the server last told the client its balances.
     bool hasKeptBalances() const { return losses_ == lossesAtBalances_; }
+    /// The server changed the balances and told the client nothing: it learns them when it asks again.
+    void missChange() { ++losses_; }
     /// The answers that found nobody, but for the damaged frames.
     std::size_t unheardAnswers() const;
     /// Passes nothing, until the client has found out and connected again.
@@ -64,7 +66,7 @@ private:
     Samples recent_;
     std::vector<server::Message> damaged_;  ///< Held back until the next stir, to learn whether anybody takes them.
     bool isStalled_ = false;
-    int losses_ = 0;  ///< Cuts, and answers that came late, twice or never.
+    int losses_ = 0;  ///< Cuts, answers that came late, twice or never, and changes that nobody was told of.
     int lossesAtBalances_ = 0;
     std::size_t unheardDamage_ = 0;
     Scope timers_;

@@ -46,6 +46,7 @@ Tour::Tour()
       random_(setting("VEMORA_SOAK_SEED")) {
     counting_ = server.matchFinished.connect([this](const server::MatchResult& result) {
         if (result.account.id != app.player.userId) return;
+        if (isPlayedOut()) line_.missChange();
         isSettled_ = true;
         if (isAtTable()) ++matches_[result.zoneId];
     });

@@ -55,6 +55,9 @@ private:
     /// Since the last time it was asked, the player asked for a change of balance that the server makes without a word:
     /// a stake on tài xỉu, settled at the end of its round, or a linked account's reward.
     bool hasChangedUntold();
+    /// A match goes on that the player's session left when it ended, such as for a new login after a recovery that
+    /// failed. The server plays the player's hand out and settles it without a word.
+    bool isPlayedOut();
     /// Enough money for any stake, which the lobby learns as it is entered.
     void topUp();
     void shutFloatingWindows();

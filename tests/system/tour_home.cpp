@@ -135,7 +135,11 @@ void Tour::checkBalances() {
     // As the player finds them, for a refresh would hide a balance that the client got wrong on its way. But a lost
     // answer or notification may have carried a change, which the client learns only when the lobby asks again.
     // So may an answer that comes when its screen has gone, a credit pushed to a screen that does not listen, or a
-    // change that the server makes without a word.
+    // change that the server makes without a word, such as the end of a match that the player's ended session left.
+    for (int wait = 0; isPlayedOut() && wait < longestMatch / 5; ++wait) {
+        clock.advance(5000);
+        step(1);
+    }
     const bool isUntold = hasChangedUntold();
     const bool hasHeardAll = line_.unheardAnswers() == unheardAnswers_ && !std::exchange(hasPushedUnheard_, false);
     if (line_.hasKeptBalances() && hasHeardAll && !isUntold) {
@@ -162,6 +166,16 @@ bool Tour::hasChangedUntold() {
         using enum server::RequestCode;
         const bool isStake = request.code == TAI_XIU && request.payload["type"] == Value(net::TaiXiuAction::ADD_BET);
         return isStake || request.code == LINK_ACC || request.code == LINK_FB;
+    });
+}
+
+bool Tour::isPlayedOut() {
+    // The room is found through the others at its table, for the player's own seat there has been given up.
+    auto& rooms = server.module<server::Rooms>();
+    return std::ranges::any_of(server.accounts.all(), [&](const server::Account* other) {
+        server::Room* room = rooms.roomOf(*other);
+        const server::Seat* seat = room ? room->seatOf(app.player.userId) : nullptr;
+        return seat && seat->hasLeft && room->isStarted();
     });
 }
 
