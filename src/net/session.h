@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "net/account.h"
 #include "net/listener.h"
 
 namespace vemora::net {
@@ -12,6 +15,9 @@ extern const NotificationListener<> sendTimeOutError;
 extern const NotificationListener<> onSessionExpired;
 /// A recovery has succeeded.
 extern const RequestListener<ResultCode> onReconnectDone;
+/// A recovery found its session gone and the server opened a new one, with the player's record: whatever the old one
+/// held (a zone, a table, a round) is no more. The state is already CONNECTED, and onReconnectDone does not follow.
+extern const RequestListener<std::optional<UserRecord>> onSessionRenewed;
 /// A sign-out ends the connection only while somebody listens to this.
 extern const RequestListener<ResultCode> onSignOutDone;
 

@@ -6,7 +6,16 @@
 namespace vemora::net {
 
 /// What the client tells its listeners of its own accord or from the HTTP API, and no frame can claim to be.
-enum class Report { reconnected, lostConnection, timedOut, registered, forgotPassword, versionConfig, dealerConfig };
+enum class Report {
+    reconnected,
+    lostConnection,
+    timedOut,
+    registered,
+    forgotPassword,
+    versionConfig,
+    dealerConfig,
+    renewed
+};
 
 constexpr Topic topicOf(RequestCode code) {
     return {Topic::Kind::answer, static_cast<std::uint8_t>(code)};

@@ -1,5 +1,6 @@
 #include "net/velt_client.h"
 
+#include <limits>
 #include <utility>
 
 #include "base/clock.h"
@@ -16,6 +17,13 @@ using enum VeltConnectionState;
 constexpr int connectTimeout = 15;
 constexpr int silenceLimit = 4;
 constexpr int recoverySilenceLimit = 2;
+
+/// A session id is a positive number of 32 bits: 0 names none.
+std::optional<std::uint32_t> sessionIdOf(const Value& payload) {
+    const auto id = payload["sessionid"].toInteger();
+    if (!id || *id <= 0 || *id > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(*id);
+}
 
 }  // namespace
 
@@ -149,16 +157,29 @@ void VeltClient::giveUp(Report why) {
 
 void VeltClient::onAuthAnswer(const Message& answer) {
     const bool refused = answer.result != ResultCode::SUCCESS;
+    const auto newId = refused ? std::nullopt : sessionIdOf(answer.payload);
+    if (!refused && !newId) return onUnreadableAuthAnswer(answer.result);
     // No login screen waits for a refusal that comes in mid-session; unreported, it would leave the client deaf.
     const bool sessionLost = refused && (state_ == RECOVERING || sessionId_ != 0);
+    // The server gives the id that it was asked for only to a session that it still holds.
+    const bool isRenewed = !refused && sessionId_ != 0 && newId != sessionId_;
     if (refused) {
         isConnected_ = false;
         state_ = DISCONNECTED;
     } else {
-        sessionId_ = static_cast<std::uint32_t>(answer.payload["sessionid"].toInteger().value_or(0));
+        sessionId_ = *newId;
     }
     listeners_.deliver(topicOf(RequestCode::AUTH), answer);
     if (sessionLost && state_ == DISCONNECTED) giveUp(Report::lostConnection);
+    if (isRenewed) renewSession(answer);
+}
+
+void VeltClient::renewSession(const Message& answer) {
+    // There is nothing left to recover, and a keep-alive answer must not report the old session as recovered.
+    pendingKeepAlives_ = 0;
+    recoveryAttempts_ = 0;
+    if (isOnline()) state_ = CONNECTED;
+    report(Report::renewed, answer.result, answer.payload);
 }
 
 void VeltClient::onUnreadableAuthAnswer(ResultCode result) {

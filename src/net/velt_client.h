@@ -116,6 +116,7 @@ private:
     void closeSocket();
     void giveUp(Report why);
     void onAuthAnswer(const Message& answer);
+    void renewSession(const Message& answer);
     void onUnreadableAuthAnswer(ResultCode result);
     void onKeepAliveAnswer(const Message& answer);
     void onSignOutAnswer(const Message& answer);

@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "app/services/mini_games.h"
+#include "app/sign_in.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/input.h"
@@ -40,6 +42,17 @@ void returnToLoginOn(App& app, const net::NotificationListener<>& loss, const ch
     });
 }
 
+/// The player is still logged in, but the zone, the table and the rounds of the session before have gone with it.
+void startOverOnRenewal(App& app) {
+    app.scope += app.client.addRequestListener(net::onSessionRenewed, [&app](const auto& user) {
+        if (user) fillPlayer(app.player, *user);
+        app.state<MiniGames>().destroyAll();
+        app.scenes.hideOverlay();
+        app.scenes.gotoScene(routes::main_game);  // Which asks for the balances.
+        initNotification(app, "Phiên làm việc cũ đã hết hạn, bạn đã được đăng nhập lại");
+    });
+}
+
 void onBackKey(App& app) {
     if (app.scenes.isCurrent(routes::login)) {
         app.engine.requestExit();
@@ -65,6 +78,7 @@ void installFrame(App& app) {
     returnToLoginOn(app, net::onLostConnection, "Mất kết nối với máy chủ, Vui lòng kiểm tra lại đường truyền");
     returnToLoginOn(app, net::sendTimeOutError, "Quá thời gian kết nối, Vui lòng đăng nhập lại");
     returnToLoginOn(app, net::onSessionExpired, "Phiên làm việc hết hạn, Vui lòng đăng nhập lại");
+    startOverOnRenewal(app);
     app.scope += app.engine.input().backKey.connect([&app] { onBackKey(app); });
     app.scope += app.engine.systemEvent.connect([&app](SystemEvent event) {
         if (event == SystemEvent::applicationExit) app.client.signOut();

@@ -1,3 +1,5 @@
+#include "base/amounts.h"
+#include "kit/glyphs.h"
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
 
@@ -109,6 +111,30 @@ TEST_F(Chooser, GoesHomeFromAZoneThatItCannotPlay) {
     EXPECT_EQ(scene(), routes::main_game.name);
     visit(routes::table_chooser_cashout);
     EXPECT_TRUE(hasText("MẬU BINH"));
+}
+
+TEST_F(Chooser, ASessionEndedWhileTheLineWasCutLeadsBackToALobbyThatWorks) {
+    arriveFromLogin();
+    tapZone(13);
+    ASSERT_EQ(scene(), routes::table_chooser_cashout.name);
+    server.network.refusesConnections = true;
+    server.network.cutAll();
+    step(1000);
+    server.sessions.expire(account);  // The zone goes with it.
+    account.koin = 7'654'321;
+    server.network.refusesConnections = false;
+
+    ASSERT_TRUE(waitFor([this] { return scene() == routes::main_game.name; }, 20'000)) << describe();
+    settle();
+    EXPECT_TRUE(hasText("Phiên làm việc cũ đã hết hạn, bạn đã được đăng nhập lại"));
+    EXPECT_TRUE(server.sessions.isOnline(account));
+    EXPECT_EQ(app.player.koin, account.koin);
+    EXPECT_TRUE(hasText(convert_number(account.koin)));
+    shot("lobby/session_renewed");
+
+    tapZone(13);
+    tapAndSettle(glyphs::back);
+    EXPECT_EQ(scene(), routes::main_game.name);
 }
 
 TEST_F(Chooser, TheTopTenCutsLongNamesBetweenLetters) {

@@ -115,11 +115,24 @@ TEST_F(Connection, RecoveryAuthenticatesUnderTheOldSessionOnACleanStream) {
     ASSERT_THAT(sent, SizeIs(2)) << "nothing may go out before AUTH";
     EXPECT_EQ(sent[0].sessionId, session);
     EXPECT_EQ(sent[0].decode().value()["password"].toString(), "hunter2");
-    answer(auth, R"({"sessionid": 6})");
+    answer(auth, R"({"sessionid": 5})");
     EXPECT_EQ(client.connectionState(), RECOVERING);
     answer(keepAlive);
     EXPECT_EQ(client.connectionState(), CONNECTED);
     EXPECT_THAT(reconnected, SizeIs(1));
+    EXPECT_THAT(lost, IsEmpty());
+}
+
+TEST_F(Connection, ARecoveryThatYieldsANewSessionStartsOverAndIsNotReportedAsRecovered) {
+    auto& renewed = hear(onSessionRenewed);
+    reconnect();
+    answer(auth, R"({"sessionid": 6, "desc": "{\"id\": 7, \"koin\": 900}"})");
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    EXPECT_EQ(client.sessionId(), 6U);
+    ASSERT_THAT(renewed, SizeIs(1));
+    EXPECT_EQ(std::get<0>(renewed[0]).value().koin, 900);
+    answer(keepAlive);
+    EXPECT_THAT(reconnected, IsEmpty());
     EXPECT_THAT(lost, IsEmpty());
 }
 
@@ -159,6 +172,7 @@ TEST_F(Connection, AnUnreadableAuthAnswerIsAFailedLogin) {
     };
     for (const auto& [result, frame, dropsSocket] :
          {Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 C1", true},
+          Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 80", true},  // Names no session.
           Case{ResultCode::AUTH_ERROR, "01 01 01 00 02 00 00 00 01 7B", false}}) {
         beginLogin();
         const auto sockets = network.peers.size();
@@ -181,12 +195,23 @@ TEST_F(Connection, AnUnreadableAuthAnswerIsAFailedLogin) {
     }
 }
 
-TEST_F(Connection, AnUnreadableSuccessInMidSessionChangesNothing) {
-    logIn();
-    arrive(hex("01 01 00 00 03 00 00 00 01 C1"));
-    EXPECT_EQ(client.connectionState(), CONNECTED);
-    EXPECT_EQ(client.sessionId(), session);
-    EXPECT_FALSE(peer().closedByClient);
+TEST_F(Connection, ASuccessThatNamesNoSessionChangesNothingInMidSessionOrInARecovery) {
+    auto& renewed = hear(onSessionRenewed);
+    for (const bool isRecovering : {false, true}) {
+        for (const char* payload : {"{}", "5", R"({"sessionid": 0})", R"({"sessionid": -5})", R"({"sessionid": "x"})",
+                                    R"({"sessionid": 4294967296})", R"({"sessionid": [5]})"}) {
+            isRecovering ? reconnect() : logIn();
+            takeSent();
+            answer(auth, payload);
+            EXPECT_EQ(client.connectionState(), isRecovering ? RECOVERING : CONNECTED) << payload;
+            EXPECT_EQ(client.sessionId(), session) << payload;
+            EXPECT_FALSE(peer().closedByClient) << payload;
+        }
+        arrive(hex("01 01 00 00 03 00 00 00 01 C1"));
+        EXPECT_EQ(client.sessionId(), session);
+    }
+    EXPECT_THAT(renewed, IsEmpty());
+    EXPECT_THAT(lost, IsEmpty());
 }
 
 TEST_F(Connection, ARefusalInMidSessionIsALostConnectionToo) {
