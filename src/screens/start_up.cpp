@@ -45,7 +45,7 @@ void returnToLoginOn(App& app, const net::NotificationListener<>& loss, const ch
 /// The player is still logged in, but the zone, the table and the rounds of the session before have gone with it.
 void startOverOnRenewal(App& app) {
     app.scope += app.client.addRequestListener(net::onSessionRenewed, [&app](const auto& user) {
-        if (user) fillPlayer(app.player, *user);
+        if (user && user->id == app.player.userId) fillPlayer(app.player, *user);  // The same login, the same player.
         app.state<MiniGames>().destroyAll();
         app.scenes.hideOverlay();
         app.scenes.gotoScene(routes::main_game);  // Which asks for the balances.

@@ -86,14 +86,8 @@ void Tour::stepTowardsHome() {
 }
 
 void Tour::startAgain() {
+    // The client may be cut off, and then learns at its recovery that the server has opened a new session instead.
     step(3000);
-    // The client is to hear that its session ends. One that ends while it is cut off comes back as a new session on
-    // recovery, and the client takes it for the one it had.
-    server.network.refusesConnections = false;
-    for (int wait = 0; wait < 30 && app.client.connectionState() == net::VeltConnectionState::RECOVERING; ++wait) {
-        clock.advance(2000);
-        step(1);
-    }
     // A match or a round of tài xỉu that the player abandons is settled when it ends, and the server tells nobody:
     // so it ends first.
     const server::Account* player = server.accounts.find(app.player.userId);
