@@ -28,9 +28,11 @@ private:
         std::function<void()> visit;
     };
     struct Level {
+        std::string zones;  ///< As the server listed them: each tile brings nodes, on show or scrolled away.
         std::string pictures;
         std::size_t nodes, timers, listeners, clientListeners;
         bool operator==(const Level&) const = default;
+        std::string key() const { return zones + " | " + pictures; }
     };
 
     std::vector<Stop> stops();
@@ -74,7 +76,7 @@ private:
     Line line_{server, *this, random_};
     Visitor visitor_{server, random_, "visitor"};
     Trouble trouble_ = Trouble::none;
-    std::map<std::string, Level> firstLevels_;  ///< By the pictures on show.
+    std::map<std::string, Level> firstLevels_;  ///< By the zones listed and the pictures on show.
     int balancesAsFound_ = 0;
     int balancesAsked_ = 0;
     std::size_t requestsSeen_ = 0;

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "app/services/lobby_services.h"
+#include "app/services/zone_list.h"
 #include "base/amounts.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
@@ -26,6 +27,15 @@ std::string lastRequests(const server::InProcessNetwork& network) {
         codes += fmt::format(" {}", static_cast<int>(request.code));
     }
     return codes;
+}
+
+/// What decides the lobby's tiles: which zones, under which names and in which state.
+std::string listedZones(App& app) {
+    std::string zones;
+    for (const net::ZoneRecord& zone : app.state<ZoneList>().listZone) {
+        zones += fmt::format(" {}:{}:{}", zone.id, zone.name, static_cast<int>(zone.status));
+    }
+    return zones;
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ void Tour::checkLobby() {
     checkBalances();
 
     const Level level = levelAtRest();
-    const Level& first = firstLevels_.try_emplace(level.pictures, level).first->second;
+    const Level& first = firstLevels_.try_emplace(level.key(), level).first->second;
     EXPECT_EQ(level.nodes, first.nodes) << describe();
     EXPECT_EQ(level.timers, first.timers);
     EXPECT_EQ(level.listeners, first.listeners);
@@ -189,8 +199,8 @@ bool Tour::lobbyTakesTaps() {
 }
 
 /// In the lobby with its dialogs and floating windows closed, once whatever it shows for a while has gone. The server
-/// decides how many badges and zones it shows, each with nodes, timers and listeners of its own: each set of pictures
-/// has its own first level.
+/// decides how many badges and zones it shows, each with nodes, timers and listeners of its own: each zone list and set
+/// of pictures has its own first level. The list is part of the key, as the grid scrolls most of a long one away.
 Tour::Level Tour::levelAtRest() {
     Level level{};
     for (int second = 0; second < longestTimeOut; ++second) {
@@ -198,9 +208,9 @@ Tour::Level Tour::levelAtRest() {
         while (closeDialog()) step(500);
         shutFloatingWindows();
         const Stats now = stats();
-        level = {fmt::format("{}", fmt::join(images(), " ")), now.nodes, now.timers, now.listeners,
-                 app.client.listenerCount()};
-        const auto first = firstLevels_.find(level.pictures);
+        const std::string pictures = fmt::format("{}", fmt::join(images(), " "));
+        level = {listedZones(app), pictures, now.nodes, now.timers, now.listeners, app.client.listenerCount()};
+        const auto first = firstLevels_.find(level.key());
         if (first == firstLevels_.end() ? second >= 2 : first->second == level) break;
     }
     return level;
