@@ -68,6 +68,26 @@ TEST_F(Panel, DestroyingBothInMidSpinKeepsTheirBalancesDropsTheRestAndSendsNothi
     EXPECT_EQ(server.network.count(net::RequestCode::LUCKY_SPIN), 2);
 }
 
+TEST_F(Panel, TwoSpinsAtOnceLeaveTheBalancesOfTheLaterAnswer) {
+    // The wheel turns for some six seconds and the cards fall in four, so the earlier answer may be shown last.
+    const auto spin = [&](MiniGame game) {
+        openPanel(game);
+        tapImage(game == MiniGame::luckySpin ? "spin_5r" : "slot_btn_spin_nor");
+        step(200);
+    };
+    for (const MiniGame first : {MiniGame::luckySpin, MiniGame::miniPoker}) {
+        for (const bool isDestroyed : {false, true}) {
+            spin(first);
+            spin(first == MiniGame::luckySpin ? MiniGame::miniPoker : MiniGame::luckySpin);
+            isDestroyed ? app.state<MiniGames>().destroyAll() : step(7000);
+            EXPECT_EQ(app.player.gold, alice.gold) << static_cast<int>(first) << (isDestroyed ? " destroyed" : "");
+            EXPECT_EQ(app.player.koin, alice.koin) << static_cast<int>(first) << (isDestroyed ? " destroyed" : "");
+        }
+    }
+    EXPECT_EQ(server.network.count(poker(START_MATCH)), 4);
+    EXPECT_EQ(server.network.count(wheel(START_MATCH)), 4);
+}
+
 TEST_F(Panel, JackpotPushesReachTheLaterPanel) {
     const auto push = [&](Money jackpot) {
         server.notify(alice, net::NotifyCode::NOTIFY_MINI_ROOM_CHANGED, Value::object({{"jackpot", jackpot}}));

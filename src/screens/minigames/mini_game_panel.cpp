@@ -17,7 +17,7 @@ using net::MiniGameAction;
 using net::ResultCode;
 using Tab = HistoryPopup::Tab;
 
-MiniGamePanel::MiniGamePanel(App& app) : Group(app.engine), app_(app) {
+MiniGamePanel::MiniGamePanel(App& app) : Group(app.engine), app_(app), heldBalances_(app.state<SpinAnswers>()) {
     isVisible = false;
     addDim(*this, 0.8);
     // The push names no room, so while both panels are open it reaches only the later one.

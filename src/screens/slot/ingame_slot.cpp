@@ -27,7 +27,11 @@ constexpr double bannerTime = 2100;
 }  // namespace
 
 ingame_SLOT::ingame_SLOT(App& app, SlotScene& ingame)
-    : Group(app.engine), app_(app), ingame_(ingame), freeSpins_(ingame.freeSpins) {
+    : Group(app.engine),
+      app_(app),
+      ingame_(ingame),
+      freeSpins_(ingame.freeSpins),
+      heldBalance_(app.state<SpinAnswers>()) {
     initBackground();
     window_ = add<ReelWindow>(app, ingame.roomId, ingame.sound);
     initBars();
