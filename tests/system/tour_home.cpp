@@ -15,6 +15,7 @@ namespace vemora::soak {
 namespace {
 
 constexpr int mostStepsHome = 150;
+constexpr int mostDialogs = 500;    // Closed on the way into the lobby.
 constexpr int longestTimeOut = 15;  // Seconds.
 constexpr int longestMatch = 600;   // Seconds.
 constexpr int longestRound = 45;    // Seconds, of tài xỉu.
@@ -190,9 +191,16 @@ void Tour::shutFloatingWindows() {
 }
 
 bool Tour::lobbyTakesTaps() {
+    // Each dialog takes a tap of its own, and the server's notices may have stacked up many: a player closes them all.
+    int dialogs = 0;
     for (int second = 0; second < longestTimeOut; ++second) {
         if (monkey_.tapLabelled({glyphs::back})) return true;
-        if (!closeDialog()) tapOutside();
+        const int before = dialogs;
+        while (dialogs < mostDialogs && closeDialog()) {
+            ++dialogs;
+            step(100);
+        }
+        if (dialogs == before) tapOutside();
         step(1000);
     }
     return false;
