@@ -19,6 +19,7 @@
 #include "platform/push.h"
 #include "platform/social_network.h"
 #include "screens/routes.h"
+#include "screens/shared/held_balances.h"
 #include "screens/splash.h"
 
 namespace vemora {
@@ -45,7 +46,10 @@ void returnToLoginOn(App& app, const net::NotificationListener<>& loss, const ch
 /// The player is still logged in, but the zone, the table and the rounds of the session before have gone with it.
 void startOverOnRenewal(App& app) {
     app.scope += app.client.addRequestListener(net::onSessionRenewed, [&app](const auto& user) {
-        if (user && user->id == app.player.userId) fillPlayer(app.player, *user);  // The same login, the same player.
+        if (user && user->id == app.player.userId) {  // The same login, the same player.
+            fillPlayer(app.player, *user);
+            app.state<SpinAnswers>().supersede();  // The spins that the machines still show were counted in it.
+        }
         app.state<MiniGames>().destroyAll();
         app.scenes.hideOverlay();
         app.scenes.gotoScene(routes::main_game);  // Which asks for the balances.

@@ -1,5 +1,6 @@
 #include "app/services/lobby_services.h"
 #include "minigames/panel_fixture.h"
+#include "net/velt_client.h"
 
 namespace vemora {
 namespace {
@@ -66,6 +67,26 @@ TEST_F(Panel, DestroyingBothInMidSpinKeepsTheirBalancesDropsTheRestAndSendsNothi
     EXPECT_EQ(beneath().moneyUpdates, 2);
     EXPECT_EQ(server.network.count(net::RequestCode::MINI_POKER), 2);
     EXPECT_EQ(server.network.count(net::RequestCode::LUCKY_SPIN), 2);
+}
+
+TEST_F(Panel, ASessionRenewedInMidSpinKeepsTheBalancesThatTheNewLoginBrought) {
+    openPanel(MiniGame::luckySpin);
+    tapImage("spin_5r");
+    step(1000);
+    const auto session = app.client.sessionId();
+    server.network.refusesConnections = true;
+    server.network.cutAll();
+    step(1000);
+    server.sessions.expire(alice);
+    alice.gold = 1'234'567;  // Changed meanwhile, which the new login's record says.
+    alice.koin = 7'654'321;
+    server.network.refusesConnections = false;
+
+    ASSERT_TRUE(waitFor([&] { return app.client.sessionId() != session; }, 20'000));
+    EXPECT_EQ(app.player.gold, alice.gold);
+    EXPECT_EQ(app.player.koin, alice.koin);
+    step(7000);
+    EXPECT_EQ(app.player.gold, alice.gold);
 }
 
 TEST_F(Panel, TwoSpinsAtOnceLeaveTheBalancesOfTheLaterAnswer) {

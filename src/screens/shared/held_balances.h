@@ -16,6 +16,10 @@ struct SpinAnswers {
     std::uint64_t count = 0;
     std::uint64_t goldWritten = 0;  ///< The answer whose Ruvo balance was written last.
     std::uint64_t koinWritten = 0;
+
+    /// Both balances came from elsewhere, newer than every answer so far (a new login's record): none of those is
+    /// written after them.
+    void supersede() { goldWritten = koinWritten = ++count; }
 };
 
 /// The balances that a spin's answer brought. The player sees them only once the machine has come to rest, but they
