@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -54,6 +55,9 @@ private:
     /// Back in the lobby: its balances are the server's, and nodes, timers and listeners are at their first level.
     void checkLobby();
     void checkBalances();
+    /// The server's time goes on in steps of five seconds, for at most so many seconds, while the client still waits.
+    void passTime(
+        int seconds, const std::function<bool()>& isWaiting = [] { return true; });
     /// Since the last time it was asked, the player asked for a change of balance that the server makes without a word:
     /// a stake on tài xỉu, settled at the end of its round, or a linked account's reward.
     bool hasChangedUntold();

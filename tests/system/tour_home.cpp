@@ -108,12 +108,17 @@ void Tour::startAgain() {
     for (server::Account* account : server.accounts.all()) {
         if (!account->isBot) server.sessions.expire(*account);
     }
-    for (int wait = 0; wait < longestRound / 5 || (isInMatch && !isSettled_ && wait < longestMatch / 5); ++wait) {
+    passTime(longestRound);
+    passTime(longestMatch - longestRound, [&] { return isInMatch && !isSettled_; });
+    step(100);
+    walkHome();
+}
+
+void Tour::passTime(int seconds, const std::function<bool()>& isWaiting) {
+    for (int wait = 0; wait < seconds / 5 && isWaiting(); ++wait) {
         clock.advance(5000);
         step(1);
     }
-    step(100);
-    walkHome();
 }
 
 void Tour::checkLobby() {
@@ -141,20 +146,14 @@ void Tour::checkBalances() {
     // answer or notification may have carried a change, which the client learns only when the lobby asks again.
     // So may an answer that comes when its screen has gone, a credit pushed to a screen that does not listen, or a
     // change that the server makes without a word, such as the end of a match that the player's ended session left.
-    for (int wait = 0; isPlayedOut() && wait < longestMatch / 5; ++wait) {
-        clock.advance(5000);
-        step(1);
-    }
+    passTime(longestMatch, [this] { return isPlayedOut(); });
     const bool isUntold = hasChangedUntold();
     const bool hasHeardAll = line_.unheardAnswers() == unheardAnswers_ && !std::exchange(hasPushedUnheard_, false);
     if (line_.hasKeptBalances() && hasHeardAll && !isUntold) {
         ++balancesAsFound_;
     } else {
         ++balancesAsked_;
-        for (int wait = 0; isUntold && wait < longestRound / 5; ++wait) {
-            clock.advance(5000);
-            step(1);
-        }
+        if (isUntold) passTime(longestRound);
         open(routes::main_game);
         step(100);
     }
