@@ -109,6 +109,30 @@ TEST_P(MatchEnds, SamWithThreeHandsHanging) {
     EXPECT_EQ(banner(3), "treo");
 }
 
+TEST_P(MatchEnds, PhomAgainstTheComputer) {
+    sitDown("PHOM");
+    startMatch({"3s 4s 5s 9c 9d 9h Ac Qd 7h", "6c 7c 8c Js Jd Jh 2d 4h Kc", "10s 10c 10d 2h 6h Ad 5d 8s Qc",
+                "Ks 3c 6d 7d 8d As Jc 4c 10h"},
+               "Kh Qs 7s 2s Qh 5h Kd 3d 2c 8h Ah 6s 9s 3h 5c 4d");
+    const auto discardAny = [&] {
+        for (std::size_t index = hand().size(); index > 0 && hasText("Đánh bài"); --index) {
+            for (const table::Card* card : table().hand.selected()) tap(card->localToStage({20, 45}));
+            tap(table().hand.cards()[index - 1]->localToStage({20, 45}));
+            press("Đánh bài");
+        }
+    };
+    discardAny();
+    while (waitFor([&] { return isOver() || hasText("Bốc bài"); }, 60'000) && !isOver()) {
+        step(400);
+        press("Ăn bài");
+        if (hasText("Bốc bài")) press("Bốc bài");
+        if (hasText("Hạ phỏm") && !table().hand.selected().empty()) press("Hạ phỏm");
+        discardAny();
+    }
+    ASSERT_TRUE(isOver()) << describe();
+    showBusiest("phom_end");
+}
+
 TEST_P(MatchEnds, PhomWonAtTheDealAtTheTop) {
     sitAtFullTable("PHOM");
     startMatch({"3s 3c", "", "As 4s 7s 10s 2c 5c 8c Jc 6d"});
