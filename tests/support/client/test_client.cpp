@@ -18,6 +18,7 @@
 #include "screens/start_up.h"
 #include "screens/table/card.h"
 #include "screens/table/effects.h"
+#include "screens/table/hud.h"
 #include "screens/table/seat/seat.h"
 #include "support/client/test_world.h"
 #include "support/gallery.h"
@@ -66,7 +67,11 @@ const readability::Kinds gameKinds{
             return dynamic_cast<const dral_notify*>(&node) != nullptr ||
                    dynamic_cast<const table::Flourish*>(&node) != nullptr;
         },
-    .isWhole = [](const Node& node) { return dynamic_cast<const table::Seat*>(&node) != nullptr; },
+    .isWhole =
+        [](const Node& node) {
+            return dynamic_cast<const table::Seat*>(&node) || dynamic_cast<const table::Flourish*>(&node) ||
+                   dynamic_cast<const table::Hud*>(&node);
+        },
 };
 
 }  // namespace

@@ -93,9 +93,13 @@ void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
     vemora::remove(row);
     row = add<Group>();
     const Cards cards = bounded(remainCard);
-    for (std::size_t index = 0; index < cards.size(); ++index) {
-        flyFrom(addCard(*row, cards[index], cornerOf(seat, {Row::cardsLeft, index, cards.size()}, lineOf(seat))),
-                seat.centre);
+    std::vector<Card*> added;
+    for (const CardValue value : cards) added.push_back(&addCard(*row, value, seat.centre));
+    // Placed once the row is whole, since its length moves the rest of the line.
+    const Line line = lineOf(seat);
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        added[index]->setPosition(cornerOf(seat, {Row::cardsLeft, index, added.size()}, line));
+        flyFrom(*added[index], seat.centre);
     }
     relayout(seat);
 }

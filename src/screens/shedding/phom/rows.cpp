@@ -131,7 +131,7 @@ Vec2 onLine(const table::Seat& seat, const RowPlace& place, Line line) {
 
     const Span span = spanOf(seat, line);
     const double room = span.right - span.left - cards * card.width - gaps;
-    const double step = steps > 0 ? std::clamp(room / steps, card.width / 3, card.width / 2) : card.width / 2;
+    const double step = steps > 0 ? std::clamp(room / steps, card.width / 5, card.width / 2) : card.width / 2;
     const double length = cards * card.width + steps * step + gaps;
 
     // From the line's start to the card, in reading order.
