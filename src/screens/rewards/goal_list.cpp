@@ -14,9 +14,10 @@ constexpr double inset = 10;
 GoalList::GoalList(App& app, FramedScreen& host, GoToGame& goToGame, Edition edition)
     : RewardPage(app, host), goToGame_(goToGame), edition_(edition) {}
 
-void GoalList::claimAnswered(net::ResultCode result) {
+void GoalList::claimAnswered(net::ResultCode result, const PaidAmounts& paid) {
     host_.hideLoading();
-    if (const auto text = pending_.settle(result, app_.player)) host_.tell(text);
+    const auto claim = pending_.take([&paid](const Reward& reward) { return paid.fits(reward); });
+    if (const auto text = settleClaim(claim, result, app_.player)) host_.tell(text);
     fetch();
 }
 

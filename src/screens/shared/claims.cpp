@@ -32,14 +32,12 @@ std::optional<std::string> claimRefusalText(ResultCode result) {
     }
 }
 
-std::optional<std::string> PendingRewards::settle(ResultCode result, Player& player) {
-    if (rewards_.empty()) return std::nullopt;
-    const Reward reward = rewards_.front();
-    rewards_.pop_front();
+std::optional<std::string> settleClaim(const std::optional<Reward>& claim, ResultCode result, Player& player) {
+    if (!claim) return std::nullopt;
     if (result != ResultCode::SUCCESS) return claimRefusalText(result).value_or(unknownClaimErrorText);
 
-    reward.creditTo(player);
-    return claimSuccessText + amountsOf(reward);
+    claim->creditTo(player);
+    return claimSuccessText + amountsOf(*claim);
 }
 
 }  // namespace vemora

@@ -6,7 +6,8 @@
 
 namespace vemora {
 
-/// What the requests of one kind asked for. Their answers name nothing, but come in the order of the requests.
+/// What the requests of one kind asked for. Their answers come in the order of the requests, and name nothing, or
+/// only enough to tell some subjects apart.
 template <typename Subject>
 class Unanswered {
 public:
@@ -14,7 +15,16 @@ public:
 
     /// What the answer that has just come is about. Nothing when no request was waiting.
     std::optional<Subject> take() {
+        return take([](const Subject&) { return true; });
+    }
+
+    /// The same for an answer that tells what it may be about: the oldest subject that `fits`, since an answer to an
+    /// earlier one would have come first, so the subjects before it were lost. The oldest when none fits.
+    template <typename Fits>
+    std::optional<Subject> take(Fits fits) {
         if (subjects_.empty()) return std::nullopt;
+        const auto fitting = std::ranges::find_if(subjects_, fits);
+        if (fitting != subjects_.end()) subjects_.erase(subjects_.begin(), fitting);
         const Subject oldest = subjects_.front();
         subjects_.pop_front();
         // One answer ends the retries too: if the first was lost for good, a leftover would take every later answer.
