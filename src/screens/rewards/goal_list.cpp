@@ -16,8 +16,8 @@ GoalList::GoalList(App& app, FramedScreen& host, GoToGame& goToGame, Edition edi
 
 void GoalList::claimAnswered(net::ResultCode result, const PaidAmounts& paid) {
     host_.hideLoading();
-    const auto claim = pending_.take([&paid](const Reward& reward) { return paid.fits(reward); });
-    if (const auto text = settleClaim(claim, result, app_.player)) host_.tell(text);
+    const auto claim = pending_.take([&paid](const Claim& pending) { return paid.fits(pending.reward); });
+    if (claim) host_.tell(settleClaim(claim->reward, result, app_.player));
     fetch();
 }
 
@@ -39,7 +39,7 @@ ProgressRow::Options GoalList::rowOf(const net::MissionItem& goal) {
     if (goal.status == net::MissionStatus::claimable) {
         row.state = ProgressRow::State::claimable;
         row.onRelease = [this, id = goal.id, reward = Reward{goal.koin, goal.gold}] {
-            pending_.add(reward);
+            pending_.add({id, reward});
             sendClaim(id);
         };
     } else {

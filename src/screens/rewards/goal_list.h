@@ -35,7 +35,12 @@ private:
     GoToGame& goToGame_;
     Edition edition_;
     Weak<ScrollView> rows_;
-    Unanswered<Reward> pending_;
+    struct Claim {
+        net::ItemId id;
+        Reward reward;
+        bool operator==(const Claim&) const = default;
+    };
+    Unanswered<Claim> pending_;
 };
 
 }  // namespace vemora::rewards

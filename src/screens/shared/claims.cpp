@@ -32,12 +32,11 @@ std::optional<std::string> claimRefusalText(ResultCode result) {
     }
 }
 
-std::optional<std::string> settleClaim(const std::optional<Reward>& claim, ResultCode result, Player& player) {
-    if (!claim) return std::nullopt;
+std::string settleClaim(const Reward& reward, ResultCode result, Player& player) {
     if (result != ResultCode::SUCCESS) return claimRefusalText(result).value_or(unknownClaimErrorText);
 
-    claim->creditTo(player);
-    return claimSuccessText + amountsOf(*claim);
+    reward.creditTo(player);
+    return claimSuccessText + amountsOf(reward);
 }
 
 }  // namespace vemora

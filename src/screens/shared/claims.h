@@ -36,7 +36,7 @@ inline constexpr char unknownClaimErrorText[] = "unknown error";
 /// Nothing for a result without a text of its own.
 std::optional<std::string> claimRefusalText(net::ResultCode result);
 
-/// Credits the claim on success and returns what to tell. Nothing when no claim was waiting.
-std::optional<std::string> settleClaim(const std::optional<Reward>& claim, net::ResultCode result, Player& player);
+/// Credits the claim's reward on success, and returns what to tell.
+std::string settleClaim(const Reward& reward, net::ResultCode result, Player& player);
 
 }  // namespace vemora
