@@ -124,7 +124,7 @@ ResultCode Host::leave(Seat& seat) {
 
 void Host::abandon(Seat& seat) {
     if (isInMatch() && seat.isPlayer) {
-        seat.hasLeft = true;
+        seat.askedToLeave = seat.hasLeft = true;
     } else {
         depart(seat);
     }
