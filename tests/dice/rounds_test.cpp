@@ -181,7 +181,10 @@ TEST_P(Rounds, LetAPlayerWithStakesLeaveWhenTheBowlIsOpened) {
     step(300);
     EXPECT_TRUE(hasText("Đăng ký rời phòng thành công!!!")) << describe();
     EXPECT_TRUE(hasText(glyphs::forward));
-    if (isXu) shot(isBauCua ? "dice/bau_cua_leave_booked" : "dice/xoc_dia_leave_booked");
+    if (isXu) {
+        step(400);  // The notice at its full strength.
+        shot(isBauCua ? "dice/bau_cua_leave_booked" : "dice/xoc_dia_leave_booked");
+    }
     EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);
     ASSERT_TRUE(server.module<server::Rooms>().roomOf(account())) << "The stake keeps the player for the round";
 
