@@ -91,10 +91,28 @@ TEST_P(MatchEnds, CountingTienLenWonWhiteAtTheTop) {
 
 TEST_P(MatchEnds, PlainTienLenWithEveryonesPlace) {
     sitAtFullTable("TLMN");
-    startMatch({dragon});
+    startMatch({dragon, "3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh 5c 2h", "3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd 6c Kc"});
     lead({"3s 4s 5s 6s 7s 8s 9s 10s Js Qs"});
     play("2s 2c 2d");
+    // The plain game goes on until one is left holding cards: whoever is to move plays on, or passes.
+    std::vector<std::vector<std::string>> plans{
+        {"3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh", "5c", "2h"}, {"3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd", "6c", "Kc"}, {}};
+    for (int move = 0; move < 30 && !isOver(); ++move) {
+        for (std::size_t index = 0; index < rivals.size(); ++index) {
+            if (!seat(index + 2).rrt()) continue;
+            std::vector<std::string>& plan = plans[index];
+            const bool hasPlayed =
+                !plan.empty() && rivals[index]
+                                     ->act(RoomAction::SUBMIT_TURN, Value::object({{"cards", cardList(plan.front())}}))
+                                     .succeeded();
+            if (hasPlayed) plan.erase(plan.begin());
+            if (!hasPlayed) rivals[index]->act(RoomAction::PASS_TURN);
+            step(timeToRest);
+            break;
+        }
+    }
     showBusiest("tien_len_end");
+    EXPECT_TRUE(isOver());
 }
 
 TEST_P(MatchEnds, SamWithThreeHandsHanging) {
