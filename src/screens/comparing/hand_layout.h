@@ -5,6 +5,10 @@
 
 namespace vemora::comparing {
 
+/// How far beside a seat's centre its result reaches, the banner and the signed amount, with a gap: the cards that a
+/// seat shows lie further out.
+inline constexpr double resultReach = 224.0 / 2 + 10;
+
 /// Where a hand lies at a table of nine seats: a row of small cards, each half covering the one before.
 class HandLayout {
 public:
@@ -18,6 +22,7 @@ public:
 
 private:
     Size card_;
+    double width_;
     Vec2 corner_;  // Top left.
 };
 

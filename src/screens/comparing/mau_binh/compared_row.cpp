@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "engine/shape.h"
 #include "rules/mau_binh.h"
+#include "screens/comparing/hand_layout.h"
 #include "screens/comparing/small_card.h"
 
 namespace vemora::comparing {
@@ -29,8 +30,8 @@ Vec2 cornerOf(const table::Seat& seat, Size line) {
     const Box avatar = seat.avatarBox();
     switch (seat.pos) {
         case 1: return {CX - line.width / 2, avatar.top - 140 - line.height / 2};
-        case 2: return {avatar.left - 10 - line.width, CY - line.height / 2};
-        case 4: return {avatar.right + 10, CY - line.height / 2};
+        case 2: return {seat.centre.x - resultReach - line.width, CY - line.height / 2};
+        case 4: return {seat.centre.x + resultReach, CY - line.height / 2};
         default: return {CX - line.width / 2, avatar.bottom + 75};
     }
 }

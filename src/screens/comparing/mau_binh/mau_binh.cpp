@@ -101,7 +101,9 @@ void MauBinh::initCard(Cards card_array) {
     ingame.hand.deal(card_array.size(), [this, card_array](std::size_t index) {
         if (hand_) hand_->deal(card_array[index], [this] { onCardLanded(); });
     });
-    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, [this] {
+    // The line stands on the player's avatar, which would hide the middle of it.
+    const double lineBottom = ingame.seats.mine().avatarBox().top - 4;
+    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, lineBottom, [this] {
         if (bgFade_) bgFade_->checkCards(hand_->rows());
     });
 }

@@ -28,13 +28,13 @@ Vec2 gridCell(const ScreenArea& screen, std::size_t row, std::size_t column) {
             CY + height - static_cast<double>(row) * (height + cellGap)};
 }
 
-RowHand::RowHand(App& app, std::function<void()> onArranged)
-    : Group(app.engine), app_(app), onArranged_(std::move(onArranged)) {}
+RowHand::RowHand(App& app, double lineBottom, std::function<void()> onArranged)
+    : Group(app.engine), app_(app), lineBottom_(lineBottom), onArranged_(std::move(onArranged)) {}
 
-Vec2 RowHand::placeInLine(std::size_t count, double shift) const {
+Vec2 RowHand::placeInLine(std::size_t count, double shift, bool isWhole) const {
     const auto [width, height] = Card::sizeOn(screen());
     return {CX + width / 2 * (static_cast<double>(count) - (fullSize + 1) / 2.0) + shift,
-            screen().MAXY - lineMargin - height};
+            (isWhole ? lineBottom_ : screen().MAXY - lineMargin) - height};
 }
 
 void RowHand::deal(CardValue value, std::function<void()> onLanded) {
@@ -71,10 +71,12 @@ void RowHand::sortSubmitCard() {
     deselect();
     std::size_t count = 0;
     double shift = -rowGap;
+    const bool isWhole =
+        std::ranges::all_of(listCard_, [](const auto& row) { return row.empty() || row.front()->isVisible; });
     for (auto row = listCard_.rbegin(); row != listCard_.rend() && !row->empty(); ++row) {
         for (Card* card : *row) {
             card->toFront();
-            moveTo(*card, placeInLine(count++, shift), Easing::inQuad);
+            moveTo(*card, placeInLine(count++, shift, isWhole), Easing::inQuad);
         }
         shift += row->front()->isVisible ? rowGap : closedGap;
     }
