@@ -18,9 +18,15 @@ class RowHand : public Group {
 public:
     static constexpr std::size_t fullSize = 13;
 
-    /// The whole line rests with its bottom at `lineBottom`. `onArranged` runs whenever the cards have been laid on
-    /// the grid anew.
-    RowHand(App& app, double lineBottom, std::function<void()> onArranged);
+    /// Where the whole line rests: on `bottom`, between `left` and `right`, which it closes up to fit.
+    struct Room {
+        double bottom = 0;
+        double left = 0;
+        double right = 0;
+    };
+
+    /// `onArranged` runs whenever the cards have been laid on the grid anew.
+    RowHand(App& app, const Room& room, std::function<void()> onArranged);
 
     bool canSwap = false;
 
@@ -47,6 +53,8 @@ private:
 
     App& app_;
     double lineBottom_;
+    double step_;    // From one card of the whole line to the next.
+    double rowGap_;  // Between two rows of it.
     std::function<void()> onArranged_;
     std::array<std::vector<table::Card*>, 3> listCard_;
     table::Card* card1_ = nullptr;  // The selected one.
