@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "comparing_test.h"
 
 namespace vemora {
@@ -63,31 +65,37 @@ protected:
         ASSERT_TRUE(waitFor([&] { return hasImage("efx_thang") || hasImage("efx_thua"); }, 120'000));
     }
 
-    /// What shows of a node, in the screen's coordinates.
-    static std::optional<Box> visibleBox(const Node& node) {
-        if (!node.isVisible) return std::nullopt;
-        const auto* group = dynamic_cast<const Group*>(&node);
-        if (!group) return node.stageBounds();
-        std::optional<Box> all;
-        for (const Node* child : group->children()) {
-            if (const auto box = visibleBox(*child)) all = all ? all->united(*box) : *box;
+    /// What shows of a node, in the screen's coordinates: its pictures and shapes one by one.
+    static void leaves(const Node& node, std::vector<Box>& boxes) {
+        if (!node.isVisible) return;
+        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+            for (const Node* child : group->children()) leaves(*child, boxes);
+        } else if (const Box box = node.stageBounds(); !box.isEmpty()) {
+            boxes.push_back(box);
         }
-        return all;
     }
 
-    /// One box for each seat's shown cards: the rows of one seat touch one another, the hands of two never do.
-    std::vector<Box> shownHands() {
-        std::vector<Box> hands;
+    static bool touch(const std::vector<Box>& one, const std::vector<Box>& other) {
+        return std::ranges::any_of(one, [&](const Box& box) {
+            return std::ranges::any_of(other, [&](const Box& next) { return !box.intersection(next).isEmpty(); });
+        });
+    }
+
+    /// What each seat shows: the rows of one seat touch one another, the hands of two never do.
+    std::vector<std::vector<Box>> shownHands() {
+        std::vector<std::vector<Box>> hands;
         const auto gather = [&](const Node& node) {
-            if (const auto box = visibleBox(node)) hands.push_back(*box);
+            std::vector<Box> boxes;
+            leaves(node, boxes);
+            if (!boxes.empty()) hands.push_back(std::move(boxes));
         };
         for (const Node* node : table().hand.cardInTableGroup().children()) gather(*node);
         gather(table().hand.cardInHandGroup());
         for (bool isMerged = true; std::exchange(isMerged, false);) {
             for (std::size_t one = 0; one < hands.size() && !isMerged; ++one) {
                 for (std::size_t other = one + 1; other < hands.size() && !isMerged; ++other) {
-                    if (hands[one].intersection(hands[other]).isEmpty()) continue;
-                    hands[one] = hands[one].united(hands[other]);
+                    if (!touch(hands[one], hands[other])) continue;
+                    hands[one].insert(hands[one].end(), hands[other].begin(), hands[other].end());
                     hands.erase(hands.begin() + static_cast<std::ptrdiff_t>(other));
                     isMerged = true;
                 }
@@ -113,17 +121,17 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
     shot(fmt::format("tables/{}_end{}", game.picture, shape.suffix));
 
     const std::vector<table::Seat*> seated = table().seats.occupied();
-    const std::vector<Box> hands = shownHands();
+    const std::vector<std::vector<Box>> hands = shownHands();
     EXPECT_EQ(hands.size(), seated.size()) << "Two hands run into each other";
     const ScreenArea& screen = table().screen();
     // The notice that drops in at the top, and each seat's banner and signed amount.
     const Box notice = Box::around({CX, screen.MINY + 62}, {526, 84});
-    for (const Box& hand : hands) {
-        EXPECT_TRUE(hand.intersection(notice).isEmpty()) << hand.top;
-        EXPECT_EQ(hand.intersection(screen.box()), hand);
+    for (const Box& part : std::views::join(hands)) {
+        EXPECT_TRUE(part.intersection(notice).isEmpty()) << part.top;
+        EXPECT_EQ(part.intersection(screen.box()), part);
         for (const table::Seat* seat : seated) {
             const Box result = Box::around(seat->centre, {224, seat->avatarBox().height()});
-            EXPECT_TRUE(hand.intersection(result).isEmpty()) << "At the seat at " << seat->pos;
+            EXPECT_TRUE(part.intersection(result).isEmpty()) << "At the seat at " << seat->pos;
         }
     }
 }

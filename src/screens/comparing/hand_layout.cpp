@@ -9,12 +9,14 @@
 namespace vemora::comparing {
 namespace {
 
-constexpr double labelDrop = 50;
 constexpr Size digitSize{50, 50};
 constexpr double digitPitch = 40;
 constexpr int highestPlainPoint = 7;
 constexpr Size bannerSize{224, 60};
 constexpr double gap = 10;
+/// The label stands under the cards, where it hides none of them.
+constexpr double labelGap = 4;
+constexpr double labelDepth = labelGap + digitSize.height;
 
 Vec2 cornerOf(const table::Seat& seat, Size row) {
     const Box avatar = seat.avatarBox();
@@ -22,12 +24,13 @@ Vec2 cornerOf(const table::Seat& seat, Size row) {
     const double onTheLeft = seat.centre.x - resultReach - row.width;
     const double onTheRight = seat.centre.x + resultReach;
     const double centred = seat.centre.x - row.width / 2;
-    const double raised = avatar.top - gap / 2 - std::max(row.height, labelDrop + digitSize.height);
+    const double raised = avatar.top - gap / 2 - labelDepth - row.height;
     const double belowLabels = seat.centre.y + 15;
     switch (seat.pos) {
-        case 1: return {centred, avatar.top - 30 - row.height};
-        case 2: return {onTheLeft, avatar.top};
-        case 4: return {onTheRight, CY + 50 - row.height / 2};
+        case 1: return {centred, avatar.top - gap - labelDepth - row.height};
+        // High enough for its label to stay clear of the seat below it, low enough for that of the seat above.
+        case 2: return {onTheLeft, avatar.top - 20};
+        case 4: return {onTheRight, CY + 70 - row.height / 2};
         case 5: return {avatar.left - gap - row.width, raised};
         case 6: return {onTheLeft, belowLabels};
         case 8: return {onTheRight, belowLabels};
@@ -60,11 +63,11 @@ Vec2 HandLayout::place(std::size_t index) const {
 }
 
 Group& HandLayout::initPoint(Group& parent, App& app, rules::HandValue value) const {
-    auto& label = parent.add<Group>(corner_ + Vec2{card_.width / 2, labelDrop});
+    auto& label = parent.add<Group>(corner_ + Vec2{card_.width / 2, card_.height + labelGap});
     if (const std::string_view name = rules::nameOf(value.type); name.empty()) {
         addDigits(label, app, value.point);
     } else {
-        // Over the hand that it names and no wider, so that it reaches neither the seat's result nor the next hand.
+        // No wider than the hand that it names, so that it reaches neither the seat's result nor the next hand.
         const double width = std::min(bannerSize.width, width_);
         label.add<Image>({.picture = app.assets.find("button", fmt::format("efx_{}", name)),
                           .size = {width, bannerSize.height * width / bannerSize.width},

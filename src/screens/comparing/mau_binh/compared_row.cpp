@@ -17,6 +17,7 @@ constexpr double rowPitch = 50;
 constexpr Size glyphSize{20, 20};
 constexpr double glyphPitch = 10;
 constexpr double badgeRadius = 20;
+constexpr double badgeGap = 4;
 
 /// Some categories win more in a certain row.
 const char* bonusWords(ChiType type, std::size_t row) {
@@ -29,9 +30,10 @@ const char* bonusWords(ChiType type, std::size_t row) {
 Vec2 cornerOf(const table::Seat& seat, Size line) {
     const Box avatar = seat.avatarBox();
     switch (seat.pos) {
-        case 1: return {CX - line.width / 2, avatar.top - 140 - line.height / 2};
-        case 2: return {seat.centre.x - resultReach - line.width, CY - line.height / 2};
-        case 4: return {seat.centre.x + resultReach, CY - line.height / 2};
+        // The badges of the middle rows and those of the side rows take turns in height.
+        case 1: return {CX - line.width / 2, avatar.top - 115 - line.height / 2};
+        case 2: return {seat.centre.x - resultReach - line.width, CY - 10 - line.height / 2};
+        case 4: return {seat.centre.x + resultReach, CY - 10 - line.height / 2};
         default: return {CX - line.width / 2, avatar.bottom + 75};
     }
 }
@@ -56,7 +58,10 @@ ComparedRow::ComparedRow(App& app, const table::Seat& seat, const Options& optio
     const std::size_t count = std::min(options.cards.size(), rules::rowSizes.front());
     const Size line{card.width * static_cast<double>(count + 1) / 2, card.height};
     const Vec2 corner = cornerOf(seat, line) + Vec2{0, rowPitch * (1 - static_cast<double>(options.row))};
-    const Vec2 badge = corner + Vec2{seat.pos == 2 ? -badgeRadius : line.width, card.height / 4 + glyphSize.height / 2};
+    // Beside the line's end, away from the avatar, where it hides no card.
+    const double reach = badgeRadius + badgeGap;
+    const Vec2 badge =
+        corner + Vec2{seat.pos == 2 ? -reach : line.width + reach, card.height / 4 + glyphSize.height / 2};
 
     for (std::size_t index = 0; index < count; ++index) {
         const Vec2 from = index < options.origins.size() ? options.origins[index] : seat.centre;
