@@ -65,10 +65,11 @@ void Effects::showLevelUp(const Seat& seat) {
 }
 
 void Effects::initTopNoti(const std::string& text) {
-    constexpr Size size{526, 84};
-    auto& notice = root_.add<Group>(Vec2{CX, root_.screen().MINY + 20 + size.height / 2});
-    notice.add<Image>({.picture = app_.assets.frame("extra", "bg_noti"), .size = size});
+    const Box lane = noticeLane_();
+    auto& notice = root_.add<Group>(lane.centre());
+    notice.add<Image>({.picture = app_.assets.frame("extra", "bg_noti"), .size = topNoticeSize});
     notice.add<Text>({.text = text, .size = smallFontSize, .at = {41, 0}});
+    notice.setScale(std::min(1.0, lane.width() / topNoticeSize.width));
     notice.tweenFrom({.y = notice.y - 100, .alpha = 0, .time = 200});
     notice.tweenAndRemove({.alpha = 0, .time = 400, .delay = 2000});
 }

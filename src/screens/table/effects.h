@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,14 @@ namespace vemora::table {
 
 class Seat;
 
+inline constexpr Size topNoticeSize{526, 84};
+
 /// What plays above the whole table.
 class Effects {
 public:
-    Effects(App& app, Group& root) : app_(app), root_(root) {}
+    /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider.
+    Effects(App& app, Group& root, std::function<Box()> noticeLane)
+        : app_(app), root_(root), noticeLane_(std::move(noticeLane)) {}
 
     /// The chips of an amount, whatever its sign, fly from the seat to the centre and a second later to `target`.
     void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target);
@@ -28,12 +33,13 @@ public:
     void removeEndGameEffect();
 
     void showLevelUp(const Seat& seat);
-    /// A line that drops in at the top of the screen.
+    /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
 
 private:
     App& app_;
     Group& root_;
+    std::function<Box()> noticeLane_;
     Weak<Group> efxGroup_;
 };
 
