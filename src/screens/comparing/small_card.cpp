@@ -11,14 +11,6 @@ constexpr int largestTilt = 5;
 constexpr double sliver = 0.1;
 constexpr double halfTurnTime = 200;
 
-/// On a window wider or taller than the design's, a hand grows with the smaller of the two stretches, so that the
-/// hands round the table keep their room between the seats.
-double fitOn(const ScreenArea& screen, SmallCard::Type faceType) {
-    const Size design = table::Card::sizeOn(ScreenArea::letterBox(designSize), faceType);
-    const double stretch = std::min(screen.W / designSize.width, screen.H / designSize.height);
-    return design.width * stretch / table::Card::sizeOn(screen, faceType).width;
-}
-
 }  // namespace
 
 SmallCard::SmallCard(App& app, CardValue value, Type faceType, Vec2 at)
@@ -30,15 +22,14 @@ SmallCard::SmallCard(App& app, CardValue value, Type faceType, Vec2 at)
           {.picture = app.assets.frame("cards", "card_0_4"), .size = table::Card::sizeOn(screen(), faceType)})) {
     face_.setPosition(face_.imgCard.position() * -1.0);
     face_.onTouch = nullptr;
-    setScale(restingScale * fitOn(screen(), faceType));
+    setScale(restingScale);
     rotation = app.random.between(-largestTilt, largestTilt);
     setFaceUp(true);
 }
 
 Size SmallCard::sizeOn(const ScreenArea& screen, Type faceType) {
     const Size full = table::Card::sizeOn(screen, faceType);
-    const double scale = restingScale * fitOn(screen, faceType);
-    return {full.width * scale, full.height * scale};
+    return {full.width * restingScale, full.height * restingScale};
 }
 
 void SmallCard::setFaceUp(bool isFaceUp) {

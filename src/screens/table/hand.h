@@ -48,6 +48,8 @@ public:
     double fanStep(std::size_t count) const;
     /// The top of a card at rest: the fan stands on the player's avatar and hides none of it.
     double restingTop() const;
+    /// Where the cards of a hand at rest may lie: on the player's avatar, and under none of the seats at the sides.
+    Box restingLane() const;
 
     /// Lays a player's remaining cards out beside the seat, and hides every seat's counter.
     void initCardLeft(Cards cards, const Seat& seat);

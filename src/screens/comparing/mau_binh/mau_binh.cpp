@@ -101,26 +101,9 @@ void MauBinh::initCard(Cards card_array) {
     ingame.hand.deal(card_array.size(), [this, card_array](std::size_t index) {
         if (hand_) hand_->deal(card_array[index], [this] { onCardLanded(); });
     });
-    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, lineRoom(), [this] {
+    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, ingame.hand.restingLane(), [this] {
         if (bgFade_) bgFade_->checkCards(hand_->rows());
     });
-}
-
-RowHand::Room MauBinh::lineRoom() const {
-    // The line stands on the player's avatar, which would hide the middle of it, and reaches under no other seat.
-    constexpr double gap = 4;
-    constexpr double badgeHalfWidth = 85;
-    constexpr double badgeDrop = 15;
-    const ScreenArea& area = screen();
-    RowHand::Room room{.bottom = ingame.seats.mine().avatarBox().top - gap, .left = area.MINX, .right = area.MAXX};
-    const double top = room.bottom - table::Card::sizeOn(area).height;
-    for (const Seat* seat : ingame.seats.others()) {
-        const Box avatar = seat->avatarBox();
-        if (avatar.bottom + badgeDrop + gap <= top) continue;
-        if (seat->centre.x < CX) room.left = std::max(room.left, seat->centre.x + badgeHalfWidth + gap);
-        if (seat->centre.x > CX) room.right = std::min(room.right, seat->centre.x - badgeHalfWidth - gap);
-    }
-    return room;
 }
 
 void MauBinh::onCardLanded() {

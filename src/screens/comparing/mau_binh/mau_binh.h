@@ -24,7 +24,6 @@ private:
     void announceNaturalWin(const net::MatchProperties& properties);
     void initCard(Cards card_array);
     void onCardLanded();
-    RowHand::Room lineRoom() const;
 
     /// False without a whole hand.
     bool openArrangeMode();

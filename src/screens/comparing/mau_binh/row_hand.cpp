@@ -29,11 +29,11 @@ Vec2 gridCell(const ScreenArea& screen, std::size_t row, std::size_t column) {
             CY + height - static_cast<double>(row) * (height + cellGap)};
 }
 
-RowHand::RowHand(App& app, const Room& room, std::function<void()> onArranged)
-    : Group(app.engine), app_(app), lineBottom_(room.bottom), onArranged_(std::move(onArranged)) {
+RowHand::RowHand(App& app, const Box& lane, std::function<void()> onArranged)
+    : Group(app.engine), app_(app), lineTop_(lane.top), onArranged_(std::move(onArranged)) {
     const double width = Card::sizeOn(screen()).width;
     const double steps = fullSize - 1;
-    const double space = 2 * std::min(CX - room.left, room.right - CX) - width;
+    const double space = 2 * std::min(CX - lane.left, lane.right - CX) - width;
     step_ = width / 2;
     rowGap_ = rowGap;
     if (const double excess = steps * step_ + 2 * rowGap_ - space; excess > 0) {
@@ -50,8 +50,7 @@ Vec2 RowHand::placeInLine(std::size_t count, double shift, bool isWhole) const {
         return {CX + width / 2 * (static_cast<double>(count) - middle) - width / 2 + shift,
                 screen().MAXY - lineMargin - height};
     }
-    return {CX + step_ * (static_cast<double>(count) - middle) - width / 2 + shift * rowGap_ / rowGap,
-            lineBottom_ - height};
+    return {CX + step_ * (static_cast<double>(count) - middle) - width / 2 + shift * rowGap_ / rowGap, lineTop_};
 }
 
 void RowHand::deal(CardValue value, std::function<void()> onLanded) {

@@ -18,15 +18,9 @@ class RowHand : public Group {
 public:
     static constexpr std::size_t fullSize = 13;
 
-    /// Where the whole line rests: on `bottom`, between `left` and `right`, which it closes up to fit.
-    struct Room {
-        double bottom = 0;
-        double left = 0;
-        double right = 0;
-    };
-
-    /// `onArranged` runs whenever the cards have been laid on the grid anew.
-    RowHand(App& app, const Room& room, std::function<void()> onArranged);
+    /// The whole line rests in `lane`, closing up to fit between its sides. `onArranged` runs whenever the cards have
+    /// been laid on the grid anew.
+    RowHand(App& app, const Box& lane, std::function<void()> onArranged);
 
     bool canSwap = false;
 
@@ -52,7 +46,7 @@ private:
     void deselect();
 
     App& app_;
-    double lineBottom_;
+    double lineTop_;
     double step_;    // From one card of the whole line to the next.
     double rowGap_;  // Between two rows of it.
     std::function<void()> onArranged_;
