@@ -124,10 +124,13 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
     const std::vector<std::vector<Box>> hands = shownHands();
     EXPECT_EQ(hands.size(), seated.size()) << "Two hands run into each other";
     const ScreenArea& screen = table().screen();
-    // The notice that drops in at the top, and each seat's banner and signed amount.
-    const Box notice = Box::around({CX, screen.MINY + 62}, {526, 84});
+    // The notice that drops in at the top, the badge of the new level, and each seat's banner and signed amount.
+    const auto notice = findImage("bg_noti");
+    const auto levelUp = findImage("level_up");
+    ASSERT_TRUE(notice && levelUp);
     for (const Box& part : std::views::join(hands)) {
-        EXPECT_TRUE(part.intersection(notice).isEmpty()) << part.top;
+        EXPECT_TRUE(part.intersection(notice->box).isEmpty()) << part.top;
+        EXPECT_TRUE(part.intersection(levelUp->box).isEmpty()) << part.top;
         EXPECT_EQ(part.intersection(screen.box()), part);
         for (const table::Seat* seat : seated) {
             const Box result = Box::around(seat->centre, {224, seat->avatarBox().height()});

@@ -30,15 +30,27 @@ const char* bonusWords(ChiType type, std::size_t row) {
 Vec2 cornerOf(const table::Seat& seat, Size line) {
     const Box avatar = seat.avatarBox();
     switch (seat.pos) {
-        // The badges of the middle rows and those of the side rows take turns in height.
-        case 1: return {CX - line.width / 2, avatar.top - 115 - line.height / 2};
+        // The badges of the middle rows and those of the side rows take turns in height, and between the rows at the
+        // top and the player's own there is room for the badge of a new level.
+        case 1: return {CX - line.width / 2, avatar.top - 105 - line.height / 2};
         case 2: return {seat.centre.x - resultReach - line.width, CY - 10 - line.height / 2};
         case 4: return {seat.centre.x + resultReach, CY - 10 - line.height / 2};
-        default: return {CX - line.width / 2, avatar.bottom + 75};
+        default: return {CX - line.width / 2, avatar.bottom + 70};
     }
 }
 
+Size longLineOn(const ScreenArea& screen) {
+    const Size card = SmallCard::sizeOn(screen, SmallCard::Type::normal);
+    return {card.width * static_cast<double>(rules::rowSizes.front() + 1) / 2, card.height};
+}
+
 }  // namespace
+
+Box comparedRows(const table::Seat& seat) {
+    const Size line = longLineOn(seat.screen());
+    const Vec2 corner = cornerOf(seat, line);
+    return {corner.x, corner.y - rowPitch, corner.x + line.width, corner.y + rowPitch + line.height};
+}
 
 std::string rowText(const net::ChiResult& result, std::size_t row) {
     const std::int64_t count = result.numOfChiTaken;

@@ -207,6 +207,14 @@ void MauBinh::showRow(const Seat& seat, const net::ChiResult& result, std::size_
     ingame.sound.play("flip");
 }
 
+std::optional<Vec2> MauBinh::levelUpPlace() const {
+    // Between the rows of the seat at the top and the player's own, which lie where the badge would stand.
+    const table::Seats& seats = ingame.seats;
+    const auto top = std::ranges::find(seats.listUser, 3, &Seat::pos);
+    if (top == seats.listUser.end()) return std::nullopt;
+    return Vec2{CX, (comparedRows(**top).bottom + comparedRows(seats.mine()).top) / 2};
+}
+
 void MauBinh::onEndedMatchDone(const net::MatchEnd& end) {
     stopArranging();
     CardPlugin::onEndedMatchDone(end);
