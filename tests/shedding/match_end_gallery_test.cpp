@@ -91,10 +91,28 @@ TEST_P(MatchEnds, CountingTienLenWonWhiteAtTheTop) {
 
 TEST_P(MatchEnds, PlainTienLenWithEveryonesPlace) {
     sitAtFullTable("TLMN");
-    startMatch({dragon});
+    startMatch({dragon, "3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh 5c 2h", "3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd 6c Kc"});
     lead({"3s 4s 5s 6s 7s 8s 9s 10s Js Qs"});
     play("2s 2c 2d");
+    // The plain game goes on until one is left holding cards: whoever is to move plays on, or passes.
+    std::vector<std::vector<std::string>> plans{
+        {"3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh", "5c", "2h"}, {"3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd", "6c", "Kc"}, {}};
+    for (int move = 0; move < 30 && !isOver(); ++move) {
+        for (std::size_t index = 0; index < rivals.size(); ++index) {
+            if (!seat(index + 2).rrt()) continue;
+            std::vector<std::string>& plan = plans[index];
+            const bool hasPlayed =
+                !plan.empty() && rivals[index]
+                                     ->act(RoomAction::SUBMIT_TURN, Value::object({{"cards", cardList(plan.front())}}))
+                                     .succeeded();
+            if (hasPlayed) plan.erase(plan.begin());
+            if (!hasPlayed) rivals[index]->act(RoomAction::PASS_TURN);
+            step(timeToRest);
+            break;
+        }
+    }
     showBusiest("tien_len_end");
+    EXPECT_TRUE(isOver());
 }
 
 TEST_P(MatchEnds, SamWithThreeHandsHanging) {
@@ -107,6 +125,30 @@ TEST_P(MatchEnds, SamWithThreeHandsHanging) {
     play("Ks Kh");
     showBusiest("sam_end");
     EXPECT_EQ(banner(3), "treo");
+}
+
+TEST_P(MatchEnds, PhomAgainstTheComputer) {
+    sitDown("PHOM");
+    startMatch({"3s 4s 5s 9c 9d 9h Ac Qd 7h", "6c 7c 8c Js Jd Jh 2d 4h Kc", "10s 10c 10d 2h 6h Ad 5d 8s Qc",
+                "Ks 3c 6d 7d 8d As Jc 4c 10h"},
+               "Kh Qs 7s 2s Qh 5h Kd 3d 2c 8h Ah 6s 9s 3h 5c 4d");
+    const auto discardAny = [&] {
+        for (std::size_t index = hand().size(); index > 0 && hasText("Đánh bài"); --index) {
+            for (const table::Card* card : table().hand.selected()) tap(card->localToStage({20, 45}));
+            tap(table().hand.cards()[index - 1]->localToStage({20, 45}));
+            press("Đánh bài");
+        }
+    };
+    discardAny();
+    while (waitFor([&] { return isOver() || hasText("Bốc bài"); }, 60'000) && !isOver()) {
+        step(400);
+        press("Ăn bài");
+        if (hasText("Bốc bài")) press("Bốc bài");
+        if (hasText("Hạ phỏm") && !table().hand.selected().empty()) press("Hạ phỏm");
+        discardAny();
+    }
+    ASSERT_TRUE(isOver()) << describe();
+    showBusiest("phom_end");
 }
 
 TEST_P(MatchEnds, PhomWonAtTheDealAtTheTop) {

@@ -30,6 +30,8 @@ Sam::Sam(table::Table& table)
 }
 
 void Sam::requestTurn() {
+    // The question stands where the declaration buttons were, and gives them back if it is turned down.
+    baoSamGroup.isVisible = false;
     initConfirmPopup("Bạn muốn BÁO SÂM?", [this] { ingame.request().requestTurn(); });
 }
 
@@ -55,7 +57,10 @@ void Sam::initConfirmPopup(std::string message, std::function<void()> callback) 
         callback();
         popup.remove();
     });
-    addButton(popup, app, "Bỏ qua", {-right.x, right.y}, [&popup] { popup.remove(); });
+    addButton(popup, app, "Bỏ qua", {-right.x, right.y}, [this, &popup] {
+        baoSamGroup.isVisible = true;
+        popup.remove();
+    });
 }
 
 void Sam::onUpdatePeersDone(ResultCode result, RoomAction type) {

@@ -17,6 +17,13 @@ class Seat;
 
 inline constexpr Size topNoticeSize{526, 84};
 
+/// What flies or shines over the whole table for a moment, such as chips on their way to a winner. It goes when the
+/// last of it has.
+class Flourish : public Group {
+public:
+    explicit Flourish(Engine& engine);
+};
+
 /// What plays above the whole table.
 class Effects {
 public:
@@ -42,6 +49,7 @@ private:
     Group& root_;
     std::function<Box()> noticeLane_;
     Weak<Group> efxGroup_;
+    Weak<Group> notice_;
 };
 
 }  // namespace vemora::table

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/avatar.h"
 #include "rules/card_order.h"
 #include "screens/table/footprint.h"
 #include "screens/table/table.h"
@@ -28,6 +29,10 @@ constexpr double shownAvatarGap = 50;
 constexpr double topAvatarGap = 30;
 
 }  // namespace
+
+double restingTopOn(const ScreenArea& screen) {
+    return ownPlace(screen).y - Avatar::standardSize / 2 - avatarGap - Card::sizeOn(screen).height;
+}
 
 Hand::Hand(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {}
 
@@ -141,10 +146,6 @@ Box Hand::restingLane() const {
     return {left, top, right, top + Card::sizeOn(screen()).height};
 }
 
-double Hand::restingTop() const {
-    return ingame_.seats.mine().avatarBox().top - avatarGap - Card::sizeOn(screen()).height;
-}
-
 void Hand::initCardLeft(Cards cards, const Seat& seat) {
     for (Seat* other : ingame_.seats.occupied()) other->showCardLeft(false);
     cards.resize(std::min(cards.size(), deckSize));
@@ -182,7 +183,7 @@ Box Hand::roomForShownCards(const Seat& seat) const {
     const double below = restingTop() - gap;
     if (seat.pos == 2) return {play.right + gap, above, avatar.left - shownAvatarGap, below};
     if (seat.pos == 4) return {avatar.right + shownAvatarGap, above, play.left - gap, below};
-    if (seat.pos == 3) return {avatar.right + shownAvatarGap, avatar.top, ingame_.hud.topLane().right, play.top - gap};
+    if (seat.pos == 3) return {seat.resultZone().right + gap, avatar.top, ingame_.hud.topLane().right, play.top - gap};
     return {-unbounded, -unbounded, unbounded, unbounded};
 }
 

@@ -13,6 +13,9 @@ class Table;
 /// No list of cards is drawn beyond this length, whatever the server sends.
 inline constexpr std::size_t deckSize = 52;
 
+/// The top of the player's own cards at rest: the fan stands on her avatar and hides none of it.
+double restingTopOn(const ScreenArea& screen);
+
 /// The table's `cardGroup`: the player's own cards, and those that lie on the table.
 class Hand : public Group {
 public:
@@ -46,8 +49,7 @@ public:
     double fanX(std::size_t index, std::size_t count) const;
     /// From one card of the fan to the next. A fan that would reach under a seat at the sides closes up.
     double fanStep(std::size_t count) const;
-    /// The top of a card at rest: the fan stands on the player's avatar and hides none of it.
-    double restingTop() const;
+    double restingTop() const { return restingTopOn(screen()); }
     /// Where the cards of a hand at rest may lie: on the player's avatar, and under none of the seats at the sides.
     Box restingLane() const;
 

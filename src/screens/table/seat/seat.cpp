@@ -18,6 +18,7 @@ constexpr double turnSeconds = 30;
 constexpr double quickTurnSeconds = 20;
 constexpr Money maxBetFactor = 10;
 constexpr double gap = 10;
+constexpr double topMargin = 4;
 
 constexpr Size bannerSize{224, 60};
 constexpr Size lightSize{168, 166};
@@ -99,8 +100,9 @@ void Seat::setupChipChangeUI(Money value) {
     if (isMine()) return digits->setPosition({box.right + gap, box.top});
     digits->setPosition({centre.x - digits->width() / 2, box.top});
     if (pos == 4 || pos == 8) digits->setLeft(box.left);
-    // At the top the cards shown beside the seat lie to the right.
-    if (pos == 2 || pos == 3 || pos == 6) digits->setRight(box.right);
+    if (pos == 2 || pos == 6) digits->setRight(box.right);
+    // At the top the cards shown beside the seat lie to the right, and the banner below.
+    if (pos == 3) digits->setPosition({box.right - digits->width(), screen().MINY + topMargin});
     // Cards shown beside a seat at the side reach up to its avatar's top, but not above its labels.
     if (const std::optional<double> labels = labelsTop()) digits->setBottom(*labels - gap);
 }
@@ -112,7 +114,8 @@ Box Seat::resultZone() const {
     Box zone = Box::at({centre.x - amount.width / 2, box.top}, amount);
     if (isMine()) zone = Box::at({box.right + gap, box.top}, amount);
     if (pos == 4 || pos == 8) zone = Box::at({box.left, box.top}, amount);
-    if (pos == 2 || pos == 3 || pos == 6) zone = Box::at({box.right - amount.width, box.top}, amount);
+    if (pos == 2 || pos == 6) zone = Box::at({box.right - amount.width, box.top}, amount);
+    if (pos == 3) zone = Box::at({box.right - amount.width, screen().MINY + topMargin}, amount);
     if (const std::optional<double> labels = labelsTop())
         zone = Box::at({zone.left, *labels - gap - amount.height}, amount);
     const Box banner = Box::around(bannerCentre(), bannerSize);
@@ -158,6 +161,8 @@ Vec2 Seat::bannerCentre() const {
     const double room = bannerSize.width / 2 + 4;
     if (pos == 2) return {std::max(centre.x, std::min(centre.x + lean, screen().MAXX - room)), centre.y};
     if (pos == 4) return {std::min(centre.x, std::max(centre.x - lean, screen().MINX + room)), centre.y};
+    // At the top the name stands at the left of the avatar.
+    if (pos == 3) return {name_->bounds().right + gap / 2 + bannerSize.width / 2, centre.y};
     return centre;
 }
 
