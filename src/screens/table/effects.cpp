@@ -63,11 +63,11 @@ void Effects::removeEndGameEffect() {
     remove(efxGroup_);
 }
 
-void Effects::showLevelUp(const Seat& seat) {
+void Effects::showLevelUp(const Seat& seat, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
     auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"),
                                     .size = size,
-                                    .at = {CX, seat.avatarBox().top - 10 - size.height / 2}});
+                                    .at = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2})});
     badge.tweenFrom({.y = seat.centre.y, .scale = 0.1, .alpha = 0, .time = 300, .easing = Easing::outBack});
     badge.tweenAndRemove({.alpha = 0, .time = 300, .delay = 800});
 }

@@ -39,7 +39,8 @@ public:
     void initEndGameEffect(int number);
     void removeEndGameEffect();
 
-    void showLevelUp(const Seat& seat);
+    /// Rises from the seat to `at`, or to just above the seat's avatar.
+    void showLevelUp(const Seat& seat, std::optional<Vec2> at = std::nullopt);
     /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
 

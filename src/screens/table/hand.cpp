@@ -127,6 +127,13 @@ double Hand::fanStep(std::size_t count) const {
     const double width = Card::sizeOn(screen()).width;
     const double step = width * 2 / 3;
     if (count < 2) return step;
+    const Box lane = restingLane();
+    const double middle = fanMiddle(width);
+    const double room = 2 * std::min(middle - lane.left, lane.right - middle) - width;
+    return std::clamp(room / static_cast<double>(count - 1), 0.0, step);
+}
+
+Box Hand::restingLane() const {
     const double top = restingTop();
     double left = screen().MINX;
     double right = screen().MAXX;
@@ -136,9 +143,7 @@ double Hand::fanStep(std::size_t count) const {
         if (reach.centre().x < CX) left = std::max(left, reach.right + avatarGap);
         if (reach.centre().x > CX) right = std::min(right, reach.left - avatarGap);
     }
-    const double middle = fanMiddle(width);
-    const double room = 2 * std::min(middle - left, right - middle) - width;
-    return std::clamp(room / static_cast<double>(count - 1), 0.0, step);
+    return {left, top, right, top + Card::sizeOn(screen()).height};
 }
 
 void Hand::initCardLeft(Cards cards, const Seat& seat) {

@@ -50,6 +50,8 @@ public:
     /// From one card of the fan to the next. A fan that would reach under a seat at the sides closes up.
     double fanStep(std::size_t count) const;
     double restingTop() const { return restingTopOn(screen()); }
+    /// Where the cards of a hand at rest may lie: on the player's avatar, and under none of the seats at the sides.
+    Box restingLane() const;
 
     /// Lays a player's remaining cards out beside the seat, and hides every seat's counter.
     void initCardLeft(Cards cards, const Seat& seat);
