@@ -230,6 +230,7 @@ void Tour::printTotals() const {
     fmt::print("total damaged-frames {}\ntotal hostile-frames {}\n", line_.damagedFrames, line_.hostileFrames);
     fmt::print("total damaged-web-answers {}\ntotal damaged-archives {}\n", line_.web.damagedAnswers,
                line_.web.damagedArchives);
+    for (const auto& [kind, count] : line_.web.damagedByKind) fmt::print("total damaged-web/{} {}\n", kind, count);
     fmt::print("total balances-as-found {}\ntotal balances-asked-again {}\n", balancesAsFound_, balancesAsked_);
     for (const auto& [zoneId, count] : matches_) {
         const server::Zone& zone = *server::findZone(zoneId);
