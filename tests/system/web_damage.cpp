@@ -66,6 +66,7 @@ WebDamage::WebDamage(Random& random, fs::path outside) : random_(random), outsid
 void WebDamage::damage(const HttpRequest& request, HttpResponse& response) {
     if (isArchive(request, response)) {
         ++damagedArchives;
+        ++damagedByKind[pathOf(request.url)];
         return damageArchive(response);
     }
     ++damagedAnswers;
