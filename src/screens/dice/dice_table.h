@@ -92,6 +92,8 @@ private:
     Weak<Node> playersPanel_;
 
     net::RoundState currentState_ = net::RoundState::DEAL;
+    bool isEndAwaited_ = false;            ///< A round is under way whose end has not been heard.
+    bool wasEndMissed_ = false;            ///< Its end went by while the connection was away.
     std::vector<net::DiceThrow> history_;  ///< Oldest first.
 };
 
