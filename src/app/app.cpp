@@ -126,4 +126,12 @@ Screen* App::currentScreen() const {
     return dynamic_cast<Screen*>(scenes.current());
 }
 
+FreeLanes App::freeLanes() const {
+    if (scenes.overlay()) {
+        const auto* overlay = dynamic_cast<const Screen*>(scenes.overlay());
+        return overlay ? overlay->freeLanes : FreeLanes{};
+    }
+    return currentScreen() ? currentScreen()->freeLanes : FreeLanes{};
+}
+
 }  // namespace vemora

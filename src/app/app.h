@@ -6,6 +6,7 @@
 #include "app/assets.h"
 #include "app/dictionary.h"
 #include "app/player.h"
+#include "app/services/floating_lanes.h"
 #include "app/states.h"
 #include "app/style.h"
 #include "base/scope.h"
@@ -74,6 +75,8 @@ public:
     void saveRememberInfo();
     /// The scene on show, beneath any overlay. Null before the first.
     Screen* currentScreen() const;
+    /// Where the floating widgets rest now: the lanes of the overlay, or of the scene when none is open.
+    FreeLanes freeLanes() const;
 
     /// The app's one T, made on first use from `T(App&)` or `T()`: the home of state and services that outlive scenes.
     template <typename T>
