@@ -26,6 +26,7 @@ protected:
         const char* title;
         Vec2 dishAt;
         Vec2 noticeAt;
+        double closeUpScale = Bowl::closeUpScale;  ///< Of the dish while it is shaken and opened.
         double playersButtonMargin = 0;
         std::size_t historyLength = 0;
         const char* dealText;
@@ -53,6 +54,7 @@ protected:
     /// Makes a tap on the node a bet on the door.
     void takeBets(Node& node, int door);
     Picture picture(std::string_view frame) const { return app.assets.frame("minigame", frame); }
+    double closeUpScale() const { return variant_.closeUpScale; }
 
     // The layers, from the bottom up; notices, highlights and chips lie above the bowl.
     Group& taiXiuGroup_;

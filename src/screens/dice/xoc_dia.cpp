@@ -14,7 +14,8 @@ constexpr Size landingSize{100, 100};
 constexpr double discSize = 42;
 /// The bowl hides a disc whose centre is no further than this from its own.
 constexpr int discReach = 60;
-constexpr double closestDiscs = 22;
+/// Centre to centre: the discs lie side by side, never on each other, also when they have grown.
+constexpr double closestDiscs = discSize * Bowl::closeUpScale + 2;
 /// For the chips' flight only, and on every small door: the balance comes from the server.
 constexpr Money smallDoorPayIn = 10;
 
@@ -22,12 +23,14 @@ double distance(Vec2 one, Vec2 other) {
     return std::hypot(one.x - other.x, one.y - other.y);
 }
 
-Vec2 freePlace(Random& random, const std::vector<Vec2>& taken) {
-    for (;;) {
+/// None when the discs laid so far leave no room: they are then laid again.
+std::optional<Vec2> freePlace(Random& random, const std::vector<Vec2>& taken) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
         const Vec2 place{random.between(-discReach, discReach), random.between(-discReach, discReach)};
         const auto isInTheWay = [place](Vec2 other) { return distance(place, other) < closestDiscs; };
         if (distance(place, {}) <= discReach && std::ranges::none_of(taken, isInTheWay)) return place;
     }
+    return std::nullopt;
 }
 
 /// The anchor of a text that ends, or begins, at its position, on the left (-1) or the right (1) half of the felt.
@@ -55,7 +58,8 @@ XocDia::XocDia(table::Table& table)
                         .dealText = "bắt đầu xóc",
                         .betText = "bắt đầu nhận cược",
                         .closedText = "Nhà cái ngừng nhận cược!!!"}),
-      felt_(table.felt.frame->size()) {
+      felt_(table.felt.frame->size()),
+      feltArea_(table.felt.frame->stageBounds()) {
     constexpr std::array<SmallDoor, 4> smallDoors{{{3, {0, 0, 0, 0}, "1:10", -1, 0.3, 95, 50},
                                                    {4, {1, 1, 1, 1}, "1:10", -1, 0.01, 125, 0},
                                                    {5, {0, 0, 0, 1}, "1:3", 1, 0.3, -225, 50},
@@ -98,10 +102,13 @@ void XocDia::initVi(const SmallDoor& door) {
                           .at = origin + Vec2{-side * 40, -60},
                           .anchor = facingMiddle(-side)});
     const double valueX = CX + side * (0.19 * felt_.width + door.valueInset);
+    // The column of discs stands near the felt's edge: its highlight, and what the house pays, keep to the felt.
+    const double inset = highlightSize.width / 2 + 4;
+    const Vec2 centre{std::clamp(origin.x, feltArea_.left + inset, feltArea_.right - inset), origin.y};
     pot_[door.number] = {
-        .centre = origin,
+        .centre = centre,
         .anchor = origin + Vec2{door.anchorOffset, -10},
-        .landing = Box::around(origin, landingSize),
+        .landing = Box::around(centre, landingSize),
         .totalValue = addTotalValue(doorGroup_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
         .myValue = addMyValue(doorGroup_, {valueX, origin.y - 60}, facingMiddle(side))};
 }
@@ -112,10 +119,11 @@ Image& XocDia::addDisc(Group& parent, int face, double size, Vec2 at) {
 
 void XocDia::addDice(Group& viGroup, const net::DiceThrow& vi) {
     std::vector<Vec2> taken;
-    for (const int face : vi.face) {
-        taken.push_back(freePlace(app.random, taken));
-        addDisc(viGroup, face, discSize, taken.back());
+    while (taken.size() < vi.face.size()) {
+        const std::optional<Vec2> place = freePlace(app.random, taken);
+        place ? taken.push_back(*place) : taken.clear();
     }
+    for (std::size_t disc = 0; disc < taken.size(); ++disc) addDisc(viGroup, vi.face[disc], discSize, taken[disc]);
 }
 
 std::vector<int> XocDia::doorsHit(const net::DiceThrow& vi) const {

@@ -22,6 +22,7 @@ private:
     void drawHistory(Group& card, std::span<const net::DiceThrow> history) override;
 
     const Size felt_;
+    const Box feltArea_;  ///< On the screen.
 };
 
 }  // namespace vemora::dice
