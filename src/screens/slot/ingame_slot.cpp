@@ -175,7 +175,9 @@ void ingame_SLOT::showWin() {
     freeSpins_ = resultSpin_.freeSpins;
     updateBetValue();
     chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
-    winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime);
+    // Between the reels and the bottom bar, where it hides neither a symbol nor a control.
+    const double bannerY = (ReelWindow::reelArea().bottom + bottomBar_->bounds().top) / 2;
+    winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
     payOut();
     if (resultSpin_.chips) showBalance(*resultSpin_.chips);
     if (resultSpin_.isWinJackpot || win.isBig()) {
