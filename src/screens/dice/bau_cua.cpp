@@ -50,8 +50,9 @@ void BauCua::addDoor(int number) {
     const Box edges = plate.bounds();
     pot_[number] = {.centre = centre,
                     .anchor = centre - Vec2{75, 0},
-                    .landing = Box::at(centre - Vec2{43, 46}, {172, 92}),
-                    .strewnRows = {5, 25},  // Above the door's name.
+                    // Both above the door's name.
+                    .landing = Box::at(centre - Vec2{43, 46}, {172, 66}),
+                    .strewnRows = {4, 22},
                     .totalValue = addTotalValue(doorGroup_, {edges.right - 10, edges.bottom - 4}, anchors::bottomRight),
                     .myValue = addMyValue(doorGroup_, {edges.right - 10, edges.top + 4}, anchors::topRight)};
 }

@@ -81,9 +81,10 @@ void XocDia::addMainDoor(int number, const char* label, Size labelSize, double x
 
     const double valueX = CX + side * 10;
     Text& myValue = addMyValue(doorGroup_, {valueX, centre.y - 15}, facingMiddle(side, 1));
-    pot_[number] = {.centre = centre,
+    pot_[number] = {.centre = onFelt(centre),
                     .anchor = {x + anchorOffset, myValue.y},
-                    .landing = Box::around(centre, landingSize),
+                    // Beside the label, towards the middle, where the chips leave the door's name readable.
+                    .landing = Box::around(centre - Vec2{side * 200, 0}, landingSize),
                     .totalValue = addTotalValue(doorGroup_, {valueX, centre.y + 15}, facingMiddle(side, 0)),
                     .myValue = myValue};
 }
@@ -103,14 +104,19 @@ void XocDia::initVi(const SmallDoor& door) {
                           .anchor = facingMiddle(-side)});
     const double valueX = CX + side * (0.19 * felt_.width + door.valueInset);
     // The column of discs stands near the felt's edge: its highlight, and what the house pays, keep to the felt.
-    const double inset = highlightSize.width / 2 + 4;
-    const Vec2 centre{std::clamp(origin.x, feltArea_.left + inset, feltArea_.right - inset), origin.y};
+    const Vec2 centre = onFelt(origin);
     pot_[door.number] = {
         .centre = centre,
         .anchor = origin + Vec2{door.anchorOffset, -10},
         .landing = Box::around(centre, landingSize),
         .totalValue = addTotalValue(doorGroup_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
         .myValue = addMyValue(doorGroup_, {valueX, origin.y - 60}, facingMiddle(side))};
+}
+
+Vec2 XocDia::onFelt(Vec2 point) const {
+    const double inset = highlightSize.width / 2 + 4;
+    return {std::clamp(point.x, feltArea_.left + inset, feltArea_.right - inset),
+            std::clamp(point.y, feltArea_.top + inset, feltArea_.bottom - inset)};
 }
 
 Image& XocDia::addDisc(Group& parent, int face, double size, Vec2 at) {
