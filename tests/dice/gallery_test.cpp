@@ -1,16 +1,12 @@
 #include "dice/dice_fixture.h"
 #include "engine/engine.h"
 #include "screens/dice/door.h"
+#include "support/shapes.h"
 
 namespace vemora {
 namespace {
 
-struct Shape {
-    Size window;
-    const char* suffix;
-};
-
-class DiceGallery : public DiceTest, public testing::WithParamInterface<std::tuple<std::string, Shape>> {
+class DiceGallery : public DiceTest, public testing::WithParamInterface<std::tuple<std::string, WindowShape>> {
 protected:
     DiceGallery() : DiceTest(std::get<1>(GetParam()).window) {}
 
@@ -94,14 +90,8 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dice, DiceGallery,
-                         testing::Combine(testing::Values("BAUCUA", "XOCDIA"),
-                                          testing::Values(Shape{{1200, 900}, "_4x3"}, Shape{{1200, 800}, ""},
-                                                          Shape{{1600, 800}, "_2x1"})),
-                         [](const auto& info) {
-                             const Shape& shape = std::get<1>(info.param);
-                             return std::get<0>(info.param) + std::to_string(static_cast<int>(shape.window.width)) +
-                                    "x" + std::to_string(static_cast<int>(shape.window.height));
-                         });
+                         testing::Combine(testing::Values("BAUCUA", "XOCDIA"), testing::ValuesIn(windowShapes)),
+                         [](const auto& info) { return std::get<0>(info.param) + std::get<1>(info.param).name(); });
 
 }  // namespace
 }  // namespace vemora

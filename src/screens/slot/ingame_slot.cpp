@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "kit/chip_rain.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
@@ -176,7 +178,9 @@ void ingame_SLOT::showWin() {
     updateBetValue();
     chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
     // Between the reels and the bottom bar, where it hides neither a symbol nor a control.
-    const double bannerY = (ReelWindow::reelArea().bottom + bottomBar_->bounds().top) / 2;
+    constexpr double bannerReach = 40;  // Half the banner's height, and a little room.
+    const double reelsEnd = ReelWindow::reelArea().bottom;
+    const double bannerY = std::max((reelsEnd + bottomBar_->bounds().top) / 2, reelsEnd + bannerReach);
     winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
     payOut();
     if (resultSpin_.chips) showBalance(*resultSpin_.chips);
