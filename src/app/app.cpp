@@ -134,4 +134,10 @@ FreeLanes App::freeLanes() const {
     return currentScreen() ? currentScreen()->freeLanes : FreeLanes{};
 }
 
+void App::reportUnhandled(std::string_view message, std::string_view stackTrace) {
+    std::vector<std::string> secrets = client.secretsHeld();
+    secrets.insert(secrets.end(), {player.password, player.fbAccessToken});
+    parts_->log.reportUnhandled(message, stackTrace, device, std::move(secrets));
+}
+
 }  // namespace vemora

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/assets.h"
 #include "app/dictionary.h"
@@ -77,6 +78,9 @@ public:
     Screen* currentScreen() const;
     /// Where the floating widgets rest now: the lanes of the overlay, or of the scene when none is open.
     FreeLanes freeLanes() const;
+    /// An error that nothing caught: logged, and posted to the configured address without any secret that the app
+    /// holds.
+    void reportUnhandled(std::string_view message, std::string_view stackTrace);
 
     /// The app's one T, made on first use from `T(App&)` or `T()`: the home of state and services that outlive scenes.
     template <typename T>
