@@ -108,6 +108,10 @@ void BauCua::betsClosed() {
     if (!luckySlot_) return;
     vemora::remove(multiplyGroup_);
     multiplyGroup_ = taiXiuGroup_.add<LuckyDoorReel>(app, pot_, *luckySlot_);
+    // The reel's frame would lie over the doors' amounts.
+    for (int number = 1; number <= net::doorCount; ++number) {
+        for (Text* value : {pot_[number].totalValue.get(), pot_[number].myValue.get()}) taiXiuGroup_.insert(*value);
+    }
     viGroup_->toFront();
 }
 

@@ -69,6 +69,7 @@ XocDia::XocDia(table::Table& table)
     for (const SmallDoor& door : smallDoors) initVi(door);
 
     bowl_.toBack();
+    table.felt.keepTitleClearOf(bowl_);  // The grown dish lies on the title's plaque.
     bowl_.inside().insert(*viGroup_);
     viGroup_->setPosition({});
 }

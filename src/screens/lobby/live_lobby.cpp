@@ -49,10 +49,10 @@ LiveLobby::LiveLobby(App& app) : HubScreen(app, {.exit = Exit::fadeContentAndMen
 
 void LiveLobby::create() {
     HubScreen::create();
-    // The gift code stands under the top bar; the launcher rests between the rows of tiles, below their names, and
-    // fans out along them.
-    freeLanes.launcher = Vec2{screen().MAXX - 60, CY + 75};
-    freeLanes.launcherFan = Box{screen().MAXX - 400, CY - 15, screen().MAXX, CY + 148};
+    // The gift code stands under the top bar's right end, and the tiles fill the band below: the launcher rests at
+    // the free right end of the bottom bar.
+    freeLanes.launcher = Vec2{screen().MAXX - 60, screen().MAXY - 68};
+    freeLanes.launcherFan.reset();
     scope() += app_.client.addRequestListener(net::onUnsubGameDone, [this](ResultCode result) {
         loading_.hide();
         if (result == ResultCode::SUCCESS && currentLobby_) subscribe();

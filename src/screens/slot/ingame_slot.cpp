@@ -177,10 +177,10 @@ void ingame_SLOT::showWin() {
     freeSpins_ = resultSpin_.freeSpins;
     updateBetValue();
     chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
-    // Between the reels and the bottom bar, where it hides neither a symbol nor a control.
-    constexpr double bannerReach = 40;  // Half the banner's height, and a little room.
-    const double reelsEnd = ReelWindow::reelArea().bottom;
-    const double bannerY = std::max((reelsEnd + bottomBar_->bounds().top) / 2, reelsEnd + bannerReach);
+    // Between the reels and the bottom bar, where the bar hides none of it and it hides no control.
+    constexpr double bannerReach = 34;  // Half the banner's height, and a little room.
+    const double barTop = bottomBar_->bounds().top;
+    const double bannerY = std::min((ReelWindow::reelArea().bottom + barTop) / 2, barTop - bannerReach);
     winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
     payOut();
     if (resultSpin_.chips) showBalance(*resultSpin_.chips);

@@ -65,6 +65,8 @@ public:
           app_(app),
           catcher_(addHitArea(*this, {2 * screen().W, 2 * screen().H})) {
         catcher_.isHitTestable = false;
+        // While the fan is out, it holds every touch, as a dialog would.
+        catcher_.onTouch = [this](const Touch& touch) { return touched(touch); };
         // The dark disc sets the icon off from whatever it floats over.
         add<Circle>({.radius = 58, .color = colors::black, .alpha = 0.6});
         add<Image>({.picture = app.assets.frame("button", "icon_minigame"), .size = {104, 104}});
