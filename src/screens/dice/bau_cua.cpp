@@ -53,8 +53,8 @@ void BauCua::addDoor(int number) {
                     // Both above the door's name.
                     .landing = Box::at(centre - Vec2{43, 46}, {172, 66}),
                     .strewnRows = {4, 22},
-                    .totalValue = addTotalValue(doorGroup_, {edges.right - 10, edges.bottom - 4}, anchors::bottomRight),
-                    .myValue = addMyValue(doorGroup_, {edges.right - 10, edges.top + 4}, anchors::topRight)};
+                    .totalValue = addTotalValue(*labels_, {edges.right - 10, edges.bottom - 4}, anchors::bottomRight),
+                    .myValue = addMyValue(*labels_, {edges.right - 10, edges.top + 4}, anchors::topRight)};
 }
 
 void BauCua::addDice(Group& viGroup, const net::DiceThrow& vi) {
@@ -108,10 +108,7 @@ void BauCua::betsClosed() {
     if (!luckySlot_) return;
     vemora::remove(multiplyGroup_);
     multiplyGroup_ = taiXiuGroup_.add<LuckyDoorReel>(app, pot_, *luckySlot_);
-    // The reel's frame would lie over the doors' amounts.
-    for (int number = 1; number <= net::doorCount; ++number) {
-        for (Text* value : {pot_[number].totalValue.get(), pot_[number].myValue.get()}) taiXiuGroup_.insert(*value);
-    }
+    labels_->toFront();  // The reel's frame would lie over the doors' amounts.
     viGroup_->toFront();
 }
 

@@ -52,6 +52,7 @@ void DiceTable::initMainGUI() {
         app, ingame.chipType, pot_,
         Chips::Places{
             .seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = owner.position()});
+    labels_ = taiXiuGroup_.add<Group>();
     viGroup_ = taiXiuGroup_.add<Group>(variant_.dishAt);
 }
 

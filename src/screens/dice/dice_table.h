@@ -61,6 +61,8 @@ protected:
     Group& doorGroup_;
     Bowl& bowl_;
     Weak<Group> viGroup_;  ///< Above all, unless the game moves it.
+    /// The doors' amounts and rates, above the chips and the highlights, which would hide them.
+    Weak<Group> labels_;
     Doors pot_;
 
 private:

@@ -33,6 +33,14 @@ std::optional<Vec2> freePlace(Random& random, const std::vector<Vec2>& taken) {
     return std::nullopt;
 }
 
+/// The dish grows as far as the table's title, which hangs from the felt's upper edge, leaves it room.
+double closeUpBelowTitle(const table::Table& table) {
+    constexpr double titleDepth = 61;  // From the felt's upper edge to below the title's letters.
+    const Box felt = table.felt.frame->stageBounds();
+    const double room = (CY - felt.height() / 10) - (felt.top + titleDepth);
+    return std::clamp(room / (Bowl::dishSize.height / 2), 1.0, Bowl::closeUpScale);
+}
+
 /// The anchor of a text that ends, or begins, at its position, on the left (-1) or the right (1) half of the felt.
 Vec2 facingMiddle(double side, double vertical = 0.5) {
     return {side < 0 ? 1 : 0, vertical};
@@ -54,6 +62,7 @@ XocDia::XocDia(table::Table& table)
     : DiceTable(table, {.title = "XÓC ĐĨA",
                         .dishAt = {CX, CY - table.felt.frame->height() / 10},
                         .noticeAt = {CX, CY - 200},
+                        .closeUpScale = closeUpBelowTitle(table),
                         .historyLength = 32,
                         .dealText = "bắt đầu xóc",
                         .betText = "bắt đầu nhận cược",
@@ -81,12 +90,12 @@ void XocDia::addMainDoor(int number, const char* label, Size labelSize, double x
     takeBets(addHitArea(doorGroup_, {500, 120}, centre - Vec2{side * 200, 0}), number);
 
     const double valueX = CX + side * 10;
-    Text& myValue = addMyValue(doorGroup_, {valueX, centre.y - 15}, facingMiddle(side, 1));
+    Text& myValue = addMyValue(*labels_, {valueX, centre.y - 15}, facingMiddle(side, 1));
     pot_[number] = {.centre = onFelt(centre),
                     .anchor = {x + anchorOffset, myValue.y},
                     // Beside the label, towards the middle, where the chips leave the door's name readable.
                     .landing = Box::around(centre - Vec2{side * 200, 0}, landingSize),
-                    .totalValue = addTotalValue(doorGroup_, {valueX, centre.y + 15}, facingMiddle(side, 0)),
+                    .totalValue = addTotalValue(*labels_, {valueX, centre.y + 15}, facingMiddle(side, 0)),
                     .myValue = myValue};
 }
 
@@ -98,20 +107,19 @@ void XocDia::initVi(const SmallDoor& door) {
     addHitArea(area, {350, 120}, {-side * 200, 20});
     takeBets(area, door.number);
 
-    doorGroup_.add<Text>({.text = door.rate,
-                          .font = fontStyleBold,
-                          .size = smallFontSize - 8,
-                          .at = origin + Vec2{-side * 40, -60},
-                          .anchor = facingMiddle(-side)});
+    labels_->add<Text>({.text = door.rate,
+                        .font = fontStyleBold,
+                        .size = smallFontSize - 8,
+                        .at = origin + Vec2{-side * 40, -60},
+                        .anchor = facingMiddle(-side)});
     const double valueX = CX + side * (0.19 * felt_.width + door.valueInset);
     // The column of discs stands near the felt's edge: its highlight, and what the house pays, keep to the felt.
     const Vec2 centre = onFelt(origin);
-    pot_[door.number] = {
-        .centre = centre,
-        .anchor = origin + Vec2{door.anchorOffset, -10},
-        .landing = Box::around(centre, landingSize),
-        .totalValue = addTotalValue(doorGroup_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
-        .myValue = addMyValue(doorGroup_, {valueX, origin.y - 60}, facingMiddle(side))};
+    pot_[door.number] = {.centre = centre,
+                         .anchor = origin + Vec2{door.anchorOffset, -10},
+                         .landing = Box::around(centre, landingSize),
+                         .totalValue = addTotalValue(*labels_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
+                         .myValue = addMyValue(*labels_, {valueX, origin.y - 60}, facingMiddle(side))};
 }
 
 Vec2 XocDia::onFelt(Vec2 point) const {
