@@ -33,11 +33,11 @@ std::optional<Vec2> freePlace(Random& random, const std::vector<Vec2>& taken) {
     return std::nullopt;
 }
 
-/// The dish grows as far as the table's title, which hangs from the felt's upper edge, leaves it room.
+/// The dish grows as far as the table's title, which hangs below the top bar, leaves it room.
 double closeUpBelowTitle(const table::Table& table) {
-    constexpr double titleDepth = 61;  // From the felt's upper edge to below the title's letters.
-    const Box felt = table.felt.frame->stageBounds();
-    const double room = (CY - felt.height() / 10) - (felt.top + titleDepth);
+    constexpr double titleDepth = 66;  // From the top bar's lower edge to below the title's letters.
+    const double room =
+        (CY - table.felt.frame->height() / 10) - (table.felt.tab_bar->stageBounds().bottom + titleDepth);
     return std::clamp(room / (Bowl::dishSize.height / 2), 1.0, Bowl::closeUpScale);
 }
 
