@@ -18,8 +18,10 @@ public:
     explicit RewardPack(App& app) : app_(app) {}
 
     bool isOlderThan(double version) const;
-    /// `onUnpacked` runs only if the download and the unpacking succeed; only then is the version remembered.
-    Subscription fetch(double version, const std::string& link, std::function<void()> onUnpacked);
+    /// Downloads the pack and unpacks it beside the frame. `onProgress` hears the share of both done, from 0 to 1, and
+    /// `onEnded` whether both succeeded; only then is the version remembered. Ends with the subscription.
+    Subscription fetch(double version, const std::string& link, std::function<void(double done)> onProgress,
+                       std::function<void(bool isUnpacked)> onEnded);
     /// Empty when the pack lacks it, or when the name leads out of the pack.
     Picture picture(const std::string& image) const;
     /// Deletes the pictures and forgets their version.
@@ -27,6 +29,7 @@ public:
 
 private:
     App& app_;
+    Subscription unpacking_;
 };
 
 }  // namespace vemora::payment
