@@ -22,12 +22,23 @@ double distance(Vec2 one, Vec2 other) {
     return std::hypot(one.x - other.x, one.y - other.y);
 }
 
+/// A place under the bowl clear of the others; when a number of tries finds none, the one with the most room.
 Vec2 freePlace(Random& random, const std::vector<Vec2>& taken) {
-    for (;;) {
+    constexpr int tries = 200;
+    Vec2 roomiest;
+    double mostRoom = -1;
+    for (int attempt = 0; attempt < tries; ++attempt) {
         const Vec2 place{random.between(-discReach, discReach), random.between(-discReach, discReach)};
-        const auto isInTheWay = [place](Vec2 other) { return distance(place, other) < closestDiscs; };
-        if (distance(place, {}) <= discReach && std::ranges::none_of(taken, isInTheWay)) return place;
+        if (distance(place, {}) > discReach) continue;
+        double room = closestDiscs;
+        for (const Vec2 other : taken) room = std::min(room, distance(place, other));
+        if (room >= closestDiscs) return place;
+        if (room > mostRoom) {
+            mostRoom = room;
+            roomiest = place;
+        }
     }
+    return roomiest;
 }
 
 /// The anchor of a text that ends, or begins, at its position, on the left (-1) or the right (1) half of the felt.
