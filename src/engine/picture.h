@@ -34,8 +34,8 @@ public:
     const Frame* frame(int number) const;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    /// Made when first asked for.
-    const std::shared_ptr<Texture>& grayTexture();
+    /// Made beside the frame when first asked for: null until it is ready.
+    const std::shared_ptr<Texture>* grayTexture();
 
 private:
     Canvas& canvas_;

@@ -89,10 +89,12 @@ void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
                                       .axis = Axis::horizontal});
     catalogue_ = row;
     for (int index = 0; const auto& prize : prizes) {
-        Picture picture = pack_.picture(prize.image);
-        if (!picture && !hasFetchedAgain_) return fetchPackAgain();
-        auto& tile =
-            row.content().add<PrizeTile>(app_, prize, std::move(picture), [this, prize] { askToRedeem(prize); });
+        const bool hasPicture = pack_.hasPicture(prize.image);
+        if (!hasPicture && !hasFetchedAgain_) return fetchPackAgain();
+        const auto picture = [this, hasPicture, image = prize.image]() -> std::optional<Picture> {
+            return hasPicture ? pack_.picture(image) : Picture{};
+        };
+        auto& tile = row.content().add<PrizeTile>(app_, prize, picture, [this, prize] { askToRedeem(prize); });
         tile.setPosition({(index++ + 0.5) * tilePitch, rowHeight / 2});
     }
 }

@@ -53,9 +53,17 @@ Subscription RewardPack::fetch(double version, const std::string& link, std::fun
     return app_.platform.http.request({.url = link, .downloadTo = archive, .onProgress = downloading}, downloaded);
 }
 
-Picture RewardPack::picture(const std::string& image) const {
-    if (!staysInside(image)) return {};
-    return app_.engine.pictures().downloaded(app_.platform.files.cachesFolder() / folderName / (image + ".png"));
+std::filesystem::path RewardPack::fileOf(const std::string& image) const {
+    return app_.platform.files.cachesFolder() / folderName / (image + ".png");
+}
+
+bool RewardPack::hasPicture(const std::string& image) const {
+    return staysInside(image) && app_.platform.files.exists(fileOf(image));
+}
+
+std::optional<Picture> RewardPack::picture(const std::string& image) const {
+    if (!staysInside(image)) return Picture{};
+    return app_.engine.pictures().downloadedBeside(fileOf(image));
 }
 
 void RewardPack::discard() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/scope.h"
@@ -22,12 +24,16 @@ public:
     /// `onEnded` whether both succeeded; only then is the version remembered. Ends with the subscription.
     Subscription fetch(double version, const std::string& link, std::function<void(double done)> onProgress,
                        std::function<void(bool isUnpacked)> onEnded);
-    /// Empty when the pack lacks it, or when the name leads out of the pack.
-    Picture picture(const std::string& image) const;
+    /// False when the pack lacks it, or when the name leads out of the pack.
+    bool hasPicture(const std::string& image) const;
+    /// Decoded beside the frame: nothing while that is at work, then the picture, or an empty one for a damaged file.
+    std::optional<Picture> picture(const std::string& image) const;
     /// Deletes the pictures and forgets their version.
     void discard();
 
 private:
+    std::filesystem::path fileOf(const std::string& image) const;
+
     App& app_;
     Subscription unpacking_;
 };
