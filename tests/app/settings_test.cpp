@@ -92,6 +92,7 @@ TEST_F(Settings, AFolderThatCannotBeWrittenDoesNotStopTheStart) {
     ASSERT_TRUE(system.files.write(system.files.documentsFolder(), "a file in the folder's place"));
     restart();
     EXPECT_TRUE(app.rememberInfo.isSound);
+    system.files.flush();  // Until its writes have failed, the start's record counts as there.
     EXPECT_FALSE(system.files.exists(file()));
 }
 
