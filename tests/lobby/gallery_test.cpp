@@ -1,3 +1,4 @@
+#include "support/gallery.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 
@@ -10,7 +11,7 @@ protected:
 
     void picture(std::string_view scene, const std::string& name) {
         EXPECT_EQ(overlay().empty() ? this->scene() : overlay(), scene);
-        shot("lobby/" + name + (GetParam().width > 1200 ? "_wide" : ""));
+        shot("lobby/" + name + (GetParam().width == 1920 ? "_wide" : shapeSuffix(GetParam())));
     }
 };
 
@@ -38,7 +39,8 @@ TEST_P(Gallery, ShowsEveryScreen) {
     picture(routes::list_game.name, "category_lobby");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lobby, Gallery, testing::Values(Size{1200, 800}, Size{1920, 1080}));
+INSTANTIATE_TEST_SUITE_P(Shapes, Gallery, testing::ValuesIn(windowShapes));
+INSTANTIATE_TEST_SUITE_P(Large, Gallery, testing::Values(Size{1920, 1080}));
 
 }  // namespace
 }  // namespace vemora::lobby

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <typeinfo>
 
@@ -16,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/image.h"
+#include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/shape.h"
 #include "engine/text.h"
@@ -29,6 +31,8 @@ namespace {
 
 /// Below this a node hides nothing: a faint glow, a shadow's soft edge.
 constexpr double hidingOpacity = 0.4;
+/// From this a node hides all beneath it.
+constexpr double opaque = 0.9;
 /// A dim at least this dark puts what lies beneath it out of play.
 constexpr double dimmingOpacity = 0.3;
 /// Points across each side of a covered node.
@@ -204,7 +208,15 @@ struct Leaf {
     const Sight* sight;
     std::vector<const Node*> line;  ///< From the node up.
     double alpha;
+    std::optional<Transform> toLocal;  ///< From the stage; none while the node is squashed flat.
 };
+
+/// The widget that the node is a part of.
+const Node* nearestWidget(const Leaf& leaf) {
+    const auto found =
+        std::ranges::find_if(leaf.line.begin() + 1, leaf.line.end(), [](const Node* at) { return isWidget(*at); });
+    return found == leaf.line.end() ? nullptr : *found;
+}
 
 /// The child of `common` on the way down to the node, or the node itself.
 const Node* branchUnder(const Leaf& leaf, const Node* common) {
@@ -220,7 +232,9 @@ public:
         sights_ = lookAt(engine);
         for (const Sight& sight : sights_) {
             if (sight.node->asGroup()) continue;
-            leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node)});
+            const Transform toStage = sight.node->stageTransform();
+            leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node),
+                               toStage.isInvertible() ? std::optional(toStage.inverse()) : std::nullopt});
             if (leaves_.back().alpha >= dimmingOpacity && isDim(*sight.node, screen_))
                 dims_.push_back(leaves_.size() - 1);
         }
@@ -239,6 +253,9 @@ private:
     bool isReadable(const Leaf& leaf) const {
         if (leaf.alpha < hidingOpacity) return false;
         const Sight& sight = *leaf.sight;
+        // Mostly clipped away: that is a fault of the clip, and no cover.
+        const auto area = [](const Box& box) { return box.isEmpty() ? 0 : box.width() * box.height(); };
+        if (area(sight.shown) < area(sight.box) / 2) return false;
         if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
         const auto* image = dynamic_cast<const Image*>(sight.node);
         return image && kinds_.isReadable(*image);
@@ -265,6 +282,12 @@ private:
         const Node* underBranch = branchUnder(under, common);
         if (overBranch == over.sight->node && underBranch == under.sight->node) return true;
         if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch)) return true;
+        // A widget marks the widgets that it holds: a hand its cards, a seat its avatar. A scene is no such widget.
+        const Node* owner = nearestWidget(over);
+        if (owner && !dynamic_cast<const Scene*>(owner) && under.sight->node->isInside(*owner) &&
+            nearestWidget(under) != owner) {
+            return true;
+        }
         for (const Node* at : over.line) {
             if (at == common) break;
             if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
@@ -281,10 +304,8 @@ private:
     /// How much of the covering node's opacity lies at a point of the stage.
     static double opacityAt(const Leaf& leaf, Vec2 point) {
         const Sight& sight = *leaf.sight;
-        if (!sight.shown.contains(point)) return 0;
-        const Transform toStage = sight.node->stageTransform();
-        if (!toStage.isInvertible()) return 0;
-        const Vec2 local = toStage.inverse().apply(point);
+        if (!leaf.toLocal || !sight.shown.contains(point)) return 0;
+        const Vec2 local = leaf.toLocal->apply(point);
         if (const auto* image = dynamic_cast<const Image*>(sight.node)) {
             return leaf.alpha * pictureOpacity(*image, local);
         }
@@ -299,11 +320,11 @@ private:
         // The points of the covered node that show something: all of a text's box, a picture's opaque pixels.
         std::vector<Vec2> points;
         const auto* picture = dynamic_cast<const Image*>(covered.sight->node);
-        const Transform toLocal = covered.sight->node->stageTransform().inverse();
+        if (!covered.toLocal) return;
         for (int row = 0; row < samples; ++row) {
             for (int column = 0; column < samples; ++column) {
                 const Vec2 point = lerp(area, {(column + 0.5) / samples, (row + 0.5) / samples});
-                if (picture && pictureOpacity(*picture, toLocal.apply(point)) < 0.5) continue;
+                if (picture && pictureOpacity(*picture, covered.toLocal->apply(point)) < 0.5) continue;
                 points.push_back(point);
             }
         }
@@ -314,33 +335,42 @@ private:
             const Leaf* most = nullptr;
             std::size_t mostCount = 0;
         };
-        std::map<const Node*, Hider> hiders;  // By the widget or group that the covering nodes belong to.
+        std::map<const Node*, Hider> hiders;            // By the widget or group that the covering nodes belong to.
+        std::vector<bool> hiddenAnyway(points.size());  // By what may lie there.
+        const std::set<const Node*> below(covered.line.begin(), covered.line.end());
         for (std::size_t above = under + 1; above < leaves_.size(); ++above) {
             const Leaf& over = leaves_[above];
             if (over.alpha < hidingOpacity || over.sight->shown.intersection(area).isEmpty()) continue;
-            if (isMeant(over, covered)) continue;
+            const bool isMeant = this->isMeant(over, covered);
             std::size_t count = 0;
             std::vector<bool> hidden(points.size());
             for (std::size_t index = 0; index < points.size(); ++index) {
-                hidden[index] = opacityAt(over, points[index]) >= hidingOpacity;
+                const double opacity = opacityAt(over, points[index]);
+                if (isMeant && opacity >= opaque) hiddenAnyway[index] = true;
+                hidden[index] = opacity >= hidingOpacity;
                 count += hidden[index];
             }
-            if (count == 0) continue;
+            if (isMeant || count == 0) continue;
 
-            const std::set<const Node*> below(covered.line.begin(), covered.line.end());
             const Node* common = *std::ranges::find_if(over.line, [&](const Node* at) { return below.contains(at); });
             Hider& hider = hiders[branchUnder(over, common)];
             if (hider.hidden.empty()) hider.hidden.resize(points.size());
-            for (std::size_t index = 0; index < points.size(); ++index)
+            for (std::size_t index = 0; index < points.size(); ++index) {
                 hider.hidden[index] = hider.hidden[index] || hidden[index];
+            }
             if (count > hider.mostCount) {
                 hider.most = &over;
                 hider.mostCount = count;
             }
         }
+        // What a dialog or the node's own widget hides mostly is out of play, and what it hides is no one else's fault.
+        const auto total = static_cast<double>(points.size());
+        if (static_cast<double>(std::ranges::count(hiddenAnyway, true)) > total / 2) return;
         for (const auto& [branch, hider] : hiders) {
-            const double share =
-                static_cast<double>(std::ranges::count(hider.hidden, true)) / static_cast<double>(points.size());
+            std::size_t count = 0;
+            for (std::size_t index = 0; index < points.size(); ++index)
+                count += hider.hidden[index] && !hiddenAnyway[index];
+            const double share = static_cast<double>(count) / total;
             if (share < minShare) continue;
             covers.push_back({partOf(*covered.sight), partOf(*hider.most->sight), share});
         }
