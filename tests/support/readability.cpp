@@ -139,10 +139,10 @@ double effectiveAlpha(const Node& node) {
     return alpha;
 }
 
-/// The black that `addDim` lays over the whole screen to hold the touches of all beneath it.
+/// The black that `addDim` lays over the whole screen, which mostly also holds the touches of all beneath it.
 bool isDim(const Node& node, const Box& screen) {
     const auto* rect = dynamic_cast<const Rect*>(&node);
-    if (!rect || !rect->isHitTestable || !rect->onTouch) return false;
+    if (!rect || !rect->isHitTestable) return false;
     const Box box = rect->stageBounds();
     return box.left <= screen.left + 1 && box.top <= screen.top + 1 && box.right >= screen.right - 1 &&
            box.bottom >= screen.bottom - 1;
@@ -196,6 +196,10 @@ std::string ownerPath(const Sight& sight) {
 
 Part partOf(const Sight& sight) {
     return {leafKind(sight), sight.name, ownerPath(sight), sight.box};
+}
+
+double areaOf(const Box& box) {
+    return box.isEmpty() ? 0 : box.width() * box.height();
 }
 
 bool hasLetters(std::string_view text) {
@@ -254,8 +258,7 @@ private:
         if (leaf.alpha < hidingOpacity) return false;
         const Sight& sight = *leaf.sight;
         // Mostly clipped away: that is a fault of the clip, and no cover.
-        const auto area = [](const Box& box) { return box.isEmpty() ? 0 : box.width() * box.height(); };
-        if (area(sight.shown) < area(sight.box) / 2) return false;
+        if (areaOf(sight.shown) < areaOf(sight.box) / 2) return false;
         if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
         const auto* image = dynamic_cast<const Image*>(sight.node);
         return image && kinds_.isReadable(*image);
@@ -449,23 +452,25 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
 struct Toucher {
     const Node* node;
     std::size_t order;
+    Box clip;  ///< What its ancestors' clips and the screen leave, on the stage.
 };
 
-void collectTouchers(const Node& node, bool isShown, std::vector<Toucher>& touchers,
+void collectTouchers(const Node& node, bool isShown, Box clip, std::vector<Toucher>& touchers,
                      std::vector<std::pair<const Node*, std::size_t>>& dims, const Box& screen, std::size_t& order) {
     if (!node.isLive()) return;
     const bool shown = isShown && node.isVisible && node.alpha > 0;
     if (!shown && !node.isHitTestable) return;
     const std::size_t at = order++;
     if (isDim(node, screen)) {
-        dims.emplace_back(&node, at);
+        if (node.onTouch) dims.emplace_back(&node, at);
     } else if (node.onTouch) {
-        touchers.push_back({&node, at});
+        touchers.push_back({&node, at, clip});
     }
     const Group* group = const_cast<Node&>(node).asGroup();
     if (!group || !shown) return;
+    if (group->clip) clip = clip.intersection(node.stageTransform().apply(*group->clip));
     for (std::size_t index = 0; index < group->numChildren(); ++index) {
-        collectTouchers(group->child(index), shown, touchers, dims, screen, order);
+        collectTouchers(group->child(index), shown, clip, touchers, dims, screen, order);
     }
 }
 
@@ -548,12 +553,14 @@ std::vector<SmallTarget> findSmallTargets(Engine& engine) {
     std::vector<Toucher> touchers;
     std::vector<std::pair<const Node*, std::size_t>> dims;
     std::size_t order = 0;
-    collectTouchers(engine.stage(), true, touchers, dims, screen, order);
+    collectTouchers(engine.stage(), true, screen, touchers, dims, screen, order);
 
     std::vector<SmallTarget> found;
     for (const Toucher& toucher : touchers) {
-        const Box box = toucher.node->stageBounds().intersection(screen);
-        if (box.isEmpty()) continue;
+        // One mostly scrolled or clipped away, such as the last row of a list, is small only for the moment.
+        const Box whole = toucher.node->stageBounds();
+        const Box box = whole.intersection(toucher.clip);
+        if (areaOf(box) == 0 || areaOf(box) < areaOf(whole) / 2) continue;
         if (box.width() >= minTouchSide && box.height() >= minTouchSide) continue;
         // A touch never reaches a node beneath a dim of another layer.
         const bool isHeld = std::ranges::any_of(dims, [&](const auto& dim) {
