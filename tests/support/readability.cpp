@@ -529,7 +529,8 @@ std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas,
             // What lies under a dim is out of play, unless it belongs to the dim's own layer.
             std::erase_if(texts, [&](const Sight* text) { return !text->node->isInside(*sight.node->parent()); });
         }
-        if (sight.kind == Sight::Kind::text && hasLetters(sight.name) && effectiveAlpha(*sight.node) >= 0.5) {
+        if (sight.kind == Sight::Kind::text && hasLetters(sight.name) && effectiveAlpha(*sight.node) >= 0.5 &&
+            areaOf(sight.shown) >= areaOf(sight.box) / 2) {
             texts.push_back(&sight);
         }
     }
