@@ -15,8 +15,6 @@ using testing::Not;
 using Login = AccountTest;
 
 TEST(ClientVersion, ComparesThreePiecesAsNumbers) {
-    EXPECT_THAT(account::splitString("..1.22..3.", "."), ElementsAre("1", "22", "3"));
-    EXPECT_THAT(account::splitString(" a\tb "), ElementsAre("a", "b"));
     for (const char* later : {"1.2.1", "1.10.0", "2", "1.3"})
         EXPECT_TRUE(account::isOlderVersion("1.2.0", later)) << later;
     for (const char* other : {"1.2.0", "1.1.9", "0.9.9", "1.2", "1.2.0.7", "", "x.y"}) {

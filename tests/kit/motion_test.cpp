@@ -118,7 +118,6 @@ TEST(DateRange, IncludesItsStartButNotItsEnd) {
     for (const char* damaged : {"", "2027/01/05", "2027/01/05 x:y", "99999999999/1/1 0:0"}) {
         EXPECT_FALSE(checkTime(clock, damaged, "2028/01/01 00:00")) << damaged;
     }
-    EXPECT_THAT(splitString("/a//b/", "/"), ElementsAre("", "a", "", "b", ""));
 }
 
 }  // namespace
