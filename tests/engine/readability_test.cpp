@@ -36,6 +36,9 @@ struct Dialog : Group {
 struct Toast : Group {
     using Group::Group;
 };
+struct Highlight : Group {
+    using Group::Group;
+};
 
 const readability::Kinds kinds{
     .isReadable = [](const Image& image) { return dynamic_cast<const Card*>(image.parent()) != nullptr; },
@@ -110,6 +113,11 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
     // Only the clear margin of another's glow over a name.
     const Box name = tile({900, 200}).stageBounds();
     glow(stage.add<Badge>(), {name.right + 60, name.centre().y}, {200, 200});
+    // A highlight that shows a name again over it, as a selected chip does its value.
+    const Text& chosen = tile({600, 400});
+    auto& highlight = stage.add<Highlight>();
+    highlight.add<Rect>({.size = {200, 80}, .at = chosen.stageBounds().centre()});
+    highlight.add<Text>({.text = "Liêng", .size = 40, .at = chosen.stageBounds().centre(), .color = colors::black});
     // A toast, and a dialog whose dim holds the touches but shows nothing, over the scene.
     stage.add<Toast>().add<Rect>({.size = {400, 60}, .at = {300, 200}, .color = colors::black});
     auto& dialog = stage.add<Dialog>();

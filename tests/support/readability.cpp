@@ -337,6 +337,7 @@ private:
             std::vector<bool> hidden;
             const Leaf* most = nullptr;
             std::size_t mostCount = 0;
+            bool restates = false;  ///< Shows the covered text again in its place, as a highlighted label does.
         };
         std::map<const Node*, Hider> hiders;            // By the widget or group that the covering nodes belong to.
         std::vector<bool> hiddenAnyway(points.size());  // By what may lie there.
@@ -357,6 +358,11 @@ private:
 
             const Node* common = *std::ranges::find_if(over.line, [&](const Node* at) { return below.contains(at); });
             Hider& hider = hiders[branchUnder(over, common)];
+            if (over.sight->kind == Sight::Kind::text && covered.sight->kind == Sight::Kind::text &&
+                over.sight->name == covered.sight->name &&
+                areaOf(over.sight->shown.intersection(area)) >= areaOf(area) / 2) {
+                hider.restates = true;
+            }
             if (hider.hidden.empty()) hider.hidden.resize(points.size());
             for (std::size_t index = 0; index < points.size(); ++index) {
                 hider.hidden[index] = hider.hidden[index] || hidden[index];
@@ -370,6 +376,7 @@ private:
         const auto total = static_cast<double>(points.size());
         if (static_cast<double>(std::ranges::count(hiddenAnyway, true)) > total / 2) return;
         for (const auto& [branch, hider] : hiders) {
+            if (hider.restates) continue;
             std::size_t count = 0;
             for (std::size_t index = 0; index < points.size(); ++index)
                 count += hider.hidden[index] && !hiddenAnyway[index];
