@@ -68,6 +68,7 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
     pendingKeepAlives_ = 0;
     recoveryAttempts_ = 0;
     firstTimeConnect_.reset();
+    loginSentTime_.reset();
     state_ = CONNECTING;
 }
 
@@ -96,13 +97,22 @@ void VeltClient::Loop() {
         const auto [frames, lost] = channel_->receive();
         dispatch(frames, lost);
     }
+    if (isLoginOverdue()) giveUp(Report::timedOut);
     if (isKeepAliveDue()) keepAlive();
 }
 
 bool VeltClient::connectAndAuthenticate() {
     isConnected_ = channel_->connect(config_.velt_host, config_.velt_port, clock_.epochSeconds());
-    if (isConnected_) send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
-    return isConnected_;
+    if (!isConnected_) return false;
+    send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
+    if (sessionId_ == 0) loginSentTime_ = clock_.epochSeconds();
+    return true;
+}
+
+bool VeltClient::isLoginOverdue() const {
+    // A server that answers the keep-alives but never the AUTH would leave the login waiting for ever.
+    return loginSentTime_ && state_ == CONNECTED && sessionId_ == 0 &&
+           clock_.epochSeconds() - *loginSentTime_ > connectTimeout;
 }
 
 bool VeltClient::isOnline() const {
@@ -156,6 +166,7 @@ void VeltClient::giveUp(Report why) {
 }
 
 void VeltClient::onAuthAnswer(const Message& answer) {
+    loginSentTime_.reset();
     const bool refused = answer.result != ResultCode::SUCCESS;
     const auto newId = refused ? std::nullopt : sessionIdOf(answer.payload);
     if (!refused && !newId) return onUnreadableAuthAnswer(answer.result);
@@ -183,6 +194,7 @@ void VeltClient::renewSession(const Message& answer) {
 }
 
 void VeltClient::onUnreadableAuthAnswer(ResultCode result) {
+    loginSentTime_.reset();
     if (result != ResultCode::SUCCESS) return onAuthAnswer({result, Value::object()});
     // A session that was not told is no login. Once there is one, its own keep-alives tell whether it still holds.
     if (state_ != CONNECTED || sessionId_ != 0) return;

@@ -111,6 +111,7 @@ private:
     void login(LoginType type, Value credentials, const DeviceInfo& device);
     bool connectAndAuthenticate();
     bool isOnline() const;
+    bool isLoginOverdue() const;
     bool isKeepAliveDue() const;
     void keepAlive();
     void closeSocket();
@@ -144,6 +145,7 @@ private:
     int recoveryAttempts_ = 0;
     std::int64_t lastActivityTime_ = 0;
     std::optional<std::int64_t> firstTimeConnect_;
+    std::optional<std::int64_t> loginSentTime_;  ///< Of the AUTH of a login, until it is answered.
 
     std::optional<std::string> apiToken_;
     Scope httpCalls_;

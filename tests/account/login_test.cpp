@@ -95,6 +95,24 @@ TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
     EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();
 }
 
+TEST_F(Login, AnAuthThatIsNeverAnsweredTimesOutAndGivesTheFormBack) {
+    server.makeAccount("alice");
+    launchToForm();
+    server.network.drop(RequestCode::AUTH);
+    logIn("alice", "secret123");
+    step(14'000);
+    EXPECT_EQ(overlay(), routes::loading_screen.name);
+    EXPECT_GT(server.network.count(RequestCode::SEND_KEEP_ALIVE), 0) << "The line itself is alive";
+    ASSERT_TRUE(waitFor([&] { return overlay().empty(); }, 3000)) << describe();
+    EXPECT_TRUE(waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 1000)) << describe();
+    step(600);
+    shot("account/login_timed_out");
+    EXPECT_TRUE(hasImage("btn_login"));
+
+    logIn("alice", "secret123");
+    EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();
+}
+
 TEST_F(Login, TheLastWayIsRepeatedOncePerStart) {
     launchToForm();
     tapImage("btn_quickLogin");

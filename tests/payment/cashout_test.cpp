@@ -175,6 +175,18 @@ TEST_F(Cashout, ALostAnswerDoesNotLendItsPrizeToTheNext) {
     EXPECT_FALSE(isWaiting());
 }
 
+TEST_F(Cashout, AnAnswerThatCannotBeReadEndsTheWaitAtOnce) {
+    visit();
+    server.network.drop(RequestCode::CASH_OUT);
+    redeem("card_20.png");
+    step(4000);
+    ASSERT_TRUE(isWaiting());
+    server.network.inject(*alice, std::string("\x01\x57\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
+    step(50);
+    EXPECT_FALSE(isWaiting());
+    EXPECT_TRUE(hasTextContaining("Có lỗi xảy ra vui lòng thử lại.")) << describe();
+}
+
 TEST_F(Cashout, TellsRefusals) {
     visit();
     const std::pair<server::Answer, const char*> refusals[] = {
