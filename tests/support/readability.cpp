@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <typeinfo>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -53,21 +55,65 @@ public:
     const Plane* of(const std::filesystem::path& file) {
         if (file.empty()) return nullptr;
         const auto [entry, isNew] = planes_.try_emplace(file.string());
-        if (isNew) {
-            const auto bytes = readFile(file);
-            const auto bitmap = bytes ? decodePngOrJpeg(*bytes) : std::nullopt;
-            if (bitmap) {
-                auto plane = std::make_unique<Plane>(Plane{bitmap->width, bitmap->height, {}});
-                plane->alpha.reserve(bitmap->pixels.size());
-                for (const Rgba& pixel : bitmap->pixels) plane->alpha.push_back(pixel.alpha);
-                entry->second = std::move(plane);
-            }
-        }
+        if (isNew) entry->second = load(file);
         return entry->second.get();
     }
+    /// The same, found faster. A sheet is known by its address only until forgetSheets().
+    const Plane* of(const ImageSheet& sheet) {
+        const auto [entry, isNew] = bySheet_.try_emplace(&sheet, nullptr);
+        if (isNew) entry->second = of(sheet.file());
+        return entry->second;
+    }
+    /// Before the sheets that were asked for may have gone.
+    void forgetSheets() { bySheet_.clear(); }
 
 private:
+    /// Decoding a sheet takes long, and every test runs on its own: the planes are kept in the build folder, as raw
+    /// bytes behind the width and height, under a name made of the file's path, size and time.
+    static std::unique_ptr<Plane> load(const std::filesystem::path& file) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        const auto time = std::filesystem::last_write_time(file, error);
+        if (error) return nullptr;
+        const std::string key = fmt::format("{}-{}-{}", file.string(), size, time.time_since_epoch().count());
+        const auto kept = Folders::standard().data.parent_path().parent_path() / "readability" /
+                          fmt::format("{:016x}.alpha", std::hash<std::string>{}(key));
+
+        auto plane = std::make_unique<Plane>();
+        if (const auto bytes = readFile(kept); bytes && bytes->size() > 8) {
+            std::memcpy(&plane->width, bytes->data(), 4);
+            std::memcpy(&plane->height, bytes->data() + 4, 4);
+            if (plane->width > 0 && plane->height > 0 &&
+                bytes->size() == 8 + static_cast<std::size_t>(plane->width) * static_cast<std::size_t>(plane->height)) {
+                plane->alpha.assign(bytes->begin() + 8, bytes->end());
+                return plane;
+            }
+        }
+        const auto bytes = readFile(file);
+        const auto bitmap = bytes ? decodePngOrJpeg(*bytes) : std::nullopt;
+        if (!bitmap) return nullptr;
+        plane->width = bitmap->width;
+        plane->height = bitmap->height;
+        plane->alpha.reserve(bitmap->pixels.size());
+        for (const Rgba& pixel : bitmap->pixels) plane->alpha.push_back(pixel.alpha);
+
+        // Written aside and renamed, so that a test running beside this one reads it whole or not at all.
+        std::filesystem::create_directories(kept.parent_path(), error);
+        const auto aside = kept.string() + fmt::format(".{}", reinterpret_cast<std::uintptr_t>(plane.get()));
+        {
+            std::ofstream stream(aside, std::ios::binary | std::ios::trunc);
+            stream.write(reinterpret_cast<const char*>(&plane->width), 4);
+            stream.write(reinterpret_cast<const char*>(&plane->height), 4);
+            stream.write(reinterpret_cast<const char*>(plane->alpha.data()),
+                         static_cast<std::streamsize>(plane->alpha.size()));
+        }
+        std::filesystem::rename(aside, kept, error);
+        if (error) std::filesystem::remove(aside, error);
+        return plane;
+    }
+
     std::map<std::string, std::unique_ptr<Plane>> planes_;
+    std::unordered_map<const ImageSheet*, const Plane*> bySheet_;
 };
 
 Alphas& alphas() {
@@ -75,9 +121,8 @@ Alphas& alphas() {
     return shared;
 }
 
-/// 0 to 1 at a point of the sheet, given as fractions of its texture.
-double alphaAt(const ImageSheet& sheet, Vec2 uv) {
-    const Alphas::Plane* plane = alphas().of(sheet.file());
+/// 0 to 1 at a point of a plane, given as fractions of its texture. Without a plane, opaque.
+double alphaAt(const Alphas::Plane* plane, Vec2 uv) {
     if (!plane || plane->alpha.empty()) return 1;
     const int x = std::clamp(static_cast<int>(uv.x * plane->width), 0, plane->width - 1);
     const int y = std::clamp(static_cast<int>(uv.y * plane->height), 0, plane->height - 1);
@@ -92,21 +137,48 @@ Vec2 lerp(const Box& box, Vec2 fraction) {
     return {box.left + fraction.x * box.width(), box.top + fraction.y * box.height()};
 }
 
-/// How opaque a picture is at a point of its node's own coordinates, before any alpha.
-double pictureOpacity(const Image& image, Vec2 local) {
-    const Picture picture = image.picture();
-    const Box whole = image.localBounds();
-    if (!picture || whole.isEmpty() || !whole.contains(local)) return 0;
-    const auto* frame = picture.frame();
-    double opacity = 0;
-    if (picture.trim && picture.trim->frame(1)) {
-        opacity = alphaAt(*picture.trim, lerp(picture.trim->frame(1)->uv, within(whole, local)));
+/// Where a node shows pixels, in its own coordinates: all of its box, or for a picture where its pixels are opaque.
+struct Pixels {
+    Box whole;
+    bool isPicture = false;
+    Box kept;  ///< The part of `whole` that the frame's pixels fill.
+    Box uv;
+    const ImageSheet* sheet = nullptr;
+    bool hasTrim = false;
+    Box trimUv;
+    const ImageSheet* trim = nullptr;
+
+    explicit Pixels(const Node& node) : whole(node.localBounds()) {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        const Picture picture = image ? image->picture() : Picture();
+        if (!image) return;
+        isPicture = true;
+        if (!picture || whole.isEmpty()) {
+            whole = {};
+            return;
+        }
+        const auto* frame = picture.frame();
+        kept = {whole.left + whole.width() * frame->kept.left, whole.top + whole.height() * frame->kept.top,
+                whole.left + whole.width() * frame->kept.right, whole.top + whole.height() * frame->kept.bottom};
+        uv = frame->uv;
+        sheet = picture.sheet.get();
+        if (picture.trim && picture.trim->frame(1)) {
+            hasTrim = true;
+            trimUv = picture.trim->frame(1)->uv;
+            trim = picture.trim.get();
+        }
     }
-    const Box kept{whole.left + whole.width() * frame->kept.left, whole.top + whole.height() * frame->kept.top,
-                   whole.left + whole.width() * frame->kept.right, whole.top + whole.height() * frame->kept.bottom};
-    if (kept.isEmpty() || !kept.contains(local)) return opacity;
-    return std::max(opacity, alphaAt(*picture.sheet, lerp(frame->uv, within(kept, local))));
-}
+
+    /// 0 to 1, before any alpha.
+    double opacityAt(Vec2 local) const {
+        if (whole.isEmpty() || !whole.contains(local)) return 0;
+        if (!isPicture) return 1;
+        // The sheets' pixels are read only for the nodes that need them.
+        const double edge = hasTrim ? alphaAt(alphas().of(*trim), lerp(trimUv, within(whole, local))) : 0;
+        if (kept.isEmpty() || !kept.contains(local)) return edge;
+        return std::max(edge, alphaAt(alphas().of(*sheet), lerp(uv, within(kept, local))));
+    }
+};
 
 // The tree.
 
@@ -213,6 +285,7 @@ struct Leaf {
     std::vector<const Node*> line;  ///< From the node up.
     double alpha;
     std::optional<Transform> toLocal;  ///< From the stage; none while the node is squashed flat.
+    Pixels pixels;
 };
 
 /// The widget that the node is a part of.
@@ -220,6 +293,14 @@ const Node* nearestWidget(const Leaf& leaf) {
     const auto found =
         std::ranges::find_if(leaf.line.begin() + 1, leaf.line.end(), [](const Node* at) { return isWidget(*at); });
     return found == leaf.line.end() ? nullptr : *found;
+}
+
+/// The nearest node that both lie in; the stage at least.
+const Node* commonAncestor(const Leaf& one, const Leaf& other) {
+    for (const Node* at : one.line) {
+        if (std::ranges::find(other.line, at) != other.line.end()) return at;
+    }
+    return nullptr;
 }
 
 /// The child of `common` on the way down to the node, or the node itself.
@@ -233,12 +314,14 @@ const Node* branchUnder(const Leaf& leaf, const Node* common) {
 class CoverCheck {
 public:
     CoverCheck(Engine& engine, const Kinds& kinds) : kinds_(kinds), screen_(engine.screen().box()) {
+        alphas().forgetSheets();
         sights_ = lookAt(engine);
         for (const Sight& sight : sights_) {
             if (sight.node->asGroup()) continue;
             const Transform toStage = sight.node->stageTransform();
             leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node),
-                               toStage.isInvertible() ? std::optional(toStage.inverse()) : std::nullopt});
+                               toStage.isInvertible() ? std::optional(toStage.inverse()) : std::nullopt,
+                               Pixels(*sight.node)});
             if (leaves_.back().alpha >= dimmingOpacity && isDim(*sight.node, screen_))
                 dims_.push_back(leaves_.size() - 1);
         }
@@ -273,14 +356,7 @@ private:
 
     /// Whether the node of `over` may lie over that of `under` by the composition of the screen.
     bool isMeant(const Leaf& over, const Leaf& under) {
-        const std::set<const Node*> below(under.line.begin(), under.line.end());
-        const Node* common = nullptr;
-        for (const Node* at : over.line) {
-            if (below.contains(at)) {
-                common = at;
-                break;
-            }
-        }
+        const Node* common = commonAncestor(over, under);
         const Node* overBranch = branchUnder(over, common);
         const Node* underBranch = branchUnder(under, common);
         if (overBranch == over.sight->node && underBranch == under.sight->node) return true;
@@ -306,13 +382,8 @@ private:
 
     /// How much of the covering node's opacity lies at a point of the stage.
     static double opacityAt(const Leaf& leaf, Vec2 point) {
-        const Sight& sight = *leaf.sight;
-        if (!leaf.toLocal || !sight.shown.contains(point)) return 0;
-        const Vec2 local = leaf.toLocal->apply(point);
-        if (const auto* image = dynamic_cast<const Image*>(sight.node)) {
-            return leaf.alpha * pictureOpacity(*image, local);
-        }
-        return sight.node->localBounds().contains(local) ? leaf.alpha : 0;
+        if (!leaf.toLocal || !leaf.sight->shown.contains(point)) return 0;
+        return leaf.alpha * leaf.pixels.opacityAt(leaf.toLocal->apply(point));
     }
 
     void check(std::size_t under, std::vector<Cover>& covers) {
@@ -322,12 +393,11 @@ private:
 
         // The points of the covered node that show something: all of a text's box, a picture's opaque pixels.
         std::vector<Vec2> points;
-        const auto* picture = dynamic_cast<const Image*>(covered.sight->node);
         if (!covered.toLocal) return;
         for (int row = 0; row < samples; ++row) {
             for (int column = 0; column < samples; ++column) {
                 const Vec2 point = lerp(area, {(column + 0.5) / samples, (row + 0.5) / samples});
-                if (picture && pictureOpacity(*picture, covered.toLocal->apply(point)) < 0.5) continue;
+                if (covered.pixels.opacityAt(covered.toLocal->apply(point)) < 0.5) continue;
                 points.push_back(point);
             }
         }
@@ -341,7 +411,6 @@ private:
         };
         std::map<const Node*, Hider> hiders;            // By the widget or group that the covering nodes belong to.
         std::vector<bool> hiddenAnyway(points.size());  // By what may lie there.
-        const std::set<const Node*> below(covered.line.begin(), covered.line.end());
         for (std::size_t above = under + 1; above < leaves_.size(); ++above) {
             const Leaf& over = leaves_[above];
             if (over.alpha < hidingOpacity || over.sight->shown.intersection(area).isEmpty()) continue;
@@ -356,8 +425,7 @@ private:
             }
             if (isMeant || count == 0) continue;
 
-            const Node* common = *std::ranges::find_if(over.line, [&](const Node* at) { return below.contains(at); });
-            Hider& hider = hiders[branchUnder(over, common)];
+            Hider& hider = hiders[branchUnder(over, commonAncestor(over, covered))];
             if (over.sight->kind == Sight::Kind::text && covered.sight->kind == Sight::Kind::text &&
                 over.sight->name == covered.sight->name &&
                 areaOf(over.sight->shown.intersection(area)) >= areaOf(area) / 2) {
