@@ -76,6 +76,15 @@ void VeltClient::replaceStoredPassword(const std::string& password) {
     if (storedLogin_["loginType"] == Value(LoginType::USER_PASS)) storedLogin_.set("password", password);
 }
 
+std::vector<std::string> VeltClient::secretsHeld() const {
+    std::vector<std::string> secrets{config_.apiKey, config_.secretKey, config_.apiSecret, apiToken_.value_or("")};
+    if (sessionId_ != 0) secrets.push_back(std::to_string(sessionId_));
+    for (const char* credential : {"password", "fbToken"}) {
+        secrets.push_back(storedLogin_[credential].toString().value_or(""));
+    }
+    return secrets;
+}
+
 void VeltClient::markDisconnected() {
     state_ = DISCONNECTED;
     isConnected_ = false;

@@ -85,6 +85,8 @@ public:
     /// The continuation runs only when a token has come.
     Subscription getAPIToken(std::function<void()> continuation);
     const std::optional<std::string>& apiToken() const { return apiToken_; }
+    /// The keys, the token, the session and the credentials of the login: what no report may carry.
+    std::vector<std::string> secretsHeld() const;
     void registerAccount(const std::string& username, const std::string& password, const std::string& mobile,
                          const DeviceInfo& device);
     void forgotPassword(const std::string& username, const std::string& mobile = {});

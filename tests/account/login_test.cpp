@@ -237,9 +237,9 @@ TEST_F(Login, ForgottenPasswordTellsEachOutcomeAndReturnsToTheForm) {
     EXPECT_EQ(server.http.count("forgot"), 0);
     shot("account/forgot_password");
 
-    EXPECT_EQ(ask("alice", "0912345678"), keyed("forgot_password.request_successful"));
+    EXPECT_EQ(ask("alice", "091-234 5678"), keyed("forgot_password.request_successful"));
     EXPECT_EQ(lastWebForm(), "username=alice&mobile=912345678");
-    EXPECT_EQ(ask("alice", "091 234"), keyed("forgot_password.mobile_not_equal"));
+    EXPECT_EQ(ask("alice", "091 234x"), keyed("forgot_password.mobile_not_equal"));
     EXPECT_EQ(lastWebForm(), "username=alice&mobile=");
     EXPECT_EQ(ask("bobby", "1"), keyed("forgot_password.no_mobile_number"));
     EXPECT_EQ(ask("nobody", "1"), keyed("forgot_password.invalid_user"));

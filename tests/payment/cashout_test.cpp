@@ -126,10 +126,12 @@ TEST_F(Cashout, ChecksTheBalanceThenShowsTheCardAndListsIt) {
     EXPECT_FALSE(hasText("10.000 Ruvo"));
     shot("payment/cashout_history");
 
-    server.network.force(RequestCode::CASHOUT_HISTORY,
-                         Value::object({{"data", Value::array({Value::object({{"status", 5}})})}}));
+    server.network.force(
+        RequestCode::CASHOUT_HISTORY,
+        Value::object(
+            {{"data", Value::array({Value::object({{"status", 5}}), Value::object({{"code", ""}, {"item", ""}})})}}));
     press("LỊCH SỬ");
-    EXPECT_EQ(countText("xxx"), 2);
+    EXPECT_EQ(countText("xxx"), 2) << "only an absent code and name are marked";
     EXPECT_FALSE(hasText("Đã nhận thưởng"));
 }
 
