@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -99,7 +100,7 @@ private:
 
         // Written aside and renamed, so that a test running beside this one reads it whole or not at all.
         std::filesystem::create_directories(kept.parent_path(), error);
-        const auto aside = kept.string() + fmt::format(".{}", reinterpret_cast<std::uintptr_t>(plane.get()));
+        const auto aside = kept.string() + fmt::format(".{:08x}", std::random_device{}());
         {
             std::ofstream stream(aside, std::ios::binary | std::ios::trunc);
             stream.write(reinterpret_cast<const char*>(&plane->width), 4);
