@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/app.h"
 
 namespace vemora::table {
@@ -37,7 +39,8 @@ Card::Card(App& app, const Options& options)
 
 Size Card::sizeOn(const ScreenArea& screen, Type type) {
     const Size size = type == Type::threeCards ? threeCardsSize : standardSize;
-    const double factor = screen.W / designSize.width;
+    // A wide window grows the cards no more than a tall one: by width only, a hand would reach under the side seats.
+    const double factor = std::min(screen.W / designSize.width, screen.H / designSize.height);
     return {size.width * factor, size.height * factor};
 }
 

@@ -30,7 +30,7 @@ public:
 
     Card(App& app, const Options& options);
 
-    /// Cards grow with the width of the screen.
+    /// Cards grow with the screen, by the smaller of its width and its height.
     static Size sizeOn(const ScreenArea& screen, Type type = Type::normal);
 
     const CardValue value;
