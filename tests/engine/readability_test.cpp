@@ -137,11 +137,11 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
 }
 
 TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
-    // A player's place: the picture of a card, and a banner in a layer of its own over it.
+    // A player's place: a name, and a banner in a layer of its own over the left half of it.
     auto& place = stage.add<Tile>(Vec2{CX, CY});
-    place.add<Card>().add<Image>({.picture = glow_, .size = {100, 140}});
-    place.add<Group>().add<Rect>({.size = {120, 40}, .color = colors::black});
-    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Card > Image 'glow.png'", "Tile > Rect", 0.57)));
+    const double width = place.add<Text>({.text = "Liêng", .size = 40}).width();
+    place.add<Group>().add<Rect>({.size = {width / 2, 80}, .at = {-width / 4, 0}, .color = colors::black});
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Text 'Liêng'", "Tile > Rect", 0.5)));
 
     readability::Kinds whole = kinds;
     whole.isWhole = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; };
