@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "base/random.h"
 
 namespace vemora::table {
 namespace {
 
 constexpr Size threeCardsSize{122, 164};
+constexpr int largestTilt = 5;  // Degrees.
 
 Picture faceIn(App& app, std::string_view sheet, CardValue value) {
     return value.isValid() ? app.assets.frame(sheet, fmt::format("card_{}_{}", value.card, value.face)) : Picture();
@@ -59,6 +61,10 @@ bool Card::touch(const Touch& touch) {
 
 Picture cardPicture(App& app, CardValue value) {
     return faceIn(app, "cards", value);
+}
+
+void tiltAtRandom(Node& card, App& app) {
+    card.rotation = app.random.between(-largestTilt, largestTilt);
 }
 
 }  // namespace vemora::table

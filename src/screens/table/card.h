@@ -50,6 +50,9 @@ private:
     bool isSelected_ = false;
 };
 
+/// Lays a card down a little askew, as a hand puts it on the felt.
+void tiltAtRandom(Node& card, App& app);
+
 /// The face of a card in the sheet "cards"; empty for a value that is no card.
 Picture cardPicture(App& app, CardValue value);
 

@@ -15,6 +15,7 @@
 #include "net/version_config.h"
 #include "screens/install.h"
 #include "screens/routes.h"
+#include "screens/shedding/phom/choices.h"
 #include "screens/start_up.h"
 #include "screens/table/card.h"
 #include "screens/table/effects.h"
@@ -65,7 +66,8 @@ const readability::Kinds gameKinds{
     .isNotice =
         [](const Node& node) {
             return dynamic_cast<const dral_notify*>(&node) != nullptr ||
-                   dynamic_cast<const table::Flourish*>(&node) != nullptr;
+                   dynamic_cast<const table::Flourish*>(&node) != nullptr ||
+                   dynamic_cast<const shedding::MeldChoice*>(&node) != nullptr;
         },
     .isWhole =
         [](const Node& node) {

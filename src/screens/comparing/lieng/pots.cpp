@@ -13,7 +13,6 @@ namespace {
 
 using table::chipSize;
 
-constexpr Size plateSize{114, 34};
 constexpr double stackPitch = chipSize.width + 20;
 constexpr double sweepTime = 300;
 constexpr double splitDelay = 400;
@@ -70,10 +69,9 @@ Group& Pots::addStack(Money amount, double x) {
 }
 
 Group& Pots::addLabel(Money amount, double x, bool isBelow) {
-    constexpr double touching = (chipSize.height + plateSize.height) / 2;
+    constexpr double touching = (chipSize.height + table::amountPlateSize.height) / 2;
     auto& label = add<Group>(Vec2{x, centre.y + (isBelow ? touching + 10 : -touching - 20)});
-    label.add<Image>({.picture = app_.assets.frame("button", "bgBet"), .size = plateSize});
-    label.add<Text>({.text = formatValue(amount, 1000), .size = smallFontSize - 10, .fitWidth = plateSize.width - 16});
+    table::addAmountPlate(label, app_).setText(formatValue(amount, 1000));
     return label;
 }
 

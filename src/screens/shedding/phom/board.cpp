@@ -10,7 +10,6 @@ namespace {
 using table::Card;
 
 constexpr double slideTime = 300;
-constexpr int largestTilt = 5;
 constexpr Size drawnCardSize{60, 84};
 
 void slide(Card& card, Vec2 to, std::function<void()> onComplete = {}) {
@@ -206,7 +205,7 @@ void Board::reOrderEatenCards(const Seat& seat) {
 Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {
     auto& card = layer.add<Card>(ingame_.app, {.value = value, .at = at});
     card.setScale(tableCardScale);
-    card.rotation = ingame_.app.random.between(-largestTilt, largestTilt);
+    table::tiltAtRandom(card, ingame_.app);
     card.onTouch = nullptr;
     return card;
 }

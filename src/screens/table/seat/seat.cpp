@@ -96,8 +96,8 @@ void Seat::setupChipChangeUI(Money value) {
     vemora::remove(chipChange_);
     chipChange_ = digits;
     const Box box = avatarBox();
-    // On the player's own avatar the amount would run into its marks, so it stands beside it, over the buttons.
-    if (isMine()) return digits->setPosition({box.right + gap, box.top});
+    // On the player's own avatar the amount would run into its marks, so it stands beside it, above her name.
+    if (isMine()) return digits->setPosition({notiMark_->bounds().left - digits->width(), box.top});
     digits->setPosition({centre.x - digits->width() / 2, box.top});
     if (pos == 4 || pos == 8) digits->setLeft(box.left);
     if (pos == 2 || pos == 6) digits->setRight(box.right);
@@ -112,7 +112,7 @@ Box Seat::resultZone() const {
     constexpr Size amount{270, 50};
     const Box box = avatarBox();
     Box zone = Box::at({centre.x - amount.width / 2, box.top}, amount);
-    if (isMine()) zone = Box::at({box.right + gap, box.top}, amount);
+    if (isMine()) zone = Box::at({notiMark_->bounds().left - amount.width, box.top}, amount);
     if (pos == 4 || pos == 8) zone = Box::at({box.left, box.top}, amount);
     if (pos == 2 || pos == 6) zone = Box::at({box.right - amount.width, box.top}, amount);
     if (pos == 3) zone = Box::at({box.right - amount.width, screen().MINY + topMargin}, amount);
@@ -195,6 +195,8 @@ void Seat::initChat(const std::string& text) {
     // Where the name and the balance stand above the avatar, the bubble points at them and leaves them readable.
     Box below = avatarBox();
     if (const std::optional<double> labels = labelsTop()) below.top = *labels - speechPointerReach;
+    // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
+    if (isMine()) below = {below.right, below.bottom - 6 * gap, below.right + gap, below.bottom};
     chatGroup_ =
         addSpeechBubble(root_, app_, text, below, {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6});
 }
