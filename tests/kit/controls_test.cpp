@@ -136,6 +136,20 @@ TEST_F(Controls, TheSliderStopsAtBothEnds) {
     }
 }
 
+TEST_F(Controls, TheSliderShowsAKnobAtTheEndOfItsFill) {
+    auto& slider = view.add<dral_slider>(app, {.size = {400, 36}, .at = centre, .value = 25});
+    Box shown;
+    for (const Sight& sight : lookAt(app.engine)) {
+        if (sight.node == &slider.handle() || !sight.node->isInside(slider.handle())) continue;
+        shown = shown.isEmpty() ? sight.box : shown.united(sight.box);
+    }
+    // Wider and taller than the bar, on it, where the fill ends.
+    EXPECT_NEAR(shown.centre().x, CX - 100, 0.5);
+    EXPECT_GE(shown.width(), 40);
+    EXPECT_LE(shown.top, CY - 20);
+    EXPECT_GE(shown.bottom, CY + 20);
+}
+
 TEST_F(Controls, ATableTileCountsItsPlayersWithinItsCapacity) {
     auto& tile = view.add<play_table>(app, {.at = centre, .settings = {.bet = 500, .numPlayer = 2}});
     tile.removePlayer();
