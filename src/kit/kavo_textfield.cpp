@@ -37,7 +37,15 @@ kavo_textfield::kavo_textfield(App& app, Options options)
                              .isMultiline = options.isMultiline,
                              .onEdit = [this](EditPhase phase) { edited(phase); }});
     if (options.hasClearButton) addClearButton(app, frame);
+    cover_ = addHitArea(*this, frame.size(), frame.centre());
+    cover_->swallowTouches();
+    cover_->isHitTestable = false;
     setText(options.text);
+}
+
+void kavo_textfield::setCovered(bool isCovered) {
+    cover_->isHitTestable = isCovered;
+    if (isCovered && input_->isEditing()) input_->endEditing();
 }
 
 void kavo_textfield::setText(std::string_view text) {

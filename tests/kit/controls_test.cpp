@@ -84,6 +84,24 @@ TEST_F(Controls, AHintIsNeverTakenForInputAndTheClearButtonFollowsTheText) {
     EXPECT_FALSE(driver.hasImage("clear"));
 }
 
+TEST_F(Controls, ACoveredFieldStaysInViewButTakesNoTyping) {
+    auto& field = view.add<kavo_textfield>(app, {.at = centre, .text = "alice"});
+    driver.tap(centre);
+    ASSERT_TRUE(field.input().isEditing());
+    field.setCovered(true);
+    EXPECT_FALSE(field.input().isEditing());
+    EXPECT_TRUE(driver.hasText("alice"));
+    EXPECT_TRUE(driver.hasImage("clear"));
+    driver.tap(centre);
+    driver.type("x");
+    driver.tap(driver.findImage("clear")->box.centre());
+    EXPECT_EQ(field.text(), "alice");
+
+    field.setCovered(false);
+    driver.tap(centre);
+    EXPECT_TRUE(field.input().isEditing());
+}
+
 TEST_F(Controls, TheReturnKeyEndsEditing) {
     for (const auto& [hint, expected] : {std::pair{"Tên", "x"}, {"", "xx"}}) {
         calls.clear();
