@@ -34,6 +34,10 @@ TEST_F(SystemMessages, EachTabAsksForItsKindAndSlidesInFromItsSide) {
     EXPECT_GT(findText("Phỏm")->box.left, home);
     step(200);
     shot("account/messages_rules");
+    // Whole rows fill the plate down to its border.
+    int wholeRows = 0;
+    for (const Sight& sight : tree()) wholeRows += sight.isText("Xem ngay") && sight.shown == sight.box;
+    EXPECT_EQ(wholeRows, 4);
 
     server.network.force(RequestCode::GET_SYSTEM_MESSAGE, ResultCode::BAD_REQUEST);
     tapText("THÔNG BÁO");

@@ -138,6 +138,22 @@ TEST_F(Controls, ATabStripSelectsOnATapAndScrollsOnADrag) {
     EXPECT_EQ(strip.scroller().offset(), 0);
 }
 
+TEST_F(Controls, ATabStripThatNearlyFitsShowsEveryCaptionWhole) {
+    const std::vector<std::string> captions{"THẺ CÀO", "SMS", "ĐẠI LÝ", "CHUYỂN RUVO", "ĐỔI XU"};
+    auto& strip = view.add<TabStrip>(app, {.captions = captions, .at = {60, CY}, .width = 1068});
+    for (const int tab : {5, 3, 1}) {
+        strip.select(tab);
+        driver.step(300);
+        for (const std::string& caption : captions) {
+            const auto sight = driver.findText(caption);
+            ASSERT_TRUE(sight) << caption;
+            EXPECT_EQ(sight->shown, sight->box) << caption << " with tab " << tab;
+            EXPECT_GE(sight->box.left, 60) << caption;
+            EXPECT_LE(sight->box.right, 60 + 1068) << caption;
+        }
+    }
+}
+
 TEST_F(Controls, TheSliderStopsAtBothEnds) {
     std::vector<int> heard;
     auto& slider = view.add<dral_slider>(
