@@ -34,6 +34,8 @@ public:
     const Frame* frame(int number) const;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    /// Where the pixels come from; empty for a texture made in memory.
+    const std::filesystem::path& file() const { return file_; }
     /// Made when first asked for.
     const std::shared_ptr<Texture>& grayTexture();
 

@@ -36,10 +36,12 @@ HttpRequest post(const VeltConfig& config, std::string_view path, std::string fo
     return {.url = config.httpRequest + std::string(path), .method = "POST", .body = std::move(form)};
 }
 
-/// The body of an answer. One that did not come, or cannot be read, has the status noAnswer.
+/// The body of an answer. One that did not come, or cannot be read, has the status noAnswer; so has a success that
+/// an error status contradicts, such as a proxy's error page over a cached body. A refusal is read whatever the status.
 struct ApiAnswer {
     explicit ApiAnswer(const HttpResponse& response) : body(Value::parse(response.body).value_or(Value())) {
         if (!response.isNetworkError()) convert(body["status"], status);
+        if (!response.isSuccess() && status == ResultCode::SUCCESS) status = noAnswer;
     }
 
     Value body;

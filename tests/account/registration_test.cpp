@@ -46,6 +46,20 @@ TEST_F(Registering, RefusalsAndALostNetworkLeadBackToTheForm) {
     EXPECT_TRUE(waitForScene(routes::main_game.name));
 }
 
+TEST_F(Registering, ADamagedAnswerLeadsBackToTheFormAtOnce) {
+    const HttpResponse damaged[] = {{200, R"({"status": 0, "da)"},
+                                    {200, "\xff\xfe<html>"},
+                                    {200, ""},
+                                    {200, R"({"status": "many"})"},
+                                    {500, R"({"status": 0})"}};
+    for (const HttpResponse& answer : damaged) {
+        server.http.replace("register", answer);
+        EXPECT_THAT(submit({"alice", "secret123", "secret123"}), HasSubstr("Kết nối thất bại")) << answer.body;
+        EXPECT_EQ(usableFields().size(), 4u) << describe();
+    }
+    EXPECT_EQ(server.accounts.findByName("alice"), nullptr);
+}
+
 TEST_F(Registering, ARefusedLoginOfTheNewAccountIsNotRepeated) {
     server.network.force(RequestCode::AUTH, ResultCode::USER_IS_LOCK);
     submit({"alice", "secret123", "secret123"});

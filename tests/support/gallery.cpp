@@ -1,5 +1,7 @@
 #include "support/gallery.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -8,10 +10,27 @@
 
 namespace vemora {
 
-void saveToGallery(const Bitmap& picture, std::string_view name) {
+std::filesystem::path galleryFile(std::string_view name, std::string_view extension) {
     const auto buildFolder = Folders::standard().data.parent_path().parent_path();
-    const auto file = buildFolder / "gallery" / fmt::format("{}.png", name);
+    return buildFolder / "gallery" / fmt::format("{}.{}", name, extension);
+}
+
+void saveToGallery(const Bitmap& picture, std::string_view name) {
+    const auto file = galleryFile(name, "png");
     EXPECT_TRUE(savePng(picture, file)) << "Cannot save " << file;
+}
+
+void saveGalleryNotes(std::string_view name, std::string_view extension, std::string_view notes) {
+    const auto file = galleryFile(name, extension);
+    std::error_code ignored;
+    if (notes.empty()) {
+        std::filesystem::remove(file, ignored);
+        return;
+    }
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << notes;
+    EXPECT_TRUE(stream.good()) << "Cannot write " << file;
 }
 
 bool isNear(Rgba actual, Rgba expected, int tolerance) {

@@ -12,6 +12,7 @@ constexpr double cutChance = 0.004;
 constexpr double disturbanceChance = 0.09;
 constexpr double loginDisturbanceChance = 0.5;  // Logins are few.
 constexpr double damageChance = 0.15;
+constexpr double webDamageChance = 0.5;
 constexpr int longestDelay = 12'000;
 constexpr int longestOutage = 20'000;
 
@@ -25,12 +26,16 @@ bool endsSession(const server::Message& message) {
 }  // namespace
 
 Line::Line(server::InProcessServer& server, TestClient& client, Random& random)
-    : server_(server), client_(client), random_(random) {
+    : web(random, client.system.folder() / "escaped"), server_(server), client_(client), random_(random) {
     server_.network.filter = [this](server::Message& message) { return pass(message); };
+    server_.http.tamper = [this](const HttpRequest& request, HttpResponse& response) {
+        if (trouble == Trouble::hostile && random_.chance(webDamageChance)) web.damage(request, response);
+    };
 }
 
 Line::~Line() {
     server_.network.filter = nullptr;
+    server_.http.tamper = nullptr;
 }
 
 void Line::forgetRecent() {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "server/in_process_server.h"
+#include "system/web_damage.h"
 
 namespace vemora {
 class Random;
@@ -24,6 +25,8 @@ public:
     Line(server::InProcessServer& server, TestClient& client, Random& random);
     ~Line();
 
+    /// The client has started again, with none of its answers unheard.
+    void restarted() { unheardDamage_ = 0; }
     /// Call it between inputs.
     void stir();
     /// Replays favour the frames that come from now on, for which somebody is likely to be listening.
@@ -44,6 +47,8 @@ public:
     int withheldLogins = 0;
     int damagedFrames = 0;
     int hostileFrames = 0;  ///< Damaged frames that a listener took.
+    /// The web API's answers, damaged on a hostile line only.
+    WebDamage web;
 
 private:
     /// Whether it is an answer, its code and its `type`.

@@ -1,8 +1,10 @@
 #include "system/tour.h"
 
+#include "app/remember_info.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
 #include "net/velt_client.h"
+#include "screens/start_up.h"
 #include "screens/table/table.h"
 #include "server/rooms/rooms.h"
 
@@ -60,14 +62,7 @@ void Tour::run(Trouble trouble) {
     trouble_ = trouble;
     if (random_.chance(0.3)) config.platform = "Android";
     restart(random_.pick(windows));
-    launch();
-    walkHome();
-    // Two listeners start at first use and last: the store's, and that for headlines.
-    openOverlay(routes::topup_iap);
-    app.currentScreen()->overlayEnded();
-    // Only the first lobby asks for the headlines, and listens for them while it lasts.
-    open(routes::main_game);
-    walkHome();
+    startClient();
     checkLobby();
 
     auto route = stops();
@@ -81,12 +76,42 @@ void Tour::run(Trouble trouble) {
         trouble == Trouble::hostile ? startAgain() : walkHome();
         checkLobby();
         ASSERT_THAT(system.log.takeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(line_.web.hasEscaped()) << "A damaged pack wrote outside its folder";
         if (HasFailure()) return;
     }
 }
 
+void Tour::startClient() {
+    const bool isTroubled = line_.trouble != Trouble::none;
+    startUp(app);
+    // Whatever the web API answers, the splash leads on after its time-outs and retries: to the login scene, which
+    // may log in at once as the player did last time.
+    const auto isPastSplash = [this] { return !scene().empty() && scene() != routes::splash.name; };
+    for (int input = 0; isTroubled && input < inputsOnScreen && !isPastSplash(); ++input) {
+        monkey_.act(isAnything);
+        afterInput(2000);
+    }
+    EXPECT_TRUE(waitFor(isPastSplash, 60'000)) << describe();
+    line_.trouble = Trouble::none;
+    walkHome();
+    // Two listeners start at first use and last: the store's, and that for headlines.
+    openOverlay(routes::topup_iap);
+    app.currentScreen()->overlayEnded();
+    // Only the first lobby asks for the headlines, and listens for them while it lasts.
+    open(routes::main_game);
+    walkHome();
+}
+
+void Tour::startOnTroubledLine() {
+    restart();
+    line_.restarted();
+    unheardAnswers_ = 0;
+    line_.trouble = trouble_;
+    startClient();
+}
+
 std::vector<Tour::Stop> Tour::stops() {
-    std::vector<Stop> all;
+    std::vector<Stop> all{{"start-up", [this] { startOnTroubledLine(); }}};
     for (const Route<> route : scenes) all.push_back({std::string(route.name), [=, this] { roam(route, false); }});
     for (const Route<> route : overlays) all.push_back({std::string(route.name), [=, this] { roam(route, true); }});
     all.push_back({"sub-lobby", [this] { roam(routes::main_game_bak({.lobby = "PHOM"}), false); }});
@@ -103,6 +128,8 @@ std::vector<Tour::Stop> Tour::stops() {
 void Tour::roam(Visit start, bool isOverlay) {
     line_.trouble = trouble_;
     if (start.name == routes::login.name) app.client.signOut();
+    // So that the pack of prize pictures is fetched again, through whatever the line does to it.
+    if (start.name == routes::cashout.name) app.rememberInfo.rewardVersion.reset();
     isOverlay ? openOverlay(start) : open(start);
     for (int input = 0; input < inputsOnScreen * length_; ++input) {
         const bool isBackTooSoon = scene() == routes::main_game.name && overlay().empty();
@@ -201,6 +228,8 @@ void Tour::printTotals() const {
     fmt::print("total inputs {}\ntotal cuts {}\n", monkey_.inputs(), line_.cuts);
     fmt::print("total disturbed-answers {}\ntotal withheld-logins {}\n", line_.disturbedAnswers, line_.withheldLogins);
     fmt::print("total damaged-frames {}\ntotal hostile-frames {}\n", line_.damagedFrames, line_.hostileFrames);
+    fmt::print("total damaged-web-answers {}\ntotal damaged-archives {}\n", line_.web.damagedAnswers,
+               line_.web.damagedArchives);
     fmt::print("total balances-as-found {}\ntotal balances-asked-again {}\n", balancesAsFound_, balancesAsked_);
     for (const auto& [zoneId, count] : matches_) {
         const server::Zone& zone = *server::findZone(zoneId);

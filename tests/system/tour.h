@@ -36,6 +36,10 @@ private:
         std::string key() const { return zones + " | " + pictures; }
     };
 
+    /// Through the splash to the lobby, with the listeners warmed that start at first use and then last.
+    void startClient();
+    /// The client starts again, and the line troubles its start-up: the token, the configuration, the location.
+    void startOnTroubledLine();
     std::vector<Stop> stops();
     void roam(Visit start, bool isOverlay);
     void playMiniGame(MiniGame game);

@@ -6,15 +6,20 @@
 #include "app/sign_in.h"
 #include "app/version_check.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/scenes.h"
+#include "kit/avatar.h"
+#include "kit/dral_notify.h"
 #include "net/account.h"
 #include "net/velt_client.h"
 #include "net/version_config.h"
 #include "screens/install.h"
 #include "screens/routes.h"
 #include "screens/start_up.h"
+#include "screens/table/card.h"
 #include "support/client/test_world.h"
 #include "support/gallery.h"
+#include "support/readability.h"
 
 namespace vemora {
 namespace {
@@ -38,6 +43,23 @@ public:
 private:
     ScriptedHttp& script_;
     Http& server_;
+};
+
+/// The game's pictures that carry something to read.
+bool isReadable(const Image& image) {
+    const Node* owner = image.parent();
+    if (const auto* card = dynamic_cast<const table::Card*>(owner))
+        return &card->imgCard == &image && card->value.isValid();
+    if (const auto* avatar = dynamic_cast<const Avatar*>(owner)) return &avatar->image() == &image;
+    // The digits of an amount, a result's banner, a zone's icon with its name.
+    const std::string_view name = image.picture().name();
+    return name.starts_with("char_") || name.starts_with("efx_") || name.starts_with("icon_lobby_") ||
+           name.starts_with("small_");
+}
+
+const readability::Kinds gameKinds{
+    .isReadable = isReadable,
+    .isNotice = [](const Node& node) { return dynamic_cast<const dral_notify*>(&node) != nullptr; },
 };
 
 }  // namespace
@@ -131,6 +153,11 @@ void TestClient::restart(Size window) {
 Bitmap TestClient::shot(std::string_view name) {
     Bitmap picture = screenshot();
     saveToGallery(picture, name);
+    const readability::Findings findings = readability::check(app.engine, system.canvas, picture, gameKinds);
+    const std::string covers = findings.describeCovers();
+    saveGalleryNotes(name, "covers.txt", covers);
+    saveGalleryNotes(name, "reports.txt", findings.describeReports());
+    if (readability::coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
     return picture;
 }
 

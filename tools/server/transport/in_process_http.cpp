@@ -44,6 +44,7 @@ void InProcessHttp::poll() {
 void InProcessHttp::complete(Call& call) const {
     const HttpRequest& request = call.request;
     HttpResponse response = answer(request);
+    if (tamper) tamper(request, response);
     if (request.onProgress && response.isSuccess()) request.onProgress(response.body.size(), response.body.size());
     if (!std::exchange(call.active, false)) return;
 

@@ -27,6 +27,9 @@ public:
     void replace(const std::string& part, HttpResponse response) { replacements_[part] = std::move(response); }
     void restore(const std::string& part) { replacements_.erase(part); }
 
+    /// Sees every answer, and may change it, before the client does.
+    std::function<void(const HttpRequest&, HttpResponse&)> tamper;
+
     /// Every call made so far.
     std::vector<HttpRequest> log;
     /// How many of their addresses contain `part`.

@@ -1,0 +1,154 @@
+#include "support/readability.h"
+
+#include "engine/image.h"
+#include "engine/pictures.h"
+#include "engine/text.h"
+#include "engine_fixture.h"
+#include "platform/desktop/image_codec.h"
+#include "support/gallery.h"
+
+namespace vemora {
+namespace {
+
+using testing::AllOf;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Widgets of their own, as a game would have them.
+struct Tile : Group {
+    using Group::Group;
+};
+struct Badge : Group {
+    using Group::Group;
+};
+struct Card : Group {
+    using Group::Group;
+};
+struct Dialog : Group {
+    using Group::Group;
+};
+struct Toast : Group {
+    using Group::Group;
+};
+
+const readability::Kinds kinds{
+    .isReadable = [](const Image& image) { return dynamic_cast<const Card*>(image.parent()) != nullptr; },
+    .isNotice = [](const Node& node) { return dynamic_cast<const Toast*>(&node) != nullptr; },
+};
+
+class Readability : public EngineTest {
+protected:
+    Readability() {
+        // 40 by 40 pixels: an opaque square of 20 in the middle of a clear margin, as a glow or a shadow leaves.
+        Bitmap glow{40, 40, std::vector<Rgba>(40 * 40)};
+        for (int y = 10; y < 30; ++y) {
+            for (int x = 10; x < 30; ++x) glow.pixels[y * 40 + x] = {200, 40, 40, 255};
+        }
+        EXPECT_TRUE(savePng(glow, system.folder() / "glow.png"));
+        glow_ = engine.pictures().file((system.folder() / "glow.png").string());
+    }
+
+    /// A tile with its plate, its name and a shine over the name, all of one composition.
+    Text& tile(Vec2 at) {
+        auto& tile = stage.add<Tile>(at);
+        tile.add<Rect>({.size = {300, 120}, .color = colors::black});
+        auto& name = tile.add<Text>({.text = "Liêng", .size = 40, .color = colors::white});
+        tile.add<Rect>({.size = {60, 20}, .color = colors::white, .alpha = 0.8});
+        return name;
+    }
+
+    Image& glow(Group& parent, Vec2 at, Size size) {
+        return parent.add<Image>({.picture = glow_, .size = size, .at = at});
+    }
+
+    std::vector<readability::Cover> covers() { return readability::findCovers(engine, kinds); }
+
+    Picture glow_;
+};
+
+auto coverOf(const std::string& covered, const std::string& covering, double share) {
+    return AllOf(Field(&readability::Cover::covered, Field(&readability::Part::path, covered)),
+                 Field(&readability::Cover::covering, Field(&readability::Part::path, covering)),
+                 Field(&readability::Cover::share, DoubleNear(share, 0.06)));
+}
+
+TEST_F(Readability, FindsWhatAForeignNodeHidesWithItsShare) {
+    const Text& name = tile({CX, CY});
+    // Another owner's picture, whose opaque middle lies over the left half of the name: its clear margin, over the
+    // right half, hides nothing.
+    const Box box = name.stageBounds();
+    glow(stage.add<Badge>(), {box.left, box.centre().y}, {box.width() * 2, box.height() * 4});
+
+    // Another's plate over the upper half of a card's face, which is the opaque middle of its picture.
+    stage.add<Card>(Vec2{100, 100}).add<Image>({.picture = glow_, .size = {100, 100}});
+    stage.add<Badge>().add<Rect>({.size = {200, 25}, .at = {0, 75}, .anchor = anchors::topLeft});
+    stage.add<Badge>().add<Rect>({.size = {1, 1}, .at = {100, 100}});  // A speck hides too little to tell.
+
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Text 'Liêng'", "Badge 1 > Image 'glow.png'", 0.5),
+                                      coverOf("Card > Image 'glow.png'", "Badge 2 > Rect", 0.5)));
+}
+
+TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
+    // Fanned cards of one hand, and a shine on the name of its own tile.
+    auto& hand = stage.add<Group>(Vec2{200, 600});
+    for (int index = 0; index < 4; ++index) {
+        hand.add<Card>(Vec2{40.0 * index, 0}).add<Image>({.picture = glow_, .size = {100, 140}});
+    }
+    tile({300, 200});
+    // Only the clear margin of another's glow over a name.
+    const Box name = tile({900, 200}).stageBounds();
+    glow(stage.add<Badge>(), {name.right + 60, name.centre().y}, {200, 200});
+    // A toast, and a dialog whose dim holds the touches but shows nothing, over the scene.
+    stage.add<Toast>().add<Rect>({.size = {400, 60}, .at = {300, 200}, .color = colors::black});
+    auto& dialog = stage.add<Dialog>();
+    addDim(dialog, 0);
+    dialog.add<Rect>({.size = {400, 200}, .at = {300, 200}});
+    EXPECT_THAT(covers(), IsEmpty());
+
+    // Something else over a name is found until a dark dim puts all beneath it out of play.
+    auto& floating = stage.add<Badge>();
+    floating.add<Rect>({.size = {400, 200}, .at = {900, 200}});
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile 2 > Text 'Liêng'", "Badge 2 > Rect", 1)));
+    addDim(stage.add<Dialog>(), 0.6);
+    floating.toFront();
+    EXPECT_THAT(covers(), IsEmpty());
+}
+
+TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
+    stage.add<Rect>({.size = {500, 300}, .at = {CX, CY}, .color = Color::gray(0.5)});
+    stage.add<Text>({.text = "Faint", .size = 40, .at = {CX, CY - 60}, .color = Color::gray(0.6)});
+    stage.add<Text>({.text = "Clear", .size = 40, .at = {CX, CY + 60}, .color = colors::black});
+
+    stage.add<Rect>({.size = {40, 80}, .at = {100, 100}}).onTap([] {});
+    stage.add<Rect>({.size = {80, 80}, .at = {300, 100}}).onTap([] {});
+    const auto targets = readability::findSmallTargets(engine);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].size, (Size{40, 80}));
+
+    const Bitmap picture = driver.screenshot();
+    ASSERT_FALSE(picture.pixels.empty());
+    const auto contrasts = readability::findLowContrast(engine, system.canvas, picture);
+    ASSERT_THAT(contrasts,
+                ElementsAre(Field(&readability::LowContrast::text, Field(&readability::Part::name, "Faint"))));
+    EXPECT_THAT(contrasts[0].ratio, DoubleNear(1.4, 0.25));
+
+    const readability::Findings findings = readability::check(engine, system.canvas, picture, kinds);
+    EXPECT_THAT(findings.describeReports(),
+                AllOf(HasSubstr(":1 of Text 'Faint'"), HasSubstr("touch 40x80 of Rect at (80, 60, 40x80)")));
+    EXPECT_THAT(findings.describeCovers(), IsEmpty());
+
+    // Beneath a dialog nothing takes a touch, even where its dim shows nothing; within it the small ones count.
+    auto& dialog = stage.add<Dialog>();
+    addDim(dialog, 0);
+    dialog.add<Rect>({.size = {30, 30}, .at = {500, 300}}).onTap([] {});
+    const auto inDialog = readability::findSmallTargets(engine);
+    ASSERT_EQ(inDialog.size(), 1u);
+    EXPECT_EQ(inDialog[0].node.path, "Dialog > Rect");
+    EXPECT_EQ(inDialog[0].size, (Size{30, 30}));
+}
+
+}  // namespace
+}  // namespace vemora

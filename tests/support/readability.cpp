@@ -1,0 +1,573 @@
+#include "support/readability.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "drive/sight.h"
+#include "engine/engine.h"
+#include "engine/group.h"
+#include "engine/image.h"
+#include "engine/scenes.h"
+#include "engine/shape.h"
+#include "engine/text.h"
+#include "engine/transform.h"
+#include "platform/desktop/desktop_files.h"
+#include "platform/desktop/image_codec.h"
+#include "platform/headless/headless_canvas.h"
+
+namespace vemora::readability {
+namespace {
+
+/// Below this a node hides nothing: a faint glow, a shadow's soft edge.
+constexpr double hidingOpacity = 0.4;
+/// A dim at least this dark puts what lies beneath it out of play.
+constexpr double dimmingOpacity = 0.3;
+/// Points across each side of a covered node.
+constexpr int samples = 20;
+
+// Pictures.
+
+/// The opacity of each pixel of the files that sheets come from, read once for the whole run.
+class Alphas {
+public:
+    struct Plane {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+
+    /// Null where the pixels cannot be had, as for a texture made in memory.
+    const Plane* of(const std::filesystem::path& file) {
+        if (file.empty()) return nullptr;
+        const auto [entry, isNew] = planes_.try_emplace(file.string());
+        if (isNew) {
+            const auto bytes = readFile(file);
+            const auto bitmap = bytes ? decodePngOrJpeg(*bytes) : std::nullopt;
+            if (bitmap) {
+                auto plane = std::make_unique<Plane>(Plane{bitmap->width, bitmap->height, {}});
+                plane->alpha.reserve(bitmap->pixels.size());
+                for (const Rgba& pixel : bitmap->pixels) plane->alpha.push_back(pixel.alpha);
+                entry->second = std::move(plane);
+            }
+        }
+        return entry->second.get();
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<Plane>> planes_;
+};
+
+Alphas& alphas() {
+    static Alphas shared;
+    return shared;
+}
+
+/// 0 to 1 at a point of the sheet, given as fractions of its texture.
+double alphaAt(const ImageSheet& sheet, Vec2 uv) {
+    const Alphas::Plane* plane = alphas().of(sheet.file());
+    if (!plane || plane->alpha.empty()) return 1;
+    const int x = std::clamp(static_cast<int>(uv.x * plane->width), 0, plane->width - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * plane->height), 0, plane->height - 1);
+    return plane->alpha[static_cast<std::size_t>(y) * plane->width + x] / 255.0;
+}
+
+Vec2 within(const Box& box, Vec2 point) {
+    return {(point.x - box.left) / box.width(), (point.y - box.top) / box.height()};
+}
+
+Vec2 lerp(const Box& box, Vec2 fraction) {
+    return {box.left + fraction.x * box.width(), box.top + fraction.y * box.height()};
+}
+
+/// How opaque a picture is at a point of its node's own coordinates, before any alpha.
+double pictureOpacity(const Image& image, Vec2 local) {
+    const Picture picture = image.picture();
+    const Box whole = image.localBounds();
+    if (!picture || whole.isEmpty() || !whole.contains(local)) return 0;
+    const auto* frame = picture.frame();
+    double opacity = 0;
+    if (picture.trim && picture.trim->frame(1)) {
+        opacity = alphaAt(*picture.trim, lerp(picture.trim->frame(1)->uv, within(whole, local)));
+    }
+    const Box kept{whole.left + whole.width() * frame->kept.left, whole.top + whole.height() * frame->kept.top,
+                   whole.left + whole.width() * frame->kept.right, whole.top + whole.height() * frame->kept.bottom};
+    if (kept.isEmpty() || !kept.contains(local)) return opacity;
+    return std::max(opacity, alphaAt(*picture.sheet, lerp(frame->uv, within(kept, local))));
+}
+
+// The tree.
+
+std::string className(const Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (const auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
+    return name;
+}
+
+/// A group of its own kind, such as a seat, a card or a button: not a plain group that only holds others.
+bool isWidget(const Node& node) {
+    return const_cast<Node&>(node).asGroup() && typeid(node) != typeid(Group);
+}
+
+/// From the node up to the stage.
+std::vector<const Node*> lineage(const Node& node) {
+    std::vector<const Node*> line;
+    for (const Node* at = &node; at; at = at->parent()) line.push_back(at);
+    return line;
+}
+
+double effectiveAlpha(const Node& node) {
+    double alpha = 1;
+    for (const Node* at = &node; at; at = at->parent()) alpha *= at->alpha;
+    if (const auto* visual = dynamic_cast<const Visual*>(&node)) alpha *= visual->color.alpha;
+    return alpha;
+}
+
+/// The black that `addDim` lays over the whole screen to hold the touches of all beneath it.
+bool isDim(const Node& node, const Box& screen) {
+    const auto* rect = dynamic_cast<const Rect*>(&node);
+    if (!rect || !rect->isHitTestable || !rect->onTouch) return false;
+    const Box box = rect->stageBounds();
+    return box.left <= screen.left + 1 && box.top <= screen.top + 1 && box.right >= screen.right - 1 &&
+           box.bottom >= screen.bottom - 1;
+}
+
+/// A group with a dim of its own: a dialog, an overlay scene. What it draws may lie over all that came before.
+bool isModal(const Node& node, const Box& screen) {
+    const Group* group = const_cast<Node&>(node).asGroup();
+    if (!group) return false;
+    for (std::size_t index = 0; index < group->numChildren(); ++index) {
+        if (isDim(group->child(index), screen)) return true;
+    }
+    return false;
+}
+
+std::string inQuotes(std::string_view text) {
+    std::string flat(text);
+    std::ranges::replace(flat, '\n', ' ');
+    if (flat.size() > 40) flat = flat.substr(0, 37) + "...";
+    return fmt::format("'{}'", flat);
+}
+
+std::string leafKind(const Sight& sight) {
+    if (sight.kind == Sight::Kind::text) return "Text";
+    if (sight.kind == Sight::Kind::image) return "Image";
+    return className(*sight.node);
+}
+
+/// "Table > Seats > Seat 3 > Text '5'": the widgets from the scene down, each numbered among its like siblings.
+std::string ownerPath(const Sight& sight) {
+    std::vector<std::string> names;
+    for (const Node* at = sight.node->parent(); at && at->parent(); at = at->parent()) {
+        if (!isWidget(*at)) continue;
+        std::string name = className(*at);
+        int number = 0;
+        int like = 0;
+        for (const Node* sibling : at->parent()->children()) {
+            if (typeid(*sibling) != typeid(*at)) continue;
+            ++like;
+            if (sibling == at) number = like;
+        }
+        if (like > 1) name += fmt::format(" {}", number);
+        names.push_back(std::move(name));
+    }
+    std::ranges::reverse(names);
+    std::string leaf = leafKind(sight);
+    if (!sight.name.empty()) leaf += " " + inQuotes(sight.name);
+    names.push_back(std::move(leaf));
+    return fmt::format("{}", fmt::join(names, " > "));
+}
+
+Part partOf(const Sight& sight) {
+    return {leafKind(sight), sight.name, ownerPath(sight), sight.box};
+}
+
+bool hasLetters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// Covers.
+
+struct Leaf {
+    const Sight* sight;
+    std::vector<const Node*> line;  ///< From the node up.
+    double alpha;
+};
+
+/// The child of `common` on the way down to the node, or the node itself.
+const Node* branchUnder(const Leaf& leaf, const Node* common) {
+    for (std::size_t index = 1; index < leaf.line.size(); ++index) {
+        if (leaf.line[index] == common) return leaf.line[index - 1];
+    }
+    return leaf.line.front();
+}
+
+class CoverCheck {
+public:
+    CoverCheck(Engine& engine, const Kinds& kinds) : kinds_(kinds), screen_(engine.screen().box()) {
+        sights_ = lookAt(engine);
+        for (const Sight& sight : sights_) {
+            if (sight.node->asGroup()) continue;
+            leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node)});
+            if (leaves_.back().alpha >= dimmingOpacity && isDim(*sight.node, screen_))
+                dims_.push_back(leaves_.size() - 1);
+        }
+    }
+
+    std::vector<Cover> run() {
+        std::vector<Cover> covers;
+        for (std::size_t under = 0; under < leaves_.size(); ++under) {
+            if (!isReadable(leaves_[under]) || isDimmed(under)) continue;
+            check(under, covers);
+        }
+        return covers;
+    }
+
+private:
+    bool isReadable(const Leaf& leaf) const {
+        if (leaf.alpha < hidingOpacity) return false;
+        const Sight& sight = *leaf.sight;
+        if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
+        const auto* image = dynamic_cast<const Image*>(sight.node);
+        return image && kinds_.isReadable(*image);
+    }
+
+    /// Under a visible dim that is no part of its own layer.
+    bool isDimmed(std::size_t under) const {
+        const Node& node = *leaves_[under].sight->node;
+        return std::ranges::any_of(
+            dims_, [&](std::size_t dim) { return dim > under && !node.isInside(*leaves_[dim].sight->node->parent()); });
+    }
+
+    /// Whether the node of `over` may lie over that of `under` by the composition of the screen.
+    bool isMeant(const Leaf& over, const Leaf& under) {
+        const std::set<const Node*> below(under.line.begin(), under.line.end());
+        const Node* common = nullptr;
+        for (const Node* at : over.line) {
+            if (below.contains(at)) {
+                common = at;
+                break;
+            }
+        }
+        const Node* overBranch = branchUnder(over, common);
+        const Node* underBranch = branchUnder(under, common);
+        if (overBranch == over.sight->node && underBranch == under.sight->node) return true;
+        if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch)) return true;
+        for (const Node* at : over.line) {
+            if (at == common) break;
+            if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
+        }
+        return false;
+    }
+
+    bool isModalCached(const Node& node) {
+        const auto [entry, isNew] = modal_.try_emplace(&node, false);
+        if (isNew) entry->second = isModal(node, screen_);
+        return entry->second;
+    }
+
+    /// How much of the covering node's opacity lies at a point of the stage.
+    static double opacityAt(const Leaf& leaf, Vec2 point) {
+        const Sight& sight = *leaf.sight;
+        if (!sight.shown.contains(point)) return 0;
+        const Transform toStage = sight.node->stageTransform();
+        if (!toStage.isInvertible()) return 0;
+        const Vec2 local = toStage.inverse().apply(point);
+        if (const auto* image = dynamic_cast<const Image*>(sight.node)) {
+            return leaf.alpha * pictureOpacity(*image, local);
+        }
+        return sight.node->localBounds().contains(local) ? leaf.alpha : 0;
+    }
+
+    void check(std::size_t under, std::vector<Cover>& covers) {
+        const Leaf& covered = leaves_[under];
+        const Box area = covered.sight->shown;
+        if (area.isEmpty()) return;
+
+        // The points of the covered node that show something: all of a text's box, a picture's opaque pixels.
+        std::vector<Vec2> points;
+        const auto* picture = dynamic_cast<const Image*>(covered.sight->node);
+        const Transform toLocal = covered.sight->node->stageTransform().inverse();
+        for (int row = 0; row < samples; ++row) {
+            for (int column = 0; column < samples; ++column) {
+                const Vec2 point = lerp(area, {(column + 0.5) / samples, (row + 0.5) / samples});
+                if (picture && pictureOpacity(*picture, toLocal.apply(point)) < 0.5) continue;
+                points.push_back(point);
+            }
+        }
+        if (points.empty()) return;
+
+        struct Hider {
+            std::vector<bool> hidden;
+            const Leaf* most = nullptr;
+            std::size_t mostCount = 0;
+        };
+        std::map<const Node*, Hider> hiders;  // By the widget or group that the covering nodes belong to.
+        for (std::size_t above = under + 1; above < leaves_.size(); ++above) {
+            const Leaf& over = leaves_[above];
+            if (over.alpha < hidingOpacity || over.sight->shown.intersection(area).isEmpty()) continue;
+            if (isMeant(over, covered)) continue;
+            std::size_t count = 0;
+            std::vector<bool> hidden(points.size());
+            for (std::size_t index = 0; index < points.size(); ++index) {
+                hidden[index] = opacityAt(over, points[index]) >= hidingOpacity;
+                count += hidden[index];
+            }
+            if (count == 0) continue;
+
+            const std::set<const Node*> below(covered.line.begin(), covered.line.end());
+            const Node* common = *std::ranges::find_if(over.line, [&](const Node* at) { return below.contains(at); });
+            Hider& hider = hiders[branchUnder(over, common)];
+            if (hider.hidden.empty()) hider.hidden.resize(points.size());
+            for (std::size_t index = 0; index < points.size(); ++index)
+                hider.hidden[index] = hider.hidden[index] || hidden[index];
+            if (count > hider.mostCount) {
+                hider.most = &over;
+                hider.mostCount = count;
+            }
+        }
+        for (const auto& [branch, hider] : hiders) {
+            const double share =
+                static_cast<double>(std::ranges::count(hider.hidden, true)) / static_cast<double>(points.size());
+            if (share < minShare) continue;
+            covers.push_back({partOf(*covered.sight), partOf(*hider.most->sight), share});
+        }
+    }
+
+    const Kinds& kinds_;
+    Box screen_;
+    std::vector<Sight> sights_;
+    std::vector<Leaf> leaves_;
+    std::vector<std::size_t> dims_;  ///< Visible ones, by their place in `leaves_`.
+    std::map<const Node*, bool> modal_;
+};
+
+// Contrast.
+
+double luminance(Rgba pixel) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel.red) + 0.7152 * linear(pixel.green) + 0.0722 * linear(pixel.blue);
+}
+
+int difference(Rgba a, Rgba b) {
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// A glyph's pixel differs from the screen without the text by at least this much.
+constexpr int glyphDifference = 12;
+
+std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const Bitmap& bare) {
+    const int left = std::max(0, static_cast<int>(std::floor(pixels.left)));
+    const int top = std::max(0, static_cast<int>(std::floor(pixels.top)));
+    const int right = std::min(picture.width, static_cast<int>(std::ceil(pixels.right)));
+    const int bottom = std::min(picture.height, static_cast<int>(std::ceil(pixels.bottom)));
+    if (right - left < 2 || bottom - top < 2) return std::nullopt;
+
+    int strongest = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) strongest = std::max(strongest, difference(picture.at(x, y), bare.at(x, y)));
+    }
+    if (strongest < glyphDifference) return std::nullopt;  // Hidden by what covers it, which the cover check tells.
+
+    // The cores of the glyphs give the text's colour; the screen without the text, around them, what lies behind.
+    std::vector<double> text;
+    std::vector<double> behind;
+    constexpr int around = 2;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const int change = difference(picture.at(x, y), bare.at(x, y));
+            if (change >= strongest * 3 / 4) text.push_back(luminance(picture.at(x, y)));
+            if (change < glyphDifference) continue;
+            for (int dy = -around; dy <= around; ++dy) {
+                for (int dx = -around; dx <= around; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, picture.width - 1);
+                    const int ny = std::clamp(y + dy, 0, picture.height - 1);
+                    behind.push_back(luminance(bare.at(nx, ny)));
+                }
+            }
+        }
+    }
+    const double a = median(std::move(text));
+    const double b = median(std::move(behind));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Touch.
+
+struct Toucher {
+    const Node* node;
+    std::size_t order;
+};
+
+void collectTouchers(const Node& node, bool isShown, std::vector<Toucher>& touchers,
+                     std::vector<std::pair<const Node*, std::size_t>>& dims, const Box& screen, std::size_t& order) {
+    if (!node.isLive()) return;
+    const bool shown = isShown && node.isVisible && node.alpha > 0;
+    if (!shown && !node.isHitTestable) return;
+    const std::size_t at = order++;
+    if (isDim(node, screen)) {
+        dims.emplace_back(&node, at);
+    } else if (node.onTouch) {
+        touchers.push_back({&node, at});
+    }
+    const Group* group = const_cast<Node&>(node).asGroup();
+    if (!group || !shown) return;
+    for (std::size_t index = 0; index < group->numChildren(); ++index) {
+        collectTouchers(group->child(index), shown, touchers, dims, screen, order);
+    }
+}
+
+Part partOfNode(const Node& node) {
+    Sight sight{const_cast<Node*>(&node), Sight::Kind::other, {}, node.stageBounds(), node.stageBounds()};
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        sight.kind = Sight::Kind::text;
+        sight.name = text->text();
+    } else if (const auto* image = dynamic_cast<const Image*>(&node); image && image->picture()) {
+        sight.kind = Sight::Kind::image;
+        sight.name = image->picture().name();
+    }
+    Part part = partOf(sight);
+    if (sight.kind == Sight::Kind::other && const_cast<Node&>(node).asGroup()) {
+        // A group is named by what it shows.
+        const Group* group = const_cast<Node&>(node).asGroup();
+        for (const Node* child : group->children()) {
+            if (const auto* text = dynamic_cast<const Text*>(child); text && hasLetters(text->text())) {
+                part.name = text->text();
+                break;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(child); image && image->picture() && part.name.empty()) {
+                part.name = image->picture().name();
+            }
+        }
+        if (!part.name.empty()) part.path += " " + inQuotes(part.name);
+    }
+    return part;
+}
+
+std::string describePart(const Part& part) {
+    return fmt::format("{} at ({:.0f}, {:.0f}, {:.0f}x{:.0f})", part.path, part.box.left, part.box.top,
+                       part.box.width(), part.box.height());
+}
+
+}  // namespace
+
+std::string describeScreen(Engine& engine, Size window) {
+    const std::string_view overlay = engine.scenes().overlayName();
+    return fmt::format("scene {}, overlay {}, window {}x{}", engine.scenes().currentName(),
+                       overlay.empty() ? "-" : overlay, window.width, window.height);
+}
+
+std::vector<Cover> findCovers(Engine& engine, const Kinds& kinds) {
+    return CoverCheck(engine, kinds).run();
+}
+
+std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture) {
+    std::vector<LowContrast> found;
+    if (picture.pixels.empty()) return found;
+    const std::vector<Sight> sights = lookAt(engine);
+    const Box screen = engine.screen().box();
+    std::vector<const Sight*> texts;
+    for (const Sight& sight : sights) {
+        if (sight.node->alpha > 0 && effectiveAlpha(*sight.node) >= dimmingOpacity && isDim(*sight.node, screen)) {
+            // What lies under a dim is out of play, unless it belongs to the dim's own layer.
+            std::erase_if(texts, [&](const Sight* text) { return !text->node->isInside(*sight.node->parent()); });
+        }
+        if (sight.kind == Sight::Kind::text && hasLetters(sight.name) && effectiveAlpha(*sight.node) >= 0.5) {
+            texts.push_back(&sight);
+        }
+    }
+    if (texts.empty()) return found;
+
+    for (const Sight* text : texts) text->node->isVisible = false;
+    const Bitmap bare = canvas.screenshot(engine.paint());
+    for (const Sight* text : texts) text->node->isVisible = true;
+    if (bare.width != picture.width || bare.height != picture.height) return found;
+
+    const Transform toPixels = engine.toPixels();
+    for (const Sight* text : texts) {
+        const auto ratio = contrastOf(toPixels.apply(text->shown), picture, bare);
+        if (ratio && *ratio < minContrast) found.push_back({partOf(*text), *ratio});
+    }
+    return found;
+}
+
+std::vector<SmallTarget> findSmallTargets(Engine& engine) {
+    const Box screen = engine.screen().box();
+    std::vector<Toucher> touchers;
+    std::vector<std::pair<const Node*, std::size_t>> dims;
+    std::size_t order = 0;
+    collectTouchers(engine.stage(), true, touchers, dims, screen, order);
+
+    std::vector<SmallTarget> found;
+    for (const Toucher& toucher : touchers) {
+        const Box box = toucher.node->stageBounds().intersection(screen);
+        if (box.isEmpty()) continue;
+        if (box.width() >= minTouchSide && box.height() >= minTouchSide) continue;
+        // A touch never reaches a node beneath a dim of another layer.
+        const bool isHeld = std::ranges::any_of(dims, [&](const auto& dim) {
+            const Node& layer = *dim.first->parent();
+            return dim.second > toucher.order && !toucher.node->isInside(layer) && !layer.isInside(*toucher.node);
+        });
+        if (!isHeld) found.push_back({partOfNode(*toucher.node), box.size()});
+    }
+    return found;
+}
+
+Findings check(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, const Kinds& kinds) {
+    return {.screen = describeScreen(engine, canvas.pixelSize()),
+            .covers = findCovers(engine, kinds),
+            .contrasts = findLowContrast(engine, canvas, picture),
+            .targets = findSmallTargets(engine)};
+}
+
+std::string Findings::describeCovers() const {
+    std::string lines;
+    for (const Cover& cover : covers) {
+        lines += fmt::format("{}: cover {:.0f}% of {} by {}\n", screen, cover.share * 100, describePart(cover.covered),
+                             describePart(cover.covering));
+    }
+    return lines;
+}
+
+std::string Findings::describeReports() const {
+    std::string lines;
+    for (const LowContrast& low : contrasts) {
+        lines += fmt::format("{}: contrast {:.1f}:1 of {}\n", screen, low.ratio, describePart(low.text));
+    }
+    for (const SmallTarget& target : targets) {
+        lines += fmt::format("{}: touch {:.0f}x{:.0f} of {}\n", screen, target.size.width, target.size.height,
+                             describePart(target.node));
+    }
+    return lines;
+}
+
+bool coversFail() {
+    // The switch: true once the gallery has no unmeant cover left.
+    constexpr bool isEnforced = false;
+    const char* asked = std::getenv("VEMORA_COVERS");
+    return isEnforced || (asked && std::string_view(asked) == "fail");
+}
+
+}  // namespace vemora::readability

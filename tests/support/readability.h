@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "platform/canvas.h"
+
+namespace vemora {
+
+class Engine;
+class HeadlessCanvas;
+class Image;
+class Node;
+
+/// Checks a screen as a reader would: nothing may lie over what the player must read unless it belongs there.
+///
+/// Readable content is every text, and every picture that the game's kinds call readable (a card's face, an avatar,
+/// the digits of an amount). A node drawn later covers it where its pixels are opaque enough to hide it. The cover is
+/// meant when the two are parts of one composition (siblings in one group, as a label and the shine on its button),
+/// when they belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips),
+/// when the covering node lies in a modal layer (a group with a dim, such as a dialog or an overlay scene) or in a
+/// notice, and when the content lies under a visible dim. Everything else is reported.
+namespace readability {
+
+/// What the engine cannot tell about the game's own nodes.
+struct Kinds {
+    /// A picture that carries something to read.
+    std::function<bool(const Image&)> isReadable = [](const Image&) { return false; };
+    /// A short notice that may lie for a moment over the screen it speaks to.
+    std::function<bool(const Node&)> isNotice = [](const Node&) { return false; };
+};
+
+/// A node as a finding names it.
+struct Part {
+    std::string kind;  ///< "Text", "Image", "Rect"...
+    std::string name;  ///< The text, or the picture's name.
+    std::string path;  ///< Its owners from the scene down: "Table > Seats > Seat 3 > Text '5'".
+    Box box;           ///< On the stage.
+};
+
+struct Cover {
+    Part covered;
+    Part covering;  ///< The node of the covering widget that hides the most.
+    double share;   ///< Of the covered node's shown area.
+};
+
+struct LowContrast {
+    Part text;
+    double ratio;  ///< 1 to 21.
+};
+
+struct SmallTarget {
+    Part node;
+    Size size;  ///< Of the area that takes the touch, in design units.
+};
+
+/// Below these a finding is not reported.
+inline constexpr double minShare = 0.05;
+inline constexpr double minContrast = 3;
+inline constexpr double minTouchSide = 60;
+
+struct Findings {
+    std::string screen;  ///< "scene table, overlay -, window 1200x800"
+    std::vector<Cover> covers;
+    std::vector<LowContrast> contrasts;
+    std::vector<SmallTarget> targets;
+
+    /// One line a finding, each beginning with the screen. Empty when there is none of the kind.
+    std::string describeCovers() const;
+    std::string describeReports() const;
+};
+
+/// The scene and overlay names and the window's size.
+std::string describeScreen(Engine& engine, Size window);
+
+std::vector<Cover> findCovers(Engine& engine, const Kinds& kinds);
+/// Compares `picture`, which shows the screen as it is now, with the same screen painted without its texts.
+std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture);
+std::vector<SmallTarget> findSmallTargets(Engine& engine);
+
+/// All three, on the screen that `picture` shows.
+Findings check(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, const Kinds& kinds);
+
+/// Whether a screen test fails on an unmeant cover. Off until the gallery is clean; VEMORA_COVERS=fail turns it on
+/// for one run.
+bool coversFail();
+
+}  // namespace readability
+}  // namespace vemora
