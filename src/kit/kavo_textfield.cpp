@@ -9,6 +9,7 @@ namespace {
 
 constexpr double margin = 12;
 constexpr Size clearSize{30, 30};
+constexpr double clearTouchSide = 60;
 /// Tells a hint from what was typed, also where both have the same colour.
 constexpr double hintOpacity = 0.55;
 
@@ -55,7 +56,7 @@ void kavo_textfield::setText(std::string_view text) {
 
 void kavo_textfield::addClearButton(App& app, const Box& frame) {
     clear_ = add<Group>(Vec2{frame.right - margin - clearSize.width / 2, 0});
-    addHitArea(*clear_, {clearSize.width + 2 * margin, std::min(frame.height(), 60.0)});
+    addHitArea(*clear_, {clearTouchSide, std::min(frame.height(), clearTouchSide)});
     clear_->add<Image>({.picture = app.assets.frame("frame", "clear"), .size = clearSize});
     clear_->onTap([this] { setText(""); });
 }
