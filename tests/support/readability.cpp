@@ -419,10 +419,12 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
 struct Toucher {
     const Node* node;
     std::size_t order;
+    Box reach;  ///< On the stage: what the clips of its groups leave.
 };
 
 void collectTouchers(const Node& node, bool isShown, std::vector<Toucher>& touchers,
-                     std::vector<std::pair<const Node*, std::size_t>>& dims, const Box& screen, std::size_t& order) {
+                     std::vector<std::pair<const Node*, std::size_t>>& dims, const Box& screen, std::size_t& order,
+                     Box reach) {
     if (!node.isLive()) return;
     const bool shown = isShown && node.isVisible && node.alpha > 0;
     if (!shown && !node.isHitTestable) return;
@@ -430,12 +432,19 @@ void collectTouchers(const Node& node, bool isShown, std::vector<Toucher>& touch
     if (isDim(node, screen)) {
         dims.emplace_back(&node, at);
     } else if (node.onTouch) {
-        touchers.push_back({&node, at});
+        touchers.push_back({&node, at, reach});
     }
     const Group* group = const_cast<Node&>(node).asGroup();
     if (!group || !shown) return;
+    // A touch outside a group's clip never reaches its children.
+    if (group->clip) {
+        const Vec2 first = node.localToStage({group->clip->left, group->clip->top});
+        const Vec2 last = node.localToStage({group->clip->right, group->clip->bottom});
+        reach = reach.intersection({std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x),
+                                    std::max(first.y, last.y)});
+    }
     for (std::size_t index = 0; index < group->numChildren(); ++index) {
-        collectTouchers(group->child(index), shown, touchers, dims, screen, order);
+        collectTouchers(group->child(index), shown, touchers, dims, screen, order, reach);
     }
 }
 
@@ -518,11 +527,11 @@ std::vector<SmallTarget> findSmallTargets(Engine& engine) {
     std::vector<Toucher> touchers;
     std::vector<std::pair<const Node*, std::size_t>> dims;
     std::size_t order = 0;
-    collectTouchers(engine.stage(), true, touchers, dims, screen, order);
+    collectTouchers(engine.stage(), true, touchers, dims, screen, order, screen);
 
     std::vector<SmallTarget> found;
     for (const Toucher& toucher : touchers) {
-        const Box box = toucher.node->stageBounds().intersection(screen);
+        const Box box = toucher.node->stageBounds().intersection(toucher.reach);
         if (box.isEmpty()) continue;
         if (box.width() >= minTouchSide && box.height() >= minTouchSide) continue;
         // A touch never reaches a node beneath a dim of another layer.
