@@ -40,6 +40,21 @@ TEST_F(Login, FirstStartShowsAnEmptyFormThatSendsNothing) {
     shot("account/login_wide");
 }
 
+TEST_F(Login, UnderARefusalTheFormKeepsWhatWasTyped) {
+    server.makeAccount("alice");
+    for (const Size window : {Size{1200, 800}, Size{1200, 900}, Size{1600, 800}}) {
+        app.rememberInfo.typeLogin.reset();  // No login by itself on the next start.
+        app.saveRememberInfo();
+        restart(window);
+        launchToForm();
+        logIn("alice", "wrong");
+        step(500);
+        EXPECT_TRUE(hasText("alice")) << describe();
+        EXPECT_THAT(fieldTexts(), IsEmpty()) << "no field takes typing under the popup";
+        if (window.height != 800) shot(shaped("account/login_refused"));
+    }
+}
+
 TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {
     server.makeAccount("alice").koin = 4321;
     app.player.passport = "012345678";  // Of an account before.

@@ -84,6 +84,21 @@ TEST_F(SystemMessages, OpensTextsAndPages) {
     shot("account/message_text");
 }
 
+TEST_F(SystemMessages, ListsAndTextsReadAtEveryShape) {
+    for (const Size window : {Size{1200, 900}, Size{1600, 800}}) {
+        restart(window);
+        SetUp();
+        open(routes::annoucement);
+        tapText("LUẬT GAME");
+        ASSERT_TRUE(waitForText("Phỏm"));
+        step(200);
+        shot(shaped("account/messages_rules"));
+        read("Tiến lên miền Nam");
+        EXPECT_TRUE(hasTextContaining("Mỗi người nhận 13 lá"));
+        shot(shaped("account/message_text"));
+    }
+}
+
 TEST_F(SystemMessages, OnlyATextOfMoreThan500BytesScrolls) {
     const auto scrollersFor = [&](std::size_t bytes) {
         openOverlay(routes::annoucement_detail({.title = "Tin", .contentData = "ễ" + std::string(bytes - 3, 'a')}));

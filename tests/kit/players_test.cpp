@@ -67,6 +67,13 @@ TEST_F(Players, AMedalsTooltipLeavesItsRowToBeReadAndStaysOnTheScreen) {
     }
 }
 
+TEST_F(Players, EveryLargeFaceIsFoundAtFullSize) {
+    for (const char* face : {"card_1_1", "card_9_4", "card_10_1", "card_13_4"}) {
+        EXPECT_EQ(app.assets.find("cards_full", face).size(), Size(244, 328)) << face;
+    }
+    EXPECT_EQ(app.assets.find("cards_full", 37).size(), Size(244, 328)) << "the back keeps its number";
+}
+
 TEST_F(Players, UnknownNamesFromTheServerFallBackQuietly) {
     auto& avatar = view.add<Avatar>(app, {.avatar = "nobody", .fID = "../../x"});
     EXPECT_EQ(avatar.image().picture().name(), "1");

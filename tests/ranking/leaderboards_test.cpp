@@ -173,5 +173,20 @@ TEST_F(Leaderboards, ABadgeOpensItsTooltipAndNotThePlayer) {
     shot("rewards/top_badge");
 }
 
+TEST_F(Leaderboards, ABadgesTooltipReadsAtEveryShape) {
+    serve(RequestCode::TOP_LEVEL_BY_GAME, R"({"topUsers": [{"position": 1, "archs": [{"type": 0, "actual": 50}]}]})");
+    for (const Size window : {Size{1200, 900}, Size{1600, 800}}) {
+        restart(window);
+        enterLobby(*this, "alice");
+        enter();
+        press("TOP TLMN");
+        tapImage("1_3");
+        step(400);
+        EXPECT_TRUE(hasTextContaining("Nghiệp dư")) << describe();
+        shot(shaped("rewards/top_badge"));
+        tap({CX, CY});
+    }
+}
+
 }  // namespace
 }  // namespace vemora::ranking
