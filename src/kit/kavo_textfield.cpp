@@ -47,6 +47,7 @@ kavo_textfield::kavo_textfield(App& app, Options options)
 void kavo_textfield::setCovered(bool isCovered) {
     cover_->isHitTestable = isCovered;
     if (isCovered && input_->isEditing()) input_->endEditing();
+    updateClearButton();
 }
 
 void kavo_textfield::setText(std::string_view text) {
@@ -71,7 +72,8 @@ void kavo_textfield::edited(EditPhase phase) {
 }
 
 void kavo_textfield::updateClearButton() {
-    if (clear_) clear_->isVisible = !text().empty();
+    // Where it could take no touch, the button would only tell that the field is broken.
+    if (clear_) clear_->isVisible = !text().empty() && !isCovered();
 }
 
 }  // namespace vemora

@@ -45,8 +45,8 @@ public:
     void hide() { input_->isVisible = false; }
     void show() { input_->isVisible = true; }
 
-    /// Under a popup or a wait, which are drawn over it, a covered field stays in view as it is, but gives the
-    /// keyboard up and takes no touch until it is uncovered.
+    /// Under a popup or a wait, which are drawn over it, a covered field keeps its text in view, but gives the
+    /// keyboard up, takes no touch and shows no clear button until it is uncovered.
     void setCovered(bool isCovered);
     bool isCovered() const { return cover_->isHitTestable; }
 

@@ -51,7 +51,8 @@ TEST_F(Login, UnderARefusalTheFormKeepsWhatWasTyped) {
         step(500);
         EXPECT_TRUE(hasText("alice")) << describe();
         EXPECT_THAT(fieldTexts(), IsEmpty()) << "no field takes typing under the popup";
-        if (window.height != 800) shot(shaped("account/login_refused"));
+        EXPECT_FALSE(hasImage("clear")) << "no clear button that would take nothing";
+        if (window != Size{1200, 800}) shot(shaped("account/login_refused"));
     }
 }
 

@@ -88,16 +88,18 @@ TEST_F(Controls, ACoveredFieldStaysInViewButTakesNoTyping) {
     auto& field = view.add<kavo_textfield>(app, {.at = centre, .text = "alice"});
     driver.tap(centre);
     ASSERT_TRUE(field.input().isEditing());
+    const Vec2 clear = driver.findImage("clear")->box.centre();
     field.setCovered(true);
     EXPECT_FALSE(field.input().isEditing());
     EXPECT_TRUE(driver.hasText("alice"));
-    EXPECT_TRUE(driver.hasImage("clear"));
+    EXPECT_FALSE(driver.hasImage("clear"));
     driver.tap(centre);
     driver.type("x");
-    driver.tap(driver.findImage("clear")->box.centre());
+    driver.tap(clear);
     EXPECT_EQ(field.text(), "alice");
 
     field.setCovered(false);
+    EXPECT_TRUE(driver.hasImage("clear"));
     driver.tap(centre);
     EXPECT_TRUE(field.input().isEditing());
 }
