@@ -52,7 +52,8 @@ void runFrames(Engine& engine, SdlWindow& window, SdlCanvas& canvas) {
 }
 
 void reportUnhandled(App& app, const std::exception& error) {
-    app.log.error(std::string("Unhandled error: ") + error.what());
+    // A C++ exception carries no stack here.
+    app.reportUnhandled(error.what(), "");
     if (app.config.errorReportUrl.empty()) return;
     app.engine.shutDown();
     for (const auto end = Steady::now() + timeForErrorReport; Steady::now() < end; std::this_thread::sleep_for(10ms)) {

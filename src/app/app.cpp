@@ -126,4 +126,10 @@ Screen* App::currentScreen() const {
     return dynamic_cast<Screen*>(scenes.current());
 }
 
+void App::reportUnhandled(std::string_view message, std::string_view stackTrace) {
+    std::vector<std::string> secrets = client.secretsHeld();
+    secrets.insert(secrets.end(), {player.password, player.fbAccessToken});
+    parts_->log.reportUnhandled(message, stackTrace, device, std::move(secrets));
+}
+
 }  // namespace vemora

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/assets.h"
 #include "app/dictionary.h"
@@ -74,6 +75,9 @@ public:
     void saveRememberInfo();
     /// The scene on show, beneath any overlay. Null before the first.
     Screen* currentScreen() const;
+    /// An error that nothing caught: logged, and posted to the configured address without any secret that the app
+    /// holds.
+    void reportUnhandled(std::string_view message, std::string_view stackTrace);
 
     /// The app's one T, made on first use from `T(App&)` or `T()`: the home of state and services that outlive scenes.
     template <typename T>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/scope.h"
 #include "platform/log.h"
@@ -10,8 +11,9 @@
 namespace vemora {
 
 struct Config;
+struct DeviceInfo;
 
-/// The app's log. It passes everything on, and where an address is configured also posts each new error there.
+/// The app's log. It passes everything on, and where an address is configured also posts an unhandled error there.
 class ErrorReporter final : public Log {
 public:
     ErrorReporter(const Platform& platform, const Config& config) : platform_(platform), config_(config) {}
@@ -19,10 +21,15 @@ public:
     void log(std::string_view message) override;
     void error(std::string_view message) override;
 
+    /// Logs the error and posts {errorMessage, stackTrace, deviceMetaData}, once a run. Each of `secrets` is blotted
+    /// out of the texts first. `stackTrace` is empty where the system gives none.
+    void reportUnhandled(std::string_view message, std::string_view stackTrace, const DeviceInfo& device,
+                         std::vector<std::string> secrets);
+
 private:
     Platform platform_;
     const Config& config_;
-    std::set<std::string> reported_;
+    bool isReported_ = false;
     Scope calls_;
 };
 

@@ -14,7 +14,7 @@ struct Player {
 
     std::int64_t userId = 0;
     std::string userName;
-    std::string password;  ///< As typed in the register form.
+    std::string password;  ///< As typed in the register form, until the login that follows has been answered.
     std::string displayName;
     std::string email;
     std::string address;

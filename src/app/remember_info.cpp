@@ -33,8 +33,9 @@ RememberInfo fromJson(const Value& json) {
     readField(json["username"], info.username);
     info.typeLogin = typeLoginOf(json["typeLogin"]);
     readField(json["userFBId"], info.userFBId);
+    // Only a file without a record starts from the defaults; a record that lacks a switch has it off.
     info.isSound = json["isSound"].toBool().value_or(false);
-    readField(json["isVibrate"], info.isVibrate);
+    info.isVibrate = json["isVibrate"].toBool().value_or(false);
     info.isDisplayAgain = json["isDisplayAgain"].toInteger().value_or(1) == 1;
     readField(json["cardStyle"], info.cardStyle);
     info.timeLogin = json.contains("timeLogin") ? 2 : 1;

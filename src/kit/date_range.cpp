@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/clock.h"
+#include "base/split.h"
 
 namespace vemora {
 namespace {
@@ -18,11 +19,11 @@ bool readField(const std::string& text, int& field, int offset = 0) {
 }
 
 std::optional<std::time_t> localTime(std::string_view text) {
-    const auto date = splitString(text, "/");
+    const auto date = splitKeepingEmpty(text, "/");
     if (date.size() != 3) return std::nullopt;
-    const auto dayAndTime = splitString(date[2], " ");
+    const auto dayAndTime = splitKeepingEmpty(date[2], " ");
     if (dayAndTime.size() < 2) return std::nullopt;
-    const auto time = splitString(dayAndTime[1], ":");
+    const auto time = splitKeepingEmpty(dayAndTime[1], ":");
     if (time.size() < 2) return std::nullopt;
 
     std::tm fields{};
@@ -40,16 +41,6 @@ bool checkTime(const Clock& clock, std::string_view fromDate, std::string_view t
     const auto to = localTime(toDate);
     const auto now = clock.epochSeconds();
     return from && to && *from <= now && now < *to;
-}
-
-std::vector<std::string> splitString(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    for (std::size_t end; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
-        pieces.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    pieces.emplace_back(text);
-    return pieces;
 }
 
 }  // namespace vemora

@@ -11,7 +11,4 @@ class Clock;
 /// Whether fromDate ≤ now < toDate. Both are local times such as "2027/01/31 23:59"; any other text gives false.
 bool checkTime(const Clock& clock, std::string_view fromDate, std::string_view toDate);
 
-/// Empty pieces are kept, so there is always at least one.
-std::vector<std::string> splitString(std::string_view text, std::string_view separator);
-
 }  // namespace vemora

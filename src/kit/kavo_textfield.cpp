@@ -16,9 +16,7 @@ constexpr double hintOpacity = 0.55;
 }  // namespace
 
 kavo_textfield::kavo_textfield(App& app, Options options)
-    : Group(app.engine, options.at),
-      hasHint_(!options.hintText.empty()),
-      callbackended_(std::move(options.callbackended)) {
+    : Group(app.engine, options.at), callbackended_(std::move(options.callbackended)) {
     const Box frame =
         add<Image>({.picture = options.defaultSrc ? *options.defaultSrc : app.assets.frame("frame", "textfield_login"),
                     .size = options.size})
@@ -64,8 +62,8 @@ void kavo_textfield::addClearButton(App& app, const Box& frame) {
 
 void kavo_textfield::edited(EditPhase phase) {
     updateClearButton();
-    const bool hasEnded = phase == EditPhase::ended || (phase == EditPhase::submitted && !hasHint_);
-    if (hasEnded && callbackended_) callbackended_();
+    // The return key ends editing too, which runs the callback once, as losing the focus does.
+    if (phase == EditPhase::ended && callbackended_) callbackended_();
     if (phase != EditPhase::submitted || !input_) return;
     input_->endEditing();
     if (onReturn && isLive()) onReturn();

@@ -57,7 +57,6 @@ private:
     void edited(EditPhase phase);
     void updateClearButton();
 
-    bool hasHint_;
     std::function<void()> callbackended_;
     Weak<TextInput> input_;
     Weak<Group> clear_;

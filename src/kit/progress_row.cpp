@@ -48,8 +48,9 @@ void ProgressRow::addProgress(App& app, const Options& options, Vec2 barStart) {
                     .anchor = anchors::left});
     };
     addLayer("progressbar_1", bar, 0);
+    // The fill's picture has its own margin above and below; a full one stops at the bar's end.
     if (const double share = std::min(progressRatio(options.actual, options.target), 1.0); share > 0) {
-        addLayer("progressbar_2", {(bar.width - 2 * fillInset) * share, bar.height - 2 * fillInset}, fillInset);
+        addLayer("progressbar_2", {std::min(bar.width * share, bar.width - fillInset), bar.height}, fillInset);
     }
     addLayer("progressbar_3", bar, 0);
 

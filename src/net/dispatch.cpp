@@ -60,10 +60,12 @@ void VeltClient::onResponse(const Frame& frame) {
     auto payload = decode(frame, log_);
     // Its result code is readable all the same; and a login that waits must end, or keep-alives hold it up for good.
     if (!payload && code == RequestCode::AUTH) return onUnreadableAuthAnswer(frame.result);
-    if (!payload) return;
-    if (payload->isNull()) payload = Value::object();
+    // A screen waits for every answer. One that cannot be read is a failure: the server's own, or else unknown, since
+    // a success without its record cannot be acted on.
+    const ResultCode result = payload || frame.result != ResultCode::SUCCESS ? frame.result : ResultCode::UNKNOWN_ERROR;
+    if (!payload || payload->isNull()) payload = Value::object();
 
-    const Message answer{frame.result, *payload};
+    const Message answer{result, *payload};
     switch (code) {
         case RequestCode::AUTH: return onAuthAnswer(answer);
         case RequestCode::SEND_KEEP_ALIVE: return onKeepAliveAnswer(answer);

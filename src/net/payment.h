@@ -99,8 +99,8 @@ struct CashOutAnswer {
 };
 
 struct CashoutRecord {
-    std::string code;
-    std::string item;
+    std::optional<std::string> code;
+    std::optional<std::string> item;
     Money gold = 0;
     std::optional<int> status;
     std::string requestDate;

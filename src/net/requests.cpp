@@ -165,7 +165,7 @@ void Requests::deleteMessages(const std::vector<ItemId>& ids) {
     send(DELETE_MESSAGES, Value::object({{"msgIds", fmt::to_string(fmt::join(ids, ","))}}));
 }
 
-void Requests::sendMessage(UserId userId, const std::string& title, const std::string& message) {
+void Requests::sendMessage(std::optional<UserId> userId, const std::string& title, const std::string& message) {
     send(SEND_MESSAGE,
          Value::object({{"sessionId", sessionId()}, {"userId", userId}, {"title", title}, {"message", message}}));
 }

@@ -111,7 +111,8 @@ public:
     void getMessages(int status, int page);
     void readMessage(ItemId msgId);
     void deleteMessages(const std::vector<ItemId>& ids);
-    void sendMessage(UserId userId, const std::string& title, const std::string& message);
+    /// Without a recipient the request names none.
+    void sendMessage(std::optional<UserId> userId, const std::string& title, const std::string& message);
 
     // net/rewards.h, net/untyped.h
     void claimReward(ClaimType type, const std::string& value);

@@ -8,7 +8,8 @@ namespace {
 std::set<std::string> markedKeys(const Reader& table) {
     std::set<std::string> keys;
     for (const auto& [key, mark] : table.value().members()) {
-        if (mark.toString() == "1") keys.insert(key);
+        // Only the text "1" marks a day or a milestone; any other value, the number 1 among them, does not.
+        if (mark.isString() && mark.toString() == "1") keys.insert(key);
     }
     return keys;
 }

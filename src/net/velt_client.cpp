@@ -68,11 +68,21 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
     pendingKeepAlives_ = 0;
     recoveryAttempts_ = 0;
     firstTimeConnect_.reset();
+    loginSentTime_.reset();
     state_ = CONNECTING;
 }
 
 void VeltClient::replaceStoredPassword(const std::string& password) {
     if (storedLogin_["loginType"] == Value(LoginType::USER_PASS)) storedLogin_.set("password", password);
+}
+
+std::vector<std::string> VeltClient::secretsHeld() const {
+    std::vector<std::string> secrets{config_.apiKey, config_.secretKey, config_.apiSecret, apiToken_.value_or("")};
+    if (sessionId_ != 0) secrets.push_back(std::to_string(sessionId_));
+    for (const char* credential : {"password", "fbToken"}) {
+        secrets.push_back(storedLogin_[credential].toString().value_or(""));
+    }
+    return secrets;
 }
 
 void VeltClient::markDisconnected() {
@@ -96,13 +106,22 @@ void VeltClient::Loop() {
         const auto [frames, lost] = channel_->receive();
         dispatch(frames, lost);
     }
+    if (isLoginOverdue()) giveUp(Report::timedOut);
     if (isKeepAliveDue()) keepAlive();
 }
 
 bool VeltClient::connectAndAuthenticate() {
     isConnected_ = channel_->connect(config_.velt_host, config_.velt_port, clock_.epochSeconds());
-    if (isConnected_) send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
-    return isConnected_;
+    if (!isConnected_) return false;
+    send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
+    if (sessionId_ == 0) loginSentTime_ = clock_.epochSeconds();
+    return true;
+}
+
+bool VeltClient::isLoginOverdue() const {
+    // A server that answers the keep-alives but never the AUTH would leave the login waiting for ever.
+    return loginSentTime_ && state_ == CONNECTED && sessionId_ == 0 &&
+           clock_.epochSeconds() - *loginSentTime_ > connectTimeout;
 }
 
 bool VeltClient::isOnline() const {
@@ -156,6 +175,7 @@ void VeltClient::giveUp(Report why) {
 }
 
 void VeltClient::onAuthAnswer(const Message& answer) {
+    loginSentTime_.reset();
     const bool refused = answer.result != ResultCode::SUCCESS;
     const auto newId = refused ? std::nullopt : sessionIdOf(answer.payload);
     if (!refused && !newId) return onUnreadableAuthAnswer(answer.result);
@@ -183,6 +203,7 @@ void VeltClient::renewSession(const Message& answer) {
 }
 
 void VeltClient::onUnreadableAuthAnswer(ResultCode result) {
+    loginSentTime_.reset();
     if (result != ResultCode::SUCCESS) return onAuthAnswer({result, Value::object()});
     // A session that was not told is no login. Once there is one, its own keep-alives tell whether it still holds.
     if (state_ != CONNECTED || sessionId_ != 0) return;

@@ -85,6 +85,8 @@ public:
     /// The continuation runs only when a token has come.
     Subscription getAPIToken(std::function<void()> continuation);
     const std::optional<std::string>& apiToken() const { return apiToken_; }
+    /// The keys, the token, the session and the credentials of the login: what no report may carry.
+    std::vector<std::string> secretsHeld() const;
     void registerAccount(const std::string& username, const std::string& password, const std::string& mobile,
                          const DeviceInfo& device);
     void forgotPassword(const std::string& username, const std::string& mobile = {});
@@ -111,6 +113,7 @@ private:
     void login(LoginType type, Value credentials, const DeviceInfo& device);
     bool connectAndAuthenticate();
     bool isOnline() const;
+    bool isLoginOverdue() const;
     bool isKeepAliveDue() const;
     void keepAlive();
     void closeSocket();
@@ -144,6 +147,7 @@ private:
     int recoveryAttempts_ = 0;
     std::int64_t lastActivityTime_ = 0;
     std::optional<std::int64_t> firstTimeConnect_;
+    std::optional<std::int64_t> loginSentTime_;  ///< Of the AUTH of a login, until it is answered.
 
     std::optional<std::string> apiToken_;
     Scope httpCalls_;

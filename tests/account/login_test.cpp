@@ -15,8 +15,6 @@ using testing::Not;
 using Login = AccountTest;
 
 TEST(ClientVersion, ComparesThreePiecesAsNumbers) {
-    EXPECT_THAT(account::splitString("..1.22..3.", "."), ElementsAre("1", "22", "3"));
-    EXPECT_THAT(account::splitString(" a\tb "), ElementsAre("a", "b"));
     for (const char* later : {"1.2.1", "1.10.0", "2", "1.3"})
         EXPECT_TRUE(account::isOlderVersion("1.2.0", later)) << later;
     for (const char* other : {"1.2.0", "1.1.9", "0.9.9", "1.2", "1.2.0.7", "", "x.y"}) {
@@ -109,6 +107,24 @@ TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
     ASSERT_TRUE(waitFor([&] { return overlay().empty(); }));
 
     server.network.refusesConnections = false;
+    logIn("alice", "secret123");
+    EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();
+}
+
+TEST_F(Login, AnAuthThatIsNeverAnsweredTimesOutAndGivesTheFormBack) {
+    server.makeAccount("alice");
+    launchToForm();
+    server.network.drop(RequestCode::AUTH);
+    logIn("alice", "secret123");
+    step(14'000);
+    EXPECT_EQ(overlay(), routes::loading_screen.name);
+    EXPECT_GT(server.network.count(RequestCode::SEND_KEEP_ALIVE), 0) << "The line itself is alive";
+    ASSERT_TRUE(waitFor([&] { return overlay().empty(); }, 3000)) << describe();
+    EXPECT_TRUE(waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 1000)) << describe();
+    step(600);
+    shot("account/login_timed_out");
+    EXPECT_TRUE(hasImage("btn_login"));
+
     logIn("alice", "secret123");
     EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();
 }
@@ -237,9 +253,9 @@ TEST_F(Login, ForgottenPasswordTellsEachOutcomeAndReturnsToTheForm) {
     EXPECT_EQ(server.http.count("forgot"), 0);
     shot("account/forgot_password");
 
-    EXPECT_EQ(ask("alice", "0912345678"), keyed("forgot_password.request_successful"));
+    EXPECT_EQ(ask("alice", "091-234 5678"), keyed("forgot_password.request_successful"));
     EXPECT_EQ(lastWebForm(), "username=alice&mobile=912345678");
-    EXPECT_EQ(ask("alice", "091 234"), keyed("forgot_password.mobile_not_equal"));
+    EXPECT_EQ(ask("alice", "091 234x"), keyed("forgot_password.mobile_not_equal"));
     EXPECT_EQ(lastWebForm(), "username=alice&mobile=");
     EXPECT_EQ(ask("bobby", "1"), keyed("forgot_password.no_mobile_number"));
     EXPECT_EQ(ask("nobody", "1"), keyed("forgot_password.invalid_user"));

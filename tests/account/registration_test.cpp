@@ -23,8 +23,8 @@ TEST_F(Registering, ChecksRunInOrderAndSendNothing) {
     const std::string shortPhone = "Số điện thoại phải từ 9 số trở lên";
     EXPECT_EQ(submit({"", "", "", "123"}), keyed("register.validate_length_textfield"));
     EXPECT_EQ(submit({"alice", "secret123", "other", "12345678"}), shortPhone);
-    EXPECT_EQ(submit({"alice", "secret123", "secret123", "091 234 5678"}), shortPhone);
-    EXPECT_EQ(submit({"alice", "secret123", "secret123", "0912.345.678"}), shortPhone);
+    EXPECT_EQ(submit({"alice", "secret123", "secret123", "1234 - 5678"}), shortPhone) << "digits are counted";
+    EXPECT_EQ(submit({"alice", "secret123", "secret123", "0912+345678"}), shortPhone);
     EXPECT_EQ(submit({"alice", "secret123", "Secret123", "0912345678"}), keyed("register.equal_pass_repass"));
     EXPECT_EQ(server.http.count("register"), 0);
     shot("account/register");
@@ -33,8 +33,9 @@ TEST_F(Registering, ChecksRunInOrderAndSendNothing) {
 TEST_F(Registering, RefusalsAndALostNetworkLeadBackToTheForm) {
     server.makeAccount("taken");
     EXPECT_EQ(submit({"taken", "secret123", "secret123", ""}), keyed("loading_scene.register_user_exist"));
+    EXPECT_EQ(app.player.password, "");
     EXPECT_THAT(lastWebForm(), HasSubstr("&mobile=nil&"));
-    EXPECT_EQ(submit({"alice", "abc", "abc", "+84912345678"}), keyed("loading_scene.register_pass_length_wrong"));
+    EXPECT_EQ(submit({"alice", "abc", "abc", "+84 912-345.678"}), keyed("loading_scene.register_pass_length_wrong"));
     EXPECT_THAT(lastWebForm(), HasSubstr("&mobile=84912345678&"));
     EXPECT_EQ(submit({"alice1", "alice1", "alice1"}), keyed("loading_scene.register_user_equal_pass"));
     EXPECT_THAT(submit({"a b", "secret123", "secret123"}), HasSubstr("4 đến 25 kí tự"));
@@ -66,6 +67,7 @@ TEST_F(Registering, ARefusedLoginOfTheNewAccountIsNotRepeated) {
     EXPECT_THAT(readPopup(), HasSubstr("đang bị khóa"));
     EXPECT_EQ(overlay(), "");
     EXPECT_EQ(server.network.count(RequestCode::AUTH), 1);
+    EXPECT_EQ(app.player.password, "");
 
     EXPECT_THAT(submit({"bobby"}), HasSubstr("tài khoản thứ 2 trên thiết bị này"));
 }
@@ -78,6 +80,7 @@ TEST_F(Registering, TheAccountOutlastsAChangeOfPasswordAndARestart) {
     readPopup();
     ASSERT_TRUE(waitForScene(routes::main_game.name));
     EXPECT_EQ(server.accounts.findByName("alice")->mobile, "912345678");
+    EXPECT_EQ(app.player.password, "") << "kept only for the login that follows";
 
     restart();
     launchToForm();

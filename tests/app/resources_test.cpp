@@ -1,8 +1,11 @@
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "app/remember_info.h"
 #include "app/social_pictures.h"
 #include "app/sound_bank.h"
+#include "net/velt_client.h"
 #include "support/client/screen_test.h"
 
 namespace vemora {
@@ -60,16 +63,39 @@ TEST_F(Resources, ANameInTwoSheetsGoesToTheOneItsUsersExpect) {
     EXPECT_FALSE(app.assets.find("popo", 55) || app.assets.find("nothing", 1) || app.assets.find("button", "../x"));
 }
 
-TEST_F(Resources, AMissingFrameIsPostedOnceAndOnlyToAConfiguredAddress) {
-    app.assets.frame("button", "nothing");
-    EXPECT_THAT(system.http.requests, IsEmpty());
+TEST_F(Resources, OnlyAnUnhandledErrorIsPostedOnceToAConfiguredAddressAndWithoutSecrets) {
+    const std::string address = "http://127.0.0.1/errors";
+    const auto reports = [&] {
+        std::vector<Value> posted;
+        for (const HttpRequest& request : system.http.requests) {
+            if (request.url == address) posted.push_back(Value::parse(request.body).value_or(Value()));
+        }
+        return posted;
+    };
+    app.reportUnhandled("first", "");
+    EXPECT_THAT(reports(), IsEmpty());
 
-    config.errorReportUrl = "http://127.0.0.1/errors";
+    config.errorReportUrl = address;
+    config.apiKey = "00112233aabbccdd";
     restart();
+    loginAs("alice");
+    app.player.password = "typed-in-register";
     app.assets.frame("button", "nothing");
-    app.assets.frame("button", "nothing");
-    EXPECT_THAT(system.http.requests, ElementsAre(Field(&HttpRequest::body, HasSubstr("nothing"))));
-    EXPECT_THAT(system.log.takeErrors(), SizeIs(3));
+    EXPECT_THAT(reports(), IsEmpty()) << "a missing frame is logged, not reported";
+
+    const std::string session = std::to_string(app.client.sessionId());
+    const std::string leaky = fmt::format("key {} session {} password {} or {}", config.apiKey, session,
+                                          server::InProcessServer::defaultPassword, app.player.password);
+    app.reportUnhandled(leaky, "in step() with " + config.apiKey);
+    app.reportUnhandled("second", "");
+    EXPECT_THAT(system.log.takeErrors(), SizeIs(4));
+    ASSERT_THAT(reports(), SizeIs(1));
+    const Value report = reports()[0];
+    EXPECT_EQ(report["errorMessage"], "key *** session *** password *** or ***");
+    EXPECT_EQ(report["stackTrace"], "in step() with ***");
+    EXPECT_EQ(report["deviceMetaData"]["clientVersion"], app.clientVersion);
+    EXPECT_EQ(report["deviceMetaData"]["platform"], app.device.platform);
+    EXPECT_FALSE(report["deviceMetaData"].contains("deviceId"));
 }
 
 TEST_F(Resources, ABankObeysTheSwitchAndOutlivesTheDisposalOfAnEarlierVisit) {

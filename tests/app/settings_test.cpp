@@ -59,6 +59,12 @@ TEST_F(Settings, AFieldOfTheWrongTypeSpoilsOnlyItself) {
     EXPECT_EQ(app.rememberInfo.typeLogin, std::nullopt);
     EXPECT_TRUE(app.rememberInfo.lobbies.isNull());
     EXPECT_EQ(app.rememberInfo.timeLogin, 2);
+
+    // A record starts from the defaults only when it is no record at all: what it lacks stays unset, written too.
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(app.rememberInfo.isSound || app.rememberInfo.isVibrate || app.rememberInfo.remember);
+        restart();
+    }
 }
 
 TEST_F(Settings, SecretsOfAnOlderFileMoveToTheProtectedStorage) {

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/signal.h"
+#include "base/split.h"
 #include "base/utf8.h"
 #include "base/value.h"
 
@@ -41,6 +43,16 @@ TEST(Utf8, RepairsAndCutsWithoutSplittingALetter) {
     EXPECT_EQ(utf8::repair("a\xC0\x80z\xE1\xBB"), "a��z��");
     EXPECT_EQ(utf8::shorten("Phỏm", 6, 3), "Phỏm");
     EXPECT_EQ(utf8::shorten("Phỏm", 5, 4), "Ph..");
+}
+
+TEST(Split, KeepsOrDropsTheEmptyPiecesAsItsNameSays) {
+    using testing::ElementsAre;
+    EXPECT_THAT(splitKeepingEmpty("/a//b/", "/"), ElementsAre("", "a", "", "b", ""));
+    EXPECT_THAT(splitKeepingEmpty("", "/"), ElementsAre(""));
+    EXPECT_THAT(splitKeepingEmpty("a::b", "::"), ElementsAre("a", "b"));
+    EXPECT_THAT(splitDroppingEmpty("..1.22..3.", "."), ElementsAre("1", "22", "3"));
+    EXPECT_THAT(splitDroppingEmpty(" a\tb "), ElementsAre("a", "b"));
+    EXPECT_THAT(splitDroppingEmpty("", "."), testing::IsEmpty());
 }
 
 TEST(Signal, NeverCallsAListenerWhoseScopeWasClearedByAnEarlierOne) {

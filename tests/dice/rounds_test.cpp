@@ -1,6 +1,7 @@
 // What both games have in common, in both currencies.
 
 #include "dice/dice_fixture.h"
+#include "kit/glyphs.h"
 
 namespace vemora {
 namespace {
@@ -169,6 +170,29 @@ TEST_P(Rounds, GiveTheStakeBackToAPlayerWhoLeaves) {
     bet(1);
     server.sessions.expire(account());
     EXPECT_EQ(account().balance(GetParam().currency), start);
+}
+
+TEST_P(Rounds, LetAPlayerWithStakesLeaveWhenTheBowlIsOpened) {
+    sit();
+    awaitBetting();
+    fixThrow();
+    bet(1);
+    tapText(glyphs::back);
+    step(300);
+    EXPECT_TRUE(hasText("Đăng ký rời phòng thành công!!!")) << describe();
+    EXPECT_TRUE(hasText(glyphs::forward));
+    if (isXu) {
+        step(400);  // The notice at its full strength.
+        shot(isBauCua ? "dice/bau_cua_leave_booked" : "dice/xoc_dia_leave_booked");
+    }
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);
+    ASSERT_TRUE(server.module<server::Rooms>().roomOf(account())) << "The stake keeps the player for the round";
+
+    awaitResult();
+    EXPECT_FALSE(waitForScene(routes::table_chooser_cashout.name, 1800)) << "There is time to see the result";
+    EXPECT_TRUE(waitForScene(routes::table_chooser_cashout.name, 2000)) << describe();
+    EXPECT_FALSE(server.module<server::Rooms>().roomOf(account()));
+    EXPECT_EQ(account().balance(GetParam().currency), start + smallChip) << "The winning stake was paid first";
 }
 
 TEST_P(Rounds, DrawNothingForNumbersOutOfRange) {

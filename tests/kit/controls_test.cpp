@@ -104,14 +104,18 @@ TEST_F(Controls, ACoveredFieldStaysInViewButTakesNoTyping) {
     EXPECT_TRUE(field.input().isEditing());
 }
 
-TEST_F(Controls, TheReturnKeyEndsEditing) {
-    for (const auto& [hint, expected] : {std::pair{"Tên", "x"}, {"", "xx"}}) {
-        calls.clear();
-        auto& field = view.add<kavo_textfield>(app, {.at = centre, .hintText = hint, .callbackended = note("x")});
-        driver.tap(centre);
-        driver.key(Key::enter);
-        EXPECT_FALSE(field.input().isEditing());
-        EXPECT_EQ(calls, expected);
+TEST_F(Controls, EditingEndsOnceByTheReturnKeyOrByLosingTheFocus) {
+    for (const std::string hint : {"Tên", ""}) {
+        for (const bool byReturn : {true, false}) {
+            calls.clear();
+            auto& field = view.add<kavo_textfield>(app, {.at = centre, .hintText = hint, .callbackended = note("x")});
+            driver.tap(centre);
+            byReturn ? driver.key(Key::enter) : driver.tap({10, 10});
+            driver.tap({10, 10});
+            EXPECT_FALSE(field.input().isEditing());
+            EXPECT_EQ(calls, "x") << "hint \"" << hint << "\", by return " << byReturn;
+            field.remove();
+        }
     }
 }
 

@@ -30,6 +30,16 @@ TEST_F(Motion, ACountUpOvershootsForOneTickAndSettlesOnItsTarget) {
     amount.autoCountUp(2'000'000'000);
     driver.step(1300);
     EXPECT_EQ(amount.text(), "2.000.000K");
+
+    // The widest distance, from one end of the amounts to the other, in either direction.
+    for (const Money from : {-maxMoney, maxMoney}) {
+        amount.setValue(from);
+        amount.autoCountUp(-from);
+        ASSERT_TRUE(driver.waitFor([&] { return amount.value() != from; }));
+        EXPECT_EQ(amount.value(), from - from / 1000 * 66);
+        driver.step(1300);
+        EXPECT_EQ(amount.value(), -from);
+    }
 }
 
 TEST_F(Motion, PictureDigitsSpellTheAmountAndRemoveThemselves) {
@@ -118,7 +128,6 @@ TEST(DateRange, IncludesItsStartButNotItsEnd) {
     for (const char* damaged : {"", "2027/01/05", "2027/01/05 x:y", "99999999999/1/1 0:0"}) {
         EXPECT_FALSE(checkTime(clock, damaged, "2028/01/01 00:00")) << damaged;
     }
-    EXPECT_THAT(splitString("/a//b/", "/"), ElementsAre("", "a", "", "b", ""));
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ TEST_F(Players, ProgressIsCappedAndATargetOfZeroHasNoFill) {
     EXPECT_TRUE(driver.hasText("10/10"));
     driver.tapText("Nhận");
     EXPECT_EQ(calls, "x");
+
+    // The fill is the bar's own height and its share of the bar's length, but never runs past the bar's end.
+    for (const auto& [actual, width] : {std::pair{5, 257.0}, {10, 511.0}}) {
+        view.clear();
+        view.add<ProgressRow>(app, {.width = 1182, .actual = actual, .target = 10});
+        const Box fill = driver.findImage("progressbar_2")->box, back = driver.findImage("progressbar_1")->box;
+        EXPECT_NEAR(fill.width(), width, 0.01) << actual;
+        EXPECT_NEAR(fill.height(), back.height(), 0.01);
+        EXPECT_NEAR(fill.left, back.left + 3, 0.01);
+    }
 }
 
 TEST_F(Players, ExperienceIsWrittenWithoutTrailingZeros) {

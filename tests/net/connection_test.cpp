@@ -300,11 +300,14 @@ TEST_F(Connection, PartlyAcceptedFramesAreCompletedInOrder) {
     EXPECT_THAT(takeSentCodes(), ElementsAre(RequestCode::TOP_GOLD, RequestCode::GET_TOP_ALLLEVEL));
 }
 
-TEST_F(Connection, AMalformedPayloadIsSkippedButAStrayByteLosesTheConnection) {
+TEST_F(Connection, AnUnreadableAnswerIsAFailureButAStrayByteLosesTheConnection) {
     logIn();
     auto& answers = hear(onGiftCodeDone);
-    arrive(hex("01 67 00 00 03 00 00 00 01 C1  01 67 00 00 02 00 00 00 01 7B  01 67 17 00 00 00 00 00 01 C1"));
-    EXPECT_THAT(answers, ElementsAre(std::tuple(ResultCode{23})));
+    arrive(
+        hex("01 67 00 00 03 00 00 00 01 C1  01 67 00 00 02 00 00 00 01 7B  01 67 1B 00 03 00 00 00 01 C1 "
+            "01 67 17 00 00 00 00 00 01 C1"));
+    EXPECT_THAT(answers, ElementsAre(std::tuple(ResultCode::UNKNOWN_ERROR), std::tuple(ResultCode::UNKNOWN_ERROR),
+                                     std::tuple(ResultCode::ALREADY_CLAIMED), std::tuple(ResultCode{23})));
     EXPECT_EQ(client.connectionState(), CONNECTED);
     arrive(hex("00"));
     EXPECT_EQ(client.connectionState(), RECOVERING);

@@ -1,6 +1,7 @@
 #include "client_fixture.h"
 #include "net/games/mini_games.h"
 #include "net/games/tai_xiu.h"
+#include "net/promotion.h"
 #include "net/reader.h"
 #include "net/rewards.h"
 #include "net/room_records.h"
@@ -61,7 +62,13 @@ TEST(Records, IndicesAreChecked) {
 TEST(Records, SomeFieldsHaveRulesOfTheirOwn) {
     EXPECT_TRUE(decoded<ZoneRecord>(R"({"hot": 0})").hot);
     EXPECT_FALSE(decoded<ZoneRecord>(R"({"hot": false})").hot);
-    EXPECT_THAT(decoded<CheckInState>(R"({"claimed": {"2": "1", "5": "0"}})").claimed, ElementsAre("2"));
+    const auto checkIn = decoded<CheckInState>(R"({"claimed": {"2": "1", "5": "0", "10": 1, "20": true, "all": "1.0"},
+        "login_stats": {"2027-05-01": 1, "2027-05-02": "1", "2027-05-03": 1.0}})");
+    EXPECT_THAT(checkIn.claimed, ElementsAre("2"));
+    EXPECT_THAT(checkIn.login_stats, ElementsAre("2027-05-02"));
+    std::string days = R"({"days": [{})";
+    for (int day = 2; day <= 40; ++day) days += ", {}";
+    EXPECT_THAT(decoded<CheckInMonth>(days + "]}").days, SizeIs(31)) << "a calendar has rows for 35 at most";
     EXPECT_TRUE(decoded<TaiXiuReply>(R"({"type": 214, "ResultCode": 0})").refusal);
     EXPECT_THAT(decoded<TaiXiuReply>(R"({"type": 222, "history": [{"id": 4}]})").userHistory, SizeIs(1));
     EXPECT_THAT(decoded<TaiXiuReply>(R"({"type": 23, "history": [{"faces": [1, 2, 3]}]})").history, SizeIs(1));

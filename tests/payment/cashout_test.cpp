@@ -126,10 +126,12 @@ TEST_F(Cashout, ChecksTheBalanceThenShowsTheCardAndListsIt) {
     EXPECT_FALSE(hasText("10.000 Ruvo"));
     shot("payment/cashout_history");
 
-    server.network.force(RequestCode::CASHOUT_HISTORY,
-                         Value::object({{"data", Value::array({Value::object({{"status", 5}})})}}));
+    server.network.force(
+        RequestCode::CASHOUT_HISTORY,
+        Value::object(
+            {{"data", Value::array({Value::object({{"status", 5}}), Value::object({{"code", ""}, {"item", ""}})})}}));
     press("LỊCH SỬ");
-    EXPECT_EQ(countText("xxx"), 2);
+    EXPECT_EQ(countText("xxx"), 2) << "only an absent code and name are marked";
     EXPECT_FALSE(hasText("Đã nhận thưởng"));
 }
 
@@ -173,6 +175,18 @@ TEST_F(Cashout, ALostAnswerDoesNotLendItsPrizeToTheNext) {
     redeem("card_50.png");
     EXPECT_TRUE(hasTextContaining("Thẻ Vemora 50K của bạn là:")) << describe();
     EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Cashout, AnAnswerThatCannotBeReadEndsTheWaitAtOnce) {
+    visit();
+    server.network.drop(RequestCode::CASH_OUT);
+    redeem("card_20.png");
+    step(4000);
+    ASSERT_TRUE(isWaiting());
+    server.network.inject(*alice, std::string("\x01\x57\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
+    step(50);
+    EXPECT_FALSE(isWaiting());
+    EXPECT_TRUE(hasTextContaining("Có lỗi xảy ra vui lòng thử lại.")) << describe();
 }
 
 TEST_F(Cashout, TellsRefusals) {

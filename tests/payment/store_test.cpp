@@ -118,6 +118,18 @@ TEST_F(AndroidPurchase, IsFinishedAndConsumedOnlyAfterItsAnswerEvenWithTheOverla
     EXPECT_THAT(store().calls, ElementsAre("finish paid", "consume example.vemora.xu_2000"));
 }
 
+TEST_F(AndroidPurchase, StaysPairedWithItsAnswerWhenTheStoreIsOpenedAgain) {
+    server.network.hold(RequestCode::IAP_TOPUP);
+    deliver("paid");
+    press("\uF00D");
+    openOverlay(routes::topup_iap);
+    deliver("paid");  // The store hands an unfinished purchase to the overlay that opens it.
+    server.network.release();
+    step(50);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+    EXPECT_THAT(store().calls, ElementsAre("finish paid", "consume example.vemora.xu_2000"));
+}
+
 TEST_F(AndroidPurchase, IsNotConsumedWhenRefused) {
     server.network.force(RequestCode::IAP_TOPUP, ResultCode::BAD_REQUEST);
     deliver("refused");

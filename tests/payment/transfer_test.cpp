@@ -17,6 +17,9 @@ TEST(Sums, AreExactWhereBinaryFractionsAreNot) {
     EXPECT_EQ(scaled(maxMoney, 1e9), maxMoney);
     EXPECT_EQ(readAmount(std::string(40, '9')), maxMoney);
     EXPECT_EQ(readAmount("-5"), std::nullopt);
+    for (const auto& [factor, text] : {std::pair{0.29, "0,29"}, {1500.5, "1.500,5"}, {1500.0, "1.500"}, {-3.0, "0"}}) {
+        EXPECT_EQ(factorText(factor), text);
+    }
 }
 
 class Transfer : public PaymentTest {
@@ -225,6 +228,15 @@ TEST_F(Exchange, EveryTabCaptionReadsAtEveryShape) {
         }
         shot(shaped("payment/exchange"));
     }
+}
+
+TEST_F(Exchange, AFractionalRateIsShownAsItCame) {
+    server.network.force({RequestCode::GET_CONFIG, ConfigType::RATE_GOLD_KOIN},
+                         Value::object({{"data", Value::object({{"rate", 0.5}})}}));
+    openTab();
+    EXPECT_TEXT("(Tỷ lệ: 1 Ruvo = 0,5 Xu)");
+    fill(0, "999");
+    EXPECT_TEXT(" Xu = 499");
 }
 
 }  // namespace

@@ -45,6 +45,24 @@ TEST_F(Goals, OverlappingClaimsAreEachCreditedWithTheirOwnReward) {
     EXPECT_EQ(countImage("tick_ok"), 2);
 }
 
+TEST_F(Goals, ALostClaimAnswerLeavesTheLaterClaimsTheirOwnRewards) {
+    winTienLen(3);
+    for (int match = 0; match < 5; ++match) server.matchFinished.emit({.account = account, .zoneId = 9});
+    openTab("NHIỆM VỤ");
+    server.network.drop(RequestCode::GET_DAILY_BONUS);
+    tapRow("Nhận", 0);
+    EXPECT_FALSE(hasTextContaining("Nhận thưởng thành công")) << describe();
+
+    tapRow("Nhận", 1);
+    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 20.000 Xu - 200 Ruvo")) << describe();
+    press("Đóng");
+    tapRow("Nhận", 0);
+    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 15.000 Xu")) << describe();
+    press("Đóng");
+    EXPECT_EQ(app.player.koin, 2'035'000) << "The reward whose answer was lost is not known to be paid";
+    EXPECT_EQ(app.player.gold, account.gold);
+}
+
 TEST_F(Goals, MissionsBeginAgainAtMidnightAndAchievementsDoNot) {
     winTienLen(2);
     clock.advance(24 * 3'600'000);

@@ -91,6 +91,15 @@ TEST_F(Friends, AreListedByNameAndRemovedAfterAQuestion) {
     shot("rewards/friends_empty");
 }
 
+TEST_F(Friends, AMessageWithoutARecipientNamesNone) {
+    openOverlay(routes::send_mess({}));
+    fillIn(*this, "Chào", "Ai đó");
+    press("Gửi");
+    EXPECT_EQ(sent(RequestCode::SEND_MESSAGE), 1);
+    EXPECT_FALSE(server.network.last(RequestCode::SEND_MESSAGE).contains("userId"));
+    EXPECT_TRUE(hasText(app.dictionary.getString("send_mess.failed"))) << describe();
+}
+
 TEST_F(Friends, ALateAnswerToAClosedMessageShowsNothing) {
     befriend("friend1", "An");
     choose(friendsIcon);

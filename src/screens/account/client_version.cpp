@@ -4,12 +4,14 @@
 #include <array>
 #include <charconv>
 
+#include "base/split.h"
+
 namespace vemora::account {
 namespace {
 
 std::array<unsigned, 3> numbersOf(std::string_view version) {
     std::array<unsigned, 3> numbers{};
-    const auto pieces = splitString(version, ".");
+    const auto pieces = splitDroppingEmpty(version, ".");
     for (std::size_t i = 0; i < std::min(numbers.size(), pieces.size()); ++i) {
         std::from_chars(pieces[i].data(), pieces[i].data() + pieces[i].size(), numbers[i]);
     }
@@ -17,16 +19,6 @@ std::array<unsigned, 3> numbersOf(std::string_view version) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> splitString(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> pieces;
-    for (auto start = text.find_first_not_of(separators); start != std::string_view::npos;) {
-        const auto end = text.find_first_of(separators, start);
-        pieces.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
-    return pieces;
-}
 
 bool isOlderVersion(std::string_view version, std::string_view than) {
     return numbersOf(version) < numbersOf(than);

@@ -32,6 +32,7 @@ void LoginWait::hide(Phase phase) {
 }
 
 void LoginWait::loginAnswered(ResultCode result, const std::optional<net::UserRecord>& user) {
+    app_.player.password.clear();  // The registration's password was kept for this login only.
     if (result != ResultCode::SUCCESS || !user) return tell(loginRefusalText(app_, result));
 
     fillPlayer(app_.player, *user);
@@ -63,7 +64,10 @@ void LoginWait::tell(std::string message) {
 }
 
 void LoginWait::messageClosed() {
-    if (!std::exchange(registered_, false)) return app_.scenes.hideOverlay(overlayFade);
+    if (!std::exchange(registered_, false)) {
+        app_.player.password.clear();  // No login follows.
+        return app_.scenes.hideOverlay(overlayFade);
+    }
     app_.client.loginWithUserAndPassword(app_.rememberInfo.username, app_.player.password, describeClient(app_));
 }
 

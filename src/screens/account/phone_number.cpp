@@ -5,9 +5,15 @@
 namespace vemora::account {
 
 std::optional<std::string> plainPhoneNumber(std::string_view typed) {
-    if (typed.starts_with('+')) typed.remove_prefix(1);
-    if (typed.empty() || typed.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return std::string(typed.substr(std::min(typed.find_first_not_of('0'), typed.size() - 1)));
+    std::string number(typed);
+    std::erase_if(number, [](char c) { return c == ' ' || c == '-' || c == '.'; });
+    if (number.starts_with('+')) number.erase(0, 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return number.substr(std::min(number.find_first_not_of('0'), number.size() - 1));
+}
+
+std::size_t phoneDigitCount(std::string_view typed) {
+    return std::ranges::count_if(typed, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace vemora::account

@@ -52,7 +52,7 @@ void RegisterForm::submit() {
     if (name.empty() || password.empty() || repeated.empty()) {
         return refuse(app_.dictionary.getString("register.validate_length_textfield"));
     }
-    if (!phone.empty() && (phone.size() < shortestPhone || !number))
+    if (!phone.empty() && (phoneDigitCount(phone) < shortestPhone || !number))
         return refuse("Số điện thoại phải từ 9 số trở lên");
     if (password != repeated) return refuse(app_.dictionary.getString("register.equal_pass_repass"));
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "screens/dice/dice_table.h"
+#include "screens/table/leaving.h"
 
 namespace vemora::dice {
 namespace {
@@ -98,6 +99,9 @@ void DiceTable::onEndedMatchDone(const DiceRoundResult& result) {
     ingame.seats.mine().setupChipChangeUI(result.user.chipChange);
     if (result.vi.isValid()) history_.push_back(result.vi);
     keepLatest(history_, variant_.historyLength);
+    // Between the bowl and the next round the server lets a player go, and a registered leave goes now.
+    ingame.currentGameStage = table::GameState::Waiting;
+    if (ingame.autoQuit) table::quitGame(ingame);
 }
 
 void DiceTable::storeBalances(const net::MatchResultUser& user) {

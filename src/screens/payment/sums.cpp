@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/style.h"
 #include "base/amounts.h"
 
@@ -21,6 +23,14 @@ Money scaled(Money amount, double factor) {
     __extension__ using Wide = __int128;
     const Wide product = Wide{amount} * billionths(factor, billion) / billion;
     return static_cast<Money>(std::clamp<Wide>(product, -maxMoney, maxMoney));
+}
+
+std::string factorText(double factor) {
+    const std::int64_t parts = billionths(factor, billion);
+    const Money whole = parts / billion;
+    std::string fraction = fmt::format("{:09}", parts % billion);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? convert_number(whole) : groupThousands(whole) + ',' + fraction;
 }
 
 int feePercent(double rate) {

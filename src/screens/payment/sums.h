@@ -11,6 +11,10 @@ namespace vemora::payment {
 /// `amount` × `factor`, rounded down. The factor counts as the decimal that it was written as: 100 × 0.29 is 29.
 Money scaled(Money amount, double factor);
 
+/// A factor as the decimal that it was written as, with a decimal comma: 0,29 or 1.500,5. A whole one is written as
+/// convert_number writes an amount.
+std::string factorText(double factor);
+
 /// The share that a transfer at this rate loses, in whole percent, rounded down.
 int feePercent(double rate);
 

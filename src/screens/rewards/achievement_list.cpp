@@ -21,8 +21,9 @@ AchievementList::AchievementList(App& app, FramedScreen& host, GoToGame& goToGam
         host_.hideLoading();
         if (result == net::ResultCode::SUCCESS) received(list);
     });
-    scope() += app.client.addRequestListener(net::onGetAchievementBonusDone,
-                                             [this](auto result, auto, auto) { claimAnswered(result); });
+    scope() += app.client.addRequestListener(net::onGetAchievementBonusDone, [this](auto result, auto koin, auto gold) {
+        claimAnswered(result, {.koin = koin, .gold = gold});
+    });
 }
 
 void AchievementList::fetch() {

@@ -14,9 +14,10 @@ constexpr double inset = 10;
 GoalList::GoalList(App& app, FramedScreen& host, GoToGame& goToGame, Edition edition)
     : RewardPage(app, host), goToGame_(goToGame), edition_(edition) {}
 
-void GoalList::claimAnswered(net::ResultCode result) {
+void GoalList::claimAnswered(net::ResultCode result, const PaidAmounts& paid) {
     host_.hideLoading();
-    if (const auto text = pending_.settle(result, app_.player)) host_.tell(text);
+    const auto claim = pending_.take([&paid](const Claim& pending) { return paid.fits(pending.reward); });
+    if (claim) host_.tell(settleClaim(claim->reward, result, app_.player));
     fetch();
 }
 
@@ -38,7 +39,7 @@ ProgressRow::Options GoalList::rowOf(const net::MissionItem& goal) {
     if (goal.status == net::MissionStatus::claimable) {
         row.state = ProgressRow::State::claimable;
         row.onRelease = [this, id = goal.id, reward = Reward{goal.koin, goal.gold}] {
-            pending_.add(reward);
+            pending_.add({id, reward});
             sendClaim(id);
         };
     } else {

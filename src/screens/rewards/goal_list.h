@@ -4,6 +4,7 @@
 #include "net/rewards.h"
 #include "screens/rewards/reward_page.h"
 #include "screens/shared/claims.h"
+#include "screens/shared/unanswered.h"
 
 namespace vemora {
 class ScrollView;
@@ -22,7 +23,7 @@ protected:
     GoalList(App& app, FramedScreen& host, GoToGame& goToGame, Edition edition);
 
     virtual void sendClaim(net::ItemId id) = 0;
-    void claimAnswered(net::ResultCode result);
+    void claimAnswered(net::ResultCode result, const PaidAmounts& paid);
 
     /// Begins an empty list in place of the one on show.
     void clearRows();
@@ -34,7 +35,12 @@ private:
     GoToGame& goToGame_;
     Edition edition_;
     Weak<ScrollView> rows_;
-    PendingRewards pending_;
+    struct Claim {
+        net::ItemId id;
+        Reward reward;
+        bool operator==(const Claim&) const = default;
+    };
+    Unanswered<Claim> pending_;
 };
 
 }  // namespace vemora::rewards

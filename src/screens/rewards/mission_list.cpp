@@ -12,8 +12,8 @@ MissionList::MissionList(App& app, FramedScreen& host, GoToGame& goToGame, Editi
         isLoaded_ = true;
         buildMissionRows(missions);
     });
-    scope() +=
-        app.client.addRequestListener(net::onGetDailyBonusDone, [this](auto result, auto) { claimAnswered(result); });
+    scope() += app.client.addRequestListener(net::onGetDailyBonusDone,
+                                             [this](auto result, auto koin) { claimAnswered(result, {.koin = koin}); });
 }
 
 void MissionList::fetch() {

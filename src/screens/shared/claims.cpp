@@ -32,10 +32,7 @@ std::optional<std::string> claimRefusalText(ResultCode result) {
     }
 }
 
-std::optional<std::string> PendingRewards::settle(ResultCode result, Player& player) {
-    if (rewards_.empty()) return std::nullopt;
-    const Reward reward = rewards_.front();
-    rewards_.pop_front();
+std::string settleClaim(const Reward& reward, ResultCode result, Player& player) {
     if (result != ResultCode::SUCCESS) return claimRefusalText(result).value_or(unknownClaimErrorText);
 
     reward.creditTo(player);

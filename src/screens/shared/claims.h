@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -17,6 +16,18 @@ struct Reward {
     Money gold = 0;
 
     void creditTo(Player& player) const;
+    bool operator==(const Reward&) const = default;
+};
+
+/// What the answer to a claim says it paid, where it says so. It tells claims apart, but what the client credits is
+/// its own list's reward.
+struct PaidAmounts {
+    std::optional<Money> koin;
+    std::optional<Money> gold;
+
+    bool fits(const Reward& reward) const {
+        return (koin || gold) && koin.value_or(reward.koin) == reward.koin && gold.value_or(reward.gold) == reward.gold;
+    }
 };
 
 inline constexpr char claimSuccessText[] = "Nhận thưởng thành công. Phần thưởng là ";
@@ -25,15 +36,7 @@ inline constexpr char unknownClaimErrorText[] = "unknown error";
 /// Nothing for a result without a text of its own.
 std::optional<std::string> claimRefusalText(net::ResultCode result);
 
-/// The claims of one kind that are under way. Their answers name nothing, but come in the order of the claims.
-class PendingRewards {
-public:
-    void add(Reward reward) { rewards_.push_back(reward); }
-    /// Ends the oldest claim, credits it on success and returns what to tell. Nothing when no claim was waiting.
-    std::optional<std::string> settle(net::ResultCode result, Player& player);
-
-private:
-    std::deque<Reward> rewards_;
-};
+/// Credits the claim's reward on success, and returns what to tell.
+std::string settleClaim(const Reward& reward, net::ResultCode result, Player& player);
 
 }  // namespace vemora

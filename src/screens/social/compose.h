@@ -12,7 +12,7 @@ namespace vemora::social {
 /// Writes a message to one player, and closes once the outcome has been read.
 class Compose : public Screen {
 public:
-    Compose(App& app, const ComposeParams& params) : Screen(app), friendId_(params.friendId.value_or(0)) {}
+    Compose(App& app, const ComposeParams& params) : Screen(app), friendId_(params.friendId) {}
 
     void create() override;
     void hide(Phase phase) override;
@@ -24,7 +24,7 @@ private:
     void answered(net::ResultCode result);
     void closeCompose();
 
-    net::UserId friendId_;
+    std::optional<net::UserId> friendId_;  ///< None when the overlay was opened without a recipient.
     Weak<kavo_textfield> title_;
     Weak<kavo_textfield> content_;
     Loading loading_{*this, app_};

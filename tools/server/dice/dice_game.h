@@ -14,7 +14,8 @@ void addBauCua(Rooms& rooms);
 void addXocDia(Rooms& rooms);
 
 /// The dealer of a dice table: endless rounds in which everybody bets against the house. A stake leaves the balance
-/// when it is placed, and comes back when it wins, is cleared, or its player leaves before the bowl is opened.
+/// when it is placed, and comes back when it wins, is cleared, or its player's session ends before the bowl is opened.
+/// A player who has stakes on the round is asked to wait for the bowl before leaving.
 class DiceGame : public Game {
 public:
     enum class State { DEAL, BET, WAIT, END, CALCULATE };
@@ -25,6 +26,7 @@ public:
     void start() override;
     Answer move(Seat& seat, RoomAction action, const Value& payload) override;
     void leaving(Seat& seat) override { refund(seat); }
+    bool holdsLeaver(const Seat& seat) const override { return state_ < State::END && !stakesOf(seat).empty(); }
 
     void describeRoom(Value& room) const override;
     void describeSeat(const Seat& seat, Value& user) const override;

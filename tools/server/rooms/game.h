@@ -32,6 +32,8 @@ public:
     virtual void seated(Seat&) {}
     /// The seat is about to go: forget it, and settle what it has on the table.
     virtual void leaving(Seat&) {}
+    /// Whether a player who asks to leave outside a match must stay for the end of the running round.
+    virtual bool holdsLeaver(const Seat&) const { return false; }
 
     // These add the game's own fields to a record, or replace the common ones.
 

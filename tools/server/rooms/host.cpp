@@ -114,17 +114,25 @@ ResultCode Host::changeOwner(const Seat& asker, UserId heirId) {
 }
 
 ResultCode Host::leave(Seat& seat) {
-    if (isInMatch() && seat.isPlayer) {
+    if (seat.isPlayer && (isInMatch() || room.game_->holdsLeaver(seat))) {
         seat.askedToLeave = true;
         return ResultCode::ROOM_STARTED;
     }
-    remove(seat, seat.isPlayer ? NotifyCode::LEAVE_ROOM : NotifyCode::USER_UNSUBSCRIBE_ROOM);
-    beginIntermission();
+    depart(seat);
     return ResultCode::SUCCESS;
 }
 
 void Host::abandon(Seat& seat) {
-    if (leave(seat) != ResultCode::SUCCESS) seat.hasLeft = true;
+    if (isInMatch() && seat.isPlayer) {
+        seat.askedToLeave = seat.hasLeft = true;
+    } else {
+        depart(seat);
+    }
+}
+
+void Host::depart(Seat& seat) {
+    remove(seat, seat.isPlayer ? NotifyCode::LEAVE_ROOM : NotifyCode::USER_UNSUBSCRIBE_ROOM);
+    beginIntermission();
 }
 
 bool Host::isDeserted() {

@@ -35,9 +35,9 @@ public:
     /// An UPDATE_PEERS request.
     Answer act(Seat& seat, const Value& payload);
     ResultCode changeOwner(const Seat& asker, UserId heirId);
-    /// ROOM_STARTED for a player of a running card match.
+    /// ROOM_STARTED for a player of a running card match, or of a dice round that holds stakes of the player.
     ResultCode leave(Seat& seat);
-    /// Leaves at once if possible, or else when the match has been played out.
+    /// Leaves at once if possible, or else when the match has been played out. A dice round gives the stakes back.
     void abandon(Seat& seat);
 
     /// Nobody is left for whom the room should go on.
@@ -52,6 +52,7 @@ private:
 
     Seat& addSeat(Account& account);
     void remove(Seat& seat, Code announcement);
+    void depart(Seat& seat);
     void announceArrival(const Seat& newcomer);
     Seat* findSeat(const std::function<bool(const Seat&)>& matches);
     bool canAfford(const Seat& seat) const;

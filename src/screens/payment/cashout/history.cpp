@@ -17,8 +17,8 @@ std::string statusText(std::optional<int> status) {
     return status && *status >= 0 && *status < std::ssize(texts) ? texts[*status] : "";
 }
 
-std::string orPlaceholder(const std::string& text) {
-    return text.empty() ? "xxx" : text;
+std::string orPlaceholder(const std::optional<std::string>& text) {
+    return text.value_or("xxx");
 }
 
 }  // namespace

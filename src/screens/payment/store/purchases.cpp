@@ -1,5 +1,6 @@
 #include "screens/payment/store/purchases.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -48,8 +49,6 @@ void Purchases::openStore(Opener opener) {
     opener_ = opener;
     productIds_.clear();
     for (const char* ending : packageEndings) productIds_.push_back(productPrefix(app_) + ending);
-    reported_.clear();
-    answers_.clear();
     transactions_ = store_.init(storeName(), [this](const StoreTransaction& event) { onStoreTransaction(event); });
 }
 
@@ -59,12 +58,21 @@ std::string Purchases::storeName() const {
 
 void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
     if (transaction.state == StoreTransaction::State::purchased) {
+        // The store delivers an unfinished purchase again whenever it is opened; one whose answer is on its way has
+        // been reported already.
+        if (isAwaitingAnswer(transaction)) return;
         reported_.push_back(transaction);
         app_.client.iapTopup(reportOf(transaction));
     } else {
         store_.finishTransaction(transaction);
     }
     heard.emit();
+}
+
+bool Purchases::isAwaitingAnswer(const StoreTransaction& purchase) const {
+    return purchase.identifier && std::ranges::any_of(reported_, [&](const StoreTransaction& reported) {
+               return reported.identifier == purchase.identifier;
+           });
 }
 
 net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {

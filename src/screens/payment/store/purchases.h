@@ -26,7 +26,8 @@ public:
 
     explicit Purchases(App& app);
 
-    /// The store then delivers whatever is unfinished.
+    /// The store then delivers whatever is unfinished. The reports that wait for their answers stay paired with
+    /// them, whichever overlay opens the store and however often.
     void openStore(Opener opener);
 
     /// In the order of the store packages.
@@ -39,6 +40,7 @@ public:
 private:
     void onStoreTransaction(const StoreTransaction& transaction);
     void onIAPTopupDone(net::ResultCode result);
+    bool isAwaitingAnswer(const StoreTransaction& purchase) const;
     net::IapTopup reportOf(const StoreTransaction& purchase) const;
     void settle();
     std::string storeName() const;

@@ -64,7 +64,7 @@ void ExchangeTab::selected() {
 void ExchangeTab::setRate(const net::ConfigData& config) {
     rate_ = config.rate.value_or(defaultRate);
     minimum_ = config.min.value_or(defaultMinimum);
-    rateLine_->setText(rateText(convert_number(scaled(1, *rate_))));
+    rateLine_->setText(rateText(factorText(*rate_)));
 }
 
 void ExchangeTab::amountTyped() {
