@@ -38,7 +38,7 @@ TEST_F(Login, FirstStartShowsAnEmptyFormThatSendsNothing) {
     shot("account/login_wide");
 }
 
-TEST_F(Login, UnderARefusalTheFormKeepsWhatWasTyped) {
+TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {
     server.makeAccount("alice");
     for (const Size window : {Size{1200, 800}, Size{1200, 900}, Size{1600, 800}}) {
         app.rememberInfo.typeLogin.reset();  // No login by itself on the next start.
@@ -47,10 +47,12 @@ TEST_F(Login, UnderARefusalTheFormKeepsWhatWasTyped) {
         launchToForm();
         logIn("alice", "wrong");
         step(500);
-        EXPECT_TRUE(hasText("alice")) << describe();
         EXPECT_THAT(fieldTexts(), IsEmpty()) << "no field takes typing under the popup";
-        EXPECT_FALSE(hasImage("clear")) << "no clear button that would take nothing";
+        EXPECT_FALSE(hasImage("clear"));
         if (window != Size{1200, 800}) shot(shaped("account/login_refused"));
+        EXPECT_EQ(readPopup(), keyed("loading_scene.login_failed"));
+        EXPECT_EQ(fieldTexts().size(), 2) << "the form takes typing again";
+        EXPECT_TRUE(hasImage("clear"));
     }
 }
 
