@@ -126,6 +126,14 @@ Screen* App::currentScreen() const {
     return dynamic_cast<Screen*>(scenes.current());
 }
 
+FreeLanes App::freeLanes() const {
+    if (scenes.overlay()) {
+        const auto* overlay = dynamic_cast<const Screen*>(scenes.overlay());
+        return overlay ? overlay->freeLanes : FreeLanes{};
+    }
+    return currentScreen() ? currentScreen()->freeLanes : FreeLanes{};
+}
+
 void App::reportUnhandled(std::string_view message, std::string_view stackTrace) {
     std::vector<std::string> secrets = client.secretsHeld();
     secrets.insert(secrets.end(), {player.password, player.fbAccessToken});

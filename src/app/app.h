@@ -7,6 +7,7 @@
 #include "app/assets.h"
 #include "app/dictionary.h"
 #include "app/player.h"
+#include "app/services/floating_lanes.h"
 #include "app/states.h"
 #include "app/style.h"
 #include "base/scope.h"
@@ -75,6 +76,8 @@ public:
     void saveRememberInfo();
     /// The scene on show, beneath any overlay. Null before the first.
     Screen* currentScreen() const;
+    /// Where the floating widgets rest now: the lanes of the overlay, or of the scene when none is open.
+    FreeLanes freeLanes() const;
     /// An error that nothing caught: logged, and posted to the configured address without any secret that the app
     /// holds.
     void reportUnhandled(std::string_view message, std::string_view stackTrace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "app/services/floating_lanes.h"
 #include "engine/scene.h"
 
 namespace vemora {
@@ -20,6 +21,9 @@ public:
     virtual void overlayBegan() {}
     /// The closing overlay calls it on the scene beneath.
     virtual void overlayEnded() {}
+
+    /// Where the floating widgets rest while this screen shows.
+    FreeLanes freeLanes;
 
 protected:
     App& app_;

@@ -28,7 +28,8 @@ ChipTray::ChipTray(App& app, const Options& options) : Group(app.engine, options
     for (const Money value : options.values) {
         auto& chip = add<Group>(at);
         addImage(chip, "chip102_1", chipSize);
-        chip.add<Text>({.text = labelOf(value), .font = fontStyleBold, .size = smallFontSize - 8});
+        labels_.emplace_back(
+            value, chip.add<Text>({.text = labelOf(value), .font = fontStyleBold, .size = smallFontSize - 8}));
         chip.onTap([this, value, at] { choose(value, at); });
         at.x += chipPitch;
     }
@@ -44,6 +45,7 @@ void ChipTray::choose(Money value, Vec2 at) {
     betValue_ = value;
     bgBetSelected_->setPosition(at);
     title_->setText(labelOf(value));
+    for (const auto& [labelled, label] : labels_) label->isVisible = labelled != value;
 }
 
 }  // namespace vemora

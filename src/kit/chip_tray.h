@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "base/money.h"
 #include "engine/group.h"
@@ -29,6 +31,7 @@ private:
 
     Weak<Group> bgBetSelected_;
     Weak<Text> title_;
+    std::vector<std::pair<Money, Weak<Text>>> labels_;  ///< The chosen chip's is hidden: the marker shows it.
     Money betValue_ = 0;
 };
 

@@ -11,6 +11,7 @@ const Value& pick(const Source& source, const Message& message, Value& scratch) 
     switch (source.from) {
         case From::result: return scratch = message.result;
         case From::payload: return message.payload;
+        case From::readablePayload: return message.isReadable ? message.payload : scratch = Value();
         case From::player: return scratch = playerIdOf(message.payload);
         default: return message.payload[source.key];
     }

@@ -12,6 +12,8 @@ namespace vemora::net::catalogue {
 
 inline constexpr Source result{Source::From::result};
 inline constexpr Source payload{Source::From::payload};
+/// The payload, absent when it could not be read.
+inline constexpr Source readablePayload{Source::From::readablePayload};
 /// The id of the player concerned.
 inline constexpr Source player{Source::From::player};
 

@@ -62,10 +62,12 @@ void VeltClient::onResponse(const Frame& frame) {
     if (!payload && code == RequestCode::AUTH) return onUnreadableAuthAnswer(frame.result);
     // A screen waits for every answer. One that cannot be read is a failure: the server's own, or else unknown, since
     // a success without its record cannot be acted on.
-    const ResultCode result = payload || frame.result != ResultCode::SUCCESS ? frame.result : ResultCode::UNKNOWN_ERROR;
+    const bool isReadable = payload.has_value();
+    const ResultCode result =
+        isReadable || frame.result != ResultCode::SUCCESS ? frame.result : ResultCode::UNKNOWN_ERROR;
     if (!payload || payload->isNull()) payload = Value::object();
 
-    const Message answer{result, *payload};
+    const Message answer{result, *payload, isReadable};
     switch (code) {
         case RequestCode::AUTH: return onAuthAnswer(answer);
         case RequestCode::SEND_KEEP_ALIVE: return onKeepAliveAnswer(answer);

@@ -34,11 +34,12 @@ struct Topic {
 struct Message {
     ResultCode result;
     const Value& payload;
+    bool isReadable = true;  ///< An answer whose payload could not be decoded comes with an empty one.
 };
 
 /// Where in a message one argument of a listener comes from.
 struct Source {
-    enum class From { result, payload, field, fieldOnSuccess, player };
+    enum class From { result, payload, readablePayload, field, fieldOnSuccess, player };
 
     From from;
     std::string_view key;

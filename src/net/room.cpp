@@ -8,7 +8,7 @@ using namespace catalogue;
 
 constinit decltype(onJoinRoomDone) onJoinRoomDone =
     on(RequestCode::JOIN_ROOM, result, onSuccess("users"), onSuccess("room"), onSuccess("freeSpin"));
-constinit decltype(onGetRoomInfoDone) onGetRoomInfoDone = on(RequestCode::GET_ROOM_INFO, payload);
+constinit decltype(onGetRoomInfoDone) onGetRoomInfoDone = on(RequestCode::GET_ROOM_INFO, readablePayload);
 constinit decltype(onLeaveRoomDone) onLeaveRoomDone = on(RequestCode::LEAVE_ROOM, result);
 constinit decltype(onUnsubscribeRoomDone) onUnsubscribeRoomDone = on(RequestCode::UNSUBSCRIBE_ROOM, result);
 constinit decltype(onChangeOwnerDone) onChangeOwnerDone = on(RequestCode::CHANGE_OWNER, result);

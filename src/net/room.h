@@ -18,7 +18,8 @@ struct RoomChatRecord {
 /// (result, users, room, freeSpin)
 extern const RequestListener<ResultCode, std::vector<RoomUserRecord>, std::optional<RoomRecord>, std::optional<int>>
     onJoinRoomDone;
-extern const RequestListener<RoomInfo> onGetRoomInfoDone;
+/// Absent when the answer could not be read, which says nothing of the room.
+extern const RequestListener<std::optional<RoomInfo>> onGetRoomInfoDone;
 extern const RequestListener<ResultCode> onLeaveRoomDone;
 extern const RequestListener<ResultCode> onUnsubscribeRoomDone;
 extern const RequestListener<ResultCode> onChangeOwnerDone;

@@ -267,5 +267,32 @@ TEST_F(Login, ForgottenPasswordTellsEachOutcomeAndReturnsToTheForm) {
     EXPECT_THAT(fieldTexts(), ElementsAre("", ""));
 }
 
+TEST_F(Login, ForgottenPasswordTellsADamagedAnswerAtOnce) {
+    server.makeAccount("alice").mobile = "912345678";
+    launchToForm();
+    const struct {
+        const char* path;
+        HttpResponse answer;
+        const char* text;
+    } cases[] = {
+        {"forgot", {200, "\xff\xfe<html>"}, "forgot_password.not_internet_connecttion"},
+        {"forgot", {200, R"({"status": 0, "mess)"}, "forgot_password.not_internet_connecttion"},
+        {"forgot", {503, R"({"status": 0})"}, "forgot_password.not_internet_connecttion"},
+        {"forgot", {200, R"({"status": 4096})"}, "forgot_password.unknown_error"},
+        {"forgot", {200, R"({"status": 1})"}, "forgot_password.unknown_error"},  // The token goes with it.
+        {"initialize", {200, R"({"status": 0, "data": "a\r\nb"})"}, "forgot_password.not_internet_connecttion"},
+    };
+    for (const auto& [path, answer, text] : cases) {
+        server.http.replace(path, answer);
+        tapText(keyed("login.forgot_password"));
+        step(fadeTime);
+        fill({"alice", "0912345678"});
+        tapText("Gửi");
+        EXPECT_EQ(readPopup(), keyed(text)) << answer.body;
+        EXPECT_EQ(overlay(), "") << describe();
+        server.http.restore(path);
+    }
+}
+
 }  // namespace
 }  // namespace vemora

@@ -200,6 +200,29 @@ TEST_F(MauBinh, NaturalWinIsAnnouncedOnAWideScreenAtAGoldTable) {
     EXPECT_EQ(seat(1).chipValue(), account().gold);
 }
 
+// The dealt line neither lies under the player's avatar and the bottom bar nor reaches under a seat at the side, and
+// each card still shows its rank.
+TEST_F(MauBinh, DealtLineIsInViewAtEveryShape) {
+    for (const Size window : {Size{1200, 900}, Size{1200, 800}, Size{1600, 800}}) {
+        restart(window);
+        sitDown("MAUBINH", {.bots = 3});
+        step(3100);
+        startMatch({weakHand});
+        const auto& line = findAll<comparing::RowHand>().at(0)->row(0);
+        ASSERT_EQ(line.size(), 5u);
+        const double step = line[1]->stageBounds().left - line[0]->stageBounds().left;
+        EXPECT_GE(step, 0.4 * line[0]->stageBounds().width()) << window.width;
+        for (const table::Card* card : findAll<table::Card>()) {
+            const Box box = card->stageBounds();
+            EXPECT_LE(box.bottom, seat(1).avatarBox().top) << window.width;
+            for (std::size_t index = 2; index <= 4; ++index) {
+                const Box avatar = Box::around(seat(index).centre, {170, 170});
+                EXPECT_TRUE(box.intersection(avatar).isEmpty()) << window.width << " seat " << index;
+            }
+        }
+    }
+}
+
 TEST(MauBinhRowText, NamesTheCategoryTheBonusAndTheOutcome) {
     const struct {
         net::ChiResult result;

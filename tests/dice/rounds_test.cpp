@@ -195,6 +195,25 @@ TEST_P(Rounds, LetAPlayerWithStakesLeaveWhenTheBowlIsOpened) {
     EXPECT_EQ(account().balance(GetParam().currency), start + smallChip) << "The winning stake was paid first";
 }
 
+TEST_P(Rounds, LetAPlayerWhoMissedTheBowlGoOnceTheConnectionIsBack) {
+    sit();
+    awaitBetting();
+    bet(1);
+    tapText(glyphs::back);
+    step(300);
+    ASSERT_TRUE(hasText(glyphs::forward)) << describe();
+
+    stayAwayFor(500);
+    step(2500);
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1) << "The round still holds the player";
+    EXPECT_TRUE(hasText(glyphs::forward)) << describe();
+
+    stayAwayFor(25'000);  // Past the bowl.
+    EXPECT_TRUE(waitForScene(routes::table_chooser_cashout.name, 2500)) << describe();
+    EXPECT_FALSE(server.module<server::Rooms>().roomOf(account()));
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 2);
+}
+
 TEST_P(Rounds, DrawNothingForNumbersOutOfRange) {
     using net::GameNotifyCode;
     sit();

@@ -70,7 +70,8 @@ TEST_F(XocDia, SizesThePayInOfEverySmallDoorByTen) {
     awaitResult();
     step(2600);
     shot("dice/xoc_dia_result");
-    const Box landing = Box::around({CX + 0.47 * 1160, 220}, {101, 101});
+    // Door 5's column of discs stands near the felt's right edge; what the house pays lands on the felt.
+    const Box landing = Box::around({CX + 1160 / 2 - 113, 220}, {101, 101});
     const auto isMyPayIn = [&](auto* chip) {
         return chip->id == app.player.userId && landing.contains(chip->position());
     };

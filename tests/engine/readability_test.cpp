@@ -117,6 +117,21 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
     EXPECT_THAT(covers(), IsEmpty());
 }
 
+TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
+    // A player's place: the picture of a card, and a banner in a layer of its own over it.
+    auto& place = stage.add<Tile>(Vec2{CX, CY});
+    place.add<Card>().add<Image>({.picture = glow_, .size = {100, 140}});
+    place.add<Group>().add<Rect>({.size = {120, 40}, .color = colors::black});
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Card > Image 'glow.png'", "Tile > Rect", 0.57)));
+
+    readability::Kinds whole = kinds;
+    whole.isWhole = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; };
+    EXPECT_THAT(readability::findCovers(engine, whole), IsEmpty());
+    // Another owner's part over it still counts.
+    stage.add<Badge>(Vec2{CX, CY}).add<Rect>({.size = {120, 40}, .color = colors::black});
+    EXPECT_EQ(readability::findCovers(engine, whole).size(), 1u);
+}
+
 TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
     stage.add<Rect>({.size = {500, 300}, .at = {CX, CY}, .color = Color::gray(0.5)});
     stage.add<Text>({.text = "Faint", .size = 40, .at = {CX, CY - 60}, .color = Color::gray(0.6)});

@@ -1,16 +1,73 @@
+#include "engine/engine.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 
 namespace vemora::lobby {
 namespace {
 
+constexpr const char* floatingImages[] = {"icon_minigame", "btn_chat", "icon_tx", "icon_minipoker", "icon_vongquay"};
+
 class Gallery : public LobbyTest, public testing::WithParamInterface<Size> {
 protected:
     Gallery() : LobbyTest(GetParam()) {}
 
+    static std::string shape() {
+        const Size window = GetParam();
+        if (window.width == 1920) return "_wide";
+        if (window.width == 1600) return "_2x1";
+        return window.height == 900 ? "_4x3" : "";
+    }
+
     void picture(std::string_view scene, const std::string& name) {
         EXPECT_EQ(overlay().empty() ? this->scene() : overlay(), scene);
-        shot("lobby/" + name + (GetParam().width > 1200 ? "_wide" : ""));
+        expectFloatingWidgetsClear(name);
+        shot("lobby/" + name + shape());
+    }
+
+    /// Whether the node belongs to the overlay, where one is open, or else to the scene.
+    bool isOnTop(const Node* node) const {
+        const Node* top = app.scenes.overlay() ? app.scenes.overlay() : app.scenes.current();
+        for (; node; node = node->parent()) {
+            if (node == top) return true;
+        }
+        return false;
+    }
+
+    /// The launcher and the chat button leave every text of the screen readable, and the fan stays on the screen.
+    void expectFloatingWidgetsClear(const std::string& name) {
+        const auto covered = [this] {
+            std::vector<Box> widgets;
+            std::vector<std::string> texts;
+            const std::vector<Sight> sights = tree();
+            for (const Sight& sight : sights) {
+                if (std::ranges::any_of(floatingImages, [&](const char* image) { return sight.isImage(image); })) {
+                    widgets.push_back(sight.shown);
+                }
+            }
+            for (const Sight& sight : sights) {
+                if (sight.kind != Sight::Kind::text || sight.name.empty() || sight.shown.isEmpty()) continue;
+                if (!isOnTop(sight.node)) continue;
+                for (const Box& widget : widgets) {
+                    if (!widget.intersection(sight.shown).isEmpty()) texts.push_back(sight.name);
+                }
+            }
+            return texts;
+        };
+        EXPECT_THAT(covered(), testing::IsEmpty()) << name << ", folded";
+        ASSERT_TRUE(hasImage("icon_minigame")) << name;
+        const Vec2 launcher = placeOf("icon_minigame");
+        tap(launcher);
+        step(300);
+        // Fanned out, it holds every touch as a dialog would; still, it leaves the gift code's caption readable.
+        EXPECT_THAT(covered(), testing::Not(testing::Contains("Giftcode"))) << name << ", fanned out";
+        for (const char* image : {"icon_tx", "icon_minipoker", "icon_vongquay"}) {
+            const std::optional<Sight> button = findImage(image);
+            ASSERT_TRUE(button) << name << ": " << image;
+            EXPECT_EQ(app.engine.screen().box().intersection(button->box), button->box) << name << ": " << image;
+        }
+        shot("lobby/" + name + "_fanned" + shape());
+        tap(launcher);
+        step(300);
     }
 };
 
@@ -38,7 +95,8 @@ TEST_P(Gallery, ShowsEveryScreen) {
     picture(routes::list_game.name, "category_lobby");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lobby, Gallery, testing::Values(Size{1200, 800}, Size{1920, 1080}));
+INSTANTIATE_TEST_SUITE_P(Lobby, Gallery,
+                         testing::Values(Size{1200, 800}, Size{1200, 900}, Size{1600, 800}, Size{1920, 1080}));
 
 }  // namespace
 }  // namespace vemora::lobby

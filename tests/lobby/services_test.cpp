@@ -194,7 +194,7 @@ struct RecordedGames final : MiniGames {
 TEST_F(Services, TheLauncherFansOutFoldsAndFollowsTheFinger) {
     app.provide<MiniGames, RecordedGames>();
     visit(routes::main_game);
-    const Vec2 home{1140, 300};
+    const Vec2 home{1140, 732};
     drag(home, home + Vec2{-10, 10});
     step(300);
     shot("lobby/launcher");

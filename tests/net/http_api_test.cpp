@@ -52,6 +52,18 @@ TEST_F(HttpApi, RegistrationFetchesTheTokenOnceAndEncodesItsForm) {
                                        std::tuple(ResultCode::UNKNOWN_ERROR, ""), std::tuple(noInternet, "")));
 }
 
+TEST_F(HttpApi, ATokenThatTheServerRefusesIsFetchedAgainForTheNextCall) {
+    auto& answers = hear(onForgotPasswordDone);
+    client.forgotPassword("teo");
+    reply(R"({"status": 0, "data": "damaged"})");
+    reply(R"({"status": 1})");
+    EXPECT_THAT(answers, ElementsAre(std::tuple(ResultCode::AUTH_ERROR, "")));
+    client.forgotPassword("teo");
+    EXPECT_THAT(requests.back().url, testing::HasSubstr("/initialize?")) << "The refused token is not sent again";
+    reply(R"({"status": 0, "data": "good"})");
+    EXPECT_THAT(requests.back().headers, testing::Contains(testing::Pair("token", "good")));
+}
+
 TEST_F(HttpApi, AFailedTokenFetchEndsTheWaitingCallOnly) {
     auto& answers = hear(onRegisterDone);
     const HttpResponse failures[] = {

@@ -10,6 +10,8 @@ namespace vemora {
 
 class SlotTest : public ScreenTest {
 protected:
+    explicit SlotTest(Size window = {1200, 800}) : ScreenTest(window) {}
+
     using Symbols = std::vector<int>;  ///< Row by row.
 
     static constexpr int zoneId = 21;

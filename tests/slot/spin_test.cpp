@@ -2,6 +2,7 @@
 #include "kit/chip_rain.h"
 #include "screens/shared/win_display.h"
 #include "slot/slot_fixture.h"
+#include "support/shapes.h"
 
 namespace vemora {
 namespace {
@@ -216,6 +217,32 @@ TEST_F(SlotSpin, StaysPlayableAfterFailedLostAndLateAnswers) {
     spinTo(nothing);
     EXPECT_EQ(spinsSent(), 5);
 }
+
+class SlotShapes : public SlotTest, public testing::WithParamInterface<WindowShape> {
+protected:
+    SlotShapes() : SlotTest(GetParam().window) {}
+};
+
+TEST_P(SlotShapes, ShowsTheWinBannerBetweenTheReelsAndTheBar) {
+    sitDown();
+    spinTo(sevens);
+    step(spinTime + 450);
+    shot("slot/win_banner" + std::string(GetParam().suffix));
+    std::optional<Box> banner;
+    for (const Sight& sight : tree()) {
+        if (sight.name.starts_with("addgold_")) banner = banner ? banner->united(sight.box) : sight.box;
+    }
+    ASSERT_TRUE(banner && hasText("600"));
+    EXPECT_LE(banner->bottom, findImage("slot_bottomBar")->box.top) << "Above the bar, which would hide it";
+    for (const Sight& sight : tree()) {
+        const bool isControl =
+            sight.name.starts_with("slot_b") && sight.name != "slot_bottomBar" && sight.name != "slot_bkg_slot";
+        if (isControl) EXPECT_TRUE(banner->intersection(sight.shown).isEmpty()) << sight.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slot, SlotShapes, testing::ValuesIn(windowShapes),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace
 }  // namespace vemora

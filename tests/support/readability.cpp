@@ -269,6 +269,9 @@ private:
             if (at == common) break;
             if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
         }
+        for (const Node* at = common; at; at = at->parent()) {
+            if (kinds_.isWhole(*at)) return true;
+        }
         return false;
     }
 

@@ -31,6 +31,8 @@ struct Kinds {
     std::function<bool(const Image&)> isReadable = [](const Image&) { return false; };
     /// A short notice that may lie for a moment over the screen it speaks to.
     std::function<bool(const Node&)> isNotice = [](const Node&) { return false; };
+    /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them.
+    std::function<bool(const Node&)> isWhole = [](const Node&) { return false; };
 };
 
 /// A node as a finding names it.

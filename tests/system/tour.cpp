@@ -3,6 +3,7 @@
 #include "app/remember_info.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
+#include "kit/kavo_textfield.h"
 #include "net/velt_client.h"
 #include "screens/start_up.h"
 #include "screens/table/table.h"
@@ -23,6 +24,21 @@ constexpr Route<> scenes[] = {routes::login,     routes::main_game,    routes::l
 constexpr Route<> overlays[] = {routes::forgot_password, routes::change_pass, routes::update,
                                 routes::setting,         routes::feedback,    routes::lobby_annoucement,
                                 routes::topup_new,       routes::topup_iap,   routes::gift_code};
+
+/// Types into the fields on show, from the top, and sends the form: so the answer that the player waits for goes
+/// through the line as well.
+void submitForm(Tour& tour, std::initializer_list<std::string_view> texts, const std::function<bool()>& send) {
+    auto fields = tour.findAll<kavo_textfield>();
+    std::erase_if(fields, [](const kavo_textfield* field) { return !field->input().isShown(); });
+    if (fields.size() < texts.size()) return;
+    for (std::size_t index = 0; const std::string_view text : texts) {
+        tour.tapNode(*fields[index++]);
+        tour.key(Key::selectAll);
+        tour.key(Key::backspace);
+        tour.type(text);
+    }
+    send();
+}
 
 int setting(const char* name) {
     const char* text = std::getenv(name);
@@ -131,6 +147,15 @@ void Tour::roam(Visit start, bool isOverlay) {
     // So that the pack of prize pictures is fetched again, through whatever the line does to it.
     if (start.name == routes::cashout.name) app.rememberInfo.rewardVersion.reset();
     isOverlay ? openOverlay(start) : open(start);
+    step(400);
+    const std::string name = app.player.userName.empty() ? "alice" : app.player.userName;
+    if (start.name == routes::forgot_password.name) {
+        submitForm(*this, {name, "0912345678"}, [this] { return tapText("Gửi"); });
+    } else if (start.name == routes::login.name && tapImage("btn_register")) {
+        step(400);
+        // A name that is taken, so that the tour goes on with its own player.
+        submitForm(*this, {name, "secret123", "secret123"}, [this] { return tapImage("btn_register"); });
+    }
     for (int input = 0; input < inputsOnScreen * length_; ++input) {
         const bool isBackTooSoon = scene() == routes::main_game.name && overlay().empty();
         if (isOverlay && isBackTooSoon) app.scenes.showOverlay(start);
@@ -230,6 +255,7 @@ void Tour::printTotals() const {
     fmt::print("total damaged-frames {}\ntotal hostile-frames {}\n", line_.damagedFrames, line_.hostileFrames);
     fmt::print("total damaged-web-answers {}\ntotal damaged-archives {}\n", line_.web.damagedAnswers,
                line_.web.damagedArchives);
+    for (const auto& [kind, count] : line_.web.damagedByKind) fmt::print("total damaged-web/{} {}\n", kind, count);
     fmt::print("total balances-as-found {}\ntotal balances-asked-again {}\n", balancesAsFound_, balancesAsked_);
     for (const auto& [zoneId, count] : matches_) {
         const server::Zone& zone = *server::findZone(zoneId);

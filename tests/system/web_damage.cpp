@@ -47,6 +47,14 @@ std::string zipped(const std::vector<Entry>& entries) {
     return bytes;
 }
 
+/// The part of the address after the host, without its query.
+std::string pathOf(const std::string& url) {
+    const auto host = url.find("://");
+    const auto path = url.find('/', host == std::string::npos ? 0 : host + 3);
+    if (path == std::string::npos) return "";
+    return url.substr(path + 1, url.find('?', path) - path - 1);
+}
+
 bool isArchive(const HttpRequest& request, const HttpResponse& response) {
     return !request.downloadTo.empty() || response.body.starts_with("PK");
 }
@@ -58,9 +66,11 @@ WebDamage::WebDamage(Random& random, fs::path outside) : random_(random), outsid
 void WebDamage::damage(const HttpRequest& request, HttpResponse& response) {
     if (isArchive(request, response)) {
         ++damagedArchives;
+        ++damagedByKind[pathOf(request.url)];
         return damageArchive(response);
     }
     ++damagedAnswers;
+    ++damagedByKind[pathOf(request.url)];
     damageBody(response);
 }
 
@@ -70,7 +80,10 @@ bool WebDamage::hasEscaped() const {
 }
 
 void WebDamage::damageArchive(HttpResponse& response) {
-    switch (random_.between(0, 3)) {
+    constexpr const char* kinds[] = {"archive/cut", "archive/not-a-zip", "archive/escaping", "archive/bomb"};
+    const int kind = random_.between(0, 3);
+    ++damagedByKind[kinds[kind]];
+    switch (kind) {
         case 0: response.body.resize(random_.between(0, static_cast<int>(response.body.size()))); break;
         case 1: response.body = noise(random_.between(0, 4096)); break;
         case 2: response.body = escapingArchive(); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "platform/http.h"
@@ -26,6 +27,8 @@ public:
 
     int damagedAnswers = 0;
     int damagedArchives = 0;
+    /// By the answer's path, and by the way an archive was damaged.
+    std::map<std::string, int> damagedByKind;
 
 private:
     void damageArchive(HttpResponse& response);

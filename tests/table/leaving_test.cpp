@@ -138,6 +138,14 @@ TEST_F(Leaving, ARoomThatIsGoneLeadsBack) {
     EXPECT_TRUE(reachesChooser(20'000));
 }
 
+TEST_F(Leaving, ARoomStateThatCannotBeReadLeadsNowhere) {
+    sitDown("TLMNDL");
+    server.network.inject(account(), std::string("\x01\x1D\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
+    EXPECT_FALSE(reachesChooser(3000));
+    EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 0);
+    EXPECT_TRUE(server.module<vemora::server::Rooms>().roomOf(account()));
+}
+
 TEST_F(Leaving, ALostAnswerFreesTheTableAndARefusedLobbyLeadsHome) {
     sitDown("TLMNDL");
     server.network.drop(RequestCode::LEAVE_ROOM);

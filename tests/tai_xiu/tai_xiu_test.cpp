@@ -1,4 +1,6 @@
 #include "app/services/mini_games.h"
+#include "engine/engine.h"
+#include "support/shapes.h"
 #include "support/table/table_test.h"
 
 namespace vemora {
@@ -15,7 +17,7 @@ const server::RequestKind subscribe{RequestCode::TAI_XIU, TaiXiuAction::SUBSCRIB
 
 class TaiXiu : public TableTest {
 protected:
-    TaiXiu() {
+    explicit TaiXiu(Size window = {1200, 800}) : TableTest(window) {
         loginAs("alice");
         games().prepareTaiXiu();
     }
@@ -253,6 +255,33 @@ TEST_F(TaiXiu, LeavesNothingBehindWhenDestroyedInMidShake) {
     step(roundTime);
     EXPECT_EQ(stats(), before);
 }
+
+class TaiXiuShapes : public TaiXiu, public testing::WithParamInterface<WindowShape> {
+protected:
+    TaiXiuShapes() : TaiXiu(GetParam().window) {}
+};
+
+TEST_P(TaiXiuShapes, ShowsTheWinClearOfTheChipsAndTheButtons) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    open(routes::main_game);
+    openWindow();
+    press(taiPad);
+    await("Kết thúc ván");
+    step(600);
+    shot("slot/tai_xiu_win" + std::string(GetParam().suffix));
+    const auto banner = findImage("layout_taisan");
+    ASSERT_TRUE(banner && hasText("500"));
+    EXPECT_EQ(app.engine.screen().box().intersection(banner->box), banner->box);
+    for (const Sight& sight : tree()) {
+        const bool isControl = sight.isImage("chip102_1") || sight.isImage("chip102_2") ||
+                               sight.isImage("khung_chip_1") || sight.isImage("btn_i") || sight.isImage("btn_hoi") ||
+                               sight.isImage("btn") || sight.isText("Kết thúc ván");
+        if (isControl) EXPECT_TRUE(banner->box.intersection(sight.box).isEmpty()) << sight.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TaiXiu, TaiXiuShapes, testing::ValuesIn(windowShapes),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace
 }  // namespace vemora

@@ -7,7 +7,6 @@ namespace vemora::comparing {
 namespace {
 
 constexpr double restingScale = 0.5;
-constexpr int largestTilt = 5;
 constexpr double sliver = 0.1;
 constexpr double halfTurnTime = 200;
 
@@ -23,7 +22,7 @@ SmallCard::SmallCard(App& app, CardValue value, Type faceType, Vec2 at)
     face_.setPosition(face_.imgCard.position() * -1.0);
     face_.onTouch = nullptr;
     setScale(restingScale);
-    rotation = app.random.between(-largestTilt, largestTilt);
+    table::tiltAtRandom(*this, app);
     setFaceUp(true);
 }
 

@@ -15,6 +15,10 @@ using table::Seat;
 
 /// What Ba cây and Liêng share: the player's small hand, and the hands that are shown round the table.
 class ThreeCardPlugin : public table::CardPlugin {
+public:
+    /// In the middle of the table, which is free when the match ends: the player's hand lies above the avatar.
+    std::optional<Vec2> levelUpPlace() const override { return Vec2{CX, CY - 35}; }
+
 protected:
     /// What a hand is worth, with the point as it is shown.
     using Rule = rules::HandValue (*)(Cards cards);

@@ -8,23 +8,35 @@ namespace {
 
 constexpr double dishX = CX - 457;
 constexpr Vec2 firstDoor{CX - 188, CY - 113};
+constexpr double dishMargin = 8;
 constexpr Vec2 doorPitch{288, 216};
 constexpr int doorsInARow = 3;
 constexpr std::array<Vec2, 3> diePlaces{{{-54, -36}, {0, 36}, {54, -36}}};
 
 }  // namespace
 
-BauCua::BauCua(table::Table& table)
-    : DiceTable(table, {.title = "BẦU CUA",
-                        .dishAt = {dishX, CY},
-                        .noticeAt = {dishX, CY - 180},
-                        .playersButtonMargin = 20,
-                        .historyLength = 20,
-                        .dealText = "Bắt đầu xóc",
-                        .betText = "Bắt đầu nhận cược",
-                        .closedText = "Nhà cái chưa nhận cược!!!",
-                        .tooManyDoorsText = "Không thể đặt quá 3 cửa!!!"}) {
+BauCua::BauCua(table::Table& table) : DiceTable(table, variant(table.screen())) {
     for (int number = 1; number <= net::doorCount; ++number) addDoor(number);
+}
+
+// The dish grows only as far as the room between the screen's edge and the doors allows, and stays whole there.
+DiceTable::Variant BauCua::variant(const ScreenArea& screen) {
+    const double doorsLeft = firstDoor.x - bauCuaDoorSize.width / 2 - dishMargin;
+    const double room = doorsLeft - (screen.MINX + dishMargin);
+    const double closeUp = std::clamp(room / Bowl::dishSize.width, 1.0, Bowl::closeUpScale);
+    const double half = Bowl::dishSize.width * closeUp / 2;
+    const Vec2 dishAt{std::max(std::min(dishX, doorsLeft - half), screen.MINX + dishMargin + half), CY};
+    return {.title = "BẦU CUA",
+            .dishAt = dishAt,
+            // Clear above the grown dish.
+            .noticeAt = {dishAt.x, std::min(CY - 180, CY - Bowl::dishSize.height * closeUp / 2 - 30)},
+            .closeUpScale = closeUp,
+            .playersButtonMargin = 20,
+            .historyLength = 20,
+            .dealText = "Bắt đầu xóc",
+            .betText = "Bắt đầu nhận cược",
+            .closedText = "Nhà cái chưa nhận cược!!!",
+            .tooManyDoorsText = "Không thể đặt quá 3 cửa!!!"};
 }
 
 void BauCua::addDoor(int number) {
@@ -38,9 +50,11 @@ void BauCua::addDoor(int number) {
     const Box edges = plate.bounds();
     pot_[number] = {.centre = centre,
                     .anchor = centre - Vec2{75, 0},
-                    .landing = Box::at(centre - Vec2{43, 46}, {172, 92}),
-                    .totalValue = addTotalValue(doorGroup_, {edges.right - 10, edges.bottom - 4}, anchors::bottomRight),
-                    .myValue = addMyValue(doorGroup_, {edges.right - 10, edges.top + 4}, anchors::topRight)};
+                    // Both above the door's name.
+                    .landing = Box::at(centre - Vec2{43, 46}, {172, 66}),
+                    .strewnRows = {4, 22},
+                    .totalValue = addTotalValue(*labels_, {edges.right - 10, edges.bottom - 4}, anchors::bottomRight),
+                    .myValue = addMyValue(*labels_, {edges.right - 10, edges.top + 4}, anchors::topRight)};
 }
 
 void BauCua::addDice(Group& viGroup, const net::DiceThrow& vi) {
@@ -48,7 +62,10 @@ void BauCua::addDice(Group& viGroup, const net::DiceThrow& vi) {
         if (die >= vi.faces.size()) continue;
         viGroup
             .add<Image>(
-                {.picture = picture("dice_" + std::to_string(vi.faces[die])), .size = {72, 72}, .at = diePlaces[die]})
+                // Spread as far as they will grow, so that they lie side by side.
+                {.picture = picture("dice_" + std::to_string(vi.faces[die])),
+                 .size = {72, 72},
+                 .at = diePlaces[die] * closeUpScale()})
             .rotation = -10;
     }
 }
@@ -91,6 +108,7 @@ void BauCua::betsClosed() {
     if (!luckySlot_) return;
     vemora::remove(multiplyGroup_);
     multiplyGroup_ = taiXiuGroup_.add<LuckyDoorReel>(app, pot_, *luckySlot_);
+    labels_->toFront();  // The reel's frame would lie over the doors' amounts.
     viGroup_->toFront();
 }
 

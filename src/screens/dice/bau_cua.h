@@ -10,6 +10,7 @@ public:
     explicit BauCua(table::Table& table);
 
 private:
+    static Variant variant(const ScreenArea& screen);
     void addDoor(int number);
     void addDice(Group& viGroup, const net::DiceThrow& vi) override;
     std::vector<int> doorsHit(const net::DiceThrow& vi) const override { return vi.faces; }

@@ -7,12 +7,13 @@ namespace vemora::dice {
 
 using net::RoundState;
 
-Bowl::Bowl(App& app, Vec2 at)
+Bowl::Bowl(App& app, Vec2 at, double closeUp)
     : Group(app.engine, at),
-      dish_(add<Image>({.picture = app.assets.frame("minigame", "1_dia"), .size = {274, 276}})),
+      dish_(add<Image>({.picture = app.assets.frame("minigame", "1_dia"), .size = dishSize})),
       inside_(add<Group>()),
       bowl_(add<Image>({.picture = app.assets.frame("minigame", "2_bat"), .size = {171, 173}})),
-      countdown_(add<Countdown>(app, {.fontSize = smallFontSize})) {}
+      countdown_(add<Countdown>(app, {.fontSize = smallFontSize})),
+      closeUp_(closeUp) {}
 
 void Bowl::changeBowlEffect(RoundState state) {
     if (state == RoundState::DEAL) startShake();
@@ -32,7 +33,7 @@ void Bowl::changeBowlEffect(RoundState state) {
 void Bowl::open() {
     endShake();
     countdown_.isVisible = false;
-    scaleTo(closeUpScale, growTime);
+    scaleTo(closeUp_, growTime);
     bowl_.tweenTo({.y = -100, .alpha = 0, .delay = growTime});
 }
 
@@ -48,7 +49,7 @@ void Bowl::startShake() {
     if (shake_.isActive()) return;
     endShake();
     countdown_.isVisible = false;
-    scaleTo(closeUpScale, growTime);
+    scaleTo(closeUp_, growTime);
     shake_ = shake(bowl_);
 }
 

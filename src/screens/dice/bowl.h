@@ -10,11 +10,12 @@ namespace vemora::dice {
 /// The dish, the bowl on it and the countdown on the bowl, centred on its position.
 class Bowl : public Group {
 public:
-    /// Dish, bowl and dice grow to this while they are shaken and while the result is on show.
+    /// Dish, bowl and dice grow to this while they are shaken and while the result is on show, where there is room.
     static constexpr double closeUpScale = 1.5;
     static constexpr double growTime = 400;
 
-    Bowl(App& app, Vec2 at);
+    Bowl(App& app, Vec2 at, double closeUp = closeUpScale);
+    static constexpr Size dishSize{274, 276};
 
     /// Between dish and bowl: what lies here is hidden until the bowl is lifted.
     Group& inside() const { return inside_; }
@@ -36,6 +37,7 @@ private:
     Image& bowl_;
     Countdown& countdown_;
     Handle shake_;
+    double closeUp_;
 };
 
 }  // namespace vemora::dice

@@ -138,7 +138,9 @@ Vec2 Chips::nextPlace(const Chip& chip) {
         return anchor +
                Vec2{columnPitch * static_cast<double>(chip.column) + random.between(-3, 3), -chipThickness * height++};
     }
-    const Vec2 strewn = anchor + Vec2{75 + random.between(-100, 50), random.between(40, 80)};
+    const Vec2 rows = doors_[chip.potNo].strewnRows;
+    const Vec2 strewn = anchor + Vec2{75 + random.between(-100, 50),
+                                      random.between(static_cast<int>(rows.x), static_cast<int>(rows.y))};
     const double totalX = doors_[chip.potNo].totalValue->x;
     return {totalX < anchor.x ? std::max(strewn.x, totalX + roomForTotal) : std::min(strewn.x, totalX - roomForTotal),
             strewn.y};

@@ -10,7 +10,7 @@ DiceTable::DiceTable(table::Table& table, const Variant& variant)
     : Plugin(table),
       taiXiuGroup_(table.mainGroup.add<Group>()),
       doorGroup_(taiXiuGroup_.add<Group>()),
-      bowl_(taiXiuGroup_.add<Bowl>(app, variant.dishAt)),
+      bowl_(taiXiuGroup_.add<Bowl>(app, variant.dishAt, variant.closeUpScale)),
       variant_(variant) {
     setupGUI();
     initMainGUI();
@@ -52,6 +52,7 @@ void DiceTable::initMainGUI() {
         app, ingame.chipType, pot_,
         Chips::Places{
             .seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = owner.position()});
+    labels_ = taiXiuGroup_.add<Group>();
     viGroup_ = taiXiuGroup_.add<Group>(variant_.dishAt);
 }
 
@@ -69,7 +70,7 @@ void DiceTable::showNotice(std::string text) {
 void DiceTable::initResult(const net::DiceThrow& vi) {
     viGroup_->clear();
     addDice(*viGroup_, vi);
-    for (Node* die : viGroup_->children()) die->tweenTo({.scale = Bowl::closeUpScale, .time = Bowl::growTime});
+    for (Node* die : viGroup_->children()) die->tweenTo({.scale = closeUpScale(), .time = Bowl::growTime});
     bowl_.open();
 
     efxGroup_->clear();
@@ -77,7 +78,7 @@ void DiceTable::initResult(const net::DiceThrow& vi) {
 }
 
 void DiceTable::initResultEffect(const Door& door) {
-    auto& glow = efxGroup_->add<Image>({.picture = picture("effect_small"), .size = {218, 218}, .at = door.centre});
+    auto& glow = efxGroup_->add<Image>({.picture = picture("effect_small"), .size = highlightSize, .at = door.centre});
     glow.every(20, [&glow](Timer&) { glow.rotation += 1.5; });
 }
 

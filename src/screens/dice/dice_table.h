@@ -26,6 +26,7 @@ protected:
         const char* title;
         Vec2 dishAt;
         Vec2 noticeAt;
+        double closeUpScale = Bowl::closeUpScale;  ///< Of the dish while it is shaken and opened.
         double playersButtonMargin = 0;
         std::size_t historyLength = 0;
         const char* dealText;
@@ -53,12 +54,15 @@ protected:
     /// Makes a tap on the node a bet on the door.
     void takeBets(Node& node, int door);
     Picture picture(std::string_view frame) const { return app.assets.frame("minigame", frame); }
+    double closeUpScale() const { return variant_.closeUpScale; }
 
     // The layers, from the bottom up; notices, highlights and chips lie above the bowl.
     Group& taiXiuGroup_;
     Group& doorGroup_;
     Bowl& bowl_;
     Weak<Group> viGroup_;  ///< Above all, unless the game moves it.
+    /// The doors' amounts and rates, above the chips and the highlights, which would hide them.
+    Weak<Group> labels_;
     Doors pot_;
 
 private:
@@ -92,6 +96,8 @@ private:
     Weak<Node> playersPanel_;
 
     net::RoundState currentState_ = net::RoundState::DEAL;
+    bool isEndAwaited_ = false;            ///< A round is under way whose end has not been heard.
+    bool wasEndMissed_ = false;            ///< Its end went by while the connection was away.
     std::vector<net::DiceThrow> history_;  ///< Oldest first.
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "screens/dice/dice_table.h"
 #include "screens/table/leaving.h"
@@ -48,6 +49,7 @@ void DiceTable::onUpdatePeersDone(ResultCode result, RoomAction type, const std:
 void DiceTable::onStartedMatchDone() {
     ingame.currentGameStage = table::GameState::Playing;
     ingame.updateStartGameButton();
+    isEndAwaited_ = true;
     clearTable(true);
     ingame.destroyLoadingFade();
 }
@@ -101,6 +103,7 @@ void DiceTable::onEndedMatchDone(const DiceRoundResult& result) {
     keepLatest(history_, variant_.historyLength);
     // Between the bowl and the next round the server lets a player go, and a registered leave goes now.
     ingame.currentGameStage = table::GameState::Waiting;
+    isEndAwaited_ = false;
     if (ingame.autoQuit) table::quitGame(ingame);
 }
 
@@ -118,8 +121,12 @@ void DiceTable::initSubInfo(const table::SubInfoRecord& match) {
 
     std::vector<net::DiceThrow> history = match.history;
     keepLatest(history, variant_.historyLength);
-    clearTable(match.room.state < currentState_ || !std::ranges::equal(history, history_, isSameThrow));
+    const bool isNewRound = match.room.state < currentState_ || !std::ranges::equal(history, history_, isSameThrow);
+    clearTable(isNewRound);
     history_ = std::move(history);
+    const bool isOpen = match.room.state >= RoundState::END;
+    if (isEndAwaited_ && (isNewRound || isOpen)) wasEndMissed_ = true;
+    isEndAwaited_ = !isOpen;
 
     bowl_.reset();
     updateState(match.room);
@@ -140,6 +147,8 @@ void DiceTable::restoreChips(const net::RoomRecord& room, const net::RoomUserRec
 void DiceTable::initReconnect(const table::ReconnectRecord& match) {
     initSubInfo(match);
     ingame.destroyLoadingFade();
+    // A leave booked for the end of a round that ended meanwhile goes now, as it would have at the bowl.
+    if (std::exchange(wasEndMissed_, false) && ingame.autoQuit) table::quitGame(ingame);
 }
 
 }  // namespace vemora::dice

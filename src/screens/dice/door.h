@@ -9,11 +9,16 @@
 
 namespace vemora::dice {
 
+/// The turning light on a door that has won.
+inline constexpr Size highlightSize{218, 218};
+
 /// A place to bet on, as its game has laid it out.
 struct Door {
     Vec2 centre;  ///< Of its highlight.
     Vec2 anchor;  ///< The foot of the leftmost stack of chips.
     Box landing;  ///< Where the house puts what it pays.
+    /// How far below the anchor the chips that miss a stack land, from and to.
+    Vec2 strewnRows{40, 80};
     Weak<Text> totalValue;
     Weak<Text> myValue;
 };

@@ -14,7 +14,8 @@ constexpr Size landingSize{100, 100};
 constexpr double discSize = 42;
 /// The bowl hides a disc whose centre is no further than this from its own.
 constexpr int discReach = 60;
-constexpr double closestDiscs = 22;
+/// Centre to centre: the discs lie side by side, never on each other, also when they have grown.
+constexpr double closestDiscs = discSize * Bowl::closeUpScale + 2;
 /// For the chips' flight only, and on every small door: the balance comes from the server.
 constexpr Money smallDoorPayIn = 10;
 
@@ -22,12 +23,22 @@ double distance(Vec2 one, Vec2 other) {
     return std::hypot(one.x - other.x, one.y - other.y);
 }
 
-Vec2 freePlace(Random& random, const std::vector<Vec2>& taken) {
-    for (;;) {
+/// None when the discs laid so far leave no room: they are then laid again.
+std::optional<Vec2> freePlace(Random& random, const std::vector<Vec2>& taken) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
         const Vec2 place{random.between(-discReach, discReach), random.between(-discReach, discReach)};
         const auto isInTheWay = [place](Vec2 other) { return distance(place, other) < closestDiscs; };
         if (distance(place, {}) <= discReach && std::ranges::none_of(taken, isInTheWay)) return place;
     }
+    return std::nullopt;
+}
+
+/// The dish grows as far as the table's title, which hangs below the top bar, leaves it room.
+double closeUpBelowTitle(const table::Table& table) {
+    constexpr double titleDepth = 66;  // From the top bar's lower edge to below the title's letters.
+    const double room =
+        (CY - table.felt.frame->height() / 10) - (table.felt.tab_bar->stageBounds().bottom + titleDepth);
+    return std::clamp(room / (Bowl::dishSize.height / 2), 1.0, Bowl::closeUpScale);
 }
 
 /// The anchor of a text that ends, or begins, at its position, on the left (-1) or the right (1) half of the felt.
@@ -51,11 +62,13 @@ XocDia::XocDia(table::Table& table)
     : DiceTable(table, {.title = "XÓC ĐĨA",
                         .dishAt = {CX, CY - table.felt.frame->height() / 10},
                         .noticeAt = {CX, CY - 200},
+                        .closeUpScale = closeUpBelowTitle(table),
                         .historyLength = 32,
                         .dealText = "bắt đầu xóc",
                         .betText = "bắt đầu nhận cược",
                         .closedText = "Nhà cái ngừng nhận cược!!!"}),
-      felt_(table.felt.frame->size()) {
+      felt_(table.felt.frame->size()),
+      feltArea_(table.felt.frame->stageBounds()) {
     constexpr std::array<SmallDoor, 4> smallDoors{{{3, {0, 0, 0, 0}, "1:10", -1, 0.3, 95, 50},
                                                    {4, {1, 1, 1, 1}, "1:10", -1, 0.01, 125, 0},
                                                    {5, {0, 0, 0, 1}, "1:3", 1, 0.3, -225, 50},
@@ -65,6 +78,7 @@ XocDia::XocDia(table::Table& table)
     for (const SmallDoor& door : smallDoors) initVi(door);
 
     bowl_.toBack();
+    table.felt.keepTitleClearOf(bowl_);  // The grown dish lies on the title's plaque.
     bowl_.inside().insert(*viGroup_);
     viGroup_->setPosition({});
 }
@@ -76,11 +90,12 @@ void XocDia::addMainDoor(int number, const char* label, Size labelSize, double x
     takeBets(addHitArea(doorGroup_, {500, 120}, centre - Vec2{side * 200, 0}), number);
 
     const double valueX = CX + side * 10;
-    Text& myValue = addMyValue(doorGroup_, {valueX, centre.y - 15}, facingMiddle(side, 1));
-    pot_[number] = {.centre = centre,
+    Text& myValue = addMyValue(*labels_, {valueX, centre.y - 15}, facingMiddle(side, 1));
+    pot_[number] = {.centre = onFelt(centre),
                     .anchor = {x + anchorOffset, myValue.y},
-                    .landing = Box::around(centre, landingSize),
-                    .totalValue = addTotalValue(doorGroup_, {valueX, centre.y + 15}, facingMiddle(side, 0)),
+                    // Beside the label, towards the middle, where the chips leave the door's name readable.
+                    .landing = Box::around(centre - Vec2{side * 200, 0}, landingSize),
+                    .totalValue = addTotalValue(*labels_, {valueX, centre.y + 15}, facingMiddle(side, 0)),
                     .myValue = myValue};
 }
 
@@ -92,18 +107,25 @@ void XocDia::initVi(const SmallDoor& door) {
     addHitArea(area, {350, 120}, {-side * 200, 20});
     takeBets(area, door.number);
 
-    doorGroup_.add<Text>({.text = door.rate,
-                          .font = fontStyleBold,
-                          .size = smallFontSize - 8,
-                          .at = origin + Vec2{-side * 40, -60},
-                          .anchor = facingMiddle(-side)});
+    labels_->add<Text>({.text = door.rate,
+                        .font = fontStyleBold,
+                        .size = smallFontSize - 8,
+                        .at = origin + Vec2{-side * 40, -60},
+                        .anchor = facingMiddle(-side)});
     const double valueX = CX + side * (0.19 * felt_.width + door.valueInset);
-    pot_[door.number] = {
-        .centre = origin,
-        .anchor = origin + Vec2{door.anchorOffset, -10},
-        .landing = Box::around(origin, landingSize),
-        .totalValue = addTotalValue(doorGroup_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
-        .myValue = addMyValue(doorGroup_, {valueX, origin.y - 60}, facingMiddle(side))};
+    // The column of discs stands near the felt's edge: its highlight, and what the house pays, keep to the felt.
+    const Vec2 centre = onFelt(origin);
+    pot_[door.number] = {.centre = centre,
+                         .anchor = origin + Vec2{door.anchorOffset, -10},
+                         .landing = Box::around(centre, landingSize),
+                         .totalValue = addTotalValue(*labels_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
+                         .myValue = addMyValue(*labels_, {valueX, origin.y - 60}, facingMiddle(side))};
+}
+
+Vec2 XocDia::onFelt(Vec2 point) const {
+    const double inset = highlightSize.width / 2 + 4;
+    return {std::clamp(point.x, feltArea_.left + inset, feltArea_.right - inset),
+            std::clamp(point.y, feltArea_.top + inset, feltArea_.bottom - inset)};
 }
 
 Image& XocDia::addDisc(Group& parent, int face, double size, Vec2 at) {
@@ -112,10 +134,11 @@ Image& XocDia::addDisc(Group& parent, int face, double size, Vec2 at) {
 
 void XocDia::addDice(Group& viGroup, const net::DiceThrow& vi) {
     std::vector<Vec2> taken;
-    for (const int face : vi.face) {
-        taken.push_back(freePlace(app.random, taken));
-        addDisc(viGroup, face, discSize, taken.back());
+    while (taken.size() < vi.face.size()) {
+        const std::optional<Vec2> place = freePlace(app.random, taken);
+        place ? taken.push_back(*place) : taken.clear();
     }
+    for (std::size_t disc = 0; disc < taken.size(); ++disc) addDisc(viGroup, vi.face[disc], discSize, taken[disc]);
 }
 
 std::vector<int> XocDia::doorsHit(const net::DiceThrow& vi) const {

@@ -21,7 +21,11 @@ private:
     std::vector<PayIn> payIns(const DiceRoundResult& result) const override;
     void drawHistory(Group& card, std::span<const net::DiceThrow> history) override;
 
+    /// The nearest point from which a door's highlight, and what the house pays it, keep to the felt.
+    Vec2 onFelt(Vec2 point) const;
+
     const Size felt_;
+    const Box feltArea_;  ///< On the screen.
 };
 
 }  // namespace vemora::dice

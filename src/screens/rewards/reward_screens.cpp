@@ -20,6 +20,7 @@ void FreeChipScreen::selectTab(int tab) {
 }
 
 void CheckInScreen::create() {
+    freeLanes.launcher = Vec2{screen().MAXX - 60, screen().MINY + 55};  // On the free end of the tab strip.
     addPage<CheckInPage>();
 }
 

@@ -61,6 +61,12 @@ ChatPanel::ChatPanel(App& app, Options options)
                                .at = {button.x, button.bounds().bottom},
                                .anchor = anchors::bottom});
     newChatMark_->isVisible = false;
+    button_ = button;
+}
+
+void ChatPanel::placeButton(double y) {
+    newChatMark_->y += y - button_->y;
+    button_->y = y;
 }
 
 void ChatPanel::addInputBar(App& app, const Box& bar) {

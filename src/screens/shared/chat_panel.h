@@ -31,6 +31,9 @@ public:
 
     bool isOpen() const { return state_ == State::open; }
 
+    /// Moves the button, with its mark, to this height at the left edge.
+    void placeButton(double y);
+
 private:
     enum class State { closed, sliding, open };
 
@@ -46,6 +49,7 @@ private:
     Group& body_;
     Weak<ScrollView> chatScrollview_;
     Weak<TextInput> field_;
+    Weak<Node> button_;
     Weak<Node> newChatMark_;
     State state_ = State::closed;
 };

@@ -27,10 +27,10 @@ ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win) {
                                {.batches = static_cast<int>(std::min<Money>(win.multiplier(), ChipRain::maxBatches))});
 }
 
-Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime) {
+Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime, double y) {
     if (amount <= 0) return nullptr;
     Group& banner = initRewardNoti(layer, app, formatValue(amount, fullAmountLimit));
-    banner.setPosition({CX - banner.width() / 2, winBannerY});
+    banner.setPosition({CX - banner.width() / 2, y});
     setEffectGroup(banner, stayTime);
     return &banner;
 }

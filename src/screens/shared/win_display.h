@@ -34,7 +34,7 @@ struct SpinWin {
 /// One burst of chips for each step of the multiplier.
 ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win);
 /// The banner with the amount; nothing without a win.
-Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime);
+Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime, double y = winBannerY);
 /// Toasts appear where the banner of a win stands, so the banner fades out before its time.
 void makeWayForToast(Weak<Group>& banner);
 /// The picture of a big win or a jackpot, in the middle of the screen.

@@ -11,7 +11,8 @@ namespace {
 enum Ending { ordinary = 0, whiteWin = 1, phatSam = 2, thangSam = 3, phatBao = 4, thoi2 = 5 };
 
 constexpr std::size_t handSize = 10;
-constexpr Size panelSize{420, 190};
+// Low enough to leave the hand above it in view.
+constexpr Size panelSize{420, 146};
 constexpr Size tableBannerSize{344, 144};
 
 }  // namespace
@@ -29,6 +30,8 @@ Sam::Sam(table::Table& table)
 }
 
 void Sam::requestTurn() {
+    // The question stands where the declaration buttons were, and gives them back if it is turned down.
+    baoSamGroup.isVisible = false;
     initConfirmPopup("Bạn muốn BÁO SÂM?", [this] { ingame.request().requestTurn(); });
 }
 
@@ -43,7 +46,7 @@ void Sam::initConfirmPopup(std::string message, std::function<void()> callback) 
     confirmGroup = popup;
     popup.add<Text>({.text = std::move(message),
                      .size = smallFontSize - 8,
-                     .at = {0, -40},
+                     .at = {0, -34},
                      .color = colors::white,
                      .width = panelSize.width - 60,
                      .align = Align::center});
@@ -54,7 +57,10 @@ void Sam::initConfirmPopup(std::string message, std::function<void()> callback) 
         callback();
         popup.remove();
     });
-    addButton(popup, app, "Bỏ qua", {-right.x, right.y}, [&popup] { popup.remove(); });
+    addButton(popup, app, "Bỏ qua", {-right.x, right.y}, [this, &popup] {
+        baoSamGroup.isVisible = true;
+        popup.remove();
+    });
 }
 
 void Sam::onUpdatePeersDone(ResultCode result, RoomAction type) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "kit/chip_rain.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
@@ -175,7 +177,11 @@ void ingame_SLOT::showWin() {
     freeSpins_ = resultSpin_.freeSpins;
     updateBetValue();
     chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
-    winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime);
+    // Between the reels and the bottom bar, where the bar hides none of it and it hides no control.
+    constexpr double bannerReach = 34;  // Half the banner's height, and a little room.
+    const double barTop = bottomBar_->bounds().top;
+    const double bannerY = std::min((ReelWindow::reelArea().bottom + barTop) / 2, barTop - bannerReach);
+    winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
     payOut();
     if (resultSpin_.chips) showBalance(*resultSpin_.chips);
     if (resultSpin_.isWinJackpot || win.isBig()) {

@@ -50,6 +50,10 @@ Picture symbolPicture(App& app, net::RoomId machine, int symbol, bool isBlurred)
     return own ? own : app.assets.frame("slot_icon", nameFor(firstMachine));
 }
 
+Box ReelWindow::reelArea() {
+    return Box::around(windowCentre, windowSize);
+}
+
 ReelWindow::ReelWindow(App& app, net::RoomId machine, const SoundBank& sound) : Group(app.engine), sound_(sound) {
     add<Image>(
         {.picture = app.assets.getImageFromFrameAndIndex("slot_mainBg"), .size = {1004, 504}, .at = windowCentre});

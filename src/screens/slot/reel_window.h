@@ -30,6 +30,9 @@ public:
     /// Hides the line and its highlights; the labels stay as they are.
     void hideAllLine();
 
+    /// Where the reels show, on the screen.
+    static Box reelArea();
+
 private:
     static constexpr int cellCount = 15;
 

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/app.h"
+#include "base/random.h"
 
 namespace vemora::table {
 namespace {
 
 constexpr Size threeCardsSize{122, 164};
+constexpr int largestTilt = 5;  // Degrees.
 
 Picture faceIn(App& app, std::string_view sheet, CardValue value) {
     return value.isValid() ? app.assets.frame(sheet, fmt::format("card_{}_{}", value.card, value.face)) : Picture();
@@ -37,7 +41,8 @@ Card::Card(App& app, const Options& options)
 
 Size Card::sizeOn(const ScreenArea& screen, Type type) {
     const Size size = type == Type::threeCards ? threeCardsSize : standardSize;
-    const double factor = screen.W / designSize.width;
+    // A wide window grows the cards no more than a tall one: by width only, a hand would reach under the side seats.
+    const double factor = std::min(screen.W / designSize.width, screen.H / designSize.height);
     return {size.width * factor, size.height * factor};
 }
 
@@ -56,6 +61,10 @@ bool Card::touch(const Touch& touch) {
 
 Picture cardPicture(App& app, CardValue value) {
     return faceIn(app, "cards", value);
+}
+
+void tiltAtRandom(Node& card, App& app) {
+    card.rotation = app.random.between(-largestTilt, largestTilt);
 }
 
 }  // namespace vemora::table

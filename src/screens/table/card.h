@@ -30,7 +30,7 @@ public:
 
     Card(App& app, const Options& options);
 
-    /// Cards grow with the width of the screen.
+    /// Cards grow with the screen, by the smaller of its width and its height.
     static Size sizeOn(const ScreenArea& screen, Type type = Type::normal);
 
     const CardValue value;
@@ -49,6 +49,9 @@ private:
 
     bool isSelected_ = false;
 };
+
+/// Lays a card down a little askew, as a hand puts it on the felt.
+void tiltAtRandom(Node& card, App& app);
 
 /// The face of a card in the sheet "cards"; empty for a value that is no card.
 Picture cardPicture(App& app, CardValue value);

@@ -16,6 +16,11 @@ Image& addChip(Group& parent, App& app, Money value, Vec2 at, Size size) {
         {.picture = app.assets.frame("button", "chip_" + std::to_string(value)), .size = size, .at = at});
 }
 
+Text& addAmountPlate(Group& parent, App& app, Vec2 centre) {
+    parent.add<Image>({.picture = app.assets.frame("button", "bgBet"), .size = amountPlateSize, .at = centre});
+    return parent.add<Text>({.size = smallFontSize - 10, .at = centre, .fitWidth = amountPlateSize.width - 16});
+}
+
 Tween chipFlight(Vec2 from, Vec2 to, double delay) {
     return {.x = to.x,
             .y = to.y,

@@ -19,23 +19,31 @@ constexpr int lastEndGameBanner = 2;
 
 }  // namespace
 
+Flourish::Flourish(Engine& engine) : Group(engine) {
+    everyFrame([this](double) {
+        if (numChildren() == 0) remove();
+    });
+}
+
 void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target) {
+    auto& flight = root_.add<Flourish>();
     for (const Money chipValue : rules::eachChip(rules::convertBet2Chip(std::abs(value)))) {
         const Vec2 heap{CX - app_.random.between(-heapRadius, heapRadius),
                         CY - app_.random.between(-heapRadius, heapRadius)};
         const Vec2 end = target.value_or(heap);
-        Image& chip = addChip(root_, app_, chipValue, user.centre);
+        Image& chip = addChip(flight, app_, chipValue, user.centre);
         chip.tweenTo({.x = heap.x, .y = heap.y, .easing = Easing::inOutCubic});
         chip.tweenAndRemove({.x = end.x, .y = end.y, .delay = heapTime, .easing = Easing::inOutCubic});
     }
 }
 
 void Effects::initSpecialEffect(const std::string& type, Size size) {
-    auto& banner = root_.add<Image>(
+    auto& flourish = root_.add<Flourish>();
+    auto& banner = flourish.add<Image>(
         {.picture = app_.assets.frame("extra", "efx_spec_" + type), .size = size, .at = {CX, CY - 100}});
     banner.rotation = -10;
     setEffect(banner, 3000);
-    root_.add<ChipRain>(app_, {.batches = 5, .y = CY});
+    flourish.add<ChipRain>(app_, {.batches = 5, .y = CY});
 }
 
 void Effects::initEndGameEffect(int number) {
@@ -55,20 +63,28 @@ void Effects::removeEndGameEffect() {
     remove(efxGroup_);
 }
 
-void Effects::showLevelUp(const Seat& seat) {
+void Effects::showLevelUp(const Seat& seat, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
     auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"),
                                     .size = size,
-                                    .at = {CX, seat.avatarBox().top - 10 - size.height / 2}});
+                                    .at = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2})});
     badge.tweenFrom({.y = seat.centre.y, .scale = 0.1, .alpha = 0, .time = 300, .easing = Easing::outBack});
     badge.tweenAndRemove({.alpha = 0, .time = 300, .delay = 800});
 }
 
 void Effects::initTopNoti(const std::string& text) {
-    constexpr Size size{526, 84};
-    auto& notice = root_.add<Group>(Vec2{CX, root_.screen().MINY + 20 + size.height / 2});
-    notice.add<Image>({.picture = app_.assets.frame("extra", "bg_noti"), .size = size});
+    const Box lane = noticeLane_();
+    const double scale = std::min(1.0, lane.width() / topNoticeSize.width);
+    // The one still up makes way, so that two never lie on each other.
+    if (notice_) {
+        notice_->cancelTweens();
+        notice_->tweenAndRemove({.alpha = 0, .time = 150});
+    }
+    auto& notice = root_.add<Group>(lane.centre());
+    notice_ = notice;
+    notice.add<Image>({.picture = app_.assets.frame("extra", "bg_noti"), .size = topNoticeSize});
     notice.add<Text>({.text = text, .size = smallFontSize, .at = {41, 0}});
+    notice.setScale(scale);
     notice.tweenFrom({.y = notice.y - 100, .alpha = 0, .time = 200});
     notice.tweenAndRemove({.alpha = 0, .time = 400, .delay = 2000});
 }

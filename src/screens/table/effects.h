@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,21 @@ namespace vemora::table {
 
 class Seat;
 
+inline constexpr Size topNoticeSize{526, 84};
+
+/// What flies or shines over the whole table for a moment, such as chips on their way to a winner. It goes when the
+/// last of it has.
+class Flourish : public Group {
+public:
+    explicit Flourish(Engine& engine);
+};
+
 /// What plays above the whole table.
 class Effects {
 public:
-    Effects(App& app, Group& root) : app_(app), root_(root) {}
+    /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider.
+    Effects(App& app, Group& root, std::function<Box()> noticeLane)
+        : app_(app), root_(root), noticeLane_(std::move(noticeLane)) {}
 
     /// The chips of an amount, whatever its sign, fly from the seat to the centre and a second later to `target`.
     void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target);
@@ -27,14 +39,17 @@ public:
     void initEndGameEffect(int number);
     void removeEndGameEffect();
 
-    void showLevelUp(const Seat& seat);
-    /// A line that drops in at the top of the screen.
+    /// Rises from the seat to `at`, or to just above the seat's avatar.
+    void showLevelUp(const Seat& seat, std::optional<Vec2> at = std::nullopt);
+    /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
 
 private:
     App& app_;
     Group& root_;
+    std::function<Box()> noticeLane_;
     Weak<Group> efxGroup_;
+    Weak<Group> notice_;
 };
 
 }  // namespace vemora::table

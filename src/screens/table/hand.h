@@ -13,6 +13,9 @@ class Table;
 /// No list of cards is drawn beyond this length, whatever the server sends.
 inline constexpr std::size_t deckSize = 52;
 
+/// The top of the player's own cards at rest: the fan stands on her avatar and hides none of it.
+double restingTopOn(const ScreenArea& screen);
+
 /// The table's `cardGroup`: the player's own cards, and those that lie on the table.
 class Hand : public Group {
 public:
@@ -44,11 +47,20 @@ public:
     void orderCards();
     /// The left edge of a card in a fan of `count`; `index` counts from 0.
     double fanX(std::size_t index, std::size_t count) const;
+    /// From one card of the fan to the next. A fan that would reach under a seat at the sides closes up.
+    double fanStep(std::size_t count) const;
+    double restingTop() const { return restingTopOn(screen()); }
+    /// Where the cards of a hand at rest may lie: on the player's avatar, and under none of the seats at the sides.
+    Box restingLane() const;
 
     /// Lays a player's remaining cards out beside the seat, and hides every seat's counter.
     void initCardLeft(Cards cards, const Seat& seat);
+    /// Where a seat's shown cards may lie: beside it, clear of the play in the middle, the hand and the buttons.
+    /// Unbounded for a seat that has no such room.
+    Box roomForShownCards(const Seat& seat) const;
 
 private:
+    static void placeShownBlock(Group& block, const Seat& seat, const Box& room);
     void dropHand();
     Card& addCard(CardValue value, Vec2 at);
     void flyIn(Card& card) const;
@@ -56,6 +68,7 @@ private:
     Table& ingame_;
     Weak<Group> inHand_;
     Weak<Group> inTable_;
+    std::vector<Weak<Group>> shownBlocks_;
     Handle cardTimer_;
 };
 

@@ -23,14 +23,14 @@ Hud::Hud(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
     back_ = addIconButton(*this, app, glyphs::back, {screen().MINX + buttonSize.width / 2 + 4, line},
                           [this] { backTouch(ingame_); });
     addIconButton(*this, app, glyphs::settings, fromRight(0), [this] { settingTouch(); });
-    addIconButton(*this, app, glyphs::mail, fromRight(1), [this] { mailTouch(); });
+    leftmostOnRight_ = addIconButton(*this, app, glyphs::mail, fromRight(1), [this] { mailTouch(); });
     mailBadge_ = add<Image>({.picture = app.assets.frame("button", "chamthan"),
                              .size = {25, 25},
                              .at = fromRight(1) + Vec2{buttonSize.width / 4, buttonSize.height / 6}});
     mailBadge_->isVisible = false;
 
     if (ingame.kind.isDice()) {
-        btn_history = addIconButton(*this, app, glyphs::history, fromRight(2), {});
+        leftmostOnRight_ = btn_history = addIconButton(*this, app, glyphs::history, fromRight(2), {});
         for (const double dividerX : {back_->bounds().right + 8, CX - 224}) {
             add<Image>(
                 {.picture = app.assets.frame("minigame", "line_doc"), .size = {16, 100}, .at = {dividerX, line}});
@@ -62,6 +62,13 @@ void Hud::mailTouch() {
     ingame_.sound.play("click");
     mailBadge_->isVisible = false;
     ingame_.app.scenes.showOverlay(routes::message, fade(200));
+}
+
+Box Hud::topLane() const {
+    constexpr double gap = 6;
+    // In the scene's coordinates, wherever the buttons are in their slide.
+    return {back_->bounds().right + gap, screen().MINY, leftmostOnRight_->bounds().left - gap,
+            back_->bounds().bottom + gap};
 }
 
 double Hud::hiddenY() const {

@@ -21,6 +21,8 @@ public:
     /// The back button points the other way while the player waits to leave.
     void showAutoQuit(bool isSet);
     void showMailBadge() { mailBadge_->isVisible = true; }
+    /// The stretch of the top edge between the buttons, as high as they are.
+    Box topLane() const;
 
 private:
     void settingTouch();
@@ -29,6 +31,7 @@ private:
 
     Table& ingame_;
     Weak<kavo_button> back_;
+    Weak<kavo_button> leftmostOnRight_;
     Weak<Node> mailBadge_;
 };
 

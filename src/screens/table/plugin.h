@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <map>
 
@@ -50,6 +52,10 @@ public:
     /// Ba cây: the frame's button "Đặt cược", and its four chips.
     virtual void setBet() {}
     virtual void addBet(Money /*value*/) {}
+
+    /// Where the badge of the player's new level stands, when the game's own cards would lie under its usual place
+    /// just above the player's avatar.
+    virtual std::optional<Vec2> levelUpPlace() const { return std::nullopt; }
 
 protected:
     Table& ingame;

@@ -68,7 +68,10 @@ void finishReconnect(Table& ingame, const ReconnectRecord& match) {
     ingame.isReconnect = false;
 }
 
-void onGetRoomInfoDone(Table& ingame, const net::RoomInfo& info) {
+void onGetRoomInfoDone(Table& ingame, const std::optional<net::RoomInfo>& answer) {
+    // A damaged answer does not say that the player is out of the room; the table stays as it is.
+    if (!answer) return;
+    const net::RoomInfo& info = *answer;
     if (info.users.empty()) {
         ingame.engine().input().setKeyboardFocus(nullptr);
         return ingame.request().leaveRoom(ingame.tableDetails.id);

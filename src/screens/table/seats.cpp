@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "kit/avatar.h"
 #include "screens/table/table.h"
 
 namespace vemora::table {
 namespace {
 
+constexpr double sideOffset = 30;
+
 /// The centres of positions 1 and up.
 std::vector<Vec2> placesOf(SeatLayout layout, const ScreenArea& screen) {
     const auto [width, height] = Felt::tableSize(screen);
-    const Vec2 mine{CX, screen.MAXY - 80};
-    const double right = CX + width / 2 + 30;
-    const double left = CX - width / 2 - 30;
-    const double top = screen.MINY + 89;
+    const Vec2 mine = ownPlace(screen);
+    const double right = CX + width / 2 + sideOffset;
+    const double left = CX - width / 2 - sideOffset;
+    const double top = topPlace(screen).y;
 
     if (layout == SeatLayout::nine) {
         const double lower = CY + height / 4;
@@ -56,6 +59,18 @@ const net::RoomUserRecord* lastWhere(const std::vector<net::RoomUserRecord>& use
 }
 
 }  // namespace
+
+Vec2 ownPlace(const ScreenArea& screen) {
+    return {CX, screen.MAXY - 80};
+}
+
+Vec2 topPlace(const ScreenArea& screen) {
+    return {CX, screen.MINY + 89};
+}
+
+double sideInnerReach(const ScreenArea& screen) {
+    return Felt::tableSize(screen).width / 2 + sideOffset - Avatar::standardSize / 2;
+}
 
 Seats::Seats(Table& ingame, const std::vector<net::RoomUserRecord>& users) : Group(ingame.engine()), ingame_(ingame) {
     const std::vector<Vec2> places = placesOf(ingame.kind.layout, screen());

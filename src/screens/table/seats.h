@@ -10,6 +10,13 @@ class Table;
 
 inline constexpr int mostSeats = 9;
 
+/// The centre of the player's own avatar, at the bottom of every table.
+Vec2 ownPlace(const ScreenArea& screen);
+/// The centre of the avatar at the top of a table for four.
+Vec2 topPlace(const ScreenArea& screen);
+/// From the middle to the inner edge of the avatars at the sides of a table for four.
+double sideInnerReach(const ScreenArea& screen);
+
 /// The seat layer: the places round the table, turned so that the player sits at the bottom.
 class Seats : public Group {
 public:

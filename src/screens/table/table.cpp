@@ -1,8 +1,11 @@
 #include "screens/table/table.h"
 
+#include <algorithm>
+
 #include "kit/dral_notify.h"
 #include "net/lobby.h"
 #include "screens/table/chat.h"
+#include "screens/table/footprint.h"
 #include "screens/table/leaving.h"
 #include "screens/table/plugin.h"
 #include "screens/table/profile/profiles.h"
@@ -13,6 +16,24 @@ namespace {
 
 /// Whatever its number, the server describes the room that the player is in.
 constexpr net::RoomId ownRoom = 1;
+
+constexpr double noticeDrop = 20;
+constexpr double noticeGap = 10;
+/// A notice shrunk further than this would be hard to read, so it goes below the seats at the top instead.
+constexpr double smallestNotice = 0.5;
+
+/// The widest stretch of [left, right] that none of the pieces covers.
+std::pair<double, double> widestGap(double left, double right, std::vector<Box> pieces) {
+    std::ranges::sort(pieces, {}, &Box::left);
+    std::pair<double, double> widest{left, left};
+    double from = left;
+    for (const Box& piece : pieces) {
+        if (piece.left - noticeGap - from > widest.second - widest.first) widest = {from, piece.left - noticeGap};
+        from = std::max(from, piece.right + noticeGap);
+    }
+    if (right - from > widest.second - widest.first) widest = {from, right};
+    return widest;
+}
 
 }  // namespace
 
@@ -33,7 +54,7 @@ Table::Table(App& app, const TableSceneParams& params)
       seats(mainGroup.add<Seats>(*this, params.roomInfo)),
       hud(localGroup.add<Hud>(*this)),
       startButtons(buttonGroup.add<StartButtons>(*this)),
-      effects(app, localGroup),
+      effects(app, localGroup, [this] { return noticeLane(); }),
       loading_(localGroup, app),
       profiles_(std::make_unique<Profiles>(*this)) {}
 
@@ -79,6 +100,34 @@ void Table::updateOwnSeat() {
 Box Table::btnChat() const {
     // At a dice table the dish and the doors reach to the edges, so the button stands below them.
     return Box::around({screen().MINX + 45, CY + (kind.isDice() ? 245 : 100)}, {90, 114});
+}
+
+Box Table::noticeLane() {
+    const Box band = hud.topLane();
+    const Box area{band.left, band.top, band.right, CY};
+    std::vector<Box> pieces = piecesWithin(seats, area);
+    for (const Box& piece : piecesWithin(hand, area)) pieces.push_back(piece);
+    // A result, or a hand shown at the end, may follow the notice.
+    for (Seat* seat : seats.occupied()) {
+        for (const Box& zone : {seat->resultZone(), hand.roomForShownCards(*seat)}) {
+            if (zone.width() < screen().W && !zone.intersection(area).isEmpty()) pieces.push_back(zone);
+        }
+    }
+
+    std::vector<Box> inBand = pieces;
+    std::erase_if(inBand, [&band](const Box& piece) { return piece.intersection(band).isEmpty(); });
+    const auto [left, right] = widestGap(band.left, band.right, inBand);
+    const double middle = screen().MINY + noticeDrop + topNoticeSize.height / 2;
+    if (right - left >= smallestNotice * topNoticeSize.width) return {left, middle - 1, right, middle + 1};
+
+    // Otherwise below whatever stands at the top, as high as it finds room.
+    Box notice = Box::at({CX - topNoticeSize.width / 2, band.bottom}, topNoticeSize);
+    const auto isCovering = [&notice](const Box& piece) { return !piece.intersection(notice).isEmpty(); };
+    while (notice.bottom < CY && std::ranges::any_of(pieces, isCovering)) {
+        notice = Box::at({notice.left, notice.top + noticeGap}, topNoticeSize);
+    }
+    if (notice.bottom >= CY) return Box::around({CX, middle}, {topNoticeSize.width, 2});
+    return {notice.left, notice.centre().y - 1, notice.right, notice.centre().y + 1};
 }
 
 net::VeltClient& Table::request() {

@@ -103,6 +103,8 @@ public:
 
 private:
     void startListener();
+    /// Where a notice at the top may stand: in the widest stretch that the seats there leave free.
+    Box noticeLane();
 
     Loading loading_;
     std::unique_ptr<Profiles> profiles_;

@@ -15,8 +15,12 @@
 #include "net/version_config.h"
 #include "screens/install.h"
 #include "screens/routes.h"
+#include "screens/shedding/phom/choices.h"
 #include "screens/start_up.h"
 #include "screens/table/card.h"
+#include "screens/table/effects.h"
+#include "screens/table/hud.h"
+#include "screens/table/seat/seat.h"
 #include "support/client/test_world.h"
 #include "support/gallery.h"
 #include "support/readability.h"
@@ -59,7 +63,17 @@ bool isReadable(const Image& image) {
 
 const readability::Kinds gameKinds{
     .isReadable = isReadable,
-    .isNotice = [](const Node& node) { return dynamic_cast<const dral_notify*>(&node) != nullptr; },
+    .isNotice =
+        [](const Node& node) {
+            return dynamic_cast<const dral_notify*>(&node) != nullptr ||
+                   dynamic_cast<const table::Flourish*>(&node) != nullptr ||
+                   dynamic_cast<const shedding::MeldChoice*>(&node) != nullptr;
+        },
+    .isWhole =
+        [](const Node& node) {
+            return dynamic_cast<const table::Seat*>(&node) || dynamic_cast<const table::Flourish*>(&node) ||
+                   dynamic_cast<const table::Hud*>(&node);
+        },
 };
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "app/app.h"
 #include "base/amounts.h"
+#include "screens/table/chips.h"
 #include "screens/table/seat/speech.h"
 
 namespace vemora::comparing {
 namespace {
 
-constexpr Size plateSize{114, 34};
 constexpr int hatchingTurn = 4;
 constexpr int grownUpTurn = 8;
 constexpr double fadeTime = 1000;
@@ -45,9 +45,7 @@ const char* stateOnEntry(int turnCount) {
 }
 
 Text& addPlate(Group& parent, App& app, double top) {
-    const Vec2 at{CX, top + plateSize.height / 2};
-    parent.add<Image>({.picture = app.assets.frame("button", "bgBet"), .size = plateSize, .at = at});
-    return parent.add<Text>({.size = smallFontSize - 10, .at = at, .fitWidth = plateSize.width - 16});
+    return table::addAmountPlate(parent, app, {CX, top + table::amountPlateSize.height / 2});
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ namespace {
 
 using table::chipSize;
 
-constexpr Size plateSize{114, 34};
 constexpr double stackPitch = chipSize.width + 20;
 constexpr double sweepTime = 300;
 constexpr double splitDelay = 400;
 constexpr double payInterval = 1000;
 constexpr int mostPots = table::mostSeats;
+/// A little above the table's centre, so that the labels below the stacks stay clear of the table's title.
+constexpr Vec2 centre{CX, CY - 30};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void Pots::sweep(const table::Seat& seat) {
     const std::vector<Image*> chips = seat.betGroup().chipImage();
     for (auto chip = chips.rbegin(); chip != chips.rend(); ++chip) {
         add<Image>({.picture = (*chip)->picture(), .size = chipSize, .at = (*chip)->position()})
-            .tweenAndRemove({.x = CX, .y = CY, .time = sweepTime, .easing = Easing::inOutCubic});
+            .tweenAndRemove({.x = centre.x, .y = centre.y, .time = sweepTime, .easing = Easing::inOutCubic});
     }
     seat.betGroup().initBetChip(0);
 }
@@ -37,7 +38,7 @@ void Pots::initPot(std::vector<net::PotRecord> pots) {
     pots.resize(std::min<std::size_t>(pots.size(), mostPots));
     Money sum = 0;
     for (const net::PotRecord& pot : pots) sum += pot.totalKoins;
-    Group& stack = addStack(sum, CX);
+    Group& stack = addStack(sum, centre.x);
     for (Node* chip : stack.children()) chip->tweenFrom({.alpha = 0});
     stack.tweenAndRemove({.alpha = 0, .delay = splitDelay});
 
@@ -47,10 +48,10 @@ void Pots::initPot(std::vector<net::PotRecord> pots) {
 
 void Pots::splitPot(const std::vector<net::PotRecord>& pots) {
     destroyPot();
-    double x = CX - chipSize.width / 2 * static_cast<double>(pots.size() - 1);
+    double x = centre.x - chipSize.width / 2 * static_cast<double>(pots.size() - 1);
     for (const net::PotRecord& pot : pots) {
         Group& stack = addStack(pot.totalKoins, x);
-        for (Node* chip : stack.children()) chip->tweenFrom({.x = chip->x - x + CX});
+        for (Node* chip : stack.children()) chip->tweenFrom({.x = chip->x - x + centre.x});
         // The labels are wider than the stacks, so they take turns below and above.
         pots_.push_back({pot.order, stack, addLabel(pot.totalKoins, x, pots_.size() % 2 == 0)});
         x += stackPitch;
@@ -59,7 +60,7 @@ void Pots::splitPot(const std::vector<net::PotRecord>& pots) {
 
 Group& Pots::addStack(Money amount, double x) {
     auto& stack = add<Group>();
-    Vec2 place{x, CY};
+    Vec2 place{x, centre.y};
     for (const Money value : rules::eachChip(rules::convertBet2Chip(amount))) {
         table::addChip(stack, app_, value, place);
         place = place - Vec2{1, 3};
@@ -68,10 +69,9 @@ Group& Pots::addStack(Money amount, double x) {
 }
 
 Group& Pots::addLabel(Money amount, double x, bool isBelow) {
-    constexpr double touching = (chipSize.height + plateSize.height) / 2;
-    auto& label = add<Group>(Vec2{x, isBelow ? CY + touching + 10 : CY - touching - 20});
-    label.add<Image>({.picture = app_.assets.frame("button", "bgBet"), .size = plateSize});
-    label.add<Text>({.text = formatValue(amount, 1000), .size = smallFontSize - 10, .fitWidth = plateSize.width - 16});
+    constexpr double touching = (chipSize.height + table::amountPlateSize.height) / 2;
+    auto& label = add<Group>(Vec2{x, centre.y + (isBelow ? touching + 10 : -touching - 20)});
+    table::addAmountPlate(label, app_).setText(formatValue(amount, 1000));
     return label;
 }
 

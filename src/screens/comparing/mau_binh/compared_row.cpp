@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "engine/shape.h"
 #include "rules/mau_binh.h"
+#include "screens/comparing/hand_layout.h"
 #include "screens/comparing/small_card.h"
 
 namespace vemora::comparing {
@@ -16,6 +17,7 @@ constexpr double rowPitch = 50;
 constexpr Size glyphSize{20, 20};
 constexpr double glyphPitch = 10;
 constexpr double badgeRadius = 20;
+constexpr double badgeGap = 4;
 
 /// Some categories win more in a certain row.
 const char* bonusWords(ChiType type, std::size_t row) {
@@ -28,14 +30,27 @@ const char* bonusWords(ChiType type, std::size_t row) {
 Vec2 cornerOf(const table::Seat& seat, Size line) {
     const Box avatar = seat.avatarBox();
     switch (seat.pos) {
-        case 1: return {CX - line.width / 2, avatar.top - 140 - line.height / 2};
-        case 2: return {avatar.left - 10 - line.width, CY - line.height / 2};
-        case 4: return {avatar.right + 10, CY - line.height / 2};
-        default: return {CX - line.width / 2, avatar.bottom + 75};
+        // The badges of the middle rows and those of the side rows take turns in height, and between the rows at the
+        // top and the player's own there is room for the badge of a new level.
+        case 1: return {CX - line.width / 2, avatar.top - 105 - line.height / 2};
+        case 2: return {seat.centre.x - resultReach - line.width, CY - 10 - line.height / 2};
+        case 4: return {seat.centre.x + resultReach, CY - 10 - line.height / 2};
+        default: return {CX - line.width / 2, avatar.bottom + 70};
     }
 }
 
+Size longLineOn(const ScreenArea& screen) {
+    const Size card = SmallCard::sizeOn(screen, SmallCard::Type::normal);
+    return {card.width * static_cast<double>(rules::rowSizes.front() + 1) / 2, card.height};
+}
+
 }  // namespace
+
+Box comparedRows(const table::Seat& seat) {
+    const Size line = longLineOn(seat.screen());
+    const Vec2 corner = cornerOf(seat, line);
+    return {corner.x, corner.y - rowPitch, corner.x + line.width, corner.y + rowPitch + line.height};
+}
 
 std::string rowText(const net::ChiResult& result, std::size_t row) {
     const std::int64_t count = result.numOfChiTaken;
@@ -55,7 +70,10 @@ ComparedRow::ComparedRow(App& app, const table::Seat& seat, const Options& optio
     const std::size_t count = std::min(options.cards.size(), rules::rowSizes.front());
     const Size line{card.width * static_cast<double>(count + 1) / 2, card.height};
     const Vec2 corner = cornerOf(seat, line) + Vec2{0, rowPitch * (1 - static_cast<double>(options.row))};
-    const Vec2 badge = corner + Vec2{seat.pos == 2 ? -badgeRadius : line.width, card.height / 4 + glyphSize.height / 2};
+    // Beside the line's end, away from the avatar, where it hides no card.
+    const double reach = badgeRadius + badgeGap;
+    const Vec2 badge =
+        corner + Vec2{seat.pos == 2 ? -reach : line.width + reach, card.height / 4 + glyphSize.height / 2};
 
     for (std::size_t index = 0; index < count; ++index) {
         const Vec2 from = index < options.origins.size() ? options.origins[index] : seat.centre;

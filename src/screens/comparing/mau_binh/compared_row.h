@@ -8,6 +8,9 @@
 
 namespace vemora::comparing {
 
+/// What the three compared rows of a seat take, their badges left out.
+Box comparedRows(const table::Seat& seat);
+
 /// What a player says about a compared row, which counts from 0: its category, and the chi won or lost.
 std::string rowText(const net::ChiResult& result, std::size_t row);
 

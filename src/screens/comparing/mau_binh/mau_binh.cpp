@@ -101,7 +101,7 @@ void MauBinh::initCard(Cards card_array) {
     ingame.hand.deal(card_array.size(), [this, card_array](std::size_t index) {
         if (hand_) hand_->deal(card_array[index], [this] { onCardLanded(); });
     });
-    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, [this] {
+    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, ingame.hand.restingLane(), [this] {
         if (bgFade_) bgFade_->checkCards(hand_->rows());
     });
 }
@@ -205,6 +205,14 @@ void MauBinh::showRow(const Seat& seat, const net::ChiResult& result, std::size_
     // It lies higher than the row before, whose ranks have to stay in view.
     shown->toBack();
     ingame.sound.play("flip");
+}
+
+std::optional<Vec2> MauBinh::levelUpPlace() const {
+    // Between the rows of the seat at the top and the player's own, which lie where the badge would stand.
+    const table::Seats& seats = ingame.seats;
+    const auto top = std::ranges::find(seats.listUser, 3, &Seat::pos);
+    if (top == seats.listUser.end()) return std::nullopt;
+    return Vec2{CX, (comparedRows(**top).bottom + comparedRows(seats.mine()).top) / 2};
 }
 
 void MauBinh::onEndedMatchDone(const net::MatchEnd& end) {

@@ -16,6 +16,7 @@ public:
     void initSubInfo(const table::SubInfoRecord& info) override;
     void setupRRT(int elapsedSeconds) override;
     void onMatchMissed() override { stopArranging(); }
+    std::optional<Vec2> levelUpPlace() const override;
 
 private:
     void onUpdatePeersDone(net::ResultCode result, net::RoomAction type) override;

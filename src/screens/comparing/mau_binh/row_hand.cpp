@@ -11,6 +11,7 @@ using table::Card;
 
 constexpr double cellGap = 5;
 constexpr double rowGap = 100;
+constexpr double narrowestGap = 20;
 constexpr double closedGap = -70;
 constexpr double lineMargin = 90;
 constexpr double moveTime = 300;
@@ -28,13 +29,28 @@ Vec2 gridCell(const ScreenArea& screen, std::size_t row, std::size_t column) {
             CY + height - static_cast<double>(row) * (height + cellGap)};
 }
 
-RowHand::RowHand(App& app, std::function<void()> onArranged)
-    : Group(app.engine), app_(app), onArranged_(std::move(onArranged)) {}
+RowHand::RowHand(App& app, const Box& lane, std::function<void()> onArranged)
+    : Group(app.engine), app_(app), lineTop_(lane.top), onArranged_(std::move(onArranged)) {
+    const double width = Card::sizeOn(screen()).width;
+    const double steps = fullSize - 1;
+    const double space = 2 * std::min(CX - lane.left, lane.right - CX) - width;
+    step_ = width / 2;
+    rowGap_ = rowGap;
+    if (const double excess = steps * step_ + 2 * rowGap_ - space; excess > 0) {
+        // The rows close up first, then the cards, which still show their ranks.
+        rowGap_ = std::max(narrowestGap, rowGap - excess / 2);
+        step_ = std::clamp((space - 2 * rowGap_) / steps, 0.0, step_);
+    }
+}
 
-Vec2 RowHand::placeInLine(std::size_t count, double shift) const {
+Vec2 RowHand::placeInLine(std::size_t count, double shift, bool isWhole) const {
     const auto [width, height] = Card::sizeOn(screen());
-    return {CX + width / 2 * (static_cast<double>(count) - (fullSize + 1) / 2.0) + shift,
-            screen().MAXY - lineMargin - height};
+    const double middle = static_cast<double>(fullSize - 1) / 2;
+    if (!isWhole) {
+        return {CX + width / 2 * (static_cast<double>(count) - middle) - width / 2 + shift,
+                screen().MAXY - lineMargin - height};
+    }
+    return {CX + step_ * (static_cast<double>(count) - middle) - width / 2 + shift * rowGap_ / rowGap, lineTop_};
 }
 
 void RowHand::deal(CardValue value, std::function<void()> onLanded) {
@@ -71,10 +87,12 @@ void RowHand::sortSubmitCard() {
     deselect();
     std::size_t count = 0;
     double shift = -rowGap;
+    const bool isWhole =
+        std::ranges::all_of(listCard_, [](const auto& row) { return row.empty() || row.front()->isVisible; });
     for (auto row = listCard_.rbegin(); row != listCard_.rend() && !row->empty(); ++row) {
         for (Card* card : *row) {
             card->toFront();
-            moveTo(*card, placeInLine(count++, shift), Easing::inQuad);
+            moveTo(*card, placeInLine(count++, shift, isWhole), Easing::inQuad);
         }
         shift += row->front()->isVisible ? rowGap : closedGap;
     }

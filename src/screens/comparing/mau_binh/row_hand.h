@@ -18,8 +18,9 @@ class RowHand : public Group {
 public:
     static constexpr std::size_t fullSize = 13;
 
-    /// `onArranged` runs whenever the cards have been laid on the grid anew.
-    RowHand(App& app, std::function<void()> onArranged);
+    /// The whole line rests in `lane`, closing up to fit between its sides. `onArranged` runs whenever the cards have
+    /// been laid on the grid anew.
+    RowHand(App& app, const Box& lane, std::function<void()> onArranged);
 
     bool canSwap = false;
 
@@ -38,12 +39,16 @@ public:
     bool gather(std::size_t index, const Cards& cards);
 
 private:
-    Vec2 placeInLine(std::size_t count, double shift) const;
+    /// Once rows have gone to be compared, the rest lie lower, out of the way of the compared rows.
+    Vec2 placeInLine(std::size_t count, double shift, bool isWhole = true) const;
     table::Card** slotOf(CardValue value);
     void cardTouch(table::Card& card);
     void deselect();
 
     App& app_;
+    double lineTop_;
+    double step_;    // From one card of the whole line to the next.
+    double rowGap_;  // Between two rows of it.
     std::function<void()> onArranged_;
     std::array<std::vector<table::Card*>, 3> listCard_;
     table::Card* card1_ = nullptr;  // The selected one.

@@ -53,6 +53,16 @@ void LobbyScreen::buildFrame() {
     bottomBar_ = add<BottomBar>(
         app_, {.menu = variant_.menu, .onMenu = [this](std::string_view id) { openMenu(id); }, .onTopUp = onTopUp});
     topBar_->isVisible = bottomBar_->isVisible = false;
+    // The compact menu leaves the left end of its bar free for the chat's button, and the launcher rests under the
+    // top bar's right end, beside the headline, and fans out in a row below it.
+    if (variant_.menu == BottomBar::Menu::compact) {
+        const ScreenArea& area = screen();
+        freeLanes = {.launcher = Vec2{area.MAXX - 60, area.MINY + 205},
+                     .launcherFan = Box{area.MAXX - 400, area.MINY + 160, area.MAXX, area.MINY + 262},
+                     .chatButtonY = area.MAXY - 90};
+    } else {
+        freeLanes.launcher = Vec2{screen().MAXX - 60, CY - 60};  // Below the gift code's caption, fanned out too.
+    }
     sounds_.loadSound();
     listen();
 }

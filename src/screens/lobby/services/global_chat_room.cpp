@@ -26,7 +26,11 @@ void GlobalChatRoom::initChatPopup() {
     panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
                                                          [this](const auto& line) { onGlobalChatNotification(line); });
     // Several roads lead to a table and back, so the panel watches the scene for itself.
-    panel.everyFrame([this, &panel](double) { panel.isVisible = !isAtTable(); });
+    // Its button rests where the screen leaves room for it.
+    panel.everyFrame([this, &panel](double) {
+        panel.isVisible = !isAtTable();
+        panel.placeButton(app_.freeLanes().chatButtonY.value_or(ChatPanel::Options{}.buttonY));
+    });
     globalChatGroup_ = panel;
 }
 

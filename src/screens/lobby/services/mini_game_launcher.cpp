@@ -1,6 +1,8 @@
 #include "screens/lobby/services/mini_game_launcher.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "app/app.h"
 #include "app/services/mini_games.h"
@@ -14,6 +16,7 @@ namespace vemora::lobby {
 namespace {
 
 constexpr double edgeDistance = 60;
+constexpr double spokeReach = 40;  // From a button's centre to the edge that it must not pass.
 constexpr double fanTime = 200;
 constexpr double foldedScale = 0.1;
 constexpr double foldedRotation = -180;
@@ -32,12 +35,38 @@ constexpr Spoke spokes[] = {
     {MiniGame::luckySpin, "minigame", "icon_vongquay", {0, -100}, {20, 0}},
 };
 
+using Fan = std::array<Vec2, std::size(spokes)>;
+
+/// Where the buttons fan out to from a launcher at `centre`, keeping within `room`. Tài xỉu opens towards the middle
+/// of the screen; a button that would leave the room goes to the diagonal between tài xỉu and the other one, and
+/// where that leaves it too, into a row beyond tài xỉu.
+Fan fannedPlaces(Vec2 centre, const Box& room) {
+    const auto fits = [&](Vec2 place) {
+        const Box button = Box::around(centre + place, {2 * spokeReach, 2 * spokeReach});
+        return room.intersection(button) == button;
+    };
+    const Vec2 taiXiu = spokes[0].fannedOut;
+    const double side = fits(taiXiu) ? taiXiu.x : -taiXiu.x;
+    constexpr double diagonal = 0.71, rowPitch = 80;
+    Fan fan{Vec2{side, 0}};
+    double row = std::abs(side);
+    for (std::size_t spoke = 1; spoke < fan.size(); ++spoke) {
+        const Vec2 out = spokes[spoke].fannedOut;
+        const Vec2 turned{side * diagonal, -out.y * diagonal};
+        fan[spoke] = fits(out) ? out : fits(turned) ? turned : Vec2{std::copysign(row += rowPitch, side), 0};
+    }
+    return fan;
+}
+
 class LauncherButton final : public Group {
 public:
     explicit LauncherButton(App& app)
-        : Group(app.engine, {app.engine.screen().MAXX - edgeDistance, CY - 100}),
+        : Group(app.engine, usualPlace(app.engine.screen())),
+          app_(app),
           catcher_(addHitArea(*this, {2 * screen().W, 2 * screen().H})) {
         catcher_.isHitTestable = false;
+        // While the fan is out, it holds every touch, as a dialog would.
+        catcher_.onTouch = [this](const Touch& touch) { return touched(touch); };
         // The dark disc sets the icon off from whatever it floats over.
         add<Circle>({.radius = 58, .color = colors::black, .alpha = 0.6});
         add<Image>({.picture = app.assets.frame("button", "icon_minigame"), .size = {104, 104}});
@@ -51,9 +80,23 @@ public:
             buttons_.emplace_back(&button, &spoke);
         }
         onTouch = [this](const Touch& touch) { return touched(touch); };
+        // Until the player puts it somewhere, it rests where the screen leaves room for it.
+        everyFrame([this, &app](double) {
+            if (isPlaced_) return;
+            const Vec2 rest = app.freeLanes().launcher.value_or(usualPlace(screen()));
+            if (rest != position()) moveTo(rest);
+        });
     }
 
 private:
+    static Vec2 usualPlace(const ScreenArea& screen) { return {screen.MAXX - edgeDistance, CY - 100}; }
+
+    void moveTo(Vec2 place) {
+        x = place.x;
+        y = place.y;
+        if (isOpen_) fan(0);
+    }
+
     bool touched(const Touch& touch) {
         if (touch.phase == TouchPhase::began) {
             takeFocus(touch);
@@ -61,7 +104,10 @@ private:
             isDragged_ = false;
         }
         if (!hasFocus(touch)) return true;
-        if (touch.phase == TouchPhase::moved && (isDragged_ |= isDrag(touch))) follow(touch.position);
+        if (touch.phase == TouchPhase::moved && (isDragged_ |= isDrag(touch))) {
+            isPlaced_ = true;
+            follow(touch.position);
+        }
         if (touch.phase == TouchPhase::ended) toggle();
         if (touch.isOver()) alpha = 1;
         return true;
@@ -75,22 +121,29 @@ private:
     void toggle() {
         isOpen_ = !isOpen_;
         catcher_.isHitTestable = isOpen_;
-        for (const auto& [button, spoke] : buttons_) {
-            const Vec2 place = isOpen_ ? spoke->fannedOut : spoke->folded;
+        fan(fanTime);
+    }
+
+    void fan(double time) {
+        const Fan fannedOut = fannedPlaces(position(), app_.freeLanes().launcherFan.value_or(screen().box()));
+        for (std::size_t index = 0; const auto& [button, spoke] : buttons_) {
+            const Vec2 place = isOpen_ ? fannedOut[index++] : spoke->folded;
             button->cancelTweens();
             button->tweenTo({.x = place.x,
                              .y = place.y,
                              .scale = isOpen_ ? 1 : foldedScale,
                              .rotation = isOpen_ ? 0 : foldedRotation,
                              .alpha = isOpen_ ? 1 : 0,
-                             .time = fanTime});
+                             .time = time});
         }
     }
 
+    App& app_;
     Node& catcher_;  // Covers the screen wherever the button stands.
     std::vector<std::pair<Node*, const Spoke*>> buttons_;
     bool isOpen_ = false;
     bool isDragged_ = false;
+    bool isPlaced_ = false;  // By the player, who may put it anywhere.
 };
 
 }  // namespace

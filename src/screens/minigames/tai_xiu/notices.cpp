@@ -48,8 +48,8 @@ void drawRoad(Group& road, App& app, const std::vector<net::TaiXiuResult>& histo
 
 void showChipChange(Group& parent, App& app, Money change, ChipType currency) {
     constexpr double gap = 5;
-    auto& banner = parent.add<Group>(Vec2{CX, CY + 200});
-    banner.add<Image>({.picture = app.assets.frame("layout", "layout_taisan"), .size = {580, 53}});
+    auto& banner = parent.add<Group>(Vec2{CX, chipChangeY});
+    banner.add<Image>({.picture = app.assets.frame("layout", "layout_taisan"), .size = chipChangeSize});
     auto& icon = banner.add<Image>(
         {.picture = app.assets.frame("extra", currency == ChipType::koin ? "_chip" : "_gold"), .size = {68, 66}});
     auto& amount = banner.add<Text>({.text = formatValue(change, 100'000), .fitWidth = 460});

@@ -15,8 +15,11 @@ namespace vemora::minigames {
 /// Replaces the dots of the road; the newest jumps.
 void drawRoad(Group& road, App& app, const std::vector<net::TaiXiuResult>& history);
 
-/// The banner of a round's win or loss, which removes itself.
+/// The banner of a round's win or loss, which removes itself. It stands just below the window, clear of the chips
+/// and the buttons.
 void showChipChange(Group& parent, App& app, Money change, ChipType currency);
+inline constexpr Size chipChangeSize{580, 53};
+inline constexpr double chipChangeY = CY + 207 + 39 + 8 + chipChangeSize.height / 2;
 
 void showTaiXiuRules(Node& owner, App& app);
 

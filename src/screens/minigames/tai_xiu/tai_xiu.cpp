@@ -56,6 +56,7 @@ void TaiXiu::setupGUI() {
     xiu_ = gui_.add<TaiXiuPad>(app_, Side::xiu);
     for (const Side side : {Side::tai, Side::xiu}) pad(side).surface().onTap([this, side] { addBet(side); });
     bowl_ = gui_.add<TaiXiuBowl>(app_);
+    tray_->toFront();  // The plate, grown while it is shaken, would hide the chips' labels.
     bowl_->moneyIcon().onTap([this] { moneyTouch(); });
     road_ = gui_.add<Group>();
     notifyGroup_ = gui_.add<Group>();

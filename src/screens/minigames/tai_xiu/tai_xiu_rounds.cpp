@@ -14,7 +14,7 @@ constexpr int bettingState = 0, balancingState = 1;
 constexpr std::size_t roadLength = 20;
 constexpr double coverLiftTime = 500;
 /// The banner of a win or a loss takes the toast's usual place.
-constexpr double roomForBanner = 80;
+constexpr double roomForBanner = 40;  // From the banner's lower edge to the centre of the notice beneath.
 
 void keepLatest(std::vector<net::TaiXiuResult>& history) {
     if (history.size() > roadLength) history.erase(history.begin(), history.end() - roadLength);
@@ -98,7 +98,8 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
     Node& notice = initNotification(*notifyGroup_, app_, "Kết thúc ván");
     if (push.chipChange == 0) return;
     showChipChange(*notifyGroup_, app_, push.chipChange, chipType_);
-    notice.y += roomForBanner;
+    // The notice goes below the banner.
+    notice.y += chipChangeY + chipChangeSize.height / 2 + roomForBanner - notice.bounds().centre().y;
 }
 
 void TaiXiu::endMatch(const net::TaiXiuResult* result, double liftTime) {

@@ -40,6 +40,7 @@ void TopupOverlay::create() {
                                     .onSelect = [this](int tab) { tabs_[tab - 1]->selected(); },
                                     .onBack = [this] { frame_->leave([this] { app_.scenes.hideOverlay(fade(200)); }); },
                                     .bringsHeadlines = false});
+    freeLanes.launcher = Vec2{screen().MAXX - 60, screen().MINY + 135};  // Between the tabs and the plate.
     card_ = addTab<CardTab>();
     sms_ = addTab<SmsTab>();
     if (hasAllTabs) addMovingTabs();

@@ -10,7 +10,6 @@ namespace {
 using table::Card;
 
 constexpr double slideTime = 300;
-constexpr int largestTilt = 5;
 constexpr Size drawnCardSize{60, 84};
 
 void slide(Card& card, Vec2 to, std::function<void()> onComplete = {}) {
@@ -32,7 +31,11 @@ void flyFrom(Card& card, Vec2 origin, double time) {
 }
 
 Board::Board(table::Table& ingame)
-    : Group(ingame.engine()), ingame_(ingame), eatenCardGroup_(add<Group>()), playedCardGroup_(add<Group>()) {}
+    : Group(ingame.engine()),
+      ingame_(ingame),
+      eatenCardGroup_(add<Group>()),
+      playedCardGroup_(add<Group>()),
+      hasSides_(ingame.kind.layout != table::SeatLayout::solo) {}
 
 void Board::restore(const Seat& seat) {
     Place& place = places_[seat.pos];
@@ -50,7 +53,7 @@ void Board::restore(const Seat& seat) {
 void Board::discard(const Seat& seat, CardValue value, Cards playedCards, std::function<void()> onLanded) {
     if (!value.isValid()) return;
     places_[seat.pos].playedCards = bounded(std::move(playedCards));
-    flyFrom(addLooseCard(value, discardSpot(seat)), release(seat, value), slideTime);
+    flyFrom(addLooseCard(value, discardSpot(seat, lineOf(seat))), release(seat, value), slideTime);
     after(slideTime, [this, &seat, onLanded = std::move(onLanded)] {
         reOrderPlayedCards(seat);
         if (seat.isMine()) ingame_.hand.orderCards();
@@ -89,35 +92,120 @@ void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
     vemora::remove(row);
     row = add<Group>();
     const Cards cards = bounded(remainCard);
-    for (std::size_t index = 0; index < cards.size(); ++index) {
-        flyFrom(addCard(*row, cards[index], cornerOf(seat, {Row::cardsLeft, index, cards.size()})), seat.centre);
+    std::vector<Card*> added;
+    for (const CardValue value : cards) added.push_back(&addCard(*row, value, seat.centre));
+    // Placed once the row is whole, since its length moves the rest of the line.
+    const Line line = lineOf(seat);
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        added[index]->setPosition(cornerOf(seat, {Row::cardsLeft, index, added.size()}, line));
+        flyFrom(*added[index], seat.centre);
+    }
+    relayout(seat);
+}
+
+Line Board::lineOf(const Seat& seat) const {
+    Line line = countsOf(seat);
+    if (const Seat* other = opposite(seat)) {
+        const Size card = tableCardSize(screen());
+        line.reach = sideReach(screen(), naturalLength(line, card), naturalLength(countsOf(*other), card));
+    }
+    return line;
+}
+
+const table::Seat* Board::opposite(const Seat& seat) const {
+    if (!hasSides_ || (seat.pos != 2 && seat.pos != 4)) return nullptr;
+    for (const Seat* other : ingame_.seats.listUser) {
+        if (other->pos == 6 - seat.pos) return other;
+    }
+    return nullptr;
+}
+
+Line Board::countsOf(const Seat& seat) const {
+    Line line{.isShared = hasSides_};
+    if (const auto found = places_.find(seat.pos); found != places_.end()) {
+        const Place& place = found->second;
+        line.discards = place.playedCards.size();
+        if (!seat.isMine())
+            line.taken =
+                std::ranges::count_if(place.eatenCards, [this](CardValue value) { return find(value) != nullptr; });
+        line.cardsLeft = place.cardsLeft ? place.cardsLeft->numChildren() : 0;
+    }
+    line.meldCards = meldCardCount(seat);
+    line.melds = suiteGroup(seat).size();
+    return line;
+}
+
+void Board::relayout(const Seat& seat) {
+    relayoutOne(seat);
+    // A line at one side that grows leaves less room to the other.
+    if (const Seat* other = opposite(seat)) relayoutOne(*other);
+}
+
+void Board::relayoutOne(const Seat& seat) {
+    if (!hasSides_ && !seat.isMine()) return;
+    const Line line = lineOf(seat);
+    const Place& place = places_[seat.pos];
+    const auto moveAll = [&](const std::vector<Card*>& cards, RowPlace at) {
+        at.count = cards.size();
+        for (Card* card : cards) {
+            const Vec2 corner = cornerOf(seat, at, line);
+            card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
+            ++at.index;
+        }
+    };
+    const auto lying = [this](const Cards& values) {
+        std::vector<Card*> cards;
+        for (const CardValue value : values) {
+            if (Card* card = find(value)) cards.push_back(card);
+        }
+        return cards;
+    };
+    moveAll(lying(place.playedCards), {.row = Row::discards});
+    if (!seat.isMine()) moveAll(lying(place.eatenCards), {.row = Row::taken});
+    RowPlace meld{.row = Row::melds, .count = line.meldCards, .meldCount = line.melds};
+    for (Meld* each : suiteGroup(seat)) {
+        for (Card* card : each->cardList) {
+            const Vec2 corner = cornerOf(seat, meld, line);
+            card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
+            ++meld.index;
+        }
+        ++meld.meld;
+    }
+    if (place.cardsLeft) {
+        std::vector<Card*> left;
+        for (Node* node : place.cardsLeft->children()) left.push_back(static_cast<Card*>(node));
+        moveAll(left, {.row = Row::cardsLeft});
     }
 }
 
 void Board::reOrderPlayedCards(const Seat& seat) {
     const Cards& row = places_[seat.pos].playedCards;
+    const Line line = lineOf(seat);
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card* card = find(row[index]);
         if (!card) return ingame_.getCurrentRoomInfo();
-        slide(*card, cornerOf(seat, {Row::discards, index, row.size()}));
+        slide(*card, cornerOf(seat, {Row::discards, index, row.size()}, line));
     }
+    relayout(seat);
 }
 
 void Board::reOrderEatenCards(const Seat& seat) {
     Cards row = places_[seat.pos].eatenCards;
     std::erase_if(row, [this](CardValue value) { return !find(value); });
+    const Line line = lineOf(seat);
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card& card = *find(row[index]);
         eatenCardGroup_.insert(card);
-        slide(card, cornerOf(seat, {Row::taken, index, row.size()}),
+        slide(card, cornerOf(seat, {Row::taken, index, row.size()}, line),
               [&card] { card.cardBorderGreen.isVisible = true; });
     }
+    relayout(seat);
 }
 
 Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {
     auto& card = layer.add<Card>(ingame_.app, {.value = value, .at = at});
     card.setScale(tableCardScale);
-    card.rotation = ingame_.app.random.between(-largestTilt, largestTilt);
+    table::tiltAtRandom(card, ingame_.app);
     card.onTouch = nullptr;
     return card;
 }

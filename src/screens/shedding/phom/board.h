@@ -60,6 +60,14 @@ private:
     void forgetDiscard(CardValue value);
     bool isTaken(const Seat& seat, CardValue value);
 
+    /// The lengths of the seat's rows as they stand.
+    Line lineOf(const Seat& seat) const;
+    /// Where the rows share a line, a row that grows moves those after it: every card of the seat slides to its place.
+    void relayout(const Seat& seat);
+    void relayoutOne(const Seat& seat);
+    /// The seat across the table at the other side, if there is one.
+    const Seat* opposite(const Seat& seat) const;
+    Line countsOf(const Seat& seat) const;
     void reOrderPlayedCards(const Seat& seat);
     void reOrderEatenCards(const Seat& seat);
     void reOrderSuiteGroup(const Seat& seat);
@@ -70,6 +78,7 @@ private:
     Group& playedCardGroup_;
     std::map<CardValue, Weak<table::Card>> listCards_;  ///< The discards and the taken cards.
     std::map<int, Place> places_;                       ///< By the seat's position.
+    const bool hasSides_;
 };
 
 /// Brings a card to where it stands from `origin`, where it has its full size and stands upright.

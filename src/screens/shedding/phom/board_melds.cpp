@@ -20,12 +20,21 @@ void Board::reOrderSuiteList(const Seat& seat, const std::vector<Cards>& melds) 
     for (const CardValue value : place.eatenCards) {
         if (Card* card = find(value)) card->remove();
     }
+    // The new melds follow those laid before, on the seat's line.
+    Line line = lineOf(seat);
+    line.taken = 0;
+    if (line.isShared || seat.isMine()) {
+        next.index = line.meldCards;
+        next.meld = line.melds;
+        next.count += line.meldCards;
+        next.meldCount += line.melds;
+    }
     for (const Cards& cards : melds) {
         if (cards.empty()) continue;
         auto& meld = eatenCardGroup_.add<Meld>(seat.user.id);
         place.suiteGroup.emplace_back(meld);
         for (const CardValue value : cards) {
-            Card& card = *meld.cardList.emplace_back(&addCard(meld, value, cornerOf(seat, next)));
+            Card& card = *meld.cardList.emplace_back(&addCard(meld, value, cornerOf(seat, next, line)));
             card.cardBorderGreen.isVisible = isTaken(seat, value);
             flyFrom(card, release(seat, value));
             ++next.index;
@@ -51,7 +60,7 @@ void Board::attach(const Seat& attacher, const Cards& cards, const Seat* owner, 
         Card& card = *target->cardList.emplace_back(&addCard(*target, value, spot));
         card.cardBorderRed.isVisible = true;
         // The meld's own cards may still be in the air, so the height is the row's rather than theirs.
-        card.y = cornerOf(*owner, {Row::melds}).y;
+        card.y = cornerOf(*owner, {Row::melds}, lineOf(*owner)).y;
         flyFrom(card, origin);
     }
     if (attacher.isMine()) ingame_.hand.orderCards();
@@ -74,13 +83,14 @@ void Board::reOrderSuiteGroup(const Seat& seat) {
     for (Meld* meld : melds) {
         std::ranges::stable_sort(meld->cardList, {}, &Card::value);
         for (Card* card : meld->cardList) {
-            card->tweenTo({.x = cornerOf(seat, next).x});
+            card->tweenTo({.x = cornerOf(seat, next, lineOf(seat)).x});
             card->toFront();
             ++next.index;
         }
         meld->toFront();
         ++next.meld;
     }
+    relayout(seat);
 }
 
 std::size_t Board::meldCardCount(const Seat& seat) const {

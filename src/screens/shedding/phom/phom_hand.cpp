@@ -9,14 +9,12 @@ namespace {
 
 using table::Card;
 
-constexpr double bottomMargin = 80;
-
 double fanStep(const table::Hand& hand) {
-    return hand.fanX(1, 1) - hand.fanX(0, 1);
+    return hand.fanStep(hand.cards().size() + 1);
 }
 
 Vec2 loneCardPos(const table::Hand& hand) {
-    return {hand.fanX(0, 1), hand.screen().MAXY - bottomMargin - Card::sizeOn(hand.screen()).height};
+    return {hand.fanX(0, 1), hand.restingTop()};
 }
 
 Vec2 getFirstCardPos(const table::Hand& hand) {

@@ -23,12 +23,31 @@ struct RowPlace {
     std::size_t meldCount = 1;
 };
 
+/// How many cards lie in each row of a seat. Where the rows of a seat share one line, each row begins after those
+/// before it, so all of them can be read: at the player's own seat, and at every seat of a table for four.
+struct Line {
+    bool isShared = false;
+    std::size_t discards = 0;
+    std::size_t taken = 0;
+    std::size_t meldCards = 0;
+    std::size_t melds = 0;
+    std::size_t cardsLeft = 0;
+    /// At the sides, how far the line may reach from the avatar; 0 for as far as the middle.
+    double reach = 0;
+};
+
+/// How long the line is with the cards half over each other.
+double naturalLength(const Line& line, Size card);
+/// How far a line at either side may reach when both are drawn: each keeps clear of the other.
+double sideReach(const ScreenArea& screen, double length, double opposite);
+
 inline constexpr double tableCardScale = 0.5;
 Size tableCardSize(const ScreenArea& screen);
 
-/// The top-left corner of that card.
-Vec2 cornerOf(const table::Seat& seat, const RowPlace& place);
+/// The top-left corner of that card. `line` tells the lengths of the seat's other rows; the place's own row is
+/// taken from `place`.
+Vec2 cornerOf(const table::Seat& seat, const RowPlace& place, Line line = {});
 /// Where a discard comes down before it slides into its row.
-Vec2 discardSpot(const table::Seat& seat);
+Vec2 discardSpot(const table::Seat& seat, const Line& line = {});
 
 }  // namespace vemora::shedding

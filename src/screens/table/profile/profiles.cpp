@@ -9,6 +9,7 @@
 #include "net/reader.h"
 #include "net/social.h"
 #include "screens/shared/friend_texts.h"
+#include "screens/table/plugin.h"
 
 namespace vemora::table {
 namespace {
@@ -81,7 +82,8 @@ void Profiles::listenToRewards() {
     });
 
     Seat& mine = ingame_.seats.mine();
-    ingame_.listen(net::onLevelUpDone, [this, &mine] { ingame_.effects.showLevelUp(mine); });
+    ingame_.listen(net::onLevelUpDone,
+                   [this, &mine] { ingame_.effects.showLevelUp(mine, ingame_.plugin().levelUpPlace()); });
     ingame_.listen(net::onDailyMissionComplete,
                    [this, &mine] { onProgress("Hoàn thành nhiệm vụ ngày", mine.newMission); });
     ingame_.listen(net::onAchievementUnlock, [this, &mine] { onProgress("Đạt được thành tựu mới", mine.newAch); });

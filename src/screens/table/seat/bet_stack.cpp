@@ -8,7 +8,6 @@
 namespace vemora::table {
 namespace {
 
-constexpr Size plateSize{114, 34};
 constexpr double chipInterval = 100;
 constexpr std::size_t tallestStack = 60;
 
@@ -24,7 +23,7 @@ BetStack::BetStack(App& app, Group& root, const Options& options)
       root_(root),
       options_(options),
       bgBet_(add<Image>({.picture = app.assets.frame("button", "bgBet"),
-                         .size = plateSize,
+                         .size = amountPlateSize,
                          .at = options.corner,
                          .anchor = options.isRightAligned ? anchors::bottomRight : anchors::bottomLeft})),
       betValue_(add<Text>({.text = "0",

@@ -17,6 +17,8 @@ namespace {
 constexpr double turnSeconds = 30;
 constexpr double quickTurnSeconds = 20;
 constexpr Money maxBetFactor = 10;
+constexpr double gap = 10;
+constexpr double topMargin = 4;
 
 constexpr Size bannerSize{224, 60};
 constexpr Size lightSize{168, 166};
@@ -94,9 +96,36 @@ void Seat::setupChipChangeUI(Money value) {
     vemora::remove(chipChange_);
     chipChange_ = digits;
     const Box box = avatarBox();
+    // On the player's own avatar the amount would run into its marks, so it stands beside it, above her name.
+    if (isMine()) return digits->setPosition({notiMark_->bounds().left - digits->width(), box.top});
     digits->setPosition({centre.x - digits->width() / 2, box.top});
     if (pos == 4 || pos == 8) digits->setLeft(box.left);
     if (pos == 2 || pos == 6) digits->setRight(box.right);
+    // At the top the cards shown beside the seat lie to the right, and the banner below.
+    if (pos == 3) digits->setPosition({box.right - digits->width(), screen().MINY + topMargin});
+    // Cards shown beside a seat at the side reach up to its avatar's top, but not above its labels.
+    if (const std::optional<double> labels = labelsTop()) digits->setBottom(*labels - gap);
+}
+
+Box Seat::resultZone() const {
+    // As wide as an amount of five digits and a sign.
+    constexpr Size amount{270, 50};
+    const Box box = avatarBox();
+    Box zone = Box::at({centre.x - amount.width / 2, box.top}, amount);
+    if (isMine()) zone = Box::at({notiMark_->bounds().left - amount.width, box.top}, amount);
+    if (pos == 4 || pos == 8) zone = Box::at({box.left, box.top}, amount);
+    if (pos == 2 || pos == 6) zone = Box::at({box.right - amount.width, box.top}, amount);
+    if (pos == 3) zone = Box::at({box.right - amount.width, screen().MINY + topMargin}, amount);
+    if (const std::optional<double> labels = labelsTop())
+        zone = Box::at({zone.left, *labels - gap - amount.height}, amount);
+    const Box banner = Box::around(bannerCentre(), bannerSize);
+    return zone.united(banner).united(Box::at({banner.left, banner.top + 30}, bannerSize));
+}
+
+std::optional<double> Seat::labelsTop() const {
+    const double top = name_->bounds().top;
+    if (!labelPlate_ || top >= avatarBox().top) return std::nullopt;
+    return labelPlate_->bounds().top;
 }
 
 void Seat::setUpRRT(int elapsedSeconds) {
@@ -117,12 +146,24 @@ void Seat::setCardLeft(std::optional<int> count) {
 }
 
 void Seat::initEffect(const std::string& name, bool keep) {
-    addBanner(name, centre + Vec2{0, 30}, keep, 5000)
+    addBanner(name, bannerCentre() + Vec2{0, 30}, keep, 5000)
         .tweenFrom({.scale = 0.1, .alpha = 0, .time = 1000, .easing = Easing::outBack});
 }
 
 void Seat::initEndgameEffect(const std::string& name) {
-    addBanner(name, centre, false, 4000).tweenFrom({.scale = 0.1, .time = 400, .easing = Easing::outBack});
+    addBanner(name, bannerCentre(), false, 4000).tweenFrom({.scale = 0.1, .time = 400, .easing = Easing::outBack});
+}
+
+Vec2 Seat::bannerCentre() const {
+    // At the sides the cards shown beside a seat lie towards the table: the banner leans the other way, as far as
+    // the screen allows.
+    const double lean = (bannerSize.width - avatarBox().width()) / 2;
+    const double room = bannerSize.width / 2 + 4;
+    if (pos == 2) return {std::max(centre.x, std::min(centre.x + lean, screen().MAXX - room)), centre.y};
+    if (pos == 4) return {std::min(centre.x, std::max(centre.x - lean, screen().MINX + room)), centre.y};
+    // At the top the name stands at the left of the avatar.
+    if (pos == 3) return {name_->bounds().right + gap / 2 + bannerSize.width / 2, centre.y};
+    return centre;
 }
 
 Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifetime) {
@@ -151,8 +192,13 @@ void Seat::destroyEffectGroup() {
 
 void Seat::initChat(const std::string& text) {
     vemora::remove(chatGroup_);
-    chatGroup_ = addSpeechBubble(root_, app_, text, avatarBox(),
-                                 {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6});
+    // Where the name and the balance stand above the avatar, the bubble points at them and leaves them readable.
+    Box below = avatarBox();
+    if (const std::optional<double> labels = labelsTop()) below.top = *labels - speechPointerReach;
+    // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
+    if (isMine()) below = {below.right, below.bottom - 6 * gap, below.right + gap, below.bottom};
+    chatGroup_ =
+        addSpeechBubble(root_, app_, text, below, {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6});
 }
 
 void Seat::initEmoChat(const std::string& pack, const std::string& index) {

@@ -39,6 +39,12 @@ public:
 
     bool isMine() const { return pos == 1; }
     Box avatarBox() const;
+    /// The avatar with its ring and the widest level badge.
+    Box avatarReach() const;
+    /// Where the banners and the amount of a result show.
+    Box resultZone() const;
+    /// The top of the name and balance where they stand above the avatar.
+    std::optional<double> labelsTop() const;
 
     // The occupant.
 
@@ -106,6 +112,7 @@ private:
     /// The place of a child, counted from the bottom.
     std::size_t indexOf(const Node& node) const;
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);
+    Vec2 bannerCentre() const;
 
     App& app_;
     Group& root_;

@@ -61,6 +61,14 @@ Box Seat::avatarBox() const {
     return Box::around(centre, {Avatar::standardSize, Avatar::standardSize});
 }
 
+Box Seat::avatarReach() const {
+    constexpr double ringRadius = 80;
+    constexpr double badgeHalfWidth = 85;
+    constexpr double badgeDrop = 15;
+    return {centre.x - badgeHalfWidth, centre.y - ringRadius, centre.x + badgeHalfWidth,
+            avatarBox().bottom + badgeDrop};
+}
+
 void Seat::setupAvatar() {
     const Box box = avatarBox();
     const double markY = centre.y - box.height() / 4;

@@ -18,6 +18,10 @@ struct BubbleSide {
     bool growsLeft = false;
 };
 
+/// How far the bubble's pointer reaches into the box that it speaks for.
+inline constexpr double speechPointerReach = 16;
+
+/// The bubble stands above `avatar`, or below it, and points into it.
 Node& addSpeechBubble(Group& parent, App& app, const std::string& text, const Box& avatar, BubbleSide side);
 
 /// Both values come from another player: the picture is empty unless they name an emoticon.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace vemora::table {
+
+/// What of `node` is on show, on the stage: no hidden or transparent part counts. Absent when nothing is.
+std::optional<Box> footprintOf(Node& node);
+/// The pictures and texts below `node` that are on show and reach into `area`, each on its own.
+std::vector<Box> piecesWithin(Node& node, const Box& area);
+
+}  // namespace vemora::table
