@@ -175,4 +175,11 @@ Bitmap TestClient::shot(std::string_view name) {
     return picture;
 }
 
+std::string TestClient::shaped(std::string_view name) const {
+    const Size window = system.canvas.pixelSize();
+    const double ratio = window.width / window.height;
+    const char* shape = ratio < 1.4 ? "_4x3" : ratio > 1.8 ? "_2x1" : "";
+    return std::string(name) + shape;
+}
+
 }  // namespace vemora
