@@ -10,14 +10,6 @@
 
 namespace vemora {
 
-std::string shapeSuffix(Size window) {
-    const double ratio = window.width / window.height;
-    if (std::abs(ratio - 1.5) < 0.01) return "";
-    if (std::abs(ratio - 4.0 / 3) < 0.01) return "_4x3";
-    if (std::abs(ratio - 2) < 0.01) return "_2x1";
-    return fmt::format("_{}x{}", window.width, window.height);
-}
-
 std::filesystem::path galleryFile(std::string_view name, std::string_view extension) {
     const auto buildFolder = Folders::standard().data.parent_path().parent_path();
     return buildFolder / "gallery" / fmt::format("{}.{}", name, extension);

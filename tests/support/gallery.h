@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -9,11 +8,6 @@
 #include "platform/canvas.h"
 
 namespace vemora {
-
-/// The windows that screens are pictured at: 3:2, the default, then 4:3 and 2:1.
-inline constexpr std::array<Size, 3> windowShapes{Size{1200, 800}, Size{1200, 900}, Size{1600, 800}};
-/// What the name of a picture taken at the window ends with: nothing at 3:2, "_4x3", "_2x1", or else "_1920x1080".
-std::string shapeSuffix(Size window);
 
 /// Saves a picture for people to look at: "lobby/zones" becomes build/gallery/lobby/zones.png.
 /// An empty picture, or one that cannot be written, fails the test.

@@ -24,6 +24,7 @@
 #include "support/client/test_world.h"
 #include "support/gallery.h"
 #include "support/readability.h"
+#include "support/shapes.h"
 
 namespace vemora {
 namespace {
@@ -176,10 +177,7 @@ Bitmap TestClient::shot(std::string_view name) {
 }
 
 std::string TestClient::shaped(std::string_view name) const {
-    const Size window = system.canvas.pixelSize();
-    const double ratio = window.width / window.height;
-    const char* shape = ratio < 1.4 ? "_4x3" : ratio > 1.8 ? "_2x1" : "";
-    return std::string(name) + shape;
+    return std::string(name) + shapeSuffix(system.canvas.pixelSize());
 }
 
 }  // namespace vemora
