@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "app/config.h"
 #include "engine/engine.h"
@@ -47,10 +48,7 @@ Rig::Rig()
       app({system_.window, canvas_, system_.fonts, system_.audio, server.network, server.http, system_.files,
            system_.secrets, system_.device, clock_, system_.log},
           seededConfig(system_.files)),
-      driver(app.engine, system_.canvas, [this] {
-          tickServer();
-          app.engine.step();
-      }) {
+      driver(app.engine, system_.canvas, [this] { runFrame(); }) {
     require(canvas_.isReady(), "a renderer");
     driver.onMiss = [this](const std::string& complaint) { require(false, complaint); };
 }
@@ -99,6 +97,29 @@ void Rig::leaveTable() {
     arriveAt(routes::table_chooser_cashout.name);
 }
 
+void Rig::recordAs(std::string place) {
+    place_ = std::move(place);
+    driver.handlingTime = 0;
+}
+
+void Rig::during(const std::function<void()>& action) {
+    driver.handlingTime += millisecondsOf(action);
+}
+
+void Rig::runFrame() {
+    tickServer();
+    if (place_.empty()) return app.engine.step();
+    const double handling = std::exchange(driver.handlingTime, 0);
+    const auto start = std::chrono::steady_clock::now();
+    recorded_[place_].push_back(handling + millisecondsOf([this] {
+                                    app.engine.step();
+                                    app.engine.paint();
+                                }));
+    if (std::getenv("VEMORA_TRACE") && recorded_[place_].back() > 8)
+        fmt::print(stderr, "SLOW {} {:.1f} at {:.6f}\n", place_, recorded_[place_].back(),
+                   std::chrono::duration<double>(start.time_since_epoch()).count());
+}
+
 void Rig::tickServer() {
     advanceByFrame(clock_, ++frames_);
     server.tick();
@@ -125,6 +146,7 @@ void Rig::measure(double time, FrameTimes& times) {
             list = &app.engine.paint();
         }));
         const auto present = [&] {
+            canvas_.forgetWhatWasDrawn();  // Every pixel, as in a busy scene.
             canvas_.draw(*list);
             waitForTheGpu();
         };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +43,16 @@ public:
     void measure(double time, FrameTimes& times);
     void draw();
 
+    /// From now on the own time of every frame that the driver runs, with the gestures' events before it, is timed
+    /// and charged to `place`; an empty place ends that.
+    void recordAs(std::string place);
+    /// Does what a handler would, as part of the next frame.
+    void during(const std::function<void()>& action);
+    /// The own times of the recorded frames, by place.
+    const std::map<std::string, std::vector<double>>& recorded() const { return recorded_; }
+
 private:
+    void runFrame();
     void tickServer();
     void waitForTheGpu();
 
@@ -50,6 +62,8 @@ private:
     SdlCanvas canvas_{window_};
     ManualClock clock_;
     std::int64_t frames_ = 0;
+    std::string place_;
+    std::map<std::string, std::vector<double>> recorded_;
 
 public:
     server::InProcessServer server{clock_};

@@ -116,6 +116,7 @@ App::~App() {
     engine.shutDown();
     scope.close();
     states_.clear();
+    platform.files.flush();  // The settings are written beside the frame.
 }
 
 void App::saveRememberInfo() {

@@ -32,7 +32,7 @@ std::string rotate(std::string_view text, Direction direction) {
 void SettingsStore::saveCValue(std::string_view fileName, std::string_view text) {
     std::string content = rotate(text, Direction::forward);
     for (std::size_t i = 0; i < trailerLength; ++i) content += static_cast<char>(random_.between(firstCode, lastCode));
-    files_.write(files_.documentsFolder() / fileName, content);
+    files_.writeBeside(files_.documentsFolder() / fileName, std::move(content));
 }
 
 std::string SettingsStore::loadCValue(std::string_view fileName) {

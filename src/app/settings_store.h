@@ -12,7 +12,8 @@ namespace vemora {
 class Files;
 
 /// Small documents in the documents folder, scrambled against a casual look. The scramble has no key: keep no secret
-/// here. A write that fails leaves the file as it was and is not reported.
+/// here. Writes happen beside the frame, in order, and a load sees the last save at once; the app's exit waits for
+/// them. A write that fails leaves the file as it was and is not reported.
 class SettingsStore {
 public:
     SettingsStore(Files& files, Random random) : files_(files), random_(random) {}

@@ -9,6 +9,7 @@
 #include "engine/pictures.h"
 #include "engine/scenes.h"
 #include "engine/tweens.h"
+#include "platform/files.h"
 #include "platform/http.h"
 
 namespace vemora {
@@ -101,6 +102,7 @@ void Engine::handle(const Event& event) {
 void Engine::step() {
     now_ = static_cast<double>(++frames_) * frameTime;
     platform_.http.poll();
+    platform_.files.poll();
     enterFrame.emit(now_);
     timers().advance();
     tweens().advance();

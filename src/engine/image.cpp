@@ -31,13 +31,17 @@ void Image::draw(Painter& painter) const {
     if (!shown) return;
     const Box whole = localBounds();
     const Box box = partOf(whole, shown.frame()->kept);
-    const auto& texture = isGrayscale ? shown.sheet->grayTexture() : shown.sheet->texture();
+    // A gray picture shows once it has been made.
+    const auto* gray = isGrayscale ? shown.sheet->grayTexture() : nullptr;
+    if (isGrayscale && !gray) return;
+    const auto& texture = gray ? *gray : shown.sheet->texture();
     if (mask_.empty()) {
         painter.quad(box, color, texture, shown.frame()->uv);
         if (!shown.trim) return;
         const Color untinted = colors::white.withAlpha(color.alpha);
-        return painter.quad(whole, untinted, isGrayscale ? shown.trim->grayTexture() : shown.trim->texture(),
-                            shown.trim->frame(1)->uv);
+        const auto* grayTrim = isGrayscale ? shown.trim->grayTexture() : nullptr;
+        if (isGrayscale && !grayTrim) return;
+        return painter.quad(whole, untinted, grayTrim ? *grayTrim : shown.trim->texture(), shown.trim->frame(1)->uv);
     }
     if (box.isEmpty() || painter.isOutsideClip(box)) return;
 

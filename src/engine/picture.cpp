@@ -19,9 +19,10 @@ const ImageSheet::Frame* ImageSheet::frame(int number) const {
     return number >= 1 && number <= frameCount() ? &frames_[number - 1] : nullptr;
 }
 
-const std::shared_ptr<Texture>& ImageSheet::grayTexture() {
-    if (!grayTexture_) grayTexture_ = canvas_.loadTexture(file_, Canvas::Filter::grayscale);
-    return *grayTexture_ ? *grayTexture_ : texture_;
+const std::shared_ptr<Texture>* ImageSheet::grayTexture() {
+    if (!grayTexture_) grayTexture_ = canvas_.loadTextureBeside(file_, Canvas::Filter::grayscale);
+    if (!grayTexture_) return nullptr;
+    return *grayTexture_ ? &*grayTexture_ : &texture_;
 }
 
 }  // namespace vemora

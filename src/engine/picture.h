@@ -36,8 +36,8 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// Where the pixels come from; empty for a texture made in memory.
     const std::filesystem::path& file() const { return file_; }
-    /// Made when first asked for.
-    const std::shared_ptr<Texture>& grayTexture();
+    /// Made beside the frame when first asked for: null until it is ready.
+    const std::shared_ptr<Texture>* grayTexture();
 
 private:
     Canvas& canvas_;

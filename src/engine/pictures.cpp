@@ -123,6 +123,14 @@ Picture Pictures::downloaded(const std::filesystem::path& file) {
     return bitmap ? fromBitmap(*bitmap, file.filename()) : Picture{};
 }
 
+std::optional<Picture> Pictures::downloadedBeside(const std::filesystem::path& file) {
+    auto texture = platform_.canvas.loadTextureBeside(file, Canvas::Filter::none);
+    if (!texture) return std::nullopt;
+    if (!*texture) return Picture{};
+    const Size size = (*texture)->size();
+    return whole({.file = file, .texture = std::move(*texture), .size = size}, file.filename());
+}
+
 Picture Pictures::fromBitmap(const Bitmap& bitmap, std::string name) {
     return whole({.texture = platform_.canvas.makeTexture(bitmap), .size = {bitmap.width, bitmap.height}},
                  std::move(name));

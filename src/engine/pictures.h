@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     Picture file(std::string_view path);
     /// A downloaded image, by its full path: read anew each time, and empty without a word when it is not there.
     Picture downloaded(const std::filesystem::path& file);
+    /// The same, decoded beside the frame: nothing while that is at work, then the picture, once.
+    std::optional<Picture> downloadedBeside(const std::filesystem::path& file);
     Picture fromBitmap(const Bitmap& bitmap, std::string name);
 
     /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.

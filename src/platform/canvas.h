@@ -70,6 +70,11 @@ public:
 
     /// PNG or JPEG, told by content. Null for a missing or damaged file.
     virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) = 0;
+    /// As loadTexture(), where it may decode beside the frame: nothing while it is at work, then its result once.
+    virtual std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file,
+                                                                      Filter filter) {
+        return loadTexture(file, filter);
+    }
     /// A hint that this file will soon be loaded without a filter, so that decoding can begin in the background.
     virtual void prefetch(const std::filesystem::path& /*file*/) {}
     /// Null for an empty bitmap or one that is too large.

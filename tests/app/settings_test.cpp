@@ -31,6 +31,18 @@ TEST_F(Settings, SurviveARestartAndMarkTheSecondRun) {
     EXPECT_EQ(app.rememberInfo.rewardVersion, 1.5);
 }
 
+TEST_F(Settings, TheAppsExitWaitsForTheLastOfItsSaves) {
+    {
+        App other(system.platform(), config);
+        for (int i = 0; i < 100; ++i) {
+            other.rememberInfo.username = "n" + std::to_string(i);
+            other.saveRememberInfo();
+        }
+    }
+    DesktopFiles disk(Folders::under(system.folder()));
+    EXPECT_EQ(SettingsStore(disk, Random(1)).loadObject("dral.dat").value_or(Value())["username"].toString(), "n99");
+}
+
 TEST_F(Settings, TheFileFormatStaysAndOnlyItsTrailerVaries) {
     app.sav.saveCValue("dral.dat", "{\"a\":1}~");
     const std::string first = raw();
@@ -80,6 +92,7 @@ TEST_F(Settings, AFolderThatCannotBeWrittenDoesNotStopTheStart) {
     ASSERT_TRUE(system.files.write(system.files.documentsFolder(), "a file in the folder's place"));
     restart();
     EXPECT_TRUE(app.rememberInfo.isSound);
+    system.files.flush();  // Until its writes have failed, the start's record counts as there.
     EXPECT_FALSE(system.files.exists(file()));
 }
 

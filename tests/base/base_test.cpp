@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/latest.h"
 #include "base/signal.h"
 #include "base/split.h"
 #include "base/utf8.h"
@@ -53,6 +54,16 @@ TEST(Split, KeepsOrDropsTheEmptyPiecesAsItsNameSays) {
     EXPECT_THAT(splitDroppingEmpty("..1.22..3.", "."), ElementsAre("1", "22", "3"));
     EXPECT_THAT(splitDroppingEmpty(" a\tb "), ElementsAre("a", "b"));
     EXPECT_THAT(splitDroppingEmpty("", "."), testing::IsEmpty());
+}
+
+TEST(Latest, DropsTheOldestFromTheFront) {
+    std::vector<int> history{1, 2, 3, 4, 5};
+    keepLatest(history, 9);
+    EXPECT_EQ(history.size(), 5u);
+    keepLatest(history, 2);
+    EXPECT_EQ(history, (std::vector<int>{4, 5}));
+    keepLatest(history, 0);
+    EXPECT_TRUE(history.empty());
 }
 
 TEST(Signal, NeverCallsAListenerWhoseScopeWasClearedByAnEarlierOne) {

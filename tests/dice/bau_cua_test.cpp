@@ -75,6 +75,7 @@ TEST_F(BauCua, StacksTwentyChipsOfAValueAndStrewsTheRest) {
     EXPECT_EQ(std::ranges::count_if(chips(), isStacked), 20);
     for (const dice::Chip* chip : chips()) {
         EXPECT_EQ(chip->picture().number, 18);
+        EXPECT_EQ(chip->picture().sheet, chips().front()->picture().sheet) << "The table cuts its sheet once";
         if (isStacked(chip)) EXPECT_NEAR(chip->x, doorAt(1).x - 75 + 52, 3);
     }
 }

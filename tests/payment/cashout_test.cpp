@@ -56,6 +56,27 @@ TEST_F(Cashout, FetchesThePackOnceAndAgainWhenTheCachesAreEmptied) {
     EXPECT_TRUE(hasImage("card_20.png"));
 }
 
+TEST_F(Cashout, ShowsThePacksProgressUntilItsPicturesAreIn) {
+    const auto pack = system.files.read(system.files.dataFolder() / "server/Reward.zip");
+    ASSERT_TRUE(pack);
+    system.http.isStalled = true;
+    system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, *pack}; };
+    visit();
+    EXPECT_TEXT("Đang tải hình phần thưởng");
+    EXPECT_TEXT("0%");
+    EXPECT_FALSE(hasImage("card_20.png"));
+
+    system.http.isStalled = false;
+    step();
+    system.http.answer = nullptr;
+    EXPECT_TEXT("50%");
+    shot("payment/cashout_pack");
+    step(300);
+    EXPECT_FALSE(hasText("Đang tải hình phần thưởng"));
+    EXPECT_TRUE(hasImage("card_20.png"));
+    EXPECT_EQ(app.rememberInfo.rewardVersion.has_value(), true);
+}
+
 TEST_F(Cashout, OffersOnlyTypeZeroByPriceThenId) {
     Value prizes = Value::array();
     for (const auto& [id, gold, type] : {std::array{3, 50, 0}, {9, 10, 0}, {1, 20, 1}, {2, 50, 0}}) {

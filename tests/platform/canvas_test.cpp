@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/changed_area.h"
 #include "platform/desktop/image_codec.h"
 #include "support/gallery.h"
 #include "support/test_platform.h"
@@ -39,6 +40,35 @@ TEST(Canvas, BlendsClipsAndFiltersWithoutDarkFringes) {
     EXPECT_EQ(picture.at(50, 30), black);
     EXPECT_EQ(picture.at(25, 50), red);
     EXPECT_PRED3(isNear, picture.at(75, 50), (Rgba{76, 76, 76}), 2);
+}
+
+TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
+    TestPlatform system({100, 100});
+    const auto plate = system.canvas.makeTexture({1, 1, {white}}), other = system.canvas.makeTexture({1, 1, {red}});
+    const auto frame = [&](bool withCaret, const std::shared_ptr<Texture>& label, Box clip = everywhere) {
+        DrawList list;
+        addQuad(list, {0, 0, 100, 100}, white, plate);
+        if (withCaret) addQuad(list, {40.5, 10, 42.5, 30}, white);
+        addQuad(list, {10, 50, 30, 60}, white, label, clip);
+        addQuad(list, {0, 80, 100, 90}, white, plate);
+        return list;
+    };
+    DrawList merged = frame(false, plate);  // The same triangles, batched otherwise.
+    merged.batches[1].vertexCount = 8;
+    merged.batches[1].indexCount = 12;
+    merged.indices.resize(12);
+    merged.indices.insert(merged.indices.end(), {4, 5, 6, 4, 6, 7});
+    merged.batches.pop_back();
+    ASSERT_EQ(merged.batches.size(), 2u);
+
+    const DrawList shown = frame(true, plate);
+    EXPECT_TRUE(changedArea(shown, shown).isEmpty());
+    EXPECT_EQ(changedArea(shown, frame(false, plate)), (Box{39, 9, 44, 31})) << "A caret that blinks";
+    EXPECT_EQ(changedArea(shown, frame(true, other)), (Box{9, 49, 31, 61})) << "A text drawn anew";
+    EXPECT_EQ(changedArea(shown, frame(true, plate, {0, 0, 20, 100})), (Box{9, 49, 31, 61})) << "A new clip";
+    EXPECT_EQ(changedArea(frame(false, plate), frame(true, other)), (Box{9, 9, 44, 61}));
+    EXPECT_TRUE(changedArea(frame(false, plate), merged).isEmpty());
+    EXPECT_EQ(changedArea({}, shown), (Box{-1, -1, 101, 101}));
 }
 
 TEST(Canvas, TwoLiveInOneProcess) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "support/test_platform.h"
@@ -38,12 +38,74 @@ TEST_F(FilesTest, WritesReplaceWholeFilesAndLeaveNothingBehind) {
     EXPECT_FALSE(files.exists(file));
 }
 
+TEST_F(FilesTest, WritesBesideTheFrameKeepTheirOrderAndTheLastOfAFileWins) {
+    const auto a = out / "a.dat", b = out / "deep" / "b.dat";
+    for (int i = 0; i < 300; ++i) {
+        files.writeBeside(i % 3 == 0 ? b : a, std::to_string(i));
+        EXPECT_EQ(files.read(i % 3 == 0 ? b : a), std::to_string(i));
+    }
+    EXPECT_TRUE(files.exists(b));
+    files.writeBeside(a / "beneath a file", "lost");
+    files.writeBeside(b, "after the failure");
+    files.flush();
+
+    // Another view of the same folders sees only what is on the disk.
+    DesktopFiles disk(Folders::under(system.folder()));
+    EXPECT_EQ(disk.read(a), "299");
+    EXPECT_EQ(disk.read(b), "after the failure");
+    EXPECT_FALSE(files.read(a / "beneath a file"));
+    EXPECT_FALSE(files.exists(a / "beneath a file"));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(out), {}), 3);
+}
+
 TEST_F(FilesTest, UnzipTakesOnlyTheTopFolder) {
-    pack({{"pack/", ""}, {"pack/a.png", "A"}, {"pack/sub/..b", ""}, {"package/c"}, {"dral.dat"}});
+    std::string large(300'000, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 7) large[i] = static_cast<char>(i);
+    pack({{"pack/", ""}, {"pack/a.png", "A"}, {"pack/sub/..b", ""}, {"package/c"}, {"dral.dat"}, {"pack/l", large}});
     ASSERT_TRUE(unpack());
     EXPECT_EQ(files.read(out / "pack/a.png"), "A");
     EXPECT_EQ(files.read(out / "pack/sub/..b"), "");
+    EXPECT_EQ(files.read(out / "pack/l"), large);
     EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 1);
+}
+
+TEST_F(FilesTest, UnzipBesideTheFrameReportsItsProgressThenItsResult) {
+    pack({{"pack/a", std::string(200'000, 'a')}, {"pack/b", std::string(200'000, 'b')}});
+    std::vector<double> progress;
+    std::optional<bool> result;
+    const auto unpacking = files.unzipBeside(
+        archive, out, "pack", [&](double done) { progress.push_back(done); },
+        [&](bool isUnpacked) { result = isUnpacked; });
+    EXPECT_FALSE(result);
+    system.files.finishWorkBeside();
+    files.poll();
+    EXPECT_EQ(result, true);
+    EXPECT_THAT(progress, testing::ElementsAre(1.0));
+    EXPECT_EQ(files.read(out / "pack/b"), std::string(200'000, 'b'));
+
+    files.write(archive, "not an archive");
+    result.reset();
+    progress.clear();
+    const auto failing = files.unzipBeside(
+        archive, out / "other", "pack", [&](double done) { progress.push_back(done); },
+        [&](bool isUnpacked) { result = isUnpacked; });
+    system.files.finishWorkBeside();
+    files.poll();
+    files.poll();
+    EXPECT_EQ(result, false);
+    EXPECT_THAT(progress, testing::IsEmpty());
+    EXPECT_FALSE(files.exists(out / "other"));
+}
+
+TEST_F(FilesTest, AnUnzipThatIsCalledOffNeverReports) {
+    pack({{"pack/a"}});
+    bool isHeard = false;
+    auto unpacking = files.unzipBeside(
+        archive, out, "pack", [&](double) { isHeard = true; }, [&](bool) { isHeard = true; });
+    unpacking.cancel();
+    system.files.finishWorkBeside();
+    files.poll();
+    EXPECT_FALSE(isHeard);
 }
 
 TEST_F(FilesTest, AHostileEntryFailsTheArchiveBeforeAnythingIsWritten) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/clock.h"
@@ -78,8 +79,14 @@ bool Driver::waitForScene(std::string_view name, double maxMilliseconds) {
     return true;
 }
 
+void Driver::deliver(const Event& event) {
+    const auto start = std::chrono::steady_clock::now();
+    engine_->handle(event);
+    handlingTime += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void Driver::touch(TouchPhase phase, Vec2 position, int id) {
-    engine_->handle(PointerEvent{phase, engine_->toPixels().apply(position), id});
+    deliver(PointerEvent{phase, engine_->toPixels().apply(position), id});
     runFrame_();
 }
 
@@ -128,18 +135,18 @@ void Driver::flick(Vec2 from, Vec2 to) {
 }
 
 void Driver::wheel(Vec2 position, Vec2 notches) {
-    engine_->handle(WheelEvent{engine_->toPixels().apply(position), notches});
+    deliver(WheelEvent{engine_->toPixels().apply(position), notches});
     runFrame_();
 }
 
 void Driver::type(std::string_view text) {
-    for (const char32_t letter : utf8::decode(text)) engine_->handle(TextEvent{utf8::encode({&letter, 1})});
+    for (const char32_t letter : utf8::decode(text)) deliver(TextEvent{utf8::encode({&letter, 1})});
     runFrame_();
 }
 
 void Driver::key(Key key, bool shift) {
-    engine_->handle(KeyEvent{key, true, shift});
-    engine_->handle(KeyEvent{key, false, shift});
+    deliver(KeyEvent{key, true, shift});
+    deliver(KeyEvent{key, false, shift});
     runFrame_();
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// Told when a tap finds nothing to aim at.
     std::function<void(const std::string& complaint)> onMiss;
+    /// The milliseconds that the engine has spent on the gestures' events; whoever times frames empties it.
+    double handlingTime = 0;
 
     // Time.
 
@@ -104,6 +106,7 @@ private:
     std::vector<std::string> names(Sight::Kind kind) const;
     bool tapSight(const std::optional<Sight>& sight, std::string_view wanted);
     void slide(Vec2 from, Vec2 to);
+    void deliver(const Event& event);
 
     Engine* engine_;
     HeadlessCanvas& canvas_;

@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -58,29 +59,118 @@ Folders Folders::under(const fs::path& root) {
     return {shippedData(), absolute / "documents", absolute / "caches"};
 }
 
+struct DesktopFiles::Unpacking : Registration {
+    std::function<void(double)> onProgress;
+    std::function<void(bool)> onDone;
+    double reported = 0;
+
+    // Shared with the worker.
+    std::atomic<bool> isStopped = false;
+    std::atomic<double> done = 0;
+    std::atomic<int> result = -1;  // Then 0 for a failure or 1.
+};
+
+DesktopFiles::DesktopFiles(Folders folders) : folders_(std::move(folders)) {}
+
+DesktopFiles::~DesktopFiles() {
+    for (const auto& unpacking : unpacking_) unpacking->isStopped = true;
+}
+
+std::optional<std::string> DesktopFiles::read(const fs::path& file) const {
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto due = unwritten_.find(file); due != unwritten_.end()) return due->second;
+    }
+    return readFile(file);
+}
+
 bool DesktopFiles::exists(const fs::path& file) const {
+    {
+        const std::lock_guard lock(mutex_);
+        if (unwritten_.contains(file)) return true;
+    }
     std::error_code ignored;
     return fs::exists(file, ignored);
 }
 
 bool DesktopFiles::write(const fs::path& file, std::string_view content) {
+    flush();  // After every earlier write.
+    return writeNow(file, content);
+}
+
+bool DesktopFiles::writeNow(const fs::path& file, std::string_view content) {
     PendingFile pending(file);
     return pending.append(content) && pending.commit();
 }
 
+void DesktopFiles::writeBeside(const fs::path& file, std::string content) {
+    const std::lock_guard lock(mutex_);
+    unwritten_[file] = std::move(content);
+    if (queued_.insert(file).second) writer_.post([this, file] { writeLatest(file); });
+}
+
+void DesktopFiles::writeLatest(const fs::path& file) {
+    std::unique_lock lock(mutex_);
+    queued_.erase(file);
+    const std::string content = unwritten_.at(file);
+    lock.unlock();
+    writeNow(file, content);  // A failure leaves the file as it was.
+    lock.lock();
+    if (!queued_.contains(file)) unwritten_.erase(file);
+}
+
+void DesktopFiles::flush() {
+    writer_.waitUntilIdle();
+}
+
+void DesktopFiles::finishWorkBeside() {
+    writer_.waitUntilIdle();
+    unpacker_.waitUntilIdle();
+}
+
 bool DesktopFiles::remove(const fs::path& path) {
+    flush();
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
 }
 
 bool DesktopFiles::unzip(const fs::path& archive, const fs::path& destination, std::string_view topFolder) {
-    const auto entries = readZipFolder(archive, topFolder);
-    if (!entries) return false;
-    for (const auto& entry : *entries) {
-        if (!write(destination / entry.path, entry.content)) return false;
+    return unpackZipFolder(archive, destination, topFolder, [](double) { return true; });
+}
+
+Subscription DesktopFiles::unzipBeside(const fs::path& archive, const fs::path& destination, std::string topFolder,
+                                       std::function<void(double)> onProgress, std::function<void(bool)> onDone) {
+    auto unpacking = std::make_shared<Unpacking>();
+    unpacking->onProgress = std::move(onProgress);
+    unpacking->onDone = std::move(onDone);
+    unpacking_.push_back(unpacking);
+    unpacker_.post([unpacking, archive, destination, topFolder = std::move(topFolder)] {
+        const bool isUnpacked =
+            !unpacking->isStopped && unpackZipFolder(archive, destination, topFolder, [&](double done) {
+                unpacking->done = done;
+                return !unpacking->isStopped;
+            });
+        unpacking->result = isUnpacked ? 1 : 0;
+    });
+    return Subscription(unpacking);
+}
+
+void DesktopFiles::poll() {
+    // A callback may start or end an unpacking.
+    for (const auto& unpacking : std::vector(unpacking_)) {
+        const double done = unpacking->done;
+        if (unpacking->active && done != unpacking->reported && unpacking->onProgress) {
+            unpacking->onProgress(unpacking->reported = done);
+        }
+        const int result = unpacking->result;
+        if (result >= 0 && std::exchange(unpacking->active, false) && unpacking->onDone) unpacking->onDone(result == 1);
     }
-    return true;
+    std::erase_if(unpacking_, [](const auto& unpacking) {
+        if (unpacking->active) return false;
+        unpacking->isStopped = true;
+        return true;
+    });
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "platform/desktop/worker.h"
 #include "platform/files.h"
 
 namespace vemora {
@@ -20,21 +27,42 @@ struct Folders {
 
 class DesktopFiles final : public Files {
 public:
-    explicit DesktopFiles(Folders folders) : folders_(std::move(folders)) {}
+    explicit DesktopFiles(Folders folders);
+    ~DesktopFiles() override;
 
     std::filesystem::path dataFolder() const override { return folders_.data; }
     std::filesystem::path documentsFolder() const override { return folders_.documents; }
     std::filesystem::path cachesFolder() const override { return folders_.caches; }
 
     bool exists(const std::filesystem::path& file) const override;
-    std::optional<std::string> read(const std::filesystem::path& file) const override { return readFile(file); }
+    std::optional<std::string> read(const std::filesystem::path& file) const override;
     bool write(const std::filesystem::path& file, std::string_view content) override;
+    void writeBeside(const std::filesystem::path& file, std::string content) override;
+    void flush() override;
     bool remove(const std::filesystem::path& path) override;
     bool unzip(const std::filesystem::path& archive, const std::filesystem::path& destination,
                std::string_view topFolder) override;
+    Subscription unzipBeside(const std::filesystem::path& archive, const std::filesystem::path& destination,
+                             std::string topFolder, std::function<void(double)> onProgress,
+                             std::function<void(bool)> onDone) override;
+    void poll() override;
+
+    /// Returns once all work beside the frame has ended, so that a test sees its result at the next poll.
+    void finishWorkBeside();
 
 private:
+    struct Unpacking;
+
+    static bool writeNow(const std::filesystem::path& file, std::string_view content);
+    void writeLatest(const std::filesystem::path& file);
+
     Folders folders_;
+    mutable std::mutex mutex_;
+    std::map<std::filesystem::path, std::string> unwritten_;  // The latest content of a file whose write is due.
+    std::set<std::filesystem::path> queued_;                  // Those whose write has not begun.
+    std::vector<std::shared_ptr<Unpacking>> unpacking_;
+    Worker writer_;  // The workers come last: they finish their jobs before the rest goes.
+    Worker unpacker_;
 };
 
 /// A fresh private folder that goes, with all that is in it, when this does.

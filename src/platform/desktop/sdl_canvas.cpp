@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/changed_area.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/image_codec.h"
@@ -72,8 +73,37 @@ Size SdlCanvas::pixelSize() const {
 
 void SdlCanvas::draw(const DrawList& list) {
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
-    compose(list);
-    SDL_RenderPresent(renderer_.get());
+    SDL_Renderer* renderer = renderer_.get();
+    if (!holdsPicture()) {
+        compose(list);
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_SetRenderTarget(renderer, picture_.get());
+    if (!drawn_) {
+        compose(list);
+    } else if (const Box area = changedArea(*drawn_, list); !area.isEmpty()) {
+        compose(list, &area);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    drawn_ = list;
+}
+
+bool SdlCanvas::holdsPicture() {
+    const Size size = pixelSize();
+    if (picture_ && size == pictureSize_) return true;
+    drawn_.reset();
+    picture_ = {SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_TARGET,
+                                  static_cast<int>(size.width), static_cast<int>(size.height)),
+                SDL_DestroyTexture};
+    pictureSize_ = size;
+    if (!picture_) return false;
+    // Copied pixel for pixel: nothing to blend or filter.
+    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+    return true;
 }
 
 Bitmap SdlCanvas::capture(const DrawList& list) {
@@ -86,10 +116,18 @@ Bitmap SdlCanvas::capture(const DrawList& list) {
     return bitmap;
 }
 
-void SdlCanvas::compose(const DrawList& list) {
+void SdlCanvas::compose(const DrawList& list, const Box* area) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    if (area) {
+        // A clear would ignore the clip.
+        const SDL_Rect cleared = toRect(*area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &cleared);
+        SDL_SetRenderDrawBlendMode(renderer, blendMode(isPremultiplied_));
+    } else {
+        SDL_RenderClear(renderer);
+    }
 
     colors_.clear();
     for (const Vertex& vertex : list.vertices) {
@@ -97,7 +135,7 @@ void SdlCanvas::compose(const DrawList& list) {
     }
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     for (const auto& batch : list.batches) {
-        const SDL_Rect clip = toRect(batch.clip);
+        const SDL_Rect clip = toRect(area ? batch.clip.intersection(*area) : batch.clip);
         if (batch.indexCount == 0 || SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer, &clip);
         const Vertex& first = list.vertices[batch.firstVertex];
@@ -156,6 +194,19 @@ std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& fil
     if (filter == Filter::none && prefetched_.contains(file)) return prefetched_.extract(file).mapped();
     if (filter == Filter::none && decoding_.contains(file)) return upload(decoding_.extract(file).mapped().get());
     return upload(read(file, filter, isPremultiplied_));
+}
+
+std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter) {
+    auto& decoding = decodingBeside_[{file, filter}];
+    if (!decoding.valid()) {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        decoding = std::async(std::launch::async, read, file, filter, isPremultiplied_);
+        return std::nullopt;
+    }
+    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    auto texture = upload(decoding.get());
+    decodingBeside_.erase({file, filter});
+    return texture;
 }
 
 std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {

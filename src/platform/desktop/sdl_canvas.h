@@ -2,12 +2,14 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/desktop/owned.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace vemora {
 
@@ -25,10 +27,14 @@ public:
 
     /// For a spare moment: turns one prefetched file that has been decoded into its texture.
     void uploadPrefetched();
+    /// The next draw() paints every pixel, as the first does.
+    void forgetWhatWasDrawn() { drawn_.reset(); }
 
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
+    std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file,
+                                                              Filter filter) override;
     void prefetch(const std::filesystem::path& file) override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes) override;
@@ -46,12 +52,21 @@ private:
     static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply);
 
     std::shared_ptr<Texture> upload(const Upload& image);
-    void compose(const DrawList& list);
+    /// Paints the pixels of `area` afresh, or all of them.
+    void compose(const DrawList& list, const Box* area = nullptr);
+    /// The picture that draw() keeps between frames, the size of the window; false when the renderer has none.
+    bool holdsPicture();
 
     Owned<SDL_Renderer> renderer_;
+    // What the window shows, kept so that a frame repaints only the pixels that changed: drawing everything again
+    // costs a software renderer several milliseconds for every blink of a caret.
+    Owned<SDL_Texture> picture_;
+    Size pictureSize_;
+    std::optional<DrawList> drawn_;
     bool isPremultiplied_ = false;
     std::map<std::filesystem::path, std::future<Upload>> decoding_;
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
+    std::map<std::pair<std::filesystem::path, Filter>, std::future<Upload>> decodingBeside_;
     std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
 };
 

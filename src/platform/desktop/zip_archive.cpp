@@ -4,8 +4,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/desktop/owned.h"
+#include "platform/desktop/pending_file.h"
 
 namespace vemora {
 namespace {
@@ -14,6 +19,14 @@ namespace fs = std::filesystem;
 
 constexpr zip_int64_t maxEntries = 20'000;
 constexpr zip_uint64_t maxUnpackedBytes = 256 << 20;
+/// What is held in memory at once, whatever the size of an entry.
+constexpr std::size_t pieceBytes = 64 << 10;
+
+struct Listed {
+    zip_uint64_t index = 0;
+    std::string name;
+    zip_uint64_t size = 0;
+};
 
 bool staysInside(std::string name) {
     std::ranges::replace(name, '\\', '/');
@@ -27,40 +40,115 @@ bool isLink(zip_t* zip, zip_uint64_t index) {
     return S_ISLNK(attributes >> 16);
 }
 
-std::optional<std::string> readEntry(zip_t* zip, const zip_stat_t& entry) {
-    const Owned<zip_file_t> file(zip_fopen_index(zip, entry.index, 0), [](zip_file_t* owned) { zip_fclose(owned); });
-    if (!file) return std::nullopt;
-    std::string content(entry.size, '\0');
-    if (zip_fread(file.get(), content.data(), content.size()) != std::ssize(content)) return std::nullopt;
-    // Only a read past the end makes libzip compare the checksum; it also unmasks a size that was understated.
-    if (char extra = 0; zip_fread(file.get(), &extra, 1) != 0) return std::nullopt;
-    return content;
+/// The files to unpack, checked against every name in the archive and against the stated sizes.
+std::optional<std::vector<Listed>> listFolder(zip_t* zip, std::string_view topFolder) {
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    if (count > maxEntries) return std::nullopt;
+
+    const std::string prefix = fs::path(topFolder) / "";
+    std::vector<Listed> listed;
+    zip_uint64_t room = maxUnpackedBytes;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(zip, index, 0, &entry) != 0) return std::nullopt;
+        const std::string name = entry.name;
+        if (!staysInside(name) || isLink(zip, index)) return std::nullopt;
+        if (!name.starts_with(prefix) || name.ends_with('/')) continue;
+        if (entry.size > room) return std::nullopt;
+        room -= entry.size;
+        listed.push_back({entry.index, name, entry.size});
+    }
+    return listed;
+}
+
+class Unpacker {
+public:
+    Unpacker(zip_t* zip, const std::function<bool(double)>& keepGoing, zip_uint64_t total)
+        : zip_(zip), keepGoing_(keepGoing), total_(std::max<zip_uint64_t>(total, 1)) {}
+
+    bool copy(const Listed& entry, const fs::path& to) {
+        const Owned<zip_file_t> file(zip_fopen_index(zip_, entry.index, 0),
+                                     [](zip_file_t* owned) { zip_fclose(owned); });
+        if (!file) return false;
+        PendingFile pending(to);
+        // Only a read past the end makes libzip compare the checksum; it also unmasks a size that was understated.
+        for (zip_uint64_t left = entry.size;;) {
+            const auto wanted = static_cast<zip_uint64_t>(std::min<zip_uint64_t>(left + 1, piece_.size()));
+            const zip_int64_t read = zip_fread(file.get(), piece_.data(), wanted);
+            if (read < 0 || static_cast<zip_uint64_t>(read) > left) return false;
+            if (read == 0) return left == 0 && pending.commit();
+            left -= read;
+            done_ += read;
+            if (!pending.append({piece_.data(), static_cast<std::size_t>(read)}) || !keepGoing_(share())) return false;
+        }
+    }
+
+private:
+    double share() const { return static_cast<double>(done_) / static_cast<double>(total_); }
+
+    zip_t* zip_;
+    const std::function<bool(double)>& keepGoing_;
+    const zip_uint64_t total_;
+    zip_uint64_t done_ = 0;
+    std::vector<char> piece_ = std::vector<char>(pieceBytes);
+};
+
+/// A fresh hidden folder inside `parent`, which it makes when missing; the folder goes with this, and so does the
+/// parent, if it was made here and is empty.
+class StagingFolder {
+public:
+    explicit StagingFolder(const fs::path& parent) : parent_(parent) {
+        std::error_code error;
+        isParentMade_ = fs::create_directories(parent, error);
+        std::string name = parent / ".unpacking-XXXXXX";
+        if (!error && ::mkdtemp(name.data())) path_ = name;
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+    ~StagingFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+        if (isParentMade_) fs::remove(parent_, ignored);
+    }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path parent_;
+    fs::path path_;
+    bool isParentMade_ = false;
+};
+
+bool moveInto(const fs::path& destination, const fs::path& staged, const std::vector<Listed>& listed) {
+    for (const Listed& entry : listed) {
+        std::error_code error;
+        const fs::path from = staged / entry.name, to = destination / entry.name;
+        if (!fs::exists(from, error)) continue;  // A name that the archive holds twice.
+        fs::create_directories(to.parent_path(), error);
+        if (!error) fs::rename(from, to, error);
+        if (error) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<ZipEntry>> readZipFolder(const fs::path& archive, std::string_view topFolder) {
+bool unpackZipFolder(const fs::path& archive, const fs::path& destination, std::string_view topFolder,
+                     const std::function<bool(double)>& keepGoing) {
     const Owned<zip_t> zip(zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard);
-    if (!zip) return std::nullopt;
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    if (count > maxEntries) return std::nullopt;
+    if (!zip) return false;
+    const auto listed = listFolder(zip.get(), topFolder);
+    if (!listed) return false;
 
-    const std::string prefix = fs::path(topFolder) / "";
-    std::vector<ZipEntry> entries;
-    zip_uint64_t room = maxUnpackedBytes;
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(zip.get(), index, 0, &entry) != 0) return std::nullopt;
-        const std::string name = entry.name;
-        if (!staysInside(name) || isLink(zip.get(), index)) return std::nullopt;
-        if (!name.starts_with(prefix) || name.ends_with('/')) continue;
-
-        auto content = entry.size <= room ? readEntry(zip.get(), entry) : std::nullopt;
-        if (!content) return std::nullopt;
-        room -= entry.size;
-        entries.push_back({name, std::move(*content)});
+    zip_uint64_t total = 0;
+    for (const Listed& entry : *listed) total += entry.size;
+    const StagingFolder staging(destination);
+    if (staging.path().empty()) return false;
+    Unpacker unpacker(zip.get(), keepGoing, total);
+    for (const Listed& entry : *listed) {
+        if (!unpacker.copy(entry, staging.path() / entry.name)) return false;
     }
-    return entries;
+    return moveInto(destination, staging.path(), *listed);
 }
 
 }  // namespace vemora

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
+#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace vemora {
 
-struct ZipEntry {
-    std::filesystem::path path;  ///< Relative, and without "..".
-    std::string content;
-};
-
-/// The files under `topFolder` (all, when that is empty). Nothing when the archive is damaged, unpacks to an
-/// unreasonable size, or holds anywhere a link or a path that leads outside.
-std::optional<std::vector<ZipEntry>> readZipFolder(const std::filesystem::path& archive, std::string_view topFolder);
+/// Unpacks the files under `topFolder` (all, when that is empty) into `destination`, keeping their paths, a piece at a
+/// time. They are gathered in a folder of their own and moved into place only when the whole archive has been read,
+/// so a failure writes nothing: an archive that is damaged, unpacks to an unreasonable size, or holds anywhere a link
+/// or a path that leads outside. `keepGoing` hears the share done, from 0 to 1, and stops the unpacking with false.
+bool unpackZipFolder(const std::filesystem::path& archive, const std::filesystem::path& destination,
+                     std::string_view topFolder, const std::function<bool(double done)>& keepGoing);
 
 }  // namespace vemora

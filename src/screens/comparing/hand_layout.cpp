@@ -18,7 +18,7 @@ constexpr double gap = 10;
 constexpr double labelGap = 4;
 constexpr double labelDepth = labelGap + digitSize.height;
 
-Vec2 cornerOf(const table::Seat& seat, Size row) {
+Vec2 shownHandCorner(const table::Seat& seat, Size row) {
     const Box avatar = seat.avatarBox();
     // Beside the avatar, clear of the seat's result; at the bottom corners, above it.
     const double onTheLeft = seat.centre.x - resultReach - row.width;
@@ -56,7 +56,7 @@ void addDigits(Group& label, App& app, int point) {
 HandLayout::HandLayout(const table::Seat& seat, Size card, std::size_t count)
     : card_(card),
       width_(card_.width * static_cast<double>(count + 1) / 2),
-      corner_(cornerOf(seat, {width_, card_.height})) {}
+      corner_(shownHandCorner(seat, {width_, card_.height})) {}
 
 Vec2 HandLayout::place(std::size_t index) const {
     return corner_ + Vec2{card_.width * static_cast<double>(index + 1) / 2, card_.height / 2};

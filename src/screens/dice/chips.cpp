@@ -23,8 +23,7 @@ constexpr std::size_t mostChips = 800;
 constexpr double collectTime = 1000, payInTime = 2000, payOutTime = 3000;
 
 /// A row of the sheet has seven frames of the tumble, then the Xu face and the Ruvo face.
-Sprite::Sequence tumble(App& app, ChipType currency, std::size_t column) {
-    const auto sheet = app.engine.pictures().grid(app.assets.imgPath() + "/sprite_chip.png", {64, 64}, 36);
+Sprite::Sequence tumble(const std::shared_ptr<ImageSheet>& sheet, ChipType currency, std::size_t column) {
     const int rowStart = 9 * static_cast<int>(column);
     Sprite::Sequence sequence{.name = std::to_string(listChip(currency)[column]), .time = 250, .loopCount = 2};
     for (const int frame : {1, 2, 3, 4, 5, 6, 7, currency == ChipType::koin ? 8 : 9}) {
@@ -49,14 +48,19 @@ ChipTray::Values listChip(ChipType currency) {
     return {500, 2000, 10'000, 50'000};
 }
 
-Chip::Chip(App& app, ChipType currency, std::size_t column)
-    : Sprite(app.engine, {.sequences = {tumble(app, currency, column)}}), column(column) {
+Chip::Chip(App& app, const std::shared_ptr<ImageSheet>& sheet, ChipType currency, std::size_t column)
+    : Sprite(app.engine, {.sequences = {tumble(sheet, currency, column)}}), column(column) {
     setScale(0.75);
     play();
 }
 
 Chips::Chips(App& app, ChipType currency, const Doors& doors, Places places)
-    : Group(app.engine), app_(app), currency_(currency), doors_(doors), places_(places) {}
+    : Group(app.engine),
+      app_(app),
+      currency_(currency),
+      doors_(doors),
+      places_(places),
+      sheet_(app.engine.pictures().grid(app.assets.imgPath() + "/sprite_chip.png", {64, 64}, 36)) {}
 
 void Chips::flyIn(net::UserId bettor, int door, Money amount) {
     double delay = 0;
@@ -112,7 +116,7 @@ std::vector<Chip*> Chips::addChips(std::optional<net::UserId> id, int door, Mone
     std::vector<Chip*> added;
     for (const Money value : rules::eachChip(rules::convertBet2Chip(amount, values))) {
         if (numChildren() >= mostChips) child(0).remove();
-        auto& chip = add<Chip>(app_, currency_, std::ranges::find(values, value) - values.begin());
+        auto& chip = add<Chip>(app_, sheet_, currency_, std::ranges::find(values, value) - values.begin());
         chip.id = id;
         chip.potNo = door;
         chip.rotation = app_.random.between(-360, 360);

@@ -15,7 +15,7 @@ ChipTray::Values listChip(ChipType currency);
 /// A chip on the table. It tumbles twice, then lies showing its value.
 class Chip : public Sprite {
 public:
-    Chip(App& app, ChipType currency, std::size_t column);
+    Chip(App& app, const std::shared_ptr<ImageSheet>& sheet, ChipType currency, std::size_t column);
 
     const std::size_t column;       ///< The position of its value in listChip.
     int potNo = 0;                  ///< Its door; 0 once it is on its way off the table.
@@ -59,6 +59,7 @@ private:
     const ChipType currency_;
     const Doors& doors_;
     const Places places_;
+    const std::shared_ptr<ImageSheet> sheet_;  // Cut once for the table's chips.
     std::array<std::array<int, 4>, net::doorCount> stackHeights_{};
 };
 

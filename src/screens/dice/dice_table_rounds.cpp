@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/latest.h"
 #include "screens/dice/dice_table.h"
 #include "screens/table/leaving.h"
 
@@ -11,10 +12,6 @@ using net::GameResult;
 using net::ResultCode;
 using net::RoomAction;
 using net::RoundState;
-
-void keepLatest(std::vector<net::DiceThrow>& history, std::size_t length) {
-    if (history.size() > length) history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(length));
-}
 
 bool isSameThrow(const net::DiceThrow& one, const net::DiceThrow& other) {
     return one.faces == other.faces && one.face == other.face;

@@ -23,14 +23,33 @@ double distance(Vec2 one, Vec2 other) {
     return std::hypot(one.x - other.x, one.y - other.y);
 }
 
-/// None when the discs laid so far leave no room: they are then laid again.
-std::optional<Vec2> freePlace(Random& random, const std::vector<Vec2>& taken) {
-    for (int attempt = 0; attempt < 500; ++attempt) {
+/// A place under the bowl clear of the others; when a number of tries finds none, the one with the most room.
+Vec2 freePlace(Random& random, const std::vector<Vec2>& taken) {
+    constexpr int tries = 200;
+    Vec2 roomiest;
+    double mostRoom = -1;
+    for (int attempt = 0; attempt < tries; ++attempt) {
         const Vec2 place{random.between(-discReach, discReach), random.between(-discReach, discReach)};
-        const auto isInTheWay = [place](Vec2 other) { return distance(place, other) < closestDiscs; };
-        if (distance(place, {}) <= discReach && std::ranges::none_of(taken, isInTheWay)) return place;
+        if (distance(place, {}) > discReach) continue;
+        double room = closestDiscs;
+        for (const Vec2 other : taken) room = std::min(room, distance(place, other));
+        if (room >= closestDiscs) return place;
+        if (room > mostRoom) {
+            mostRoom = room;
+            roomiest = place;
+        }
     }
-    return std::nullopt;
+    return roomiest;
+}
+
+/// Whether no two discs lie closer than they may.
+bool isSpread(const std::vector<Vec2>& places) {
+    for (std::size_t one = 0; one < places.size(); ++one) {
+        for (std::size_t other = one + 1; other < places.size(); ++other) {
+            if (distance(places[one], places[other]) < closestDiscs) return false;
+        }
+    }
+    return true;
 }
 
 /// The dish grows as far as the table's title, which hangs below the top bar, leaves it room.
@@ -133,10 +152,12 @@ Image& XocDia::addDisc(Group& parent, int face, double size, Vec2 at) {
 }
 
 void XocDia::addDice(Group& viGroup, const net::DiceThrow& vi) {
+    // The first discs may leave the last no room: then all are laid again, a bounded number of times.
+    constexpr int mostLayouts = 20;
     std::vector<Vec2> taken;
-    while (taken.size() < vi.face.size()) {
-        const std::optional<Vec2> place = freePlace(app.random, taken);
-        place ? taken.push_back(*place) : taken.clear();
+    for (int layout = 0; layout == 0 || (layout < mostLayouts && !isSpread(taken)); ++layout) {
+        taken.clear();
+        for (std::size_t disc = 0; disc < vi.face.size(); ++disc) taken.push_back(freePlace(app.random, taken));
     }
     for (std::size_t disc = 0; disc < taken.size(); ++disc) addDisc(viGroup, vi.face[disc], discSize, taken[disc]);
 }

@@ -27,7 +27,7 @@ const char* bonusWords(ChiType type, std::size_t row) {
 }
 
 /// The top-left corner of the middle row.
-Vec2 cornerOf(const table::Seat& seat, Size line) {
+Vec2 comparedRowsCorner(const table::Seat& seat, Size line) {
     const Box avatar = seat.avatarBox();
     switch (seat.pos) {
         // The badges of the middle rows and those of the side rows take turns in height, and between the rows at the
@@ -48,7 +48,7 @@ Size longLineOn(const ScreenArea& screen) {
 
 Box comparedRows(const table::Seat& seat) {
     const Size line = longLineOn(seat.screen());
-    const Vec2 corner = cornerOf(seat, line);
+    const Vec2 corner = comparedRowsCorner(seat, line);
     return {corner.x, corner.y - rowPitch, corner.x + line.width, corner.y + rowPitch + line.height};
 }
 
@@ -69,7 +69,7 @@ ComparedRow::ComparedRow(App& app, const table::Seat& seat, const Options& optio
     const Size card = SmallCard::sizeOn(screen(), SmallCard::Type::normal);
     const std::size_t count = std::min(options.cards.size(), rules::rowSizes.front());
     const Size line{card.width * static_cast<double>(count + 1) / 2, card.height};
-    const Vec2 corner = cornerOf(seat, line) + Vec2{0, rowPitch * (1 - static_cast<double>(options.row))};
+    const Vec2 corner = comparedRowsCorner(seat, line) + Vec2{0, rowPitch * (1 - static_cast<double>(options.row))};
     // Beside the line's end, away from the avatar, where it hides no card.
     const double reach = badgeRadius + badgeGap;
     const Vec2 badge =

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "base/amounts.h"
+#include "base/latest.h"
 #include "kit/dral_notify.h"
 #include "screens/minigames/show_balances.h"
 #include "screens/minigames/tai_xiu/notices.h"
@@ -16,10 +17,6 @@ constexpr double coverLiftTime = 500;
 /// The banner of a win or a loss takes the toast's usual place.
 constexpr double roomForBanner = 40;  // From the banner's lower edge to the centre of the notice beneath.
 
-void keepLatest(std::vector<net::TaiXiuResult>& history) {
-    if (history.size() > roadLength) history.erase(history.begin(), history.end() - roadLength);
-}
-
 }  // namespace
 
 bool TaiXiu::takesBets() const {
@@ -28,7 +25,7 @@ bool TaiXiu::takesBets() const {
 
 void TaiXiu::subscribed(const net::TaiXiuReply& reply) {
     history_ = reply.history;
-    keepLatest(history_);
+    keepLatest(history_, roadLength);
     state_ = reply.room.state;
     bowl_->countdown().restart(reply.room.timeCountDown.value_or(0));
     tai_->myBet = reply.betMax;
@@ -88,7 +85,7 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
     // Their texts go on showing the stakes of the round that has ended.
     tai_->myBet = xiu_->myBet = 0;
     if (push.vi) history_.push_back(*push.vi);
-    keepLatest(history_);
+    keepLatest(history_, roadLength);
     if (push.chip) app_.player.balance(chipType_) = *push.chip;
     showBalances(app_);
     if (!isOpen()) return;

@@ -1,6 +1,7 @@
 #include "screens/payment/cashout/cashout_scene.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "kit/experience_bar.h"
 #include "kit/full_screen_frame.h"
 #include "net/velt_client.h"
 #include "screens/payment/cashout/history.h"
@@ -53,7 +54,26 @@ void CashoutScene::onGetConfigDone(const net::ConfigData& data, net::ConfigType 
 
     if (!pack_.isOlderThan(*data.version)) return app_.client.getListReward();
     download_.cancel();
-    download_ = scope().keep(pack_.fetch(*data.version, data.link, [this] { app_.client.getListReward(); }));
+    const auto ended = [this](bool isUnpacked) {
+        showPackProgress(1);
+        if (isUnpacked) app_.client.getListReward();
+    };
+    download_ = scope().keep(pack_.fetch(
+        *data.version, data.link, [this](double done) { showPackProgress(done); }, ended));
+}
+
+void CashoutScene::showPackProgress(double done) {
+    const int percent = static_cast<int>(std::floor(std::clamp(done, 0.0, 1.0) * 100));
+    if (percent == std::exchange(shownPercent_, percent)) return;
+    vemora::remove(packProgress_);
+    if (percent >= 100) return;
+
+    const Box& panel = frame_->panel();
+    auto& progress =
+        frame_->page(catalogueTab).add<Group>(Vec2{panel.centre().x, panel.top + rowInset.y + rowHeight / 2});
+    packProgress_ = progress;
+    addLabel(progress, {.text = "Đang tải hình phần thưởng", .size = 30, .at = {0, -50}});
+    progress.add<ExperienceBar>(app_, {.percent = static_cast<double>(percent), .size = {520, 42}, .textSize = 24});
 }
 
 void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
@@ -69,10 +89,12 @@ void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
                                       .axis = Axis::horizontal});
     catalogue_ = row;
     for (int index = 0; const auto& prize : prizes) {
-        Picture picture = pack_.picture(prize.image);
-        if (!picture && !hasFetchedAgain_) return fetchPackAgain();
-        auto& tile =
-            row.content().add<PrizeTile>(app_, prize, std::move(picture), [this, prize] { askToRedeem(prize); });
+        const bool hasPicture = pack_.hasPicture(prize.image);
+        if (!hasPicture && !hasFetchedAgain_) return fetchPackAgain();
+        const auto picture = [this, hasPicture, image = prize.image]() -> std::optional<Picture> {
+            return hasPicture ? pack_.picture(image) : Picture{};
+        };
+        auto& tile = row.content().add<PrizeTile>(app_, prize, picture, [this, prize] { askToRedeem(prize); });
         tile.setPosition({(index++ + 0.5) * tilePitch, rowHeight / 2});
     }
 }

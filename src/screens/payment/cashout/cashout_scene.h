@@ -30,6 +30,8 @@ private:
     void onGetConfigDone(const net::ConfigData& data, net::ConfigType type);
     void showCatalogue(std::vector<net::RewardItem> prizes);
     void fetchPackAgain();
+    /// A share of 1 or more takes the bar away.
+    void showPackProgress(double done);
 
     // cashout_redeeming.cpp
     void askToRedeem(const net::RewardItem& prize);
@@ -52,6 +54,8 @@ private:
     Weak<FullScreenFrame> frame_;
     Weak<BalanceBox> balance_;
     Weak<Node> catalogue_;
+    Weak<Node> packProgress_;
+    int shownPercent_ = -1;
 };
 
 }  // namespace vemora::payment

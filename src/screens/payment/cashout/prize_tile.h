@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/group.h"
 #include "engine/picture.h"
@@ -17,8 +18,12 @@ class PrizeTile : public Group {
 public:
     static constexpr Size size{290, 424};
 
-    /// An empty picture is replaced by a stand-in.
-    PrizeTile(App& app, const net::RewardItem& prize, Picture picture, std::function<void()> onChosen);
+    /// Asks for the picture every frame until it comes; an empty one is replaced by a stand-in.
+    PrizeTile(App& app, const net::RewardItem& prize, std::function<std::optional<Picture>()> picture,
+              std::function<void()> onChosen);
+
+private:
+    void showPicture(App& app, Picture picture, std::function<void()> onChosen);
 };
 
 }  // namespace vemora::payment

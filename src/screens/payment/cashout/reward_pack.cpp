@@ -27,21 +27,43 @@ bool RewardPack::isOlderThan(double version) const {
     return !stored || *stored < version;
 }
 
-Subscription RewardPack::fetch(double version, const std::string& link, std::function<void()> onUnpacked) {
+// The download counts for the first half of the progress, the unpacking for the second.
+Subscription RewardPack::fetch(double version, const std::string& link, std::function<void(double)> onProgress,
+                               std::function<void(bool)> onEnded) {
     const auto caches = app_.platform.files.cachesFolder();
     const auto archive = caches / archiveName;
-    return app_.platform.http.request({.url = link, .downloadTo = archive}, [=, this](const HttpResponse& response) {
-        if (!response.isSuccess() || !app_.platform.files.unzip(archive, caches, folderName)) return;
-        app_.rememberInfo.rewardVersion = version;
-        app_.rememberInfo.rewardLink = link;
-        app_.saveRememberInfo();
-        onUnpacked();
-    });
+    const auto downloading = [onProgress](std::int64_t received, std::int64_t total) {
+        if (total > 0) onProgress(0.5 * static_cast<double>(std::min(received, total)) / static_cast<double>(total));
+    };
+    const auto unpacked = [=, this](bool isUnpacked) {
+        if (isUnpacked) {
+            app_.rememberInfo.rewardVersion = version;
+            app_.rememberInfo.rewardLink = link;
+            app_.saveRememberInfo();
+        }
+        onEnded(isUnpacked);
+    };
+    const auto downloaded = [=, this](const HttpResponse& response) {
+        if (!response.isSuccess()) return onEnded(false);
+        unpacking_ = app_.platform.files.unzipBeside(
+            archive, caches, folderName, [onProgress](double done) { onProgress(0.5 + 0.5 * done); }, unpacked);
+    };
+    unpacking_.cancel();
+    onProgress(0);
+    return app_.platform.http.request({.url = link, .downloadTo = archive, .onProgress = downloading}, downloaded);
 }
 
-Picture RewardPack::picture(const std::string& image) const {
-    if (!staysInside(image)) return {};
-    return app_.engine.pictures().downloaded(app_.platform.files.cachesFolder() / folderName / (image + ".png"));
+std::filesystem::path RewardPack::fileOf(const std::string& image) const {
+    return app_.platform.files.cachesFolder() / folderName / (image + ".png");
+}
+
+bool RewardPack::hasPicture(const std::string& image) const {
+    return staysInside(image) && app_.platform.files.exists(fileOf(image));
+}
+
+std::optional<Picture> RewardPack::picture(const std::string& image) const {
+    if (!staysInside(image)) return Picture{};
+    return app_.engine.pictures().downloadedBeside(fileOf(image));
 }
 
 void RewardPack::discard() {

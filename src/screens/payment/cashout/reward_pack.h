@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/scope.h"
@@ -18,15 +20,22 @@ public:
     explicit RewardPack(App& app) : app_(app) {}
 
     bool isOlderThan(double version) const;
-    /// `onUnpacked` runs only if the download and the unpacking succeed; only then is the version remembered.
-    Subscription fetch(double version, const std::string& link, std::function<void()> onUnpacked);
-    /// Empty when the pack lacks it, or when the name leads out of the pack.
-    Picture picture(const std::string& image) const;
+    /// Downloads the pack and unpacks it beside the frame. `onProgress` hears the share of both done, from 0 to 1, and
+    /// `onEnded` whether both succeeded; only then is the version remembered. Ends with the subscription.
+    Subscription fetch(double version, const std::string& link, std::function<void(double done)> onProgress,
+                       std::function<void(bool isUnpacked)> onEnded);
+    /// False when the pack lacks it, or when the name leads out of the pack.
+    bool hasPicture(const std::string& image) const;
+    /// Decoded beside the frame: nothing while that is at work, then the picture, or an empty one for a damaged file.
+    std::optional<Picture> picture(const std::string& image) const;
     /// Deletes the pictures and forgets their version.
     void discard();
 
 private:
+    std::filesystem::path fileOf(const std::string& image) const;
+
     App& app_;
+    Subscription unpacking_;
 };
 
 }  // namespace vemora::payment

@@ -97,7 +97,7 @@ void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
     // Placed once the row is whole, since its length moves the rest of the line.
     const Line line = lineOf(seat);
     for (std::size_t index = 0; index < added.size(); ++index) {
-        added[index]->setPosition(cornerOf(seat, {Row::cardsLeft, index, added.size()}, line));
+        added[index]->setPosition(rowCorner(seat, {Row::cardsLeft, index, added.size()}, line));
         flyFrom(*added[index], seat.centre);
     }
     relayout(seat);
@@ -148,7 +148,7 @@ void Board::relayoutOne(const Seat& seat) {
     const auto moveAll = [&](const std::vector<Card*>& cards, RowPlace at) {
         at.count = cards.size();
         for (Card* card : cards) {
-            const Vec2 corner = cornerOf(seat, at, line);
+            const Vec2 corner = rowCorner(seat, at, line);
             card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
             ++at.index;
         }
@@ -165,7 +165,7 @@ void Board::relayoutOne(const Seat& seat) {
     RowPlace meld{.row = Row::melds, .count = line.meldCards, .meldCount = line.melds};
     for (Meld* each : suiteGroup(seat)) {
         for (Card* card : each->cardList) {
-            const Vec2 corner = cornerOf(seat, meld, line);
+            const Vec2 corner = rowCorner(seat, meld, line);
             card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
             ++meld.index;
         }
@@ -184,7 +184,7 @@ void Board::reOrderPlayedCards(const Seat& seat) {
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card* card = find(row[index]);
         if (!card) return ingame_.getCurrentRoomInfo();
-        slide(*card, cornerOf(seat, {Row::discards, index, row.size()}, line));
+        slide(*card, rowCorner(seat, {Row::discards, index, row.size()}, line));
     }
     relayout(seat);
 }
@@ -196,7 +196,7 @@ void Board::reOrderEatenCards(const Seat& seat) {
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card& card = *find(row[index]);
         eatenCardGroup_.insert(card);
-        slide(card, cornerOf(seat, {Row::taken, index, row.size()}, line),
+        slide(card, rowCorner(seat, {Row::taken, index, row.size()}, line),
               [&card] { card.cardBorderGreen.isVisible = true; });
     }
     relayout(seat);

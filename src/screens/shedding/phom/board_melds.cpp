@@ -34,7 +34,7 @@ void Board::reOrderSuiteList(const Seat& seat, const std::vector<Cards>& melds) 
         auto& meld = eatenCardGroup_.add<Meld>(seat.user.id);
         place.suiteGroup.emplace_back(meld);
         for (const CardValue value : cards) {
-            Card& card = *meld.cardList.emplace_back(&addCard(meld, value, cornerOf(seat, next, line)));
+            Card& card = *meld.cardList.emplace_back(&addCard(meld, value, rowCorner(seat, next, line)));
             card.cardBorderGreen.isVisible = isTaken(seat, value);
             flyFrom(card, release(seat, value));
             ++next.index;
@@ -60,7 +60,7 @@ void Board::attach(const Seat& attacher, const Cards& cards, const Seat* owner, 
         Card& card = *target->cardList.emplace_back(&addCard(*target, value, spot));
         card.cardBorderRed.isVisible = true;
         // The meld's own cards may still be in the air, so the height is the row's rather than theirs.
-        card.y = cornerOf(*owner, {Row::melds}, lineOf(*owner)).y;
+        card.y = rowCorner(*owner, {Row::melds}, lineOf(*owner)).y;
         flyFrom(card, origin);
     }
     if (attacher.isMine()) ingame_.hand.orderCards();
@@ -83,7 +83,7 @@ void Board::reOrderSuiteGroup(const Seat& seat) {
     for (Meld* meld : melds) {
         std::ranges::stable_sort(meld->cardList, {}, &Card::value);
         for (Card* card : meld->cardList) {
-            card->tweenTo({.x = cornerOf(seat, next, lineOf(seat)).x});
+            card->tweenTo({.x = rowCorner(seat, next, lineOf(seat)).x});
             card->toFront();
             ++next.index;
         }

@@ -176,14 +176,14 @@ Size tableCardSize(const ScreenArea& screen) {
     return {full.width * tableCardScale, full.height * tableCardScale};
 }
 
-Vec2 cornerOf(const table::Seat& seat, const RowPlace& place, Line line) {
+Vec2 rowCorner(const table::Seat& seat, const RowPlace& place, Line line) {
     if (line.isShared || seat.isMine()) return onLine(seat, place, line);
     const Size card = tableCardSize(seat.screen());
     return {leftOf(seat, place, card.width), topOf(seat, place.row, card.height)};
 }
 
 Vec2 discardSpot(const table::Seat& seat, const Line& line) {
-    return cornerOf(seat, {.count = std::max<std::size_t>(line.discards, 1)}, line) +
+    return rowCorner(seat, {.count = std::max<std::size_t>(line.discards, 1)}, line) +
            Vec2{seat.isMine() ? avatarGap : 0, 0};
 }
 

@@ -46,7 +46,7 @@ Size tableCardSize(const ScreenArea& screen);
 
 /// The top-left corner of that card. `line` tells the lengths of the seat's other rows; the place's own row is
 /// taken from `place`.
-Vec2 cornerOf(const table::Seat& seat, const RowPlace& place, Line line = {});
+Vec2 rowCorner(const table::Seat& seat, const RowPlace& place, Line line = {});
 /// Where a discard comes down before it slides into its row.
 Vec2 discardSpot(const table::Seat& seat, const Line& line = {});
 
