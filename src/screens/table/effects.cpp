@@ -39,8 +39,10 @@ void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2
 
 void Effects::initSpecialEffect(const std::string& type, Size size) {
     auto& flourish = root_.add<Flourish>();
-    auto& banner = flourish.add<Image>(
-        {.picture = app_.assets.frame("extra", "efx_spec_" + type), .size = size, .at = {CX, CY - 100}});
+    const Vec2 at{CX, CY - 100};
+    shown_.emplace_back(flourish, Box::around(at, size));
+    auto& banner =
+        flourish.add<Image>({.picture = app_.assets.frame("extra", "efx_spec_" + type), .size = size, .at = at});
     banner.rotation = -10;
     setEffect(banner, 3000);
     flourish.add<ChipRain>(app_, {.batches = 5, .y = CY});
@@ -65,9 +67,9 @@ void Effects::removeEndGameEffect() {
 
 void Effects::showLevelUp(const Seat& seat, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
-    auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"),
-                                    .size = size,
-                                    .at = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2})});
+    const Vec2 place = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2});
+    auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"), .size = size, .at = place});
+    shown_.emplace_back(badge, Box::around(place, size));
     badge.tweenFrom({.y = seat.centre.y, .scale = 0.1, .alpha = 0, .time = 300, .easing = Easing::outBack});
     badge.tweenAndRemove({.alpha = 0, .time = 300, .delay = 800});
 }
@@ -87,6 +89,15 @@ void Effects::initTopNoti(const std::string& text) {
     notice.setScale(scale);
     notice.tweenFrom({.y = notice.y - 100, .alpha = 0, .time = 200});
     notice.tweenAndRemove({.alpha = 0, .time = 400, .delay = 2000});
+}
+
+std::vector<Box> Effects::shownWithin(const Box& area) {
+    std::erase_if(shown_, [](const auto& shown) { return !shown.first; });
+    std::vector<Box> pieces;
+    for (const auto& [node, box] : shown_) {
+        if (!box.intersection(area).isEmpty()) pieces.push_back(box);
+    }
+    return pieces;
 }
 
 }  // namespace vemora::table

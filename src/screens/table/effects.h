@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/money.h"
 #include "engine/group.h"
@@ -43,6 +45,8 @@ public:
     void showLevelUp(const Seat& seat, std::optional<Vec2> at = std::nullopt);
     /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
+    /// What of the banners and badges now on show reaches into `area`: a notice keeps clear of them.
+    std::vector<Box> shownWithin(const Box& area);
 
 private:
     App& app_;
@@ -50,6 +54,8 @@ private:
     std::function<Box()> noticeLane_;
     Weak<Group> efxGroup_;
     Weak<Group> notice_;
+    /// Each banner or badge while it lasts, with where it comes to rest: it may still be growing in.
+    std::vector<std::pair<Weak<Node>, Box>> shown_;
 };
 
 }  // namespace vemora::table

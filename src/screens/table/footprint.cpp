@@ -1,6 +1,7 @@
 #include "screens/table/footprint.h"
 
 #include "engine/group.h"
+#include "engine/text.h"
 
 namespace vemora::table {
 
@@ -15,18 +16,31 @@ std::optional<Box> footprintOf(Node& node) {
     return all;
 }
 
-std::vector<Box> piecesWithin(Node& node, const Box& area) {
+namespace {
+
+std::vector<Box> collect(Node& node, const Box& area, bool textsOnly) {
     std::vector<Box> pieces;
     if (!node.isVisible || node.alpha == 0) return pieces;
     if (Group* group = node.asGroup()) {
         for (Node* child : group->children()) {
-            const std::vector<Box> inside = piecesWithin(*child, area);
+            const std::vector<Box> inside = collect(*child, area, textsOnly);
             pieces.insert(pieces.end(), inside.begin(), inside.end());
         }
-    } else if (const Box box = node.stageBounds(); !box.intersection(area).isEmpty()) {
+    } else if (const Box box = node.stageBounds();
+               !box.intersection(area).isEmpty() && (!textsOnly || dynamic_cast<Text*>(&node))) {
         pieces.push_back(box);
     }
     return pieces;
+}
+
+}  // namespace
+
+std::vector<Box> piecesWithin(Node& node, const Box& area) {
+    return collect(node, area, false);
+}
+
+std::vector<Box> textsWithin(Node& node, const Box& area) {
+    return collect(node, area, true);
 }
 
 }  // namespace vemora::table

@@ -11,5 +11,7 @@ namespace vemora::table {
 std::optional<Box> footprintOf(Node& node);
 /// The pictures and texts below `node` that are on show and reach into `area`, each on its own.
 std::vector<Box> piecesWithin(Node& node, const Box& area);
+/// The same, of the texts alone.
+std::vector<Box> textsWithin(Node& node, const Box& area);
 
 }  // namespace vemora::table

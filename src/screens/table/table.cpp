@@ -19,7 +19,7 @@ constexpr net::RoomId ownRoom = 1;
 
 constexpr double noticeDrop = 20;
 constexpr double noticeGap = 10;
-/// A notice shrunk further than this would be hard to read, so it goes below the seats at the top instead.
+/// A notice shrunk further than this would be hard to read, so it goes lower down instead.
 constexpr double smallestNotice = 0.5;
 
 /// The widest stretch of [left, right] that none of the pieces covers.
@@ -104,9 +104,12 @@ Box Table::btnChat() const {
 
 Box Table::noticeLane() {
     const Box band = hud.topLane();
-    const Box area{band.left, band.top, band.right, CY};
+    // Down to the own hand: when the top is full, the middle of the felt is free.
+    const Box area{band.left, band.top, band.right, screen().MAXY};
     std::vector<Box> pieces = piecesWithin(seats, area);
     for (const Box& piece : piecesWithin(hand, area)) pieces.push_back(piece);
+    // The game's own writing, such as the title in the top bar.
+    for (const Box& piece : textsWithin(mainGroup, area)) pieces.push_back(piece);
     // A result, or a hand shown at the end, may follow the notice.
     for (Seat* seat : seats.occupied()) {
         for (const Box& zone : {seat->resultZone(), hand.roomForShownCards(*seat)}) {
@@ -114,20 +117,24 @@ Box Table::noticeLane() {
         }
     }
 
-    std::vector<Box> inBand = pieces;
-    std::erase_if(inBand, [&band](const Box& piece) { return piece.intersection(band).isEmpty(); });
-    const auto [left, right] = widestGap(band.left, band.right, inBand);
-    const double middle = screen().MINY + noticeDrop + topNoticeSize.height / 2;
-    if (right - left >= smallestNotice * topNoticeSize.width) return {left, middle - 1, right, middle + 1};
-
-    // Otherwise below whatever stands at the top, as high as it finds room.
-    Box notice = Box::at({CX - topNoticeSize.width / 2, band.bottom}, topNoticeSize);
-    const auto isCovering = [&notice](const Box& piece) { return !piece.intersection(notice).isEmpty(); };
-    while (notice.bottom < CY && std::ranges::any_of(pieces, isCovering)) {
-        notice = Box::at({notice.left, notice.top + noticeGap}, topNoticeSize);
+    // The first row from the top with a lane wide enough, clear of the banners of the moment if it can be.
+    const double top = screen().MINY + noticeDrop;
+    const double bottom = seats.mine().avatarBox().top;
+    const std::vector<Box> banners = effects.shownWithin(area);
+    std::vector<Box> withBanners = pieces;
+    withBanners.insert(withBanners.end(), banners.begin(), banners.end());
+    for (const std::vector<Box>* obstacles : {&withBanners, &pieces}) {
+        for (double rowTop = top; rowTop + topNoticeSize.height <= bottom;
+             rowTop = rowTop == top ? band.bottom : rowTop + noticeGap) {
+            const Box row{band.left, rowTop, band.right, rowTop + topNoticeSize.height};
+            std::vector<Box> inRow = *obstacles;
+            std::erase_if(inRow, [&row](const Box& piece) { return piece.intersection(row).isEmpty(); });
+            const auto [left, right] = widestGap(band.left, band.right, inRow);
+            const double middle = row.centre().y;
+            if (right - left >= smallestNotice * topNoticeSize.width) return {left, middle - 1, right, middle + 1};
+        }
     }
-    if (notice.bottom >= CY) return Box::around({CX, middle}, {topNoticeSize.width, 2});
-    return {notice.left, notice.centre().y - 1, notice.right, notice.centre().y + 1};
+    return Box::around({CX, top + topNoticeSize.height / 2}, {topNoticeSize.width, 2});
 }
 
 net::VeltClient& Table::request() {
