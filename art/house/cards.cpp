@@ -10,12 +10,22 @@ Painting highlight(Ink colour) {
     };
 }
 
-/// Ba cây is usually dealt from ace to nine. The rarer ranks are painted smaller, so that the sheet fits a texture.
-void addLargeFace(Sheet& sheet, const std::string& name, Card card) {
-    const bool isUsual = card.rank < 10;
-    const int width = isUsual ? 244 : 175, height = isUsual ? 328 : 235;
-    const auto face = [=](Canvas& c) { c.placed({.scale = width / 244.0}, [&] { largeCard(c, card); }); };
-    sheet.add(name, width, height, face).appended = !isUsual;
+constexpr int largeWidth = 244, largeHeight = 328;
+
+/// Ba cây is usually dealt from ace to nine. All 53 large faces at full size would not fit one texture, so the rarer
+/// ranks come twice: small in the sheet of large faces, where they keep their numbers, and at full size in a sheet
+/// of their own, which the client takes them from.
+void addLargeFace(Sheet& sheet, Sheet& high, const std::string& name, Card card) {
+    const auto face = [=](double width) {
+        return [=](Canvas& c) { c.placed({.scale = width / largeWidth}, [&] { largeCard(c, card); }); };
+    };
+    if (card.rank < 10) {
+        sheet.add(name, largeWidth, largeHeight, face(largeWidth));
+        return;
+    }
+    constexpr int smallWidth = 175, smallHeight = 235;
+    sheet.add(name, smallWidth, smallHeight, face(smallWidth)).appended = true;
+    high.add(name, largeWidth, largeHeight, face(largeWidth));
 }
 
 }  // namespace
@@ -23,11 +33,12 @@ void addLargeFace(Sheet& sheet, const std::string& name, Card card) {
 void addCards(Catalogue& catalogue) {
     Sheet& hand = catalogue.sheet(sheets::cards);
     Sheet& large = catalogue.sheet(sheets::cardsFull);
+    Sheet& high = catalogue.sheet(sheets::cardsFullHigh);
     for (int rank = 1; rank <= 13; ++rank)
         for (int suit = 1; suit <= 4; ++suit) {
             const std::string name = "card_" + std::to_string(rank) + '_' + std::to_string(suit);
             hand.add(name, 125, 175, [=](Canvas& c) { playingCard(c, {}, {rank, suit}); });
-            addLargeFace(large, name, {rank, suit});
+            addLargeFace(large, high, name, {rank, suit});
         }
     hand.add("card_0_4", 125, 175, [](Canvas& c) { playingCard(c, {}, {}); });
     hand.add("card_0_3", 125, 175, highlight(rgb(0x2ee060)));

@@ -9,6 +9,7 @@ namespace vemora::art {
 namespace sheets {
 inline constexpr const char* cards = "img_v3/cards/original/cards_sheet";
 inline constexpr const char* cardsFull = "img_v3/cards/original/cards_full_sheet";
+inline constexpr const char* cardsFullHigh = "img_v3/cards/original/cards_full_high_sheet";
 inline constexpr const char* button = "img_v3/button_sheet";
 inline constexpr const char* frame = "img_v3/frame_sheet";
 inline constexpr const char* layout = "img_v3/layout_sheet";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/pictures.h"
 #include "platform/log.h"
@@ -16,9 +17,10 @@ struct SheetRow {
     std::string_view texture;
 };
 
-constexpr std::array<SheetRow, 15> sheetList{{
+constexpr std::array<SheetRow, 16> sheetList{{
     {"cards", "/cards/original/cards_sheet.png"},
     {"cards_full", "/cards/original/cards_full_sheet.png"},
+    {"cards_full_high", "/cards/original/cards_full_high_sheet.png"},
     {"button", "/button_sheet.png"},
     {"frame", "/frame_sheet.png"},
     {"layout", "/layout_sheet.png"},
@@ -64,6 +66,19 @@ Picture withTrim(Picture picture, Pictures& pictures, std::string_view imgPath) 
     return picture;
 }
 
+/// A sheet whose frames are found first by name, in place of the same frames of a sheet that could not hold them
+/// at full size.
+struct SharperSheet {
+    std::string_view key;
+    std::string_view sharper;
+};
+constexpr std::array<SharperSheet, 1> sharperSheets{{{"cards_full", "cards_full_high"}}};
+
+std::optional<std::string_view> sharperThan(std::string_view key) {
+    const auto row = std::ranges::find(sharperSheets, key, &SharperSheet::key);
+    return row == sharperSheets.end() ? std::nullopt : std::optional(row->sharper);
+}
+
 }  // namespace
 
 Assets::Assets(Pictures& pictures, Log& log, std::string imgPath)
@@ -90,6 +105,9 @@ Picture Assets::file(std::string_view path) {
 }
 
 Picture Assets::find(std::string_view key, std::string_view name) {
+    if (const auto sharper = sharperThan(key)) {
+        if (Picture picture = find(*sharper, name)) return picture;
+    }
     const auto found = sheet(key);
     const auto number = found ? found->getFrameIndex(name) : std::nullopt;
     return number ? withTrim({found, *number}, pictures_, imgPath_) : Picture{};
@@ -122,9 +140,16 @@ void Assets::prefetch() {
     }
 }
 
+// A sharper sheet comes with the sheet that it stands in for, in the same step.
 bool Assets::loadNext() {
+    const auto isSharper = [](const SheetRow& row) {
+        return std::ranges::count(sharperSheets, row.key, &SharperSheet::sharper) > 0;
+    };
+    while (nextRow_ < sheetList.size() && isSharper(sheetList[nextRow_])) ++nextRow_;
     if (nextRow_ == sheetList.size()) return false;
+    const std::string_view key = sheetList[nextRow_].key;
     loaded(nextRow_++);
+    if (const auto sharper = sharperThan(key)) sheet(*sharper);
     return true;
 }
 

@@ -15,11 +15,6 @@ std::uint8_t toByte(double fraction) {
     return fraction > 0 ? static_cast<std::uint8_t>(std::min(fraction * 255 + 0.5, 255.0)) : 0;
 }
 
-Vertex vertex(Vec2 pixel, Rgba color, Vec2 uv) {
-    return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), color, static_cast<float>(uv.x),
-            static_cast<float>(uv.y)};
-}
-
 std::array<Vec2, 4> corners(const Box& box) {
     return {Vec2(box.left, box.top), Vec2(box.right, box.top), Vec2(box.right, box.bottom), Vec2(box.left, box.bottom)};
 }
@@ -82,6 +77,32 @@ bool Painter::isOutsideClip(const Box& box) const {
     return state_.transform.apply(box).intersection(state_.clip).isEmpty();
 }
 
+void Painter::fade(const Box& box, bool isVertical, double start, double end) {
+    const Box pixels = state_.transform.apply(box);
+    const double scale = state_.transform.scale();
+    const double from = isVertical ? pixels.top : pixels.left;
+    const double to = isVertical ? pixels.bottom : pixels.right;
+    state_.fade = {.isVertical = isVertical,
+                   .from = from,
+                   .fullFrom = from + std::max(start, 0.0) * scale,
+                   .fullTo = to - std::max(end, 0.0) * scale,
+                   .to = to};
+}
+
+double Painter::Fade::share(Vec2 pixel) const {
+    const double along = isVertical ? pixel.y : pixel.x;
+    double share = 1;
+    if (from < fullFrom) share *= std::clamp((along - from) / (fullFrom - from), 0.0, 1.0);
+    if (fullTo < to) share *= std::clamp((to - along) / (to - fullTo), 0.0, 1.0);
+    return share;
+}
+
+Vertex Painter::vertex(Vec2 pixel, Rgba color, Vec2 uv) const {
+    if (state_.fade.isOn()) color.alpha = toByte(color.alpha / 255.0 * state_.fade.share(pixel));
+    return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), color, static_cast<float>(uv.x),
+            static_cast<float>(uv.y)};
+}
+
 Rgba Painter::shade(Color color) const {
     return {toByte(color.red), toByte(color.green), toByte(color.blue), toByte(color.alpha * state_.alpha)};
 }
@@ -114,6 +135,27 @@ void Painter::quad(const Box& box, Color color, const std::shared_ptr<Texture>& 
 
 void Painter::pixelQuad(const Transform& transform, const Box& box, Color color,
                         const std::shared_ptr<Texture>& texture, const Box& uv) {
+    // Colours blend linearly between vertices, so a quad that reaches into a fade is cut where the fade bends.
+    const Fade& fade = state_.fade;
+    if (fade.isOn() && isUpright(transform)) {
+        const bool isVertical = fade.isVertical;
+        const Vec2 first = transform.apply(Vec2(box.left, box.top));
+        const Vec2 last = transform.apply(Vec2(box.right, box.bottom));
+        const double start = isVertical ? first.y : first.x;
+        const double end = isVertical ? last.y : last.x;
+        for (const double bend : {fade.from, fade.fullFrom, fade.fullTo, fade.to}) {
+            const double share = (bend - start) / (end - start);
+            if (!(share > 1e-6 && share < 1 - 1e-6)) continue;
+            auto cut = [&](const Box& whole, double upTo, bool isFirst) {
+                Box part = whole;
+                double& edge = isVertical ? (isFirst ? part.bottom : part.top) : (isFirst ? part.right : part.left);
+                edge = isVertical ? std::lerp(whole.top, whole.bottom, upTo) : std::lerp(whole.left, whole.right, upTo);
+                return part;
+            };
+            pixelQuad(transform, cut(box, share, true), color, texture, cut(uv, share, true));
+            return pixelQuad(transform, cut(box, share, false), color, texture, cut(uv, share, false));
+        }
+    }
     const int first = reserve(texture, 4, 6);
     const Rgba shaded = shade(color);
     const auto points = corners(box);

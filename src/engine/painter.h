@@ -29,6 +29,10 @@ public:
     /// Narrows what the current node and its children may cover. False when nothing is left.
     bool clip(const Box& box);
     bool isOutsideClip(const Box& box) const;
+    /// Lets what the current node draws next fade out towards two opposite edges of `box`, in its own coordinates:
+    /// over `start` units inside its top (or left) edge and over `end` units inside its bottom (or right) edge. Only
+    /// the last fade counts; lengths of 0 end it.
+    void fade(const Box& box, bool isVertical, double start, double end);
 
     void quad(const Box& box, Color color, const std::shared_ptr<Texture>& texture = nullptr, const Box& uv = {});
     /// A convex, clockwise outline with a smooth edge. A texture is laid so that `uv` covers `box`.
@@ -38,10 +42,22 @@ public:
     void textLine(std::string_view line, Font font, double size, Vec2 topLeft, Color color);
 
 private:
+    /// Along one axis of the window, in pixels: nothing before `from`, everything from `fullFrom` to `fullTo`.
+    struct Fade {
+        bool isVertical = true;
+        double from = 0;
+        double fullFrom = 0;
+        double fullTo = 0;
+        double to = 0;
+
+        bool isOn() const { return from < fullFrom || fullTo < to; }
+        double share(Vec2 pixel) const;
+    };
     struct State {
         Transform transform;
         double alpha = 1;
         Box clip;
+        Fade fade;
     };
     struct RasterLine {
         std::shared_ptr<Texture> texture;
@@ -53,6 +69,7 @@ private:
     };
 
     Rgba shade(Color color) const;
+    Vertex vertex(Vec2 pixel, Rgba color, Vec2 uv) const;
     /// Makes room in a batch and gives the index of the first vertex to come.
     int reserve(const std::shared_ptr<Texture>& texture, int vertices, int indices);
     void pixelQuad(const Transform& transform, const Box& box, Color color, const std::shared_ptr<Texture>& texture,

@@ -6,8 +6,14 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/shape.h"
+#include "kit/labels.h"
 
 namespace vemora {
+namespace {
+
+constexpr double knobRadius = 20;
+
+}  // namespace
 
 dral_slider::dral_slider(App& app, Options options)
     : Group(app.engine, options.at), options_(std::move(options)), value_(std::clamp(options_.value, 0, 100)) {
@@ -20,6 +26,8 @@ dral_slider::dral_slider(App& app, Options options)
 
     handle_ = add<Group>();
     addHitArea(*handle_, {60, 100});
+    // The arrow alone is too small to be seen as something to take hold of: a knob on the bar shows the handle.
+    handle_->add<Circle>({.radius = knobRadius, .color = ivoryColor, .strokeWidth = 4, .strokeColor = trimColor});
     handle_->add<Image>({.picture = app.assets.frame("extra", "muiten_baodanh"), .size = {22, 20}, .at = {0, -30}});
     handle_->onTouch = [this](const Touch& touch) { return dragged(touch); };
     fill(size.width * value_ / 100);

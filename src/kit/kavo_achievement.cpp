@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/shape.h"
 #include "engine/text.h"
+#include "kit/labels.h"
 
 namespace vemora {
 namespace {
@@ -19,6 +20,8 @@ constexpr std::array rankNames{"Chưa xếp hạng", "Lính mới", "Nghiệp d�
 
 constexpr double panelHeight = 85;
 constexpr double fontSize = 25;
+constexpr double gap = 8;  ///< Between the medal and the plate, and the screen's edge and the plate.
+constexpr double pointerSize = 12;
 
 std::string nameOf(std::span<const char* const> names, int number, int firstNumber) {
     const bool isKnown = number >= firstNumber && number < firstNumber + std::ssize(names);
@@ -26,6 +29,44 @@ std::string nameOf(std::span<const char* const> names, int number, int firstNumb
 }
 
 }  // namespace
+
+// Like every plate of the game: a shadow, the theme's ground with a gold trim, and a point towards the medal.
+void kavo_achievement::addPlate(App& app, Group& panel, double width) {
+    const Vec2 centre{width / 2, 0};
+    const Size size{width, panelHeight};
+    auto& plate = panel.add<Group>();
+    plate.add<Rect>(
+        {.size = size, .at = centre + Vec2(0, 4), .color = colors::black, .alpha = 0.45, .cornerRadius = 12});
+    pointer_ = plate.add<Rect>({.size = {pointerSize * 1.4, pointerSize * 1.4},
+                                .color = app.theme.backgroundColor,
+                                .strokeWidth = 2,
+                                .strokeColor = trimColor});
+    pointer_->rotation = 45;
+    plate.add<Rect>({.size = size,
+                     .at = centre,
+                     .color = app.theme.backgroundColor,
+                     .cornerRadius = 12,
+                     .strokeWidth = 2,
+                     .strokeColor = trimColor});
+    plate.add<Rect>({.size = {width - 16, 2},
+                     .at = centre - Vec2(0, panelHeight / 2 - 6),
+                     .color = colors::white,
+                     .alpha = 0.15,
+                     .cornerRadius = 1});
+    plate.toBack();
+}
+
+// Under the medal, or over it where the screen ends, so that it covers neither the medal nor its row's texts.
+Vec2 kavo_achievement::placeBeside(const Box& medal, double width) {
+    const ScreenArea& area = screen();
+    const double left =
+        std::clamp(medal.centre().x - width + pointerSize * 2, area.MINX + gap, area.MAXX - gap - width);
+    const bool isBelow = medal.bottom + gap + panelHeight + pointerSize < area.MAXY;
+    const double middle =
+        isBelow ? medal.bottom + gap + pointerSize + panelHeight / 2 : medal.top - gap - pointerSize - panelHeight / 2;
+    pointer_->setPosition({medal.centre().x - left, (isBelow ? -1 : 1) * panelHeight / 2});
+    return {left, middle};
+}
 
 kavo_achievement::kavo_achievement(App& app, const Options& options) : Group(app.engine) {
     addDim(*this, 0).onTouch = [this](const Touch& touch) {
@@ -43,11 +84,8 @@ kavo_achievement::kavo_achievement(App& app, const Options& options) : Group(app
                                   .at = {10, kind.bounds().bottom + 5},
                                   .anchor = anchors::topLeft});
     const double width = std::max(kind.width(), rank.width()) + 15;
-    panel
-        .add<Rect>(
-            {.size = {width, panelHeight}, .anchor = anchors::left, .color = Color::rgb(69, 69, 69), .alpha = 0.95})
-        .toBack();
-    panel.setPosition({options.medal.centre().x - width, options.medal.top});
+    addPlate(app, panel, width);
+    panel.setPosition(placeBeside(options.medal, width));
 }
 
 }  // namespace vemora

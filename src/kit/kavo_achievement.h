@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/group.h"
+#include "engine/shape.h"
 
 namespace vemora {
 
@@ -16,6 +17,13 @@ public:
     };
 
     kavo_achievement(App& app, const Options& options);
+
+private:
+    void addPlate(App& app, Group& panel, double width);
+    /// The panel's position: its left edge, and the middle of its height.
+    Vec2 placeBeside(const Box& medal, double width);
+
+    Weak<Rect> pointer_;
 };
 
 }  // namespace vemora

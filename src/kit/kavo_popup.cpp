@@ -67,11 +67,7 @@ void kavo_popup::addMessage(App& app, DialogPlate& plate, bool isSmall) {
                           .width = width,
                           .align = options_.align};
     if (options_.scrollView) {
-        auto& scroller =
-            plate.add<ScrollView>({.size = {width, card.height() - 215}, .topLeft = {-width / 2, card.top + 105}});
-        message.at = {};
-        message.anchor = anchors::topLeft;
-        scroller.content().add<Text>(std::move(message));
+        addTextPage(plate, Box::at({-width / 2, card.top + 105}, {width, card.height() - 215}), std::move(message));
         return;
     }
     shrinkToHeight(plate.add<Text>(std::move(message)), card.height() - furnitureHeight);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double margin = 12;
 constexpr Size clearSize{30, 30};
+constexpr double clearTouchSide = 60;
 /// Tells a hint from what was typed, also where both have the same colour.
 constexpr double hintOpacity = 0.55;
 
@@ -35,7 +36,16 @@ kavo_textfield::kavo_textfield(App& app, Options options)
                              .isMultiline = options.isMultiline,
                              .onEdit = [this](EditPhase phase) { edited(phase); }});
     if (options.hasClearButton) addClearButton(app, frame);
+    cover_ = addHitArea(*this, frame.size(), frame.centre());
+    cover_->swallowTouches();
+    cover_->isHitTestable = false;
     setText(options.text);
+}
+
+void kavo_textfield::setCovered(bool isCovered) {
+    cover_->isHitTestable = isCovered;
+    if (isCovered && input_->isEditing()) input_->endEditing();
+    updateClearButton();
 }
 
 void kavo_textfield::setText(std::string_view text) {
@@ -45,7 +55,7 @@ void kavo_textfield::setText(std::string_view text) {
 
 void kavo_textfield::addClearButton(App& app, const Box& frame) {
     clear_ = add<Group>(Vec2{frame.right - margin - clearSize.width / 2, 0});
-    addHitArea(*clear_, {clearSize.width + 2 * margin, std::min(frame.height(), 60.0)});
+    addHitArea(*clear_, {clearTouchSide, std::min(frame.height(), clearTouchSide)});
     clear_->add<Image>({.picture = app.assets.frame("frame", "clear"), .size = clearSize});
     clear_->onTap([this] { setText(""); });
 }
@@ -60,7 +70,8 @@ void kavo_textfield::edited(EditPhase phase) {
 }
 
 void kavo_textfield::updateClearButton() {
-    if (clear_) clear_->isVisible = !text().empty();
+    // Where it could take no touch, the button would only tell that the field is broken.
+    if (clear_) clear_->isVisible = !text().empty() && !isCovered();
 }
 
 }  // namespace vemora

@@ -6,6 +6,7 @@
 
 #include "engine/group.h"
 #include "engine/picture.h"
+#include "engine/shape.h"
 #include "engine/widgets/text_input.h"
 
 namespace vemora {
@@ -44,6 +45,11 @@ public:
     void hide() { input_->isVisible = false; }
     void show() { input_->isVisible = true; }
 
+    /// Under a popup or a wait, which are drawn over it, a covered field keeps its text in view, but gives the
+    /// keyboard up, takes no touch and shows no clear button until it is uncovered.
+    void setCovered(bool isCovered);
+    bool isCovered() const { return cover_->isHitTestable; }
+
     TextInput& input() const { return *input_; }
 
 private:
@@ -54,6 +60,7 @@ private:
     std::function<void()> callbackended_;
     Weak<TextInput> input_;
     Weak<Group> clear_;
+    Weak<Rect> cover_;
 };
 
 }  // namespace vemora

@@ -25,7 +25,12 @@ kavo_title::kavo_title(App& app, Options options) : Group(app.engine, options.at
 
     Size area = standardSize;
     Size plate = isOn ? onPlate : offPlate;
-    if (label.width() >= area.width) area.width = plate.width = label.width() + margins;
+    if (options.width > 0) {
+        plate.width -= area.width - options.width;
+        area.width = options.width;
+    } else if (label.width() >= area.width) {
+        area.width = plate.width = label.width() + margins;
+    }
     // The plate's ends are round: keep the label clear of them.
     label.setScale(std::min(1.0, (plate.width - 2 * margins) / std::max(label.width(), 1.0)));
 

@@ -20,6 +20,9 @@ public:
         Type type = Type::on;
         Vec2 at;
         double maxWidth = 0;  ///< A label that would widen the plate beyond this is set smaller. 0: no limit.
+        /// Of the touch area, for a row of tabs that must fit its strip: the plate narrows with it, and the label is
+        /// set smaller where it must. 0: the standard width.
+        double width = 0;
     };
 
     kavo_title(App& app, Options options);

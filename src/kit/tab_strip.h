@@ -36,6 +36,7 @@ public:
 private:
     void redraw();
     void tapped(int tab);
+    double restingOffset(const Box& title) const;
 
     App& app_;
     Options options_;

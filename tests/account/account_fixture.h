@@ -41,7 +41,8 @@ protected:
 
     std::vector<kavo_textfield*> usableFields() const {
         auto fields = findAll<kavo_textfield>();
-        std::erase_if(fields, [](const kavo_textfield* field) { return !field->input().isShown(); });
+        std::erase_if(fields,
+                      [](const kavo_textfield* field) { return !field->input().isShown() || field->isCovered(); });
         return fields;
     }
 

@@ -38,6 +38,24 @@ TEST_F(Login, FirstStartShowsAnEmptyFormThatSendsNothing) {
     shot("account/login_wide");
 }
 
+TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {
+    server.makeAccount("alice");
+    for (const Size window : {Size{1200, 800}, Size{1200, 900}, Size{1600, 800}}) {
+        app.rememberInfo.typeLogin.reset();  // No login by itself on the next start.
+        app.saveRememberInfo();
+        restart(window);
+        launchToForm();
+        logIn("alice", "wrong");
+        step(500);
+        EXPECT_THAT(fieldTexts(), IsEmpty()) << "no field takes typing under the popup";
+        EXPECT_FALSE(hasImage("clear"));
+        if (window != Size{1200, 800}) shot(shaped("account/login_refused"));
+        EXPECT_EQ(readPopup(), keyed("loading_scene.login_failed"));
+        EXPECT_EQ(fieldTexts().size(), 2) << "the form takes typing again";
+        EXPECT_TRUE(hasImage("clear"));
+    }
+}
+
 TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {
     server.makeAccount("alice").koin = 4321;
     app.player.passport = "012345678";  // Of an account before.

@@ -34,6 +34,10 @@ TEST_F(SystemMessages, EachTabAsksForItsKindAndSlidesInFromItsSide) {
     EXPECT_GT(findText("Phỏm")->box.left, home);
     step(200);
     shot("account/messages_rules");
+    // Whole rows fill the plate down to its border.
+    int wholeRows = 0;
+    for (const Sight& sight : tree()) wholeRows += sight.isText("Xem ngay") && sight.shown == sight.box;
+    EXPECT_EQ(wholeRows, 4);
 
     server.network.force(RequestCode::GET_SYSTEM_MESSAGE, ResultCode::BAD_REQUEST);
     tapText("THÔNG BÁO");
@@ -78,6 +82,21 @@ TEST_F(SystemMessages, OpensTextsAndPages) {
     read("Tiến lên miền Nam");
     EXPECT_TRUE(hasTextContaining("Mỗi người nhận 13 lá"));
     shot("account/message_text");
+}
+
+TEST_F(SystemMessages, ListsAndTextsReadAtEveryShape) {
+    for (const Size window : {Size{1200, 900}, Size{1600, 800}}) {
+        restart(window);
+        SetUp();
+        open(routes::annoucement);
+        tapText("LUẬT GAME");
+        ASSERT_TRUE(waitForText("Phỏm"));
+        step(200);
+        shot(shaped("account/messages_rules"));
+        read("Tiến lên miền Nam");
+        EXPECT_TRUE(hasTextContaining("Mỗi người nhận 13 lá"));
+        shot(shaped("account/message_text"));
+    }
 }
 
 TEST_F(SystemMessages, OnlyATextOfMoreThan500BytesScrolls) {

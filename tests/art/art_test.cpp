@@ -17,6 +17,7 @@ struct SheetCase {
 constexpr SheetCase sheetCases[]{
     {"cards", "img_v3/cards/original/cards_sheet", "card_{1..13}_{1..4} card_0_{0,3,4}"},
     {"cards_full", "img_v3/cards/original/cards_full_sheet", "card_{1..13}_{1..4} card_back"},
+    {"cards_full_high", "img_v3/cards/original/cards_full_high_sheet", "card_{10..13}_{1..4}"},
     {"button", "img_v3/button_sheet",
      "1 f{1..5} m{1..4} baotri bgBet bg_{on,off} btn btn_{big,chat,chip,close,facebook,fb_small,icon,login,long} "
      "btn_{long_off,long_on,quickLogin,register,topup} chamthan cotsong{1..4} dabao egg_{1..8} gacon_{2..9} "
@@ -147,6 +148,18 @@ TEST(PaintedCards, BacksKeepTheirNumbers) {
     const Value large = descriptor("img_v3/cards/original/cards_full_sheet");
     EXPECT_EQ(number(large["frameIndex"]["card_back"]), 37);
     EXPECT_EQ(number(large["sheet"]["frames"].at(36)["sourceWidth"]), 244);
+}
+
+TEST(PaintedCards, EveryLargeFaceIsPaintedAtOneSize) {
+    const Value large = descriptor("img_v3/cards/original/cards_full_sheet");
+    const Value high = descriptor("img_v3/cards/original/cards_full_high_sheet");
+    for (const auto& name : expand("card_{1..13}_{1..4}")) {
+        const bool isHigh = name.starts_with("card_1") && name.size() > 8;
+        const Value& sheet = isHigh ? high : large;
+        const Value& frame = sheet["sheet"]["frames"].at(number(sheet["frameIndex"][name]) - 1);
+        EXPECT_EQ(number(frame["width"]), 244) << name;
+        EXPECT_EQ(number(frame["height"]), 328) << name;
+    }
 }
 
 TEST(PaintedImages, EachExistsInTheFormatThatItsNameSays) {

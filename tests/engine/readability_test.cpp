@@ -27,10 +27,16 @@ struct Badge : Group {
 struct Card : Group {
     using Group::Group;
 };
+struct Hand : Group {
+    using Group::Group;
+};
 struct Dialog : Group {
     using Group::Group;
 };
 struct Toast : Group {
+    using Group::Group;
+};
+struct Highlight : Group {
     using Group::Group;
 };
 
@@ -87,20 +93,31 @@ TEST_F(Readability, FindsWhatAForeignNodeHidesWithItsShare) {
     stage.add<Badge>().add<Rect>({.size = {200, 25}, .at = {0, 75}, .anchor = anchors::topLeft});
     stage.add<Badge>().add<Rect>({.size = {1, 1}, .at = {100, 100}});  // A speck hides too little to tell.
 
-    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Text 'Liêng'", "Badge 1 > Image 'glow.png'", 0.5),
-                                      coverOf("Card > Image 'glow.png'", "Badge 2 > Rect", 0.5)));
+    // A tile's own mark, laid over its name from a group of its own, as a speech bubble over a player's name.
+    Text& other = tile({CX, 600});
+    other.parent()->add<Group>().add<Rect>({.size = {20, 200}, .at = other.position()});
+
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile 1 > Text 'Liêng'", "Badge 1 > Image 'glow.png'", 0.5),
+                                      coverOf("Card > Image 'glow.png'", "Badge 2 > Rect", 0.5),
+                                      coverOf("Tile 2 > Text 'Liêng'", "Tile 2 > Rect", 20 / other.width())));
 }
 
 TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
-    // Fanned cards of one hand, and a shine on the name of its own tile.
-    auto& hand = stage.add<Group>(Vec2{200, 600});
+    // Fanned cards of one hand, with the hand's own banner over them, and a shine on the name of its own tile.
+    auto& hand = stage.add<Hand>(Vec2{200, 600});
     for (int index = 0; index < 4; ++index) {
         hand.add<Card>(Vec2{40.0 * index, 0}).add<Image>({.picture = glow_, .size = {100, 140}});
     }
+    hand.add<Rect>({.size = {200, 60}, .at = {60, 0}});
     tile({300, 200});
     // Only the clear margin of another's glow over a name.
     const Box name = tile({900, 200}).stageBounds();
     glow(stage.add<Badge>(), {name.right + 60, name.centre().y}, {200, 200});
+    // A highlight that shows a name again over it, as a selected chip does its value.
+    const Text& chosen = tile({600, 400});
+    auto& highlight = stage.add<Highlight>();
+    highlight.add<Rect>({.size = {200, 80}, .at = chosen.stageBounds().centre()});
+    highlight.add<Text>({.text = "Liêng", .size = 40, .at = chosen.stageBounds().centre(), .color = colors::black});
     // A toast, and a dialog whose dim holds the touches but shows nothing, over the scene.
     stage.add<Toast>().add<Rect>({.size = {400, 60}, .at = {300, 200}, .color = colors::black});
     auto& dialog = stage.add<Dialog>();
@@ -109,8 +126,10 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
     EXPECT_THAT(covers(), IsEmpty());
 
     // Something else over a name is found until a dark dim puts all beneath it out of play.
+    // What the dialog hides already is no one else's fault.
     auto& floating = stage.add<Badge>();
     floating.add<Rect>({.size = {400, 200}, .at = {900, 200}});
+    floating.add<Rect>({.size = {400, 200}, .at = {300, 200}});
     EXPECT_THAT(covers(), ElementsAre(coverOf("Tile 2 > Text 'Liêng'", "Badge 2 > Rect", 1)));
     addDim(stage.add<Dialog>(), 0.6);
     floating.toFront();
@@ -118,11 +137,11 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
 }
 
 TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
-    // A player's place: the picture of a card, and a banner in a layer of its own over it.
+    // A player's place: a name, and a banner in a layer of its own over the left half of it.
     auto& place = stage.add<Tile>(Vec2{CX, CY});
-    place.add<Card>().add<Image>({.picture = glow_, .size = {100, 140}});
-    place.add<Group>().add<Rect>({.size = {120, 40}, .color = colors::black});
-    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Card > Image 'glow.png'", "Tile > Rect", 0.57)));
+    const double width = place.add<Text>({.text = "Liêng", .size = 40}).width();
+    place.add<Group>().add<Rect>({.size = {width / 2, 80}, .at = {-width / 4, 0}, .color = colors::black});
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Text 'Liêng'", "Tile > Rect", 0.5)));
 
     readability::Kinds whole = kinds;
     whole.isWhole = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; };

@@ -40,6 +40,36 @@ TEST_F(Widgets, AScrollViewTakesADragFromItsButtonsAndStaysWithinItsEnds) {
     EXPECT_EQ(view.offset(), 0) << "covered by a dialog";
 }
 
+TEST_F(Widgets, AScrollViewFadesTowardsAnEdgeWithMoreBeyondItAndKeepsItsBarInView) {
+    auto& view = stage.add<ScrollView>({.size = {200, 300}, .topLeft = {100, 100}});
+    view.content().add<Rect>({.size = {180, 900}, .at = {90, 450}, .color = colors::white});
+    const auto brightness = [&](double y) { return driver.screenshot().at(150, static_cast<int>(y)).red; };
+    const auto bar = [&](int y) { return driver.screenshot().at(297, y).red; };
+
+    EXPECT_EQ(brightness(102), 255);
+    EXPECT_EQ(brightness(250), 255);
+    EXPECT_LT(brightness(396), 60) << "the cut edge, with more below";
+    EXPECT_GT(bar(150), 0);
+
+    view.scrollToEnd();
+    driver.step(2000);
+    EXPECT_LT(brightness(104), 60) << "the cut edge, with more above";
+    EXPECT_EQ(brightness(398), 255);
+    EXPECT_GT(bar(350), 0);
+    EXPECT_EQ(bar(150), 0);
+}
+
+TEST_F(Widgets, ATextPageEndsOnAWholeLine) {
+    const double line = engine.platform().fonts.lineHeight(Font::regular, 30);
+    for (const double height : {3 * line, 3.9 * line, 0.5 * line}) {
+        auto& page =
+            addTextPage(stage, Box::at({}, {300, height}), {.text = std::string(2000, 'a') + " b", .size = 30});
+        const double lines = page.localBounds().height() / line;
+        EXPECT_NEAR(lines, std::max(std::floor(height / line), 1.0), 1e-6) << height / line;
+        page.remove();
+    }
+}
+
 TEST_F(Widgets, RadioButtonsExcludeEachOtherAndTheSliderFollowsTheFinger) {
     const auto skin = engine.pictures().sheet("lib/widget/radio/radio_button.png");
     auto& left = stage.add<Switch>({.style = Switch::Style::radio, .skin = skin, .at = {100, 100}, .isOn = true});

@@ -84,6 +84,26 @@ TEST_F(Controls, AHintIsNeverTakenForInputAndTheClearButtonFollowsTheText) {
     EXPECT_FALSE(driver.hasImage("clear"));
 }
 
+TEST_F(Controls, ACoveredFieldStaysInViewButTakesNoTyping) {
+    auto& field = view.add<kavo_textfield>(app, {.at = centre, .text = "alice"});
+    driver.tap(centre);
+    ASSERT_TRUE(field.input().isEditing());
+    const Vec2 clear = driver.findImage("clear")->box.centre();
+    field.setCovered(true);
+    EXPECT_FALSE(field.input().isEditing());
+    EXPECT_TRUE(driver.hasText("alice"));
+    EXPECT_FALSE(driver.hasImage("clear"));
+    driver.tap(centre);
+    driver.type("x");
+    driver.tap(clear);
+    EXPECT_EQ(field.text(), "alice");
+
+    field.setCovered(false);
+    EXPECT_TRUE(driver.hasImage("clear"));
+    driver.tap(centre);
+    EXPECT_TRUE(field.input().isEditing());
+}
+
 TEST_F(Controls, EditingEndsOnceByTheReturnKeyOrByLosingTheFocus) {
     for (const std::string hint : {"Tên", ""}) {
         for (const bool byReturn : {true, false}) {
@@ -124,6 +144,22 @@ TEST_F(Controls, ATabStripSelectsOnATapAndScrollsOnADrag) {
     EXPECT_EQ(strip.scroller().offset(), 0);
 }
 
+TEST_F(Controls, ATabStripThatNearlyFitsShowsEveryCaptionWhole) {
+    const std::vector<std::string> captions{"THẺ CÀO", "SMS", "ĐẠI LÝ", "CHUYỂN RUVO", "ĐỔI XU"};
+    auto& strip = view.add<TabStrip>(app, {.captions = captions, .at = {60, CY}, .width = 1068});
+    for (const int tab : {5, 3, 1}) {
+        strip.select(tab);
+        driver.step(300);
+        for (const std::string& caption : captions) {
+            const auto sight = driver.findText(caption);
+            ASSERT_TRUE(sight) << caption;
+            EXPECT_EQ(sight->shown, sight->box) << caption << " with tab " << tab;
+            EXPECT_GE(sight->box.left, 60) << caption;
+            EXPECT_LE(sight->box.right, 60 + 1068) << caption;
+        }
+    }
+}
+
 TEST_F(Controls, TheSliderStopsAtBothEnds) {
     std::vector<int> heard;
     auto& slider = view.add<dral_slider>(
@@ -134,6 +170,20 @@ TEST_F(Controls, TheSliderStopsAtBothEnds) {
         driver.drag(slider.handle().stageBounds().centre(), {x, CY});
         EXPECT_EQ(heard.back(), value);
     }
+}
+
+TEST_F(Controls, TheSliderShowsAKnobAtTheEndOfItsFill) {
+    auto& slider = view.add<dral_slider>(app, {.size = {400, 36}, .at = centre, .value = 25});
+    Box shown;
+    for (const Sight& sight : lookAt(app.engine)) {
+        if (sight.node == &slider.handle() || !sight.node->isInside(slider.handle())) continue;
+        shown = shown.isEmpty() ? sight.box : shown.united(sight.box);
+    }
+    // Wider and taller than the bar, on it, where the fill ends.
+    EXPECT_NEAR(shown.centre().x, CX - 100, 0.5);
+    EXPECT_GE(shown.width(), 40);
+    EXPECT_LE(shown.top, CY - 20);
+    EXPECT_GE(shown.bottom, CY + 20);
 }
 
 TEST_F(Controls, ATableTileCountsItsPlayersWithinItsCapacity) {

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "app/services/zone_list.h"
+#include "engine/text.h"
 #include "kit/avatar.h"
 #include "kit/badges.h"
 #include "kit/experience_bar.h"
@@ -46,6 +47,31 @@ TEST_F(Players, OnlyAMedalWithARecordOpensItsTooltipAndTheNextTapOnlyClosesIt) {
     EXPECT_THAT(driver.texts(), testing::IsEmpty());
     driver.tapImage("2_1");
     EXPECT_TRUE(driver.hasText("Cao thủ "));
+}
+
+TEST_F(Players, AMedalsTooltipLeavesItsRowToBeReadAndStaysOnTheScreen) {
+    const ScreenArea& screen = app.engine.stage().screen();
+    for (const double y : {CY, screen.MAXY - 40}) {
+        view.clear();
+        auto& level = view.add<Text>({.text = "Level 12", .size = 30, .at = {CX - 120, y}});
+        addBadges(view, app, {{.actual = 5000, .type = 4}}, {CX + 150, y});
+        driver.tapImage("1_5");
+        const Box medal = driver.findImage("1_5")->box;
+        for (const char* line : {"Cao thủ Chặt 2", "Cấp độ \"Cao thủ\""}) {
+            const Box box = driver.findText(line)->box;
+            EXPECT_TRUE(box.intersection(medal).isEmpty()) << line << " at " << y;
+            EXPECT_TRUE(box.intersection(level.bounds()).isEmpty()) << line << " at " << y;
+            EXPECT_TRUE(box.top > screen.MINY && box.bottom < screen.MAXY) << line << " at " << y;
+        }
+        driver.tap({CX, CY});
+    }
+}
+
+TEST_F(Players, EveryLargeFaceIsFoundAtFullSize) {
+    for (const char* face : {"card_1_1", "card_9_4", "card_10_1", "card_13_4"}) {
+        EXPECT_EQ(app.assets.find("cards_full", face).size(), Size(244, 328)) << face;
+    }
+    EXPECT_EQ(app.assets.find("cards_full", 37).size(), Size(244, 328)) << "the back keeps its number";
 }
 
 TEST_F(Players, UnknownNamesFromTheServerFallBackQuietly) {

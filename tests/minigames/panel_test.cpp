@@ -109,6 +109,32 @@ TEST_F(Panel, TwoSpinsAtOnceLeaveTheBalancesOfTheLaterAnswer) {
     EXPECT_EQ(server.network.count(wheel(START_MATCH)), 4);
 }
 
+TEST_F(Panel, ACreditPushedInMidSpinOutlivesTheOlderBalanceThatTheSpinHolds) {
+    app.state<ServerNotices>().startListening();
+    for (const MiniGame game : {MiniGame::luckySpin, MiniGame::miniPoker}) {
+        for (const ChipType currency : {ChipType::koin, ChipType::gold}) {
+            for (const bool isDestroyed : {false, true}) {
+                const std::string name = fmt::format("{} {} {}", static_cast<int>(game), static_cast<int>(currency),
+                                                     isDestroyed ? "destroyed" : "at rest");
+                openPanel(game);
+                ASSERT_TRUE(tapImage(game == MiniGame::luckySpin ? "spin_5r" : "slot_btn_spin_nor")) << name;
+                step(1000);
+                server.credit(alice, currency, 5000, net::UpdateMoneyTypeCode::ADMIN);
+                step(200);
+                EXPECT_EQ(app.player.balance(currency), alice.balance(currency)) << name;
+                isDestroyed ? app.state<MiniGames>().destroyAll() : step(7000);
+                EXPECT_EQ(app.player.gold, alice.gold) << name;
+                EXPECT_EQ(app.player.koin, alice.koin) << name;
+                app.state<MiniGames>().destroyAll();
+                tapText("Đóng");
+                step(500);
+            }
+        }
+    }
+    EXPECT_EQ(server.network.count(poker(START_MATCH)), 4);
+    EXPECT_EQ(server.network.count(wheel(START_MATCH)), 4);
+}
+
 TEST_F(Panel, JackpotPushesReachTheLaterPanel) {
     const auto push = [&](Money jackpot) {
         server.notify(alice, net::NotifyCode::NOTIFY_MINI_ROOM_CHANGED, Value::object({{"jackpot", jackpot}}));

@@ -216,6 +216,20 @@ TEST_F(Exchange, TheSliderTakesAShareOfTheBalanceOnceTheRateIsKnown) {
     shot("payment/exchange");
 }
 
+TEST_F(Exchange, EveryTabCaptionReadsAtEveryShape) {
+    for (const Size window : {Size{1200, 900}, Size{1600, 800}}) {
+        restart(window);
+        enter();
+        openTab();
+        for (const char* caption : {"THẺ CÀO", "SMS", "ĐẠI LÝ", "CHUYỂN RUVO", "ĐỔI XU"}) {
+            const auto sight = findText(caption);
+            ASSERT_TRUE(sight) << caption;
+            EXPECT_EQ(sight->shown, sight->box) << caption;
+        }
+        shot(shaped("payment/exchange"));
+    }
+}
+
 TEST_F(Exchange, AFractionalRateIsShownAsItCame) {
     server.network.force({RequestCode::GET_CONFIG, ConfigType::RATE_GOLD_KOIN},
                          Value::object({{"data", Value::object({{"rate", 0.5}})}}));

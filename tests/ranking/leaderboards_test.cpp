@@ -11,6 +11,15 @@ protected:
     static Value boardOf(const char* name) {
         return Value::object({{"topUsers", Value::array({Value::object({{"position", 1}, {"displayName", name}})})}});
     }
+    /// The tooltip of the first badge of the only row of a game's board.
+    void openBadge() {
+        serve(RequestCode::TOP_LEVEL_BY_GAME,
+              R"({"topUsers": [{"position": 1, "archs": [{"type": 0, "actual": 50}]}]})");
+        enter();
+        press("TOP TLMN");
+        tapImage("1_3");
+        step(400);
+    }
     void openRow(int index) {
         tap({600, 225.0 + 122 * index});
         step(400);
@@ -163,14 +172,21 @@ TEST_F(Leaderboards, TheLateAnswerToARetryIsNotTakenForTheNextBoard) {
 }
 
 TEST_F(Leaderboards, ABadgeOpensItsTooltipAndNotThePlayer) {
-    serve(RequestCode::TOP_LEVEL_BY_GAME, R"({"topUsers": [{"position": 1, "archs": [{"type": 0, "actual": 50}]}]})");
-    enter();
-    press("TOP TLMN");
-    tapImage("1_3");
-    step(400);
+    openBadge();
     EXPECT_TRUE(hasTextContaining("Nghiệp dư")) << describe();
     EXPECT_FALSE(hasText("THÔNG TIN"));
     shot("rewards/top_badge");
+}
+
+TEST_F(Leaderboards, ABadgesTooltipReadsAtEveryShape) {
+    for (const Size window : {Size{1200, 900}, Size{1600, 800}}) {
+        restart(window);
+        enterLobby(*this, "alice");
+        openBadge();
+        EXPECT_TRUE(hasTextContaining("Nghiệp dư")) << describe();
+        shot(shaped("rewards/top_badge"));
+        tap({CX, CY});
+    }
 }
 
 }  // namespace

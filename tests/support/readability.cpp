@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
+#include <random>
 #include <typeinfo>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -16,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/image.h"
+#include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/shape.h"
 #include "engine/text.h"
@@ -29,6 +34,8 @@ namespace {
 
 /// Below this a node hides nothing: a faint glow, a shadow's soft edge.
 constexpr double hidingOpacity = 0.4;
+/// From this a node hides all beneath it.
+constexpr double opaque = 0.9;
 /// A dim at least this dark puts what lies beneath it out of play.
 constexpr double dimmingOpacity = 0.3;
 /// Points across each side of a covered node.
@@ -49,21 +56,65 @@ public:
     const Plane* of(const std::filesystem::path& file) {
         if (file.empty()) return nullptr;
         const auto [entry, isNew] = planes_.try_emplace(file.string());
-        if (isNew) {
-            const auto bytes = readFile(file);
-            const auto bitmap = bytes ? decodePngOrJpeg(*bytes) : std::nullopt;
-            if (bitmap) {
-                auto plane = std::make_unique<Plane>(Plane{bitmap->width, bitmap->height, {}});
-                plane->alpha.reserve(bitmap->pixels.size());
-                for (const Rgba& pixel : bitmap->pixels) plane->alpha.push_back(pixel.alpha);
-                entry->second = std::move(plane);
-            }
-        }
+        if (isNew) entry->second = load(file);
         return entry->second.get();
     }
+    /// The same, found faster. A sheet is known by its address only until forgetSheets().
+    const Plane* of(const ImageSheet& sheet) {
+        const auto [entry, isNew] = bySheet_.try_emplace(&sheet, nullptr);
+        if (isNew) entry->second = of(sheet.file());
+        return entry->second;
+    }
+    /// Before the sheets that were asked for may have gone.
+    void forgetSheets() { bySheet_.clear(); }
 
 private:
+    /// Decoding a sheet takes long, and every test runs on its own: the planes are kept in the build folder, as raw
+    /// bytes behind the width and height, under a name made of the file's path, size and time.
+    static std::unique_ptr<Plane> load(const std::filesystem::path& file) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        const auto time = std::filesystem::last_write_time(file, error);
+        if (error) return nullptr;
+        const std::string key = fmt::format("{}-{}-{}", file.string(), size, time.time_since_epoch().count());
+        const auto kept = Folders::standard().data.parent_path().parent_path() / "readability" /
+                          fmt::format("{:016x}.alpha", std::hash<std::string>{}(key));
+
+        auto plane = std::make_unique<Plane>();
+        if (const auto bytes = readFile(kept); bytes && bytes->size() > 8) {
+            std::memcpy(&plane->width, bytes->data(), 4);
+            std::memcpy(&plane->height, bytes->data() + 4, 4);
+            if (plane->width > 0 && plane->height > 0 &&
+                bytes->size() == 8 + static_cast<std::size_t>(plane->width) * static_cast<std::size_t>(plane->height)) {
+                plane->alpha.assign(bytes->begin() + 8, bytes->end());
+                return plane;
+            }
+        }
+        const auto bytes = readFile(file);
+        const auto bitmap = bytes ? decodePngOrJpeg(*bytes) : std::nullopt;
+        if (!bitmap) return nullptr;
+        plane->width = bitmap->width;
+        plane->height = bitmap->height;
+        plane->alpha.reserve(bitmap->pixels.size());
+        for (const Rgba& pixel : bitmap->pixels) plane->alpha.push_back(pixel.alpha);
+
+        // Written aside and renamed, so that a test running beside this one reads it whole or not at all.
+        std::filesystem::create_directories(kept.parent_path(), error);
+        const auto aside = kept.string() + fmt::format(".{:08x}", std::random_device{}());
+        {
+            std::ofstream stream(aside, std::ios::binary | std::ios::trunc);
+            stream.write(reinterpret_cast<const char*>(&plane->width), 4);
+            stream.write(reinterpret_cast<const char*>(&plane->height), 4);
+            stream.write(reinterpret_cast<const char*>(plane->alpha.data()),
+                         static_cast<std::streamsize>(plane->alpha.size()));
+        }
+        std::filesystem::rename(aside, kept, error);
+        if (error) std::filesystem::remove(aside, error);
+        return plane;
+    }
+
     std::map<std::string, std::unique_ptr<Plane>> planes_;
+    std::unordered_map<const ImageSheet*, const Plane*> bySheet_;
 };
 
 Alphas& alphas() {
@@ -71,9 +122,8 @@ Alphas& alphas() {
     return shared;
 }
 
-/// 0 to 1 at a point of the sheet, given as fractions of its texture.
-double alphaAt(const ImageSheet& sheet, Vec2 uv) {
-    const Alphas::Plane* plane = alphas().of(sheet.file());
+/// 0 to 1 at a point of a plane, given as fractions of its texture. Without a plane, opaque.
+double alphaAt(const Alphas::Plane* plane, Vec2 uv) {
     if (!plane || plane->alpha.empty()) return 1;
     const int x = std::clamp(static_cast<int>(uv.x * plane->width), 0, plane->width - 1);
     const int y = std::clamp(static_cast<int>(uv.y * plane->height), 0, plane->height - 1);
@@ -88,21 +138,48 @@ Vec2 lerp(const Box& box, Vec2 fraction) {
     return {box.left + fraction.x * box.width(), box.top + fraction.y * box.height()};
 }
 
-/// How opaque a picture is at a point of its node's own coordinates, before any alpha.
-double pictureOpacity(const Image& image, Vec2 local) {
-    const Picture picture = image.picture();
-    const Box whole = image.localBounds();
-    if (!picture || whole.isEmpty() || !whole.contains(local)) return 0;
-    const auto* frame = picture.frame();
-    double opacity = 0;
-    if (picture.trim && picture.trim->frame(1)) {
-        opacity = alphaAt(*picture.trim, lerp(picture.trim->frame(1)->uv, within(whole, local)));
+/// Where a node shows pixels, in its own coordinates: all of its box, or for a picture where its pixels are opaque.
+struct Pixels {
+    Box whole;
+    bool isPicture = false;
+    Box kept;  ///< The part of `whole` that the frame's pixels fill.
+    Box uv;
+    const ImageSheet* sheet = nullptr;
+    bool hasTrim = false;
+    Box trimUv;
+    const ImageSheet* trim = nullptr;
+
+    explicit Pixels(const Node& node) : whole(node.localBounds()) {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        const Picture picture = image ? image->picture() : Picture();
+        if (!image) return;
+        isPicture = true;
+        if (!picture || whole.isEmpty()) {
+            whole = {};
+            return;
+        }
+        const auto* frame = picture.frame();
+        kept = {whole.left + whole.width() * frame->kept.left, whole.top + whole.height() * frame->kept.top,
+                whole.left + whole.width() * frame->kept.right, whole.top + whole.height() * frame->kept.bottom};
+        uv = frame->uv;
+        sheet = picture.sheet.get();
+        if (picture.trim && picture.trim->frame(1)) {
+            hasTrim = true;
+            trimUv = picture.trim->frame(1)->uv;
+            trim = picture.trim.get();
+        }
     }
-    const Box kept{whole.left + whole.width() * frame->kept.left, whole.top + whole.height() * frame->kept.top,
-                   whole.left + whole.width() * frame->kept.right, whole.top + whole.height() * frame->kept.bottom};
-    if (kept.isEmpty() || !kept.contains(local)) return opacity;
-    return std::max(opacity, alphaAt(*picture.sheet, lerp(frame->uv, within(kept, local))));
-}
+
+    /// 0 to 1, before any alpha.
+    double opacityAt(Vec2 local) const {
+        if (whole.isEmpty() || !whole.contains(local)) return 0;
+        if (!isPicture) return 1;
+        // The sheets' pixels are read only for the nodes that need them.
+        const double edge = hasTrim ? alphaAt(alphas().of(*trim), lerp(trimUv, within(whole, local))) : 0;
+        if (kept.isEmpty() || !kept.contains(local)) return edge;
+        return std::max(edge, alphaAt(alphas().of(*sheet), lerp(uv, within(kept, local))));
+    }
+};
 
 // The tree.
 
@@ -135,10 +212,10 @@ double effectiveAlpha(const Node& node) {
     return alpha;
 }
 
-/// The black that `addDim` lays over the whole screen to hold the touches of all beneath it.
+/// The black that `addDim` lays over the whole screen, which mostly also holds the touches of all beneath it.
 bool isDim(const Node& node, const Box& screen) {
     const auto* rect = dynamic_cast<const Rect*>(&node);
-    if (!rect || !rect->isHitTestable || !rect->onTouch) return false;
+    if (!rect || !rect->isHitTestable) return false;
     const Box box = rect->stageBounds();
     return box.left <= screen.left + 1 && box.top <= screen.top + 1 && box.right >= screen.right - 1 &&
            box.bottom >= screen.bottom - 1;
@@ -194,6 +271,10 @@ Part partOf(const Sight& sight) {
     return {leafKind(sight), sight.name, ownerPath(sight), sight.box};
 }
 
+double areaOf(const Box& box) {
+    return box.isEmpty() ? 0 : box.width() * box.height();
+}
+
 bool hasLetters(std::string_view text) {
     return std::ranges::any_of(text, [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
@@ -204,7 +285,24 @@ struct Leaf {
     const Sight* sight;
     std::vector<const Node*> line;  ///< From the node up.
     double alpha;
+    std::optional<Transform> toLocal;  ///< From the stage; none while the node is squashed flat.
+    Pixels pixels;
 };
+
+/// The widget that the node is a part of.
+const Node* nearestWidget(const Leaf& leaf) {
+    const auto found =
+        std::ranges::find_if(leaf.line.begin() + 1, leaf.line.end(), [](const Node* at) { return isWidget(*at); });
+    return found == leaf.line.end() ? nullptr : *found;
+}
+
+/// The nearest node that both lie in; the stage at least.
+const Node* commonAncestor(const Leaf& one, const Leaf& other) {
+    for (const Node* at : one.line) {
+        if (std::ranges::find(other.line, at) != other.line.end()) return at;
+    }
+    return nullptr;
+}
 
 /// The child of `common` on the way down to the node, or the node itself.
 const Node* branchUnder(const Leaf& leaf, const Node* common) {
@@ -217,10 +315,14 @@ const Node* branchUnder(const Leaf& leaf, const Node* common) {
 class CoverCheck {
 public:
     CoverCheck(Engine& engine, const Kinds& kinds) : kinds_(kinds), screen_(engine.screen().box()) {
+        alphas().forgetSheets();
         sights_ = lookAt(engine);
         for (const Sight& sight : sights_) {
             if (sight.node->asGroup()) continue;
-            leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node)});
+            const Transform toStage = sight.node->stageTransform();
+            leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node),
+                               toStage.isInvertible() ? std::optional(toStage.inverse()) : std::nullopt,
+                               Pixels(*sight.node)});
             if (leaves_.back().alpha >= dimmingOpacity && isDim(*sight.node, screen_))
                 dims_.push_back(leaves_.size() - 1);
         }
@@ -239,6 +341,8 @@ private:
     bool isReadable(const Leaf& leaf) const {
         if (leaf.alpha < hidingOpacity) return false;
         const Sight& sight = *leaf.sight;
+        // Mostly clipped away: that is a fault of the clip, and no cover.
+        if (areaOf(sight.shown) < areaOf(sight.box) / 2) return false;
         if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
         const auto* image = dynamic_cast<const Image*>(sight.node);
         return image && kinds_.isReadable(*image);
@@ -253,18 +357,17 @@ private:
 
     /// Whether the node of `over` may lie over that of `under` by the composition of the screen.
     bool isMeant(const Leaf& over, const Leaf& under) {
-        const std::set<const Node*> below(under.line.begin(), under.line.end());
-        const Node* common = nullptr;
-        for (const Node* at : over.line) {
-            if (below.contains(at)) {
-                common = at;
-                break;
-            }
-        }
+        const Node* common = commonAncestor(over, under);
         const Node* overBranch = branchUnder(over, common);
         const Node* underBranch = branchUnder(under, common);
         if (overBranch == over.sight->node && underBranch == under.sight->node) return true;
         if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch)) return true;
+        // A widget marks the widgets that it holds: a hand its cards, a seat its avatar. A scene is no such widget.
+        const Node* owner = nearestWidget(over);
+        if (owner && !dynamic_cast<const Scene*>(owner) && under.sight->node->isInside(*owner) &&
+            nearestWidget(under) != owner) {
+            return true;
+        }
         for (const Node* at : over.line) {
             if (at == common) break;
             if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
@@ -283,15 +386,8 @@ private:
 
     /// How much of the covering node's opacity lies at a point of the stage.
     static double opacityAt(const Leaf& leaf, Vec2 point) {
-        const Sight& sight = *leaf.sight;
-        if (!sight.shown.contains(point)) return 0;
-        const Transform toStage = sight.node->stageTransform();
-        if (!toStage.isInvertible()) return 0;
-        const Vec2 local = toStage.inverse().apply(point);
-        if (const auto* image = dynamic_cast<const Image*>(sight.node)) {
-            return leaf.alpha * pictureOpacity(*image, local);
-        }
-        return sight.node->localBounds().contains(local) ? leaf.alpha : 0;
+        if (!leaf.toLocal || !leaf.sight->shown.contains(point)) return 0;
+        return leaf.alpha * leaf.pixels.opacityAt(leaf.toLocal->apply(point));
     }
 
     void check(std::size_t under, std::vector<Cover>& covers) {
@@ -301,12 +397,11 @@ private:
 
         // The points of the covered node that show something: all of a text's box, a picture's opaque pixels.
         std::vector<Vec2> points;
-        const auto* picture = dynamic_cast<const Image*>(covered.sight->node);
-        const Transform toLocal = covered.sight->node->stageTransform().inverse();
+        if (!covered.toLocal) return;
         for (int row = 0; row < samples; ++row) {
             for (int column = 0; column < samples; ++column) {
                 const Vec2 point = lerp(area, {(column + 0.5) / samples, (row + 0.5) / samples});
-                if (picture && pictureOpacity(*picture, toLocal.apply(point)) < 0.5) continue;
+                if (covered.pixels.opacityAt(covered.toLocal->apply(point)) < 0.5) continue;
                 points.push_back(point);
             }
         }
@@ -316,34 +411,48 @@ private:
             std::vector<bool> hidden;
             const Leaf* most = nullptr;
             std::size_t mostCount = 0;
+            bool restates = false;  ///< Shows the covered text again in its place, as a highlighted label does.
         };
-        std::map<const Node*, Hider> hiders;  // By the widget or group that the covering nodes belong to.
+        std::map<const Node*, Hider> hiders;            // By the widget or group that the covering nodes belong to.
+        std::vector<bool> hiddenAnyway(points.size());  // By what may lie there.
         for (std::size_t above = under + 1; above < leaves_.size(); ++above) {
             const Leaf& over = leaves_[above];
             if (over.alpha < hidingOpacity || over.sight->shown.intersection(area).isEmpty()) continue;
-            if (isMeant(over, covered)) continue;
+            const bool isMeant = this->isMeant(over, covered);
             std::size_t count = 0;
             std::vector<bool> hidden(points.size());
             for (std::size_t index = 0; index < points.size(); ++index) {
-                hidden[index] = opacityAt(over, points[index]) >= hidingOpacity;
+                const double opacity = opacityAt(over, points[index]);
+                if (isMeant && opacity >= opaque) hiddenAnyway[index] = true;
+                hidden[index] = opacity >= hidingOpacity;
                 count += hidden[index];
             }
-            if (count == 0) continue;
+            if (isMeant || count == 0) continue;
 
-            const std::set<const Node*> below(covered.line.begin(), covered.line.end());
-            const Node* common = *std::ranges::find_if(over.line, [&](const Node* at) { return below.contains(at); });
-            Hider& hider = hiders[branchUnder(over, common)];
+            Hider& hider = hiders[branchUnder(over, commonAncestor(over, covered))];
+            if (over.sight->kind == Sight::Kind::text && covered.sight->kind == Sight::Kind::text &&
+                over.sight->name == covered.sight->name &&
+                areaOf(over.sight->shown.intersection(area)) >= areaOf(area) / 2) {
+                hider.restates = true;
+            }
             if (hider.hidden.empty()) hider.hidden.resize(points.size());
-            for (std::size_t index = 0; index < points.size(); ++index)
+            for (std::size_t index = 0; index < points.size(); ++index) {
                 hider.hidden[index] = hider.hidden[index] || hidden[index];
+            }
             if (count > hider.mostCount) {
                 hider.most = &over;
                 hider.mostCount = count;
             }
         }
+        // What a dialog or the node's own widget hides mostly is out of play, and what it hides is no one else's fault.
+        const auto total = static_cast<double>(points.size());
+        if (static_cast<double>(std::ranges::count(hiddenAnyway, true)) > total / 2) return;
         for (const auto& [branch, hider] : hiders) {
-            const double share =
-                static_cast<double>(std::ranges::count(hider.hidden, true)) / static_cast<double>(points.size());
+            if (hider.restates) continue;
+            std::size_t count = 0;
+            for (std::size_t index = 0; index < points.size(); ++index)
+                count += hider.hidden[index] && !hiddenAnyway[index];
+            const double share = static_cast<double>(count) / total;
             if (share < minShare) continue;
             covers.push_back({partOf(*covered.sight), partOf(*hider.most->sight), share});
         }
@@ -422,23 +531,25 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
 struct Toucher {
     const Node* node;
     std::size_t order;
+    Box clip;  ///< What its ancestors' clips and the screen leave, on the stage.
 };
 
-void collectTouchers(const Node& node, bool isShown, std::vector<Toucher>& touchers,
+void collectTouchers(const Node& node, bool isShown, Box clip, std::vector<Toucher>& touchers,
                      std::vector<std::pair<const Node*, std::size_t>>& dims, const Box& screen, std::size_t& order) {
     if (!node.isLive()) return;
     const bool shown = isShown && node.isVisible && node.alpha > 0;
     if (!shown && !node.isHitTestable) return;
     const std::size_t at = order++;
     if (isDim(node, screen)) {
-        dims.emplace_back(&node, at);
+        if (node.onTouch) dims.emplace_back(&node, at);
     } else if (node.onTouch) {
-        touchers.push_back({&node, at});
+        touchers.push_back({&node, at, clip});
     }
     const Group* group = const_cast<Node&>(node).asGroup();
     if (!group || !shown) return;
+    if (group->clip) clip = clip.intersection(node.stageTransform().apply(*group->clip));
     for (std::size_t index = 0; index < group->numChildren(); ++index) {
-        collectTouchers(group->child(index), shown, touchers, dims, screen, order);
+        collectTouchers(group->child(index), shown, clip, touchers, dims, screen, order);
     }
 }
 
@@ -497,7 +608,8 @@ std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas,
             // What lies under a dim is out of play, unless it belongs to the dim's own layer.
             std::erase_if(texts, [&](const Sight* text) { return !text->node->isInside(*sight.node->parent()); });
         }
-        if (sight.kind == Sight::Kind::text && hasLetters(sight.name) && effectiveAlpha(*sight.node) >= 0.5) {
+        if (sight.kind == Sight::Kind::text && hasLetters(sight.name) && effectiveAlpha(*sight.node) >= 0.5 &&
+            areaOf(sight.shown) >= areaOf(sight.box) / 2) {
             texts.push_back(&sight);
         }
     }
@@ -521,12 +633,14 @@ std::vector<SmallTarget> findSmallTargets(Engine& engine) {
     std::vector<Toucher> touchers;
     std::vector<std::pair<const Node*, std::size_t>> dims;
     std::size_t order = 0;
-    collectTouchers(engine.stage(), true, touchers, dims, screen, order);
+    collectTouchers(engine.stage(), true, screen, touchers, dims, screen, order);
 
     std::vector<SmallTarget> found;
     for (const Toucher& toucher : touchers) {
-        const Box box = toucher.node->stageBounds().intersection(screen);
-        if (box.isEmpty()) continue;
+        // One mostly scrolled or clipped away, such as the last row of a list, is small only for the moment.
+        const Box whole = toucher.node->stageBounds();
+        const Box box = whole.intersection(toucher.clip);
+        if (areaOf(box) == 0 || areaOf(box) < areaOf(whole) / 2) continue;
         if (box.width() >= minTouchSide && box.height() >= minTouchSide) continue;
         // A touch never reaches a node beneath a dim of another layer.
         const bool isHeld = std::ranges::any_of(dims, [&](const auto& dim) {

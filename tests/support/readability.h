@@ -21,8 +21,10 @@ class Node;
 /// the digits of an amount). A node drawn later covers it where its pixels are opaque enough to hide it. The cover is
 /// meant when the two are parts of one composition (siblings in one group, as a label and the shine on its button),
 /// when they belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips),
-/// when the covering node lies in a modal layer (a group with a dim, such as a dialog or an overlay scene) or in a
-/// notice, and when the content lies under a visible dim. Everything else is reported.
+/// when a widget other than a scene marks a widget that it holds (a hand's banner on its cards, a seat's on its
+/// avatar), and when the covering node lies in a modal layer (a group with a dim, such as a dialog or an overlay
+/// scene) or in a notice. Content under a visible dim, mostly clipped away or mostly hidden by what is meant there is
+/// out of play, and what hides it is not blamed. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.

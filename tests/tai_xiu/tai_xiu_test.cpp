@@ -231,6 +231,19 @@ TEST_F(TaiXiu, ShowsItsRules) {
     shot("slot/tai_xiu_rules");
 }
 
+TEST_F(TaiXiu, ItsRulesReadAtEveryShape) {
+    for (const Size window : {Size{1200, 900}, Size{1600, 800}}) {
+        restart(window);
+        loginAs("alice");
+        games().prepareTaiXiu();
+        openWindow();
+        tapImage("btn_hoi");
+        step(600);
+        EXPECT_TRUE(hasTextContaining("Bước 1"));
+        shot(shaped("slot/tai_xiu_rules"));
+    }
+}
+
 TEST_F(TaiXiu, LeavesNothingBehindWhenDestroyedInMidShake) {
     games().destroyAll();
     step();

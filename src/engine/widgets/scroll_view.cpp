@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/engine.h"
+#include "engine/painter.h"
+
 namespace vemora {
 namespace {
 
@@ -11,6 +14,7 @@ constexpr double overscrollGive = 0.35;
 constexpr double springTime = 250;
 constexpr double barThickness = 6;
 constexpr double shortestBar = 30;
+constexpr double restingBarAlpha = 0.55;
 
 }  // namespace
 
@@ -20,7 +24,7 @@ ScrollView::ScrollView(Engine& engine, const Options& options)
       content_(add<Group>()),
       bar_(add<Rect>({.anchor = anchors::topLeft,
                       .color = colors::white.withAlpha(0.45),
-                      .alpha = 0,
+                      .alpha = restingBarAlpha,
                       .cornerRadius = barThickness})) {
     clip = Box::at({}, options.size);
     addHitArea(*this, options.size, clip->centre()).toBack();
@@ -105,16 +109,45 @@ void ScrollView::coast() {
 
 void ScrollView::showBar() {
     if (!options_.hasScrollBar || limit_ <= 0) return;
+    bar_.alpha = 1;
+    bar_.cancelTweens();
+    bar_.tweenTo({.alpha = restingBarAlpha, .time = 300, .delay = 600});
+}
+
+// The content may grow or shrink at any time, so the bar is placed as the view is drawn.
+void ScrollView::placeBar() const {
+    const double limit = maxOffset();
+    bar_.isVisible = options_.hasScrollBar && limit > 0;
+    if (!bar_.isVisible) return;
     const double view = viewLength();
-    const double length = std::max(view * view / (view + limit_), shortestBar);
-    const double start = (view - length) * std::clamp(offset() / limit_, 0.0, 1.0);
+    const double length = std::max(view * view / (view + limit), shortestBar);
+    const double start = (view - length) * std::clamp(offset() / limit, 0.0, 1.0);
     const bool isVertical = options_.axis == Axis::vertical;
     bar_.setSize(isVertical ? Size(barThickness, length) : Size(length, barThickness));
     bar_.setPosition(isVertical ? Vec2(options_.size.width - barThickness, start)
                                 : Vec2(start, options_.size.height - barThickness));
-    bar_.alpha = 1;
-    bar_.cancelTweens();
-    bar_.tweenTo({.alpha = 0, .time = 300, .delay = 600});
+}
+
+void ScrollView::draw(Painter& painter) const {
+    placeBar();
+    if (!painter.clip(*clip)) return;
+    const double beyondStart = std::clamp(offset(), 0.0, options_.fadeLength);
+    const double beyondEnd = std::clamp(maxOffset() - offset(), 0.0, options_.fadeLength);
+    for (Node* child : children()) {
+        const bool fades = child == &content_;
+        painter.fade(*clip, options_.axis == Axis::vertical, fades ? beyondStart : 0, fades ? beyondEnd : 0);
+        painter.child(*child);
+    }
+}
+
+ScrollView& addTextPage(Group& parent, const Box& box, Text::Options text) {
+    const double line = parent.engine().platform().fonts.lineHeight(text.font, text.size);
+    const double lines = std::max(std::floor(box.height() / line + 1e-6), 1.0);
+    auto& page = parent.add<ScrollView>({.size = {box.width(), lines * line}, .topLeft = {box.left, box.top}});
+    text.at = {};
+    text.anchor = anchors::topLeft;
+    page.content().add<Text>(std::move(text));
+    return page;
 }
 
 }  // namespace vemora

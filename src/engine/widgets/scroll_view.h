@@ -4,13 +4,15 @@
 
 #include "engine/group.h"
 #include "engine/shape.h"
+#include "engine/text.h"
 
 namespace vemora {
 
 enum class Axis { horizontal, vertical };
 
 /// A clipped window onto content() that scrolls along one axis, by drag, fling and wheel. A drag that begins on a
-/// button inside it is handed over by itself. The view's position is its top-left corner.
+/// button inside it is handed over by itself. The view's position is its top-left corner. While there is more to
+/// see, the content fades out towards that edge and a thin bar shows where the view stands.
 class ScrollView : public Group {
 public:
     struct Options {
@@ -20,6 +22,7 @@ public:
         double friction = 0.95;  ///< The share of a fling's speed that is left after a frame.
         double endPadding = 0;   ///< Room after the content; may be negative.
         bool hasScrollBar = true;
+        double fadeLength = 28;  ///< At most, inside an edge with more content beyond it.
     };
 
     ScrollView(Engine& engine, const Options& options);
@@ -37,6 +40,7 @@ public:
 
     bool interceptsTouch(const Touch& touch) override;
     bool handleWheel(Vec2 notches) override;
+    void draw(Painter& painter) const override;
 
 private:
     double along(Vec2 vector) const { return options_.axis == Axis::vertical ? vector.y : vector.x; }
@@ -47,6 +51,7 @@ private:
     void drag(const Touch& touch);
     void coast();
     void showBar();
+    void placeBar() const;
 
     Options options_;
     Group& content_;
@@ -57,5 +62,9 @@ private:
     double speed_ = 0;                 // Units a frame.
     Handle motion_;
 };
+
+/// A text that scrolls in `box` when it is longer. The view is cut to whole lines, so that at rest no line of the
+/// page is cut through.
+ScrollView& addTextPage(Group& parent, const Box& box, Text::Options text);
 
 }  // namespace vemora

@@ -11,11 +11,17 @@ kavo_textfield& Fields::add(kavo_textfield& field) {
 }
 
 void Fields::hide() {
-    for (kavo_textfield* field : fields_) field->hide();
+    for (kavo_textfield* field : fields_) {
+        field->hide();
+        field->setCovered(true);
+    }
 }
 
 void Fields::show() {
-    for (kavo_textfield* field : fields_) field->show();
+    for (kavo_textfield* field : fields_) {
+        field->setCovered(false);
+        field->show();
+    }
 }
 
 void Fields::clear() {

@@ -12,7 +12,7 @@ public:
     /// The return key of the field added before moves on to this one.
     kavo_textfield& add(kavo_textfield& field);
 
-    /// Hidden fields keep their frames and their texts, but take no typing.
+    /// Hidden fields keep their frames and their texts, but show no text and no clear button, and take no typing.
     void hide();
     void show();
     void clear();

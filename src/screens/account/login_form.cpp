@@ -52,7 +52,7 @@ void LoginForm::addForgotLink() {
                      .size = {34, 34},
                      .at = {text.bounds().left - 4, 0},
                      .anchor = anchors::right});
-    addHitArea(link, {link.width(), 56}, link.localBounds().centre());
+    addHitArea(link, {link.width(), 60}, link.localBounds().centre());
     link.onTap([this] { openOverlay(app_, routes::forgot_password); });
 }
 

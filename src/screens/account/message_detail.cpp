@@ -32,12 +32,11 @@ void MessageDetail::hide(Phase phase) {
 }
 
 void MessageDetail::addText(Group& parent, const Box& panel) {
-    const Box box{panel.left + 60, panel.top + 50, panel.right - 60, panel.bottom - 30};
+    const Box box{panel.left + 60, panel.top + 50, panel.right - 60, panel.bottom - 40};
     Text::Options text{
         .text = message_.contentData, .size = normalFontSize, .anchor = anchors::topLeft, .width = box.width() - 20};
     if (message_.contentData.size() > longestFixedText) {
-        auto& scroller = parent.add<ScrollView>({.size = box.size(), .topLeft = {box.left, box.top}});
-        scroller.content().add<Text>(std::move(text));
+        addTextPage(parent, box, std::move(text));
         return;
     }
     auto& fixed = parent.add<Group>(Vec2{box.left, box.top});

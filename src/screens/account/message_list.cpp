@@ -1,6 +1,7 @@
 #include "screens/account/message_list.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "app/services/lobby_services.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr std::array kindOfTab{net::SystemMessageType::PROMOTION_MESSAGE, net::SystemMessageType::ADMIN_MESSAGE,
                                net::SystemMessageType::RULES_MESSAGE};
 constexpr double rowPitch = 130;
+constexpr double listTop = 50;          ///< Below the plate's top edge.
+constexpr double listBottomInset = 30;  ///< Above the plate's bottom edge, clear of its border.
 constexpr std::size_t mostRows = 200;
 constexpr std::size_t longestLine = 120;  ///< In bytes; more would be set too small to read.
 
@@ -56,8 +59,10 @@ void MessageList::answered(net::ResultCode result, const std::optional<Messages>
     if (!messages) return;
 
     const Box panel = frame_->panel();
-    const Size size{panel.width() - 120, panel.height() - 160};
-    list_ = frame_->content().add<ScrollView>({.size = size, .topLeft = {panel.left + 60, panel.top + 50}});
+    // Whole rows, down to the plate's border: a row is never cut at rest, and the plate has no empty stretch.
+    const double rowsInView = std::floor((panel.height() - listTop - listBottomInset) / rowPitch);
+    const Size size{panel.width() - 120, std::max(rowsInView, 1.0) * rowPitch};
+    list_ = frame_->content().add<ScrollView>({.size = size, .topLeft = {panel.left + 60, panel.top + listTop}});
     auto& rows = list_->content().add<Group>();
     for (std::size_t i = 0; i < std::min(messages->size(), mostRows); ++i) {
         addRow(rows.add<Group>(Vec2{0, i * rowPitch}), (*messages)[i], size.width);

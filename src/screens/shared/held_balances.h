@@ -20,6 +20,8 @@ struct SpinAnswers {
     /// Both balances came from elsewhere, newer than every answer so far (a new login's record): none of those is
     /// written after them.
     void supersede() { goldWritten = koinWritten = ++count; }
+    /// One balance came from elsewhere, newer than every answer so far (a total that the server pushed).
+    void supersede(ChipType currency) { (currency == ChipType::gold ? goldWritten : koinWritten) = ++count; }
 };
 
 /// The balances that a spin's answer brought. The player sees them only once the machine has come to rest, but they

@@ -24,6 +24,7 @@
 #include "support/client/test_world.h"
 #include "support/gallery.h"
 #include "support/readability.h"
+#include "support/shapes.h"
 
 namespace vemora {
 namespace {
@@ -173,6 +174,10 @@ Bitmap TestClient::shot(std::string_view name) {
     saveGalleryNotes(name, "reports.txt", findings.describeReports());
     if (readability::coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
     return picture;
+}
+
+std::string TestClient::shaped(std::string_view name) const {
+    return std::string(name) + shapeSuffix(system.canvas.pixelSize());
 }
 
 }  // namespace vemora

@@ -11,6 +11,7 @@
 #include "kit/kavo_popup.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
+#include "screens/shared/held_balances.h"
 
 namespace vemora::lobby {
 namespace {
@@ -51,7 +52,11 @@ void show(App& app, std::string text, Card card) {
 }
 
 void onUpdatedMoneyDone(App& app, const net::MoneyUpdateRecord& update) {
-    if (update.total) app.player.balance(update.chipType) = *update.total;
+    if (update.total) {
+        app.player.balance(update.chipType) = *update.total;
+        // A machine that is still turning holds an older balance, which must not be written over this one.
+        app.state<SpinAnswers>().supersede(update.chipType);
+    }
     if (update.bonus_point_total) app.player.bonus_point = *update.bonus_point_total;
 
     const Wording& wording = wordingOf(update);
