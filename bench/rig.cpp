@@ -108,12 +108,17 @@ void Rig::during(const std::function<void()>& action) {
 
 void Rig::runFrame() {
     tickServer();
-    if (place_.empty()) return app.engine.step();
+    // As the client's own loop does, a frame ends by uploading one picture that was decoded in the background.
+    if (place_.empty()) {
+        app.engine.step();
+        return canvas_.uploadPrefetched();
+    }
     const double handling = std::exchange(driver.handlingTime, 0);
     const auto start = std::chrono::steady_clock::now();
     recorded_[place_].push_back(handling + millisecondsOf([this] {
                                     app.engine.step();
                                     app.engine.paint();
+                                    canvas_.uploadPrefetched();
                                 }));
     if (std::getenv("VEMORA_TRACE") && recorded_[place_].back() > 8)
         fmt::print(stderr, "SLOW {} {:.1f} at {:.6f}\n", place_, recorded_[place_].back(),

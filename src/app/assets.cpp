@@ -41,6 +41,23 @@ constexpr std::array<std::string_view, 12> trimmedPlates{
     "btn",          "btn_icon",   "btn_big",       "btn_long",  "btn_long_on", "btn_long_off",
     "layout_popup", "layout_nho", "layout_reward", "thanh_tab", "thanh_tab_1", "bgChatSample"};
 
+/// Loose images that the login, the lobby and the first table show, and the lobby's zone icons (small, and a few the
+/// server may not offer). Decoding one takes up to 45 ms, so they are decoded in the background from the start, ahead
+/// of their first use.
+constexpr std::array<std::string_view, 12> loosePictures{"/update/Login_Back.jpg",
+                                                         "/update/Login_Front.png",
+                                                         "/update/Login_Card.png",
+                                                         "/layout_popup.png",
+                                                         "/layout_nho.png",
+                                                         "/annouce_bkg_scroll.png",
+                                                         "/bkg_main.jpg",
+                                                         "/bkg_game.png",
+                                                         "/update/table_4.png",
+                                                         "/update/icon_room_gold.png",
+                                                         "/update/icon_room_koin.png",
+                                                         "/sprite_chip.png"};
+constexpr int zoneIcons = 32;
+
 Picture withTrim(Picture picture, Pictures& pictures, std::string_view imgPath) {
     const std::string_view name = picture.name().substr(0, picture.name().find('.'));
     if (std::ranges::count(trimmedPlates, name) > 0) {
@@ -116,6 +133,11 @@ std::shared_ptr<ImageSheet> Assets::sheet(std::string_view key) {
 
 void Assets::prefetch() {
     for (const SheetRow& row : sheetList) pictures_.prefetch(imgPath_ + std::string(row.texture));
+    for (const std::string_view name : trimmedPlates) pictures_.prefetch(fmt::format("{}/trim/{}.png", imgPath_, name));
+    for (const std::string_view path : loosePictures) pictures_.prefetch(imgPath_ + std::string(path));
+    for (int zone = -1; zone < zoneIcons; ++zone) {
+        pictures_.prefetch(fmt::format("{}/update/icon_lobby_{}.png", imgPath_, zone));
+    }
 }
 
 // A sharper sheet comes with the sheet that it stands in for, in the same step.

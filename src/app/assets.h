@@ -39,7 +39,8 @@ public:
     std::shared_ptr<ImageSheet> sheet(std::string_view key);
     const std::string& imgPath() const { return imgPath_; }
 
-    /// Has the sheets decoded in the background, so that loading them takes little of a frame.
+    /// Has the sheets and the loose images of the first screens decoded in the background, so that loading them takes
+    /// little of a frame.
     void prefetch();
     /// Loads one more sheet ahead of its first use. False when none was left.
     bool loadNext();

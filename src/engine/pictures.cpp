@@ -88,7 +88,8 @@ std::filesystem::path Pictures::bestVariant(std::string_view path) const {
 }
 
 void Pictures::prefetch(std::string_view path) {
-    platform_.canvas.prefetch(bestVariant(path));
+    // What is never asked for would stay decoded for good.
+    if (auto file = bestVariant(path); platform_.files.exists(file)) platform_.canvas.prefetch(file);
 }
 
 Pictures::Loaded Pictures::load(std::string_view path) {

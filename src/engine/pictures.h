@@ -32,7 +32,7 @@ public:
 
     /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.
     std::shared_ptr<ImageSheet> sheet(std::string_view texturePath);
-    /// Lets a texture be decoded in the background, ahead of the call that loads it.
+    /// Lets a texture be decoded in the background, ahead of the call that loads it. Nothing for a missing file.
     void prefetch(std::string_view path);
     /// A loose image cut into `count` equal frames, row by row.
     std::shared_ptr<ImageSheet> grid(std::string_view path, Size frameSize, int count);

@@ -1,5 +1,6 @@
 #include "server/rewards/check_in.h"
 #include "app/services/promotions.h"
+#include "engine/screen_area.h"
 #include "rewards/menu_fixture.h"
 #include "screens/rewards/calendar.h"
 #include "screens/rewards/milestones.h"
@@ -34,7 +35,14 @@ TEST_F(CheckIn, ScrollsToTodayAndDropsItsStampOncePerLogin) {
     EXPECT_EQ(sent(RequestCode::CURRENT_DAILY_LOGIN), 1);
     EXPECT_EQ(sent(RequestCode::GET_DAILY_MISSION) + sent(RequestCode::GET_USER_ACHIEVEMENT), 0);
     EXPECT_EQ(findAll<Calendar>().at(0)->offset(), 340);
-    EXPECT_EQ(findImage("dabao")->node->xScale, 10);
+    // Today's stamp starts its fall from the middle of the calendar, in front of every day.
+    const Node& falling = *findImage("dabao")->node;
+    EXPECT_EQ(falling.xScale, 10);
+    const Group& days = findAll<Calendar>().at(0)->content();
+    EXPECT_EQ(&days.child(days.numChildren() - 1), falling.parent());
+    const Vec2 start = falling.parent()->localToStage(falling.position()), middle = days.localToStage({CX, CY});
+    EXPECT_NEAR(start.x, middle.x, 1e-6);
+    EXPECT_NEAR(start.y, middle.y, 1e-6);
     EXPECT_FALSE(app.player.isFirstLoginToday);
     step(1500);
     EXPECT_EQ(countImage("dabao"), 4);

@@ -34,9 +34,9 @@ Calendar::Calendar(App& app, const Options& options)
     for (int number = 0; const net::CheckInDay& day : options.days) {
         Group& cell = addCell(++number, day);
         if (!options.stamped.contains(number)) continue;
-        cell.alpha = 0.5;
-        auto& stamp = content().add<Image>(
-            {.picture = app.assets.frame("button", "dabao"), .size = stampSize, .at = cell.position()});
+        // The stamp is the cell's own mark, drawn at full strength over the dimmed face of the day.
+        for (Node* face : cell.children()) face->alpha = 0.5;
+        auto& stamp = cell.add<Image>({.picture = app.assets.frame("button", "dabao"), .size = stampSize});
         if (number == options.today) todaysStamp = &stamp;
     }
     if (todaysStamp) showToday(options.today, *todaysStamp);
@@ -65,9 +65,11 @@ void Calendar::showToday(int today, Node& stamp) {
     scrollTo(rows * pitch.y, rows * 250.0);
     if (!std::exchange(app_.player.isFirstLoginToday, false)) return;
 
-    stamp.toFront();
-    stamp.tweenFrom({.x = CX,
-                     .y = CY,
+    // The stamp falls from the middle of the calendar, in front of every other day.
+    Node& cell = *stamp.parent();
+    cell.toFront();
+    stamp.tweenFrom({.x = CX - cell.x,
+                     .y = CY - cell.y,
                      .scale = 10,
                      .alpha = 0.1,
                      .time = 700,
