@@ -124,8 +124,7 @@ void DiceTable::onEndedMatchDone(const DiceRoundResult& result) {
 }
 
 void DiceTable::storeBalances(const net::MatchResultUser& user) {
-    app.player.koin = user.koin.value_or(app.player.koin);
-    app.player.gold = user.gold.value_or(app.player.gold);
+    app.player.takeBalances(user.gold, user.koin);
     ingame.updateOwnSeat();
 }
 

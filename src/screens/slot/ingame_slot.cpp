@@ -29,11 +29,7 @@ constexpr double bannerTime = 2100;
 }  // namespace
 
 ingame_SLOT::ingame_SLOT(App& app, SlotScene& ingame)
-    : Group(app.engine),
-      app_(app),
-      ingame_(ingame),
-      freeSpins_(ingame.freeSpins),
-      heldBalance_(app.state<SpinAnswers>()) {
+    : Group(app.engine), app_(app), ingame_(ingame), freeSpins_(ingame.freeSpins), heldBalance_(app.player) {
     initBackground();
     window_ = add<ReelWindow>(app, ingame.roomId, ingame.sound);
     initBars();
@@ -46,7 +42,7 @@ void ingame_SLOT::showBalance(Money balance) {
 }
 
 void ingame_SLOT::payOut() {
-    heldBalance_.payOut(app_.player);
+    heldBalance_.payOut();
 }
 
 void ingame_SLOT::makeWayForToast() {

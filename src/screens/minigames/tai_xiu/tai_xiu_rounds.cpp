@@ -113,7 +113,7 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
     tai_->myBet = xiu_->myBet = 0;
     if (push.vi) history_.push_back(*push.vi);
     keepLatest(history_, roadLength);
-    if (push.chip) app_.player.balance(chipType_) = *push.chip;
+    if (push.chip) app_.player.takeBalance(chipType_, *push.chip);
     showBalances(app_);
     if (!isOpen()) return;
 
