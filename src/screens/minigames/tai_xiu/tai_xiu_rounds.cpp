@@ -16,6 +16,8 @@ constexpr int bettingState = 0, balancingState = 1;
 constexpr std::size_t roadLength = 20;
 constexpr double coverLiftTime = 500;
 constexpr double shakeTime = 3000;
+/// The cover grows first, and the rattle starts once the plate has grown after it.
+constexpr double coverGrowTime = 100, plateGrowTime = 101;
 constexpr Size dieSize{68, 220.0 / 3};
 constexpr std::array<Vec2, 3> diePlaces{{{-34, -24.44}, {0, 24.44}, {34, -24.44}}};
 /// The banner of a win or a loss takes the toast's usual place.
@@ -84,7 +86,7 @@ void TaiXiu::startMatch() {
             shakeEnd();
             toast("Nhà cái nhận cược!");
         });
-        bowl_->grow(DiceBowl::closeUpScale, 100, 101, [this] { bowl_->startShaking(true); });
+        bowl_->grow(DiceBowl::closeUpScale, coverGrowTime, plateGrowTime, [this] { bowl_->startShaking(true); });
     }
     tai_->allBet = xiu_->allBet = 0;
     changeText();
