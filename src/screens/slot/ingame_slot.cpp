@@ -179,7 +179,8 @@ void ingame_SLOT::showWin() {
     const double bannerY = std::min((ReelWindow::reelArea().bottom + barTop) / 2, barTop - bannerReach);
     winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
     payOut();
-    if (resultSpin_.chips) showBalance(*resultSpin_.chips);
+    // A trial's balance is only shown; a real one may have given way to a newer one meanwhile.
+    if (resultSpin_.chips) showBalance(order_.playMode == PlayMode::real ? app_.player.gold : *resultSpin_.chips);
     if (resultSpin_.isWinJackpot || win.isBig()) {
         const auto frame = fmt::format("slot_{}_win_{}", ingame_.roomId, resultSpin_.isWinJackpot ? 1 : 2);
         initBigWinEfx(ingame_.localGroup, app_.assets.find(frame), {768, 384});
