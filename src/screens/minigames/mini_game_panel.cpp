@@ -118,7 +118,7 @@ void MiniGamePanel::addJackpotLabel(CountUpText::Options options) {
 
 void MiniGamePanel::showWinPicture(std::string_view frame) {
     constexpr double scale = 0.7;
-    initBigWinEfx(*this, app_.assets.getImageFromFrameAndIndex(frame), {726 * scale, 302 * scale});
+    initBigWinEfx(*celebrations_, app_.assets.getImageFromFrameAndIndex(frame), {726 * scale, 302 * scale});
 }
 
 void MiniGamePanel::toast(std::string text) {
