@@ -50,6 +50,7 @@ TEST_F(LuckyWheel, EverySpinTurnsOnAndRestsOnTheNamedSegments) {
     EXPECT_LT(drawnAt([](const Sight& sight) { return sight.isImage("slot_efx_nohu"); }),
               drawnAt([&jackpot](const Sight& sight) { return sight.node->isInside(jackpot); }))
         << "The jackpot's amount is drawn over the picture";
+    EXPECT_EQ(unmeantCovers(), "") << "The picture stands below the price, and the banner over its foot";
 
     step(2500);
     tapImage("spin_h");

@@ -58,8 +58,9 @@ protected:
     /// amount, which the player reads meanwhile. A game makes it once, before it draws its jackpot.
     void addCelebrationLayer() { celebrations_ = add<Group>(); }
     Group& celebrations() const { return *celebrations_; }
+    static constexpr Size winPictureSize{726 * 0.7, 302 * 0.7};
     /// `frame` is the picture of a big win or of the jackpot.
-    void showWinPicture(std::string_view frame);
+    void showWinPicture(std::string_view frame, Vec2 at = {CX, CY});
     /// The banner of the latest win, which makes way for a toast.
     void keepWinBanner(Group* banner) { winBanner_ = banner; }
 

@@ -141,7 +141,10 @@ void minigame_spin::result(const net::LuckyWheelResult& resultSpin) {
     highlight_->tweenTo({.alpha = 1});
     showPrice();
     setupChipChangeUI(resultSpin);
-    if (resultSpin.isWinJackpot) showWinPicture("slot_efx_nohu");
+    // Below the price on the hub, and above the banner, which is drawn over its foot.
+    constexpr double gap = 6;
+    if (resultSpin.isWinJackpot)
+        showWinPicture("slot_efx_nohu", {CX, btnSpinValue_->bounds().bottom + gap + winPictureSize.height / 2});
     if (!closeIfAsked()) endSpin();
 }
 
