@@ -1,4 +1,5 @@
 #include "engine/widgets/scroll_view.h"
+#include "kit/badges.h"
 #include "kit/dral_slider.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_textfield.h"
@@ -7,6 +8,7 @@
 #include "kit/spare_widgets.h"
 #include "kit/tab_strip.h"
 #include "kit_fixture.h"
+#include "net/statistics.h"
 
 namespace vemora {
 namespace {
@@ -45,6 +47,7 @@ TEST_F(Controls, EverySmallControlTakesTouchesSixtyUnitsEachWay) {
     addCheckbox(view, app, {250, 100}, false, {});
     auto& radio = addRadio(view, app, {400, 100}, false, {});
     addVerticalSlider(view, app, {550, 300}, 0, {});
+    addBadges(view, app, {{.type = 1}, {.type = 2}, {.type = 3}}, {900, 100}, 45);
     EXPECT_EQ(readability::Findings{.targets = readability::findSmallTargets(app.engine)}.describeReports(), "");
 
     driver.tap({400, 100 + 29});  // Below the drawn circle.
