@@ -35,7 +35,8 @@ Board::Board(table::Table& ingame)
       ingame_(ingame),
       eatenCardGroup_(add<Group>()),
       playedCardGroup_(add<Group>()),
-      hasSides_(ingame.kind.layout != table::SeatLayout::solo) {}
+      hasSides_(ingame.kind.layout != table::SeatLayout::solo),
+      cardScale_(hasSides_ ? sharedLineScale(screen()) : tableCardScale) {}
 
 void Board::restore(const Seat& seat) {
     Place& place = places_[seat.pos];
@@ -106,10 +107,22 @@ void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
 Line Board::lineOf(const Seat& seat) const {
     Line line = countsOf(seat);
     if (const Seat* other = opposite(seat)) {
-        const Size card = tableCardSize(screen());
-        line.reach = sideReach(screen(), naturalLength(line, card), naturalLength(countsOf(*other), card));
+        const Size card = tableCardSize(screen(), cardScale_);
+        line.reach = sideReach(screen(), card, naturalLength(line, card), naturalLength(countsOf(*other), card));
     }
+    if (seat.isMine()) line.clearOf = clearOfMine();
     return line;
+}
+
+double Board::clearOfMine() const {
+    if (hasSides_) return 0;
+    for (const Seat* other : ingame_.seats.others()) {
+        const auto found = places_.find(other->pos);
+        if (found == places_.end() || !found->second.cardsLeft || found->second.cardsLeft->numChildren() == 0) continue;
+        return rowCorner(*other, {.row = Row::cardsLeft}, countsOf(*other)).y +
+               tableCardSize(screen(), cardScale_).height;
+    }
+    return 0;
 }
 
 const table::Seat* Board::opposite(const Seat& seat) const {
@@ -121,7 +134,7 @@ const table::Seat* Board::opposite(const Seat& seat) const {
 }
 
 Line Board::countsOf(const Seat& seat) const {
-    Line line{.isShared = hasSides_};
+    Line line{.isShared = hasSides_, .scale = cardScale_};
     if (const auto found = places_.find(seat.pos); found != places_.end()) {
         const Place& place = found->second;
         line.discards = place.playedCards.size();
@@ -139,6 +152,7 @@ void Board::relayout(const Seat& seat) {
     relayoutOne(seat);
     // A line at one side that grows leaves less room to the other.
     if (const Seat* other = opposite(seat)) relayoutOne(*other);
+    if (!hasSides_ && !seat.isMine()) relayoutOne(ingame_.seats.mine());
 }
 
 void Board::relayoutOne(const Seat& seat) {
@@ -204,7 +218,7 @@ void Board::reOrderEatenCards(const Seat& seat) {
 
 Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {
     auto& card = layer.add<Card>(ingame_.app, {.value = value, .at = at});
-    card.setScale(tableCardScale);
+    card.setScale(cardScale_);
     table::tiltAtRandom(card, ingame_.app);
     card.onTouch = nullptr;
     return card;

@@ -43,6 +43,9 @@ public:
     /// What another player still held at the end.
     void initCardLeft(const Seat& seat, const Cards& remainCard);
 
+    /// Of the cards that lie here.
+    double cardScale() const { return cardScale_; }
+
 private:
     /// What lies in front of one seat.
     struct Place {
@@ -67,6 +70,9 @@ private:
     void relayoutOne(const Seat& seat);
     /// The seat across the table at the other side, if there is one.
     const Seat* opposite(const Seat& seat) const;
+    /// The bottom of the cards that the player's own line keeps clear of: at a table for two, those that the other
+    /// player still held at the end.
+    double clearOfMine() const;
     Line countsOf(const Seat& seat) const;
     void reOrderPlayedCards(const Seat& seat);
     void reOrderEatenCards(const Seat& seat);
@@ -79,6 +85,7 @@ private:
     std::map<CardValue, Weak<table::Card>> listCards_;  ///< The discards and the taken cards.
     std::map<int, Place> places_;                       ///< By the seat's position.
     const bool hasSides_;
+    const double cardScale_;
 };
 
 /// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
