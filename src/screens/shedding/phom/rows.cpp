@@ -18,8 +18,8 @@ constexpr int leftSeat = 4;
 constexpr double avatarGap = 10;
 constexpr double meldGap = 40;
 // Within a shared line, where the last card of each row and of each meld shows whole.
-constexpr double lineMeldGap = 6;
-constexpr double rowGap = 14;
+constexpr double lineMeldGap = 10;
+constexpr double rowGap = 16;
 // Between the lines, and from the player's own to her hand.
 constexpr double lineGap = 8;
 constexpr double badgeGap = 22;
