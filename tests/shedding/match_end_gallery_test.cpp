@@ -33,8 +33,7 @@ public:
         step(timeToShow);
         notify(NotifyCode::DAILY_MISSION_COMPLETE);
         step(250);
-        const auto shape = GetParam() == Size{1200, 900} ? "_4x3" : GetParam() == Size{1600, 800} ? "_2x1" : "_3x2";
-        shot("tables/" + name + shape);
+        shot(shaped("tables/" + name));
         expectReadable();
     }
 

@@ -12,11 +12,6 @@ using table::Card;
 constexpr double slideTime = 300;
 constexpr Size drawnCardSize{60, 84};
 
-void slide(Card& card, Vec2 to, std::function<void()> onComplete = {}) {
-    card.toFront();
-    card.tweenTo({.x = to.x, .y = to.y, .time = slideTime, .onComplete = std::move(onComplete)});
-}
-
 /// The first cards, as many as a deck holds.
 Cards bounded(Cards cards) {
     std::erase_if(cards, [](CardValue value) { return !value.isValid(); });
@@ -25,10 +20,6 @@ Cards bounded(Cards cards) {
 }
 
 }  // namespace
-
-void flyFrom(Card& card, Vec2 origin, double time) {
-    card.tweenFrom({.x = origin.x, .y = origin.y, .scale = 1, .rotation = 0, .time = time});
-}
 
 Board::Board(table::Table& ingame)
     : Group(ingame.engine()),
@@ -162,8 +153,7 @@ void Board::relayoutOne(const Seat& seat) {
     const auto moveAll = [&](const std::vector<Card*>& cards, RowPlace at) {
         at.count = cards.size();
         for (Card* card : cards) {
-            const Vec2 corner = rowCorner(seat, at, line);
-            card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
+            moveTo(*card, rowCorner(seat, at, line), slideTime);
             ++at.index;
         }
     };
@@ -179,8 +169,7 @@ void Board::relayoutOne(const Seat& seat) {
     RowPlace meld{.row = Row::melds, .count = line.meldCards, .meldCount = line.melds};
     for (Meld* each : suiteGroup(seat)) {
         for (Card* card : each->cardList) {
-            const Vec2 corner = rowCorner(seat, meld, line);
-            card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
+            moveTo(*card, rowCorner(seat, meld, line), slideTime);
             ++meld.index;
         }
         ++meld.meld;
@@ -198,7 +187,8 @@ void Board::reOrderPlayedCards(const Seat& seat) {
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card* card = find(row[index]);
         if (!card) return ingame_.getCurrentRoomInfo();
-        slide(*card, rowCorner(seat, {Row::discards, index, row.size()}, line));
+        card->toFront();
+        moveTo(*card, rowCorner(seat, {Row::discards, index, row.size()}, line), slideTime);
     }
     relayout(seat);
 }
@@ -210,10 +200,21 @@ void Board::reOrderEatenCards(const Seat& seat) {
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card& card = *find(row[index]);
         eatenCardGroup_.insert(card);
-        slide(card, rowCorner(seat, {Row::taken, index, row.size()}, line),
-              [&card] { card.cardBorderGreen.isVisible = true; });
+        card.toFront();
+        moveTo(card, rowCorner(seat, {Row::taken, index, row.size()}, line), slideTime);
+        card.after(slideTime, [&card] { card.cardBorderGreen.isVisible = true; });
     }
     relayout(seat);
+}
+
+void Board::flyFrom(Card& card, Vec2 origin, double time) {
+    card.tweenFrom({.scale = 1, .rotation = 0, .time = time});
+    moves_[&card] = card.tweenFrom({.x = origin.x, .y = origin.y, .time = time});
+}
+
+void Board::moveTo(Card& card, Vec2 to, double time) {
+    moves_[&card].cancel();
+    moves_[&card] = card.tweenTo({.x = to.x, .y = to.y, .time = time});
 }
 
 Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {

@@ -56,6 +56,11 @@ private:
     };
 
     table::Card& addCard(Group& layer, CardValue value, Vec2 at);
+    /// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
+    void flyFrom(table::Card& card, Vec2 origin, double time = Tween{}.time);
+    /// Sends a card to its place. A place that it is still on its way to no longer counts, since a line that changes
+    /// meanwhile moves it on.
+    void moveTo(table::Card& card, Vec2 to, double time);
     table::Card& addLooseCard(CardValue value, Vec2 at);
     table::Card* find(CardValue value) const;
     /// Where the card comes from. The player's own leaves the hand.
@@ -83,12 +88,10 @@ private:
     Group& eatenCardGroup_;
     Group& playedCardGroup_;
     std::map<CardValue, Weak<table::Card>> listCards_;  ///< The discards and the taken cards.
+    std::map<const table::Card*, Handle> moves_;        ///< What takes each card to its place.
     std::map<int, Place> places_;                       ///< By the seat's position.
     const bool hasSides_;
     const double cardScale_;
 };
-
-/// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
-void flyFrom(table::Card& card, Vec2 origin, double time = Tween{}.time);
 
 }  // namespace vemora::shedding

@@ -83,7 +83,7 @@ void Board::reOrderSuiteGroup(const Seat& seat) {
     for (Meld* meld : melds) {
         std::ranges::stable_sort(meld->cardList, {}, &Card::value);
         for (Card* card : meld->cardList) {
-            card->tweenTo({.x = rowCorner(seat, next, lineOf(seat)).x});
+            moveTo(*card, rowCorner(seat, next, lineOf(seat)), flightTime);
             card->toFront();
             ++next.index;
         }
