@@ -1,8 +1,11 @@
 #include "screens/shedding/phom/board.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/random.h"
+#include "kit/avatar.h"
+#include "screens/table/seats.h"
 
 namespace vemora::shedding {
 namespace {
@@ -209,12 +212,63 @@ void Board::reOrderEatenCards(const Seat& seat) {
 
 void Board::flyFrom(Card& card, Vec2 origin, double time) {
     card.tweenFrom({.scale = 1, .rotation = 0, .time = time});
-    moves_[&card] = card.tweenFrom({.x = origin.x, .y = origin.y, .time = time});
+    moves_[&card] = {card.tweenFrom({.x = origin.x, .y = origin.y, .time = time}), card.position()};
 }
 
 void Board::moveTo(Card& card, Vec2 to, double time) {
-    moves_[&card].cancel();
-    moves_[&card] = card.tweenTo({.x = to.x, .y = to.y, .time = time});
+    moves_[&card].tween.cancel();
+    moves_[&card] = {card.tweenTo({.x = to.x, .y = to.y, .time = time}), to};
+}
+
+Box Board::heapArea(Size chip) const {
+    constexpr double clearance = 6;
+    constexpr double step = 8;
+    constexpr double spreads[]{22, 10, 0};
+    const ScreenArea& area = screen();
+    const Vec2 middle{CX, CY};
+    const auto distance = [middle](Vec2 point) { return std::hypot(point.x - middle.x, point.y - middle.y); };
+    const double reach = table::sideInnerReach(area);
+    const Box felt{CX - reach, table::topPlace(area).y + Avatar::standardSize / 2, CX + reach,
+                   ingame_.hand.restingTop() - Card::raise};
+
+    std::vector<Box> taken;
+    const Size card = tableCardSize(area, cardScale_);
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* lying = dynamic_cast<const Card*>(&node)) {
+            const auto move = moves_.find(lying);
+            const Vec2 corner =
+                move != moves_.end() && move->second.tween.isActive() ? move->second.to : lying->position();
+            taken.push_back(Box{corner.x, corner.y, corner.x + card.width, corner.y + card.height});
+            return;
+        }
+        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+            for (const Node* child : group->children()) collect(*child);
+        }
+    };
+    collect(*this);
+    for (const Seat* seat : ingame_.seats.occupied()) {
+        taken.push_back(seat->avatarReach());
+        taken.push_back(seat->resultZone());
+    }
+
+    // A wide heap only near the middle; further out, a narrow one.
+    constexpr double nearMiddle = 120;
+    std::optional<Vec2> nearest;
+    for (const double spread : spreads) {
+        const Size heap{chip.width + 2 * (spread + clearance), chip.height + 2 * (spread + clearance)};
+        std::optional<Vec2> best;
+        for (double y = felt.top + heap.height / 2; y <= felt.bottom - heap.height / 2; y += step) {
+            for (double x = felt.left + heap.width / 2; x <= felt.right - heap.width / 2; x += step) {
+                const Box around = Box::around({x, y}, heap);
+                const bool isFree = std::ranges::none_of(
+                    taken, [&around](const Box& box) { return !around.intersection(box).isEmpty(); });
+                if (isFree && (!best || distance({x, y}) < distance(*best))) best = Vec2{x, y};
+            }
+        }
+        if (best && distance(*best) <= nearMiddle) return Box::around(*best, {2 * spread, 2 * spread});
+        nearest = best ? best : nearest;
+    }
+    return Box::around(nearest.value_or(middle), {0, 0});
 }
 
 Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {

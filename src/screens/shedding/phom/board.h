@@ -45,6 +45,9 @@ public:
 
     /// Of the cards that lie here.
     double cardScale() const { return cardScale_; }
+    /// Where the chips of a settlement may gather: the free felt nearest the middle, clear of the hand and of every
+    /// card here as it will lie once it has arrived. Each chip's middle is to lie inside it.
+    Box heapArea(Size chip) const;
 
 private:
     /// What lies in front of one seat.
@@ -88,8 +91,12 @@ private:
     Group& eatenCardGroup_;
     Group& playedCardGroup_;
     std::map<CardValue, Weak<table::Card>> listCards_;  ///< The discards and the taken cards.
-    std::map<const table::Card*, Handle> moves_;        ///< What takes each card to its place.
-    std::map<int, Place> places_;                       ///< By the seat's position.
+    struct Move {
+        Handle tween;
+        Vec2 to;
+    };
+    std::map<const table::Card*, Move> moves_;  ///< What takes each card to its place.
+    std::map<int, Place> places_;               ///< By the seat's position.
     const bool hasSides_;
     const double cardScale_;
 };

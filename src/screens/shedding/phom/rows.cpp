@@ -197,7 +197,10 @@ Size tableCardSize(const ScreenArea& screen, double scale) {
 
 double sharedLineScale(const ScreenArea& screen) {
     constexpr int lines = 3;
-    const double room = ownLineBottom(screen) - topLineTop(screen) - (lines - 1) * lineGap;
+    // A taller window gives the lines more height but the sides no more width: the cards keep the size at which two
+    // side lines fit across the felt.
+    const double taller = std::max(0.0, screen.H - designSize.height);
+    const double room = ownLineBottom(screen) - topLineTop(screen) - taller - (lines - 1) * lineGap;
     return std::min(tableCardScale, room / lines / table::Card::sizeOn(screen).height);
 }
 
