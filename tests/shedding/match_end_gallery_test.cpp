@@ -10,8 +10,9 @@ using table::Seat;
 constexpr char dragon[] = "3s 4s 5s 6s 7s 8s 9s 10s Js Qs 2s 2c 2d";
 constexpr double timeToShow = 700;
 
-/// The end of a match at a full table, at its busiest: every banner, amount and shown hand is up, and a mission
-/// notice drops in. Whatever a player must read there is checked to lie clear of everything else.
+/// The end of a match at a full table, at its busiest: every banner, amount and shown hand is up, the losers' chips
+/// gather, and a mission notice drops in. Whatever a player must read there is checked to lie clear of everything
+/// else.
 class MatchEnds : public SheddingTest, public testing::WithParamInterface<Size> {
 public:
     MatchEnds() : SheddingTest(GetParam()) {}
@@ -71,7 +72,7 @@ public:
         }
     }
 
-    /// The chips on their way to the winner that lie on a card.
+    /// The chips of the settlement that lie on a card.
     int chipsOnCards() {
         std::vector<Box> chips, cards;
         for (const Sight& sight : tree()) {
