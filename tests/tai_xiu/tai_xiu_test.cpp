@@ -273,6 +273,7 @@ TEST_F(TaiXiu, ShownAgainInMidShakeGoesOnShakingUntilTheHouseTakesBets) {
     EXPECT_NE(findImage("2_bat")->box, rattled);
 
     await("Nhà cái nhận cược!");
+    step(600);  // The currency icon fades back in.
     EXPECT_TRUE(hasImage("_gold"));
     press(taiPad);
     EXPECT_EQ(server.network.count(addBet), bets + 1);
