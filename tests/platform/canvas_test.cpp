@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/changed_area.h"
+#include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/image_codec.h"
+#include "platform/desktop/sdl_canvas.h"
+#include "platform/desktop/sdl_window.h"
 #include "support/gallery.h"
 #include "support/test_platform.h"
 
@@ -19,6 +22,17 @@ void addQuad(DrawList& list, const Box& box, Rgba color, std::shared_ptr<Texture
                                  static_cast<float>(box.top + v * box.height()), color, u, v});
     }
     list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
+/// A field on a plate, with its caret, its label and a bar beneath.
+DrawList form(const std::shared_ptr<Texture>& plate, bool withCaret, const std::shared_ptr<Texture>& label,
+              Box clip = everywhere) {
+    DrawList list;
+    addQuad(list, {0, 0, 100, 100}, white, plate);
+    if (withCaret) addQuad(list, {40.5, 10, 42.5, 30}, white);
+    addQuad(list, {10, 50, 30, 60}, white, label, clip);
+    addQuad(list, {0, 80, 100, 90}, white, plate);
+    return list;
 }
 
 TEST(Canvas, BlendsClipsAndFiltersWithoutDarkFringes) {
@@ -46,12 +60,7 @@ TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
     TestPlatform system({100, 100});
     const auto plate = system.canvas.makeTexture({1, 1, {white}}), other = system.canvas.makeTexture({1, 1, {red}});
     const auto frame = [&](bool withCaret, const std::shared_ptr<Texture>& label, Box clip = everywhere) {
-        DrawList list;
-        addQuad(list, {0, 0, 100, 100}, white, plate);
-        if (withCaret) addQuad(list, {40.5, 10, 42.5, 30}, white);
-        addQuad(list, {10, 50, 30, 60}, white, label, clip);
-        addQuad(list, {0, 80, 100, 90}, white, plate);
-        return list;
+        return form(plate, withCaret, label, clip);
     };
     DrawList merged = frame(false, plate);  // The same triangles, batched otherwise.
     merged.batches[1].vertexCount = 8;
@@ -69,6 +78,40 @@ TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
     EXPECT_EQ(changedArea(frame(false, plate), frame(true, other)), (Box{9, 9, 44, 61}));
     EXPECT_TRUE(changedArea(frame(false, plate), merged).isEmpty());
     EXPECT_EQ(changedArea({}, shown), (Box{-1, -1, 101, 101}));
+}
+
+// Wherever the picture is kept between frames, a window that repaints only what changed shows what painting every
+// pixel would, frame after frame.
+TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    using Keeping = SdlCanvas::Keeping;
+    for (const auto keeping :
+         {std::optional<Keeping>(), std::optional(Keeping::texture), std::optional(Keeping::nothing)}) {
+        SdlWindow window({.size = {100, 100}, .isOffscreen = true});
+        SdlCanvas canvas(window, keeping);
+        ASSERT_TRUE(canvas.isReady());
+        SCOPED_TRACE(static_cast<int>(canvas.keeping()));
+        if (!keeping) EXPECT_EQ(canvas.keeping(), Keeping::backBuffer) << "The software renderer keeps its back buffer";
+
+        const auto plate = canvas.makeTexture({1, 1, {white}});
+        const auto label = canvas.makeTexture({2, 1, {red, {0, 0, 0, 0}}});
+        const Box narrow{0, 0, 20, 100};
+        const std::vector<DrawList> frames = {
+            form(plate, true, plate),          form(plate, false, plate),
+            form(plate, true, plate),          form(plate, true, label),
+            form(plate, true, label),  // Drawn again, as after an expose.
+            form(plate, false, label, narrow), DrawList{},
+            form(plate, true, label, narrow),  form(plate, false, plate),
+        };
+        std::vector<Bitmap> shown;
+        for (const DrawList& frame : frames) {
+            canvas.draw(frame);
+            shown.push_back(canvas.shown());
+        }
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(shown[i].pixels, canvas.capture(frames[i]).pixels) << "Frame " << i;
+        }
+    }
 }
 
 TEST(Canvas, TwoLiveInOneProcess) {

@@ -54,7 +54,7 @@ SDL_Rect toRect(const Box& box) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SdlWindow& window) {
+SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
     if (!window.isOpen()) return;
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     returnLargeBlocksToTheSystem();
@@ -63,6 +63,7 @@ SdlCanvas::SdlCanvas(SdlWindow& window) {
     if (!renderer_) return;
     isPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(true)) == 0;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(isPremultiplied_));
+    keeping_ = keeping.value_or(keepsBackBuffer() ? Keeping::backBuffer : Keeping::texture);
 }
 
 Size SdlCanvas::pixelSize() const {
@@ -79,26 +80,31 @@ void SdlCanvas::draw(const DrawList& list) {
         SDL_RenderPresent(renderer);
         return;
     }
-    SDL_SetRenderTarget(renderer, picture_.get());
+    if (keeping_ == Keeping::texture) SDL_SetRenderTarget(renderer, picture_.get());
     if (!drawn_) {
         compose(list);
     } else if (const Box area = changedArea(*drawn_, list); !area.isEmpty()) {
         compose(list, &area);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
+    if (keeping_ == Keeping::texture) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
     drawn_ = list;
 }
 
 bool SdlCanvas::holdsPicture() {
+    if (keeping_ == Keeping::nothing) return false;
     const Size size = pixelSize();
-    if (picture_ && size == pictureSize_) return true;
+    if (size == pictureSize_ && (picture_ || keeping_ == Keeping::backBuffer)) return true;
+    // A new size is a new back buffer, whose pixels are undefined.
     drawn_.reset();
+    pictureSize_ = size;
+    if (keeping_ == Keeping::backBuffer) return true;
     picture_ = {SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(size.width), static_cast<int>(size.height)),
                 SDL_DestroyTexture};
-    pictureSize_ = size;
     if (!picture_) return false;
     // Copied pixel for pixel: nothing to blend or filter.
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
@@ -106,8 +112,34 @@ bool SdlCanvas::holdsPicture() {
     return true;
 }
 
+// Two frames of different shades, each shown: a driver that takes turns between buffers, or hands out a fresh one,
+// leaves the first shade or neither in the back buffer. Both are too dark to tell from the black that a window starts
+// with.
+bool SdlCanvas::keepsBackBuffer() {
+    SDL_Renderer* renderer = renderer_.get();
+    constexpr std::uint8_t last = 2;
+    for (const std::uint8_t shade : {1, 2}) {
+        SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const Bitmap after = readPixels();
+    return !after.pixels.empty() && std::ranges::all_of(after.pixels, [](Rgba pixel) {
+        return pixel.red == last && pixel.green == last && pixel.blue == last;
+    });
+}
+
 Bitmap SdlCanvas::capture(const DrawList& list) {
+    drawn_.reset();
     compose(list);
+    return readPixels();
+}
+
+Bitmap SdlCanvas::shown() {
+    return readPixels();
+}
+
+Bitmap SdlCanvas::readPixels() {
     const SDL_Rect all = toRect(Box::at({}, pixelSize()));
     Bitmap bitmap{all.w, all.h, std::vector<Rgba>(static_cast<std::size_t>(all.w) * all.h)};
     const int pitch = all.w * sizeof(Rgba);

@@ -18,12 +18,23 @@ class SdlWindow;
 /// Blends with premultiplied alpha where the renderer can, so that filtering leaves no dark fringe around a picture.
 class SdlCanvas final : public Canvas {
 public:
-    /// Check isReady() before anything else.
-    explicit SdlCanvas(SdlWindow& window);
+    /// Where the picture on the window is kept between frames, so that a frame repaints only the pixels that changed:
+    /// drawing everything again costs a software renderer several milliseconds for every blink of a caret.
+    enum class Keeping {
+        nothing,     ///< Every frame paints every pixel: the renderer can keep no picture.
+        texture,     ///< In a texture of the window's size, copied whole to the window at every frame.
+        backBuffer,  ///< In the window's own back buffer, which this driver leaves as it was after a frame is shown.
+    };
+
+    /// Check isReady() before anything else. Without a choice, the cheapest way that the driver allows is taken.
+    explicit SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping = std::nullopt);
 
     bool isReady() const { return renderer_ != nullptr; }
-    /// The pixels that draw() would present.
+    Keeping keeping() const { return keeping_; }
+    /// The pixels that draw() would present. The next draw() paints every pixel.
     Bitmap capture(const DrawList& list);
+    /// The pixels that the window shows now.
+    Bitmap shown();
 
     /// For a spare moment: turns one prefetched file that has been decoded into its texture.
     void uploadPrefetched();
@@ -54,12 +65,14 @@ private:
     std::shared_ptr<Texture> upload(const Upload& image);
     /// Paints the pixels of `area` afresh, or all of them.
     void compose(const DrawList& list, const Box* area = nullptr);
-    /// The picture that draw() keeps between frames, the size of the window; false when the renderer has none.
+    /// Readies the place where draw() keeps the picture for the window's present size; false when there is none.
     bool holdsPicture();
+    /// Whether the back buffer still holds what the last frame drew, after it was shown, and again after the next.
+    bool keepsBackBuffer();
+    Bitmap readPixels();
 
     Owned<SDL_Renderer> renderer_;
-    // What the window shows, kept so that a frame repaints only the pixels that changed: drawing everything again
-    // costs a software renderer several milliseconds for every blink of a caret.
+    Keeping keeping_ = Keeping::nothing;
     Owned<SDL_Texture> picture_;
     Size pictureSize_;
     std::optional<DrawList> drawn_;
