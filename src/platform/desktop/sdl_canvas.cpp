@@ -47,6 +47,19 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// Whether a triangle of a batch may paint a pixel of the area. Corners out of range are left to the renderer.
+bool touches(const DrawList& list, int firstVertex, const int* corners, const Box& area) {
+    const auto count = static_cast<int>(list.vertices.size()) - firstVertex;
+    if (corners[0] < 0 || corners[1] < 0 || corners[2] < 0 || corners[0] >= count || corners[1] >= count ||
+        corners[2] >= count) {
+        return true;
+    }
+    const Vertex &a = list.vertices[firstVertex + corners[0]], &b = list.vertices[firstVertex + corners[1]],
+                 &c = list.vertices[firstVertex + corners[2]];
+    return std::max({a.x, b.x, c.x}) + 1 >= area.left && std::min({a.x, b.x, c.x}) - 1 <= area.right &&
+           std::max({a.y, b.y, c.y}) + 1 >= area.top && std::min({a.y, b.y, c.y}) - 1 <= area.bottom;
+}
+
 SDL_Rect toRect(const Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};
@@ -64,6 +77,7 @@ SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
     isPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(true)) == 0;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(isPremultiplied_));
     keeping_ = keeping.value_or(keepsBackBuffer() ? Keeping::backBuffer : Keeping::texture);
+    glx_ = GlxWindow::of(window.handle());
 }
 
 Size SdlCanvas::pixelSize() const {
@@ -81,16 +95,23 @@ void SdlCanvas::draw(const DrawList& list) {
         return;
     }
     if (keeping_ == Keeping::texture) SDL_SetRenderTarget(renderer, picture_.get());
+    std::vector<Box> areas;
     if (!drawn_) {
         compose(list);
-    } else if (const Box area = changedArea(*drawn_, list); !area.isEmpty()) {
-        compose(list, &area);
+    } else if (areas = changedAreas(*drawn_, list); !areas.empty()) {
+        compose(list, areas);
     }
     if (keeping_ == Keeping::texture) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer);
+    // The same list again is drawn for a window that lost what it showed.
+    if (keeping_ == Keeping::backBuffer && glx_ && glx_->canShowParts() && !areas.empty()) {
+        SDL_RenderFlush(renderer);
+        glx_->showParts(areas, pictureSize_);
+    } else {
+        SDL_RenderPresent(renderer);
+    }
     drawn_ = list;
 }
 
@@ -136,7 +157,7 @@ Bitmap SdlCanvas::capture(const DrawList& list) {
 }
 
 Bitmap SdlCanvas::shown() {
-    return readPixels();
+    return glx_ ? glx_->shown(pixelSize()) : readPixels();
 }
 
 Bitmap SdlCanvas::readPixels() {
@@ -148,33 +169,60 @@ Bitmap SdlCanvas::readPixels() {
     return bitmap;
 }
 
-void SdlCanvas::compose(const DrawList& list, const Box* area) {
+void SdlCanvas::compose(const DrawList& list) {
+    colorVertices(list);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    paint(list);
+}
+
+void SdlCanvas::compose(const DrawList& list, std::span<const Box> areas) {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (area) {
+    colorVertices(list);
+    for (const Box& area : areas) {
         // A clear would ignore the clip.
-        const SDL_Rect cleared = toRect(*area);
+        const SDL_Rect cleared = toRect(area);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer, &cleared);
         SDL_SetRenderDrawBlendMode(renderer, blendMode(isPremultiplied_));
-    } else {
-        SDL_RenderClear(renderer);
+        paint(list, &area);
     }
+}
 
+void SdlCanvas::colorVertices(const DrawList& list) {
     colors_.clear();
     for (const Vertex& vertex : list.vertices) {
         colors_.push_back(isPremultiplied_ ? premultiplied(vertex.color) : vertex.color);
     }
+}
+
+void SdlCanvas::paint(const DrawList& list, const Box* area) {
+    SDL_Renderer* renderer = renderer_.get();
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     for (const auto& batch : list.batches) {
         const SDL_Rect clip = toRect(area ? batch.clip.intersection(*area) : batch.clip);
         if (batch.indexCount == 0 || SDL_RectEmpty(&clip)) continue;
+        const int* indices = &list.indices[batch.firstIndex];
+        int indexCount = batch.indexCount;
+        if (area) {
+            // Every triangle costs the renderer its copy and its setup, however little of it shows.
+            indices_.clear();
+            for (int index = 0; index + 2 < batch.indexCount; index += 3) {
+                const int* corners = indices + index;
+                if (touches(list, batch.firstVertex, corners, *area))
+                    indices_.insert(indices_.end(), corners, corners + 3);
+            }
+            if (indices_.empty()) continue;
+            indices = indices_.data();
+            indexCount = static_cast<int>(indices_.size());
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         const Vertex& first = list.vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, batch.texture ? static_cast<SdlTexture&>(*batch.texture).handle() : nullptr,
                               &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]),
-                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount,
-                              &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount, indices, indexCount,
+                              sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -3,9 +3,11 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/desktop/glx_window.h"
 #include "platform/desktop/owned.h"
 
 struct SDL_Renderer;
@@ -33,7 +35,7 @@ public:
     Keeping keeping() const { return keeping_; }
     /// The pixels that draw() would present. The next draw() paints every pixel.
     Bitmap capture(const DrawList& list);
-    /// The pixels that the window shows now.
+    /// The pixels that the window shows now, as the display has them where it can tell.
     Bitmap shown();
 
     /// For a spare moment: turns one prefetched file that has been decoded into its texture.
@@ -63,8 +65,14 @@ private:
     static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply);
 
     std::shared_ptr<Texture> upload(const Upload& image);
-    /// Paints the pixels of `area` afresh, or all of them.
-    void compose(const DrawList& list, const Box* area = nullptr);
+    /// Paints every pixel afresh.
+    void compose(const DrawList& list);
+    /// Paints the pixels of the areas afresh.
+    void compose(const DrawList& list, std::span<const Box> areas);
+    /// Of the vertices, in the form that the renderer blends.
+    void colorVertices(const DrawList& list);
+    /// The list's batches, within `area` if there is one.
+    void paint(const DrawList& list, const Box* area = nullptr);
     /// Readies the place where draw() keeps the picture for the window's present size; false when there is none.
     bool holdsPicture();
     /// Whether the back buffer still holds what the last frame drew, after it was shown, and again after the next.
@@ -73,6 +81,9 @@ private:
 
     Owned<SDL_Renderer> renderer_;
     Keeping keeping_ = Keeping::nothing;
+    // With a kept back buffer, a frame shows only the boxes that it repainted, where the driver can: a software
+    // renderer sends every pixel of the window to the display otherwise.
+    std::optional<GlxWindow> glx_;
     Owned<SDL_Texture> picture_;
     Size pictureSize_;
     std::optional<DrawList> drawn_;
@@ -80,7 +91,9 @@ private:
     std::map<std::filesystem::path, std::future<Upload>> decoding_;
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
     std::map<std::pair<std::filesystem::path, Filter>, std::future<Upload>> decodingBeside_;
-    std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
+    // Of the list being drawn; members only to keep their memory.
+    std::vector<Rgba> colors_;
+    std::vector<int> indices_;
 };
 
 }  // namespace vemora
