@@ -45,6 +45,8 @@ void runFrames(Engine& engine, SdlWindow& window, SdlCanvas& canvas) {
                 canvas.forgetWhatWasDrawn();
                 engine.handle(RedrawEvent{});
             }
+            // A frame that shows only what it changed would leave the rest of an exposed window empty.
+            if (std::holds_alternative<RedrawEvent>(*event)) canvas.showEverything();
             engine.handle(*event);
         }
         const auto now = Steady::now();

@@ -105,13 +105,13 @@ void SdlCanvas::draw(const DrawList& list) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
     }
-    // The same list again is drawn for a window that lost what it showed.
-    if (keeping_ == Keeping::backBuffer && glx_ && glx_->canShowParts() && !areas.empty()) {
+    if (keeping_ == Keeping::backBuffer && glx_ && glx_->canShowParts() && !areas.empty() && !mustShowEverything_) {
         SDL_RenderFlush(renderer);
         glx_->showParts(areas, pictureSize_);
     } else {
         SDL_RenderPresent(renderer);
     }
+    mustShowEverything_ = false;
     drawn_ = list;
 }
 

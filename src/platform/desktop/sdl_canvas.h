@@ -42,6 +42,8 @@ public:
     void uploadPrefetched();
     /// The next draw() paints every pixel, as the first does.
     void forgetWhatWasDrawn() { drawn_.reset(); }
+    /// The next draw() shows every pixel, for a window that lost what it showed, as in an expose.
+    void showEverything() { mustShowEverything_ = true; }
 
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
@@ -84,6 +86,7 @@ private:
     // With a kept back buffer, a frame shows only the boxes that it repainted, where the driver can: a software
     // renderer sends every pixel of the window to the display otherwise.
     std::optional<GlxWindow> glx_;
+    bool mustShowEverything_ = false;
     Owned<SDL_Texture> picture_;
     Size pictureSize_;
     std::optional<DrawList> drawn_;
