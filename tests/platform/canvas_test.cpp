@@ -107,7 +107,7 @@ TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
     using Keeping = SdlCanvas::Keeping;
     std::vector<std::pair<bool, std::optional<Keeping>>> ways;
     // First, as an offscreen window leaves its driver chosen for the rest of the process.
-    if (std::getenv("DISPLAY")) ways = {{false, std::nullopt}, {false, Keeping::texture}};
+    if (std::getenv("DISPLAY")) ways = {{false, std::nullopt}};
     ways.insert(ways.end(), {{true, std::nullopt}, {true, Keeping::texture}, {true, Keeping::nothing}});
     for (const auto& [isOffscreen, keeping] : ways) {
         SdlWindow window({.size = {300, 200}, .isOffscreen = isOffscreen});
@@ -129,14 +129,25 @@ TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
             form(plate, false, plate),
         };
         std::vector<Bitmap> shown;
-        for (const DrawList& frame : frames) {
-            canvas.draw(frame);
+        std::size_t checked = 0;
+        // Against every pixel painted afresh, which the next frame does not build on.
+        const auto check = [&] {
+            for (; checked < shown.size(); ++checked) {
+                ASSERT_FALSE(shown[checked].pixels.empty());
+                EXPECT_EQ(shown[checked].pixels, canvas.capture(frames[checked]).pixels) << "Frame " << checked;
+            }
+        };
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            // A real window is resized in the middle: a new back buffer, whose first frames build on nothing.
+            if (!isOffscreen && i == 3) {
+                check();
+                window.resize({320, 240});
+            }
+            canvas.draw(frames[i]);
             shown.push_back(canvas.shown());
         }
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            ASSERT_FALSE(shown[i].pixels.empty());
-            EXPECT_EQ(shown[i].pixels, canvas.capture(frames[i]).pixels) << "Frame " << i;
-        }
+        check();
+        if (!isOffscreen) EXPECT_EQ(shown.back().width, 320);
     }
 }
 

@@ -89,6 +89,7 @@ Size SdlCanvas::pixelSize() const {
 void SdlCanvas::draw(const DrawList& list) {
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     SDL_Renderer* renderer = renderer_.get();
+    const bool isResized = keeping_ == Keeping::backBuffer && pixelSize() != pictureSize_;
     if (!holdsPicture()) {
         compose(list);
         SDL_RenderPresent(renderer);
@@ -109,6 +110,12 @@ void SdlCanvas::draw(const DrawList& list) {
         SDL_RenderFlush(renderer);
         glx_->showParts(areas, pictureSize_);
     } else {
+        SDL_RenderPresent(renderer);
+    }
+    if (isResized) {
+        // The software renderer learns of a new size only when a frame is shown, and paints the first frame after it
+        // into the old back buffer: it is painted again into the new one.
+        compose(list);
         SDL_RenderPresent(renderer);
     }
     mustShowEverything_ = false;
