@@ -89,7 +89,7 @@ Size SdlCanvas::pixelSize() const {
 void SdlCanvas::draw(const DrawList& list) {
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     SDL_Renderer* renderer = renderer_.get();
-    const bool isResized = keeping_ == Keeping::backBuffer && pixelSize() != pictureSize_;
+    const bool isResized = keeping_ == Keeping::backBuffer && pictureSize_ != Size{} && pixelSize() != pictureSize_;
     if (!holdsPicture()) {
         compose(list);
         SDL_RenderPresent(renderer);
