@@ -27,6 +27,8 @@ public:
         int seatOrder = 0;
         Vec2 at;
         bool hasSideLabels = false;  ///< Positions 5 and 9 lie at the table's sides rather than below it.
+        /// Nine places round one table: a result is drawn smaller, and kept clear of the labels and the neighbours.
+        bool isCrowded = false;
     };
 
     /// Bubbles, emoticons and departing chips go into `root`, above the table.
@@ -80,6 +82,8 @@ public:
     void updateChip(Money delta);
     /// The gain or loss in picture digits over the avatar; nothing for 0.
     void setupChipChangeUI(Money value);
+    /// At a crowded table the player's own amount stands above her cards, which begin there.
+    void keepAmountAbove(double top) { amountCeiling_ = top; }
     /// Hidden unless the game has stakes on the seats.
     BetStack& betGroup() const { return *betGroup_; }
 
@@ -113,6 +117,9 @@ private:
     std::size_t indexOf(const Node& node) const;
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);
     Vec2 bannerCentre() const;
+    Size bannerSize() const;
+    /// Where the signed amount of that size goes.
+    Box amountBox(Size amount) const;
 
     App& app_;
     Group& root_;
@@ -132,6 +139,8 @@ private:
     Weak<Node> chatGroup_;
     Weak<Node> emoGroup_;
     Money chipValue_ = 0;
+    const bool isCrowded_;
+    std::optional<double> amountCeiling_;
 };
 
 }  // namespace vemora::table
