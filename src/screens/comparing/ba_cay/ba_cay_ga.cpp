@@ -98,7 +98,7 @@ void BaCayGa::awardPot(Seat& seat) {
 void BaCayGa::takeChicken(Money amount, const Seat& seat) {
     double delay = 0;
     for (const rules::ChipCount& chips : rules::convertBet2Chip(amount, rules::chipDenominations)) {
-        table::addChip(ingame.localGroup, app, chips.value, Chicken::centre)
+        table::addChip(ingame.chipLayer, app, chips.value, Chicken::centre)
             .tweenAndRemove(table::chipFlight(Chicken::centre, seat.centre, delay));
         delay += chipInterval;
     }

@@ -228,7 +228,11 @@ void Seat::initChat(const std::string& text) {
     vemora::remove(chatGroup_);
     // Where the name and the balance stand above the avatar, the bubble points at them and leaves them readable.
     Box below = avatarBox();
-    if (const std::optional<double> labels = labelsTop()) below.top = *labels - speechPointerReach;
+    if (const std::optional<double> labels = labelsTop()) {
+        // Or at the stake that stands above them.
+        const double top = betGroup_->isVisible ? std::min(*labels, betGroup_->top()) : *labels;
+        below.top = top - speechPointerReach;
+    }
     // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
     if (isMine()) below = {below.right, below.bottom - 6 * gap, below.right + gap, below.bottom};
     chatGroup_ =

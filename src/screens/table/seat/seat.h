@@ -29,6 +29,8 @@ public:
         bool hasSideLabels = false;  ///< Positions 5 and 9 lie at the table's sides rather than below it.
         /// Nine places round one table: a result is drawn smaller, and kept clear of the labels and the neighbours.
         bool isCrowded = false;
+        /// Where the chips of the stake fly at the end of a match; `root` when none.
+        Group* chipLayer = nullptr;
     };
 
     /// Bubbles, emoticons and departing chips go into `root`, above the table.

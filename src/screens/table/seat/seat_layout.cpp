@@ -51,7 +51,7 @@ Seat::Seat(App& app, Group& root, const Options& options)
 
     const bool isRightAligned = name_->anchor.x == 1;
     betGroup_ = add<BetStack>(
-        app, root,
+        app, options.chipLayer ? *options.chipLayer : root,
         BetStack::Options{
             .avatar = centre, .corner = {name_->x, name_->bounds().top}, .isRightAligned = isRightAligned});
     betGroup_->isVisible = false;
