@@ -33,7 +33,7 @@ public:
         Group* chipLayer = nullptr;
     };
 
-    /// Bubbles, emoticons and departing chips go into `root`, above the table.
+    /// Bubbles and emoticons go into `root`, above the table, and so do departing chips without a `chipLayer`.
     Seat(App& app, Group& root, const Options& options);
 
     /// 1 is the player's own, at the bottom; 2 and 6 are on the right, 3 and 7 at the top, 4 and 8 on the left.
