@@ -97,7 +97,9 @@ void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::Roo
                                       Seat::Options{.pos = pos,
                                                     .seatOrder = seatOrder,
                                                     .at = places[pos - 1],
-                                                    .hasSideLabels = ingame_.is(GameKey::XOCDIA)}));
+                                                    .hasSideLabels = ingame_.is(GameKey::XOCDIA),
+                                                    .isCrowded = ingame_.kind.layout == SeatLayout::nine,
+                                                    .chipLayer = &ingame_.chipLayer}));
         seatOrder = seatOrder >= std::max(capacity, 1) - 1 ? 0 : seatOrder + 1;
     }
 }

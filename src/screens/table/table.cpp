@@ -48,6 +48,7 @@ Table::Table(App& app, const TableSceneParams& params)
       localGroup(add<Group>()),
       mainGroup(localGroup.add<Group>()),
       felt(mainGroup.add<Felt>(*this)),
+      chipLayer(mainGroup.add<Group>()),
       hand(mainGroup.add<Hand>(*this)),
       bottomGroup(mainGroup.add<Group>()),
       buttonGroup(mainGroup.add<Group>()),

@@ -57,6 +57,8 @@ public:
     Group& localGroup;
     Group& mainGroup;
     Felt& felt;
+    /// Chips on their way between the seats slide over the felt, under the cards and the seats that they pass.
+    Group& chipLayer;
     Hand& hand;
     Group& bottomGroup;
     Group& buttonGroup;
