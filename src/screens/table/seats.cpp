@@ -100,6 +100,14 @@ void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::Roo
                                                     .hasSideLabels = ingame_.is(GameKey::XOCDIA)}));
         seatOrder = seatOrder >= std::max(capacity, 1) - 1 ? 0 : seatOrder + 1;
     }
+    for (Seat* seat : listUser) {
+        std::ranges::copy_if(listUser, std::back_inserter(seat->neighbours),
+                             [seat](Seat* other) { return other != seat; });
+        seat->speechClearOf = [this] {
+            const std::optional<Box> panel = openPanel ? openPanel() : std::nullopt;
+            return panel ? std::vector{*panel} : std::vector<Box>();
+        };
+    }
 }
 
 Seat* Seats::of(net::UserId userId) const {

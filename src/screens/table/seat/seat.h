@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.h"
 #include "engine/text.h"
@@ -101,6 +102,12 @@ public:
     void destroyEffectGroup();
 
     void initChat(const std::string& text);
+    /// What the bubble takes while it shows.
+    std::optional<Box> speechBox() const;
+    /// Set by the seat layer. A bubble keeps clear of the others' bubbles and of what `speechClearOf` gives, such as
+    /// an open panel; where it finds no place clear of both, the bubbles that it lies on give way.
+    std::vector<Seat*> neighbours;
+    std::function<std::vector<Box>()> speechClearOf;
     void initEmoChat(const std::string& pack, const std::string& index);
 
 private:
@@ -130,6 +137,7 @@ private:
     Weak<Group> efxGroup_;
     Weak<Node> chipChange_;
     Weak<Node> chatGroup_;
+    Box speechBox_;
     Weak<Node> emoGroup_;
     Money chipValue_ = 0;
 };
