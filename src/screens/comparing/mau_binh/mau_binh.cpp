@@ -109,12 +109,12 @@ void MauBinh::initCard(Cards card_array) {
 
 Box MauBinh::waitingLane() const {
     constexpr double gap = 10;
-    const Box chat = ingame.btnChat();
+    const double left = std::max(ingame.btnChat().right, ingame.launcherLane().right);
     double top = CY;
     for (const Seat* seat : ingame.seats.others()) {
         if (seat->centre.x < CX) top = std::max(top, seat->avatarReach().bottom + gap);
     }
-    return {chat.right + gap, top, comparedRows(ingame.seats.mine()).left - gap, screen().MAXY - barReach - gap};
+    return {left + gap, top, comparedRows(ingame.seats.mine()).left - gap, screen().MAXY - barReach - gap};
 }
 
 void MauBinh::onCardLanded() {
