@@ -226,6 +226,7 @@ TEST_F(MauBinh, DealtLineIsInViewAtEveryShape) {
         press("Xong");
         ASSERT_TRUE(waitFor([&] { return facesUp() == 20; }, 30'000));
         step(600);
+        shot(shaped("comparing/mau_binh_held_rows"));
         const comparing::RowHand& hand = *findAll<comparing::RowHand>().at(0);
         std::vector<Box> held;
         for (const std::size_t row : {2, 1}) {  // As they lie in the line.

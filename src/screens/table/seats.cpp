@@ -103,9 +103,15 @@ void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::Roo
     for (Seat* seat : listUser) {
         std::ranges::copy_if(listUser, std::back_inserter(seat->neighbours),
                              [seat](Seat* other) { return other != seat; });
-        seat->speechClearOf = [this] {
-            const std::optional<Box> panel = openPanel ? openPanel() : std::nullopt;
-            return panel ? std::vector{*panel} : std::vector<Box>();
+        seat->speechClearOf = [this, seat] {
+            std::vector<Box> clear;
+            for (const Seat* other : seat->neighbours) {
+                if (!other->userID) continue;
+                const std::vector<Box> parts = other->readableParts();
+                clear.insert(clear.end(), parts.begin(), parts.end());
+            }
+            if (const std::optional<Box> panel = openPanel ? openPanel() : std::nullopt) clear.push_back(*panel);
+            return clear;
         };
     }
 }

@@ -219,6 +219,12 @@ void Seat::initChat(const std::string& text) {
     speechBox_ = bubble.box;
 }
 
+std::vector<Box> Seat::readableParts() const {
+    std::vector<Box> parts{avatarReach(), name_->bounds().united(chip_->bounds())};
+    if (betGroup_->isVisible) parts.push_back(betGroup_->plateBox());
+    return parts;
+}
+
 std::optional<Box> Seat::speechBox() const {
     return chatGroup_ ? std::optional(speechBox_) : std::nullopt;
 }

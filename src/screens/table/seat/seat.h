@@ -104,8 +104,11 @@ public:
     void initChat(const std::string& text);
     /// What the bubble takes while it shows.
     std::optional<Box> speechBox() const;
+    /// What another seat's bubble must leave readable: the avatar, the name and balance, and a stake that shows.
+    std::vector<Box> readableParts() const;
     /// Set by the seat layer. A bubble keeps clear of the others' bubbles and of what `speechClearOf` gives, such as
-    /// an open panel; where it finds no place clear of both, the bubbles that it lies on give way.
+    /// the other players' names or an open panel; where it finds no place clear of both, the bubbles that it lies on
+    /// give way.
     std::vector<Seat*> neighbours;
     std::function<std::vector<Box>()> speechClearOf;
     void initEmoChat(const std::string& pack, const std::string& index);
