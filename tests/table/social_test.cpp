@@ -77,7 +77,10 @@ TEST_F(TableTalk, BubblesKeepClearOfEachOtherOfTheStakesAndOfTheOpenPanel) {
         return boxes;
     };
     const auto arrow = [&] { return findImage("userArrowChat")->box; };
-    for (std::size_t index = 1; index <= 4; ++index) seat(index).initChat("Sảnh Thượng - Thua 2 Chi");
+    for (std::size_t index = 1; const char* line : {"Thú - Hoà", "Thùng - Thua 4 Chi", "Sảnh Thượng - Thua 2 Chi",
+                                                    "Cù Lũ chi giữa - Thắng 2 Chi"}) {
+        seat(index++).initChat(line);
+    }
     step(450);
     const std::vector<Box> spoken = bubbles();
     ASSERT_EQ(spoken.size(), 4u);

@@ -46,24 +46,26 @@ struct Reach {
     std::pair<double, double> pointerRange;  ///< Of its centre.
     Box rect;
     Box pointer;
+    Box screen;  ///< Where it may go.
 };
 
 /// The left edge of the bubble and its pointer's centre nearest their usual places, with both clear of every box in
-/// `clearOf`. Where no place is clear, the usual one.
+/// `clearOf` and on the screen. Where no place is clear, the usual one.
 std::pair<double, double> freePlace(const Reach& reach, const std::vector<Box>& clearOf) {
     const auto isClear = [&](const Box& piece) {
         return std::ranges::none_of(clearOf, [&](const Box& box) { return !box.intersection(piece).isEmpty(); });
     };
     const auto moved = [](Box box, double by) { return Box{box.left + by, box.top, box.right + by, box.bottom}; };
     constexpr double gap = 6;
-    std::vector<double> lefts{reach.usualLeft};
+    std::vector<double> lefts{reach.usualLeft, reach.screen.left + gap, reach.screen.right - gap - reach.width};
     for (const Box& box : clearOf) {
         lefts.push_back(box.right + gap);
         lefts.push_back(box.left - gap - reach.width);
     }
     std::ranges::stable_sort(lefts, {}, [&](double left) { return std::abs(left - reach.usualLeft); });
     for (const double left : lefts) {
-        if (!isClear(moved(reach.rect, left - reach.usualLeft))) continue;
+        const Box rect = moved(reach.rect, left - reach.usualLeft);
+        if (!isClear(rect) || reach.screen.intersection(rect) != rect) continue;
         // The pointer keeps off the rounded corners.
         const double low = std::max(reach.pointerRange.first, left + pointerEnd);
         const double high = std::min(reach.pointerRange.second, left + reach.width - pointerEnd);
@@ -96,7 +98,8 @@ SpeechBubble addSpeechBubble(Group& parent, App& app, const std::string& text, c
                    .pointerRange = {std::min(usualPointer, avatar.left + pointerSize.width / 2),
                                     std::max(usualPointer, avatar.right - pointerSize.width / 2)},
                    .rect = Box::around({usualLeft + box.width / 2, middle}, box),
-                   .pointer = Box::around({usualPointer, pointerY}, pointerSize)},
+                   .pointer = Box::around({usualPointer, pointerY}, pointerSize),
+                   .screen = parent.screen().box()},
                   clearOf);
     const Vec2 centre{left + box.width / 2, middle};
 
