@@ -1,4 +1,6 @@
 #include "app/screen.h"
+#include "app/services/lobby_services.h"
+#include "base/amounts.h"
 #include "kit/chip_rain.h"
 #include "screens/shared/win_display.h"
 #include "slot/slot_fixture.h"
@@ -155,6 +157,17 @@ TEST_F(SlotSpin, OnlyARealSpinWritesTheBalanceThatAMoneyUpdateShows) {
 
     app.currentScreen()->updateMoney();
     EXPECT_TRUE(waitForText("498.000"));
+}
+
+TEST_F(SlotSpin, ABalanceHeardOfInMidSpinIsTheOneShownAtRest) {
+    app.state<ServerNotices>().startListening();
+    sitDown();
+    spinTo(nothing);
+    step(1000);
+    server.credit(alice, ChipType::gold, 5000, net::UpdateMoneyTypeCode::ADMIN);
+    step(spinTime + 1500);
+    EXPECT_EQ(app.player.gold, alice.gold);
+    EXPECT_TRUE(hasText(convert_number(alice.gold))) << describe();
 }
 
 TEST_F(SlotSpin, AutoSpinShowsEveryLineFirstAndEndsWithTheMoney) {

@@ -10,7 +10,7 @@ DiceTable::DiceTable(table::Table& table, const Variant& variant)
     : Plugin(table),
       taiXiuGroup_(table.mainGroup.add<Group>()),
       doorGroup_(taiXiuGroup_.add<Group>()),
-      bowl_(taiXiuGroup_.add<Bowl>(app, variant.dishAt, variant.closeUpScale)),
+      bowl_(taiXiuGroup_.add<DiceBowl>(app, DiceBowl::Options{.at = variant.dishAt})),
       variant_(variant) {
     setupGUI();
     initMainGUI();
@@ -70,11 +70,18 @@ void DiceTable::showNotice(std::string text) {
 void DiceTable::initResult(const net::DiceThrow& vi) {
     viGroup_->clear();
     addDice(*viGroup_, vi);
-    for (Node* die : viGroup_->children()) die->tweenTo({.scale = closeUpScale(), .time = Bowl::growTime});
-    bowl_.open();
+    for (Node* die : viGroup_->children()) die->tweenTo({.scale = closeUpScale(), .time = bowlGrowTime});
+    openBowl();
 
     efxGroup_->clear();
     for (const int door : doorsHit(vi)) initResultEffect(pot_[door]);
+}
+
+void DiceTable::openBowl() {
+    bowl_.stopShaking();
+    bowl_.countdown().isVisible = false;
+    bowl_.grow(closeUpScale(), bowlGrowTime);
+    bowl_.raiseOffDish(bowlGrowTime);
 }
 
 void DiceTable::initResultEffect(const Door& door) {
