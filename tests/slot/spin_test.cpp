@@ -103,6 +103,7 @@ TEST_F(SlotSpin, AJackpotShowsItsPictureAloneAndEntersTheHistories) {
     EXPECT_GT(app.player.gold, 5'000'000);
     EXPECT_EQ(app.player.gold, alice.gold);
     shot("slot/jackpot");
+    EXPECT_EQ(unmeantCovers(), "") << "The chips fall behind the balance and the jackpot";
 
     step(3000);
     tapImage("slot_btn_jackpot_history");
@@ -241,6 +242,7 @@ TEST_P(SlotShapes, ShowsTheWinBannerBetweenTheReelsAndTheBar) {
     spinTo(sevens);
     step(spinTime + 450);
     shot("slot/win_banner" + std::string(GetParam().suffix));
+    EXPECT_EQ(unmeantCovers(), "");
     std::optional<Box> banner;
     for (const Sight& sight : tree()) {
         if (sight.name.starts_with("addgold_")) banner = banner ? banner->united(sight.box) : sight.box;

@@ -37,11 +37,7 @@ void DiceTable::initMainGUI() {
     bgNoti_->isVisible = false;
     txtNoti_ = taiXiuGroup_.add<Text>({.size = smallFontSize, .at = variant_.noticeAt, .fitWidth = 250});
 
-    const auto& owner = taiXiuGroup_.add<Text>({.text = variant_.title,
-                                                .font = fontStyleBold,
-                                                .size = largeFontSize + 10,
-                                                .at = {CX, ingame.felt.tab_bar->bounds().bottom - 20},
-                                                .anchor = anchors::bottom});
+    const Vec2 dealer{CX, ingame.felt.tab_bar->bounds().bottom - 20};
     auto& listPlayerBtn = addIconButton(taiXiuGroup_, app, glyphs::people, {0, ingame.btnChat().centre().y},
                                         [this] { ingame.request().getPlayersInRoom(); });
     listPlayerBtn.setRight(screen().MAXX - variant_.playersButtonMargin);
@@ -50,9 +46,14 @@ void DiceTable::initMainGUI() {
     efxGroup_ = taiXiuGroup_.add<Group>();
     chips_ = taiXiuGroup_.add<Chips>(
         app, ingame.chipType, pot_,
-        Chips::Places{
-            .seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = owner.position()});
+        Chips::Places{.seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = dealer});
     labels_ = taiXiuGroup_.add<Group>();
+    // The house's chips wait at its name and come out from behind it.
+    labels_->add<Text>({.text = variant_.title,
+                        .font = fontStyleBold,
+                        .size = largeFontSize + 10,
+                        .at = dealer,
+                        .anchor = anchors::bottom});
     viGroup_ = taiXiuGroup_.add<Group>(variant_.dishAt);
 }
 

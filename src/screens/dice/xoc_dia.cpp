@@ -52,11 +52,10 @@ bool isSpread(const std::vector<Vec2>& places) {
     return true;
 }
 
-/// The dish grows as far as the table's title, which hangs below the top bar, leaves it room.
+/// The dish grows as far as the table's title, on the plaque at the top of the felt, leaves it room.
 double closeUpBelowTitle(const table::Table& table) {
-    constexpr double titleDepth = 66;  // From the top bar's lower edge to below the title's letters.
-    const double room =
-        (CY - table.felt.frame->height() / 10) - (table.felt.tab_bar->stageBounds().bottom + titleDepth);
+    constexpr double margin = 26;  // Below the title's letters, where the plaque's rim runs.
+    const double room = (CY - table.felt.frame->height() / 10) - (table.felt.titleBounds().bottom + margin);
     return std::clamp(room / (DiceBowl::dishSize.height / 2), 1.0, DiceBowl::closeUpScale);
 }
 

@@ -116,9 +116,8 @@ void MiniGamePanel::addJackpotLabel(CountUpText::Options options) {
     jackpotValue_ = add<CountUpText>(app_, std::move(options));
 }
 
-void MiniGamePanel::showWinPicture(std::string_view frame) {
-    constexpr double scale = 0.7;
-    initBigWinEfx(*this, app_.assets.getImageFromFrameAndIndex(frame), {726 * scale, 302 * scale});
+void MiniGamePanel::showWinPicture(std::string_view frame, Vec2 at) {
+    initBigWinEfx(*celebrations_, app_.assets.getImageFromFrameAndIndex(frame), winPictureSize, at);
 }
 
 void MiniGamePanel::toast(std::string text) {

@@ -172,7 +172,8 @@ void ingame_SLOT::showWin() {
     ingame_.sound.play("state_cleared");
     freeSpins_ = resultSpin_.freeSpins;
     updateBetValue();
-    chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
+    // Behind the bars, whose balance and jackpot count up meanwhile, and behind the win's banner.
+    chipRain_ = initChipEffect(*this, app_, win);
     // Between the reels and the bottom bar, where the bar hides none of it and it hides no control.
     constexpr double bannerReach = 34;  // Half the banner's height, and a little room.
     const double barTop = bottomBar_->bounds().top;
