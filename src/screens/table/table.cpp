@@ -57,7 +57,9 @@ Table::Table(App& app, const TableSceneParams& params)
       startButtons(buttonGroup.add<StartButtons>(*this)),
       effects(app, localGroup, [this] { return noticeLane(); }),
       loading_(localGroup, app),
-      profiles_(std::make_unique<Profiles>(*this)) {}
+      profiles_(std::make_unique<Profiles>(*this)) {
+    if (const Box lane = launcherLane(); !lane.isEmpty()) freeLanes.launcher = lane.centre();
+}
 
 Table::~Table() = default;
 
@@ -101,6 +103,12 @@ void Table::updateOwnSeat() {
 Box Table::btnChat() const {
     // At a dice table the dish and the doors reach to the edges, so the button stands below them.
     return Box::around({screen().MINX + 45, CY + (kind.isDice() ? 245 : 100)}, {90, 114});
+}
+
+Box Table::launcherLane() const {
+    constexpr double side = 116;  // The launcher's disc.
+    if (kind.isDice()) return {};
+    return Box::around({screen().MINX + 60, screen().MAXY - 60}, {side, side});
 }
 
 Box Table::noticeLane() {

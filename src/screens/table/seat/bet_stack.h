@@ -28,6 +28,8 @@ public:
     BetStack(App& app, Group& root, const Options& options);
 
     Money bet() const { return bet_; }
+    /// The plate with the amount, which the chips stand on.
+    Box plateBox() const { return bgBet_.bounds(); }
     void setBetValue(Money amount);
     /// Replaces the chips by those of the amount; 0 leaves an empty stack.
     void initBetChip(Money amount);

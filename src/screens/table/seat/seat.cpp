@@ -235,8 +235,34 @@ void Seat::initChat(const std::string& text) {
     }
     // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
     if (isMine()) below = {below.right, below.bottom - 6 * gap, below.right + gap, below.bottom};
-    chatGroup_ =
-        addSpeechBubble(root_, app_, text, below, {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6});
+    const BubbleSide side{.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6};
+    const std::vector<Box> fixed = speechClearOf ? speechClearOf() : std::vector<Box>();
+    std::vector<Box> taken = fixed;
+    for (const Seat* seat : neighbours) {
+        if (const std::optional<Box> box = seat->speechBox()) taken.push_back(*box);
+    }
+    SpeechBubble bubble = addSpeechBubble(root_, app_, text, below, side, taken);
+    const auto isOn = [&bubble](const Box& box) { return !box.intersection(bubble.box).isEmpty(); };
+    const auto liesOn = [&isOn](const Seat* seat) { return seat->speechBox() && isOn(*seat->speechBox()); };
+    if (std::ranges::any_of(taken, isOn)) {
+        bubble.node->remove();
+        bubble = addSpeechBubble(root_, app_, text, below, side, fixed);
+        for (Seat* seat : neighbours) {
+            if (liesOn(seat)) vemora::remove(seat->chatGroup_);
+        }
+    }
+    chatGroup_ = bubble.node;
+    speechBox_ = bubble.box;
+}
+
+std::vector<Box> Seat::readableParts() const {
+    std::vector<Box> parts{avatarReach(), name_->bounds().united(chip_->bounds())};
+    if (betGroup_->isVisible) parts.push_back(betGroup_->plateBox());
+    return parts;
+}
+
+std::optional<Box> Seat::speechBox() const {
+    return chatGroup_ ? std::optional(speechBox_) : std::nullopt;
 }
 
 void Seat::initEmoChat(const std::string& pack, const std::string& index) {

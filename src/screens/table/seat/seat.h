@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.h"
 #include "engine/text.h"
@@ -107,6 +108,15 @@ public:
     void destroyEffectGroup();
 
     void initChat(const std::string& text);
+    /// What the bubble takes while it shows.
+    std::optional<Box> speechBox() const;
+    /// What another seat's bubble must leave readable: the avatar, the name and balance, and a stake that shows.
+    std::vector<Box> readableParts() const;
+    /// Set by the seat layer. A bubble keeps clear of the others' bubbles and of what `speechClearOf` gives, such as
+    /// the other players' names or an open panel; where it finds no place clear of both, the bubbles that it lies on
+    /// give way.
+    std::vector<Seat*> neighbours;
+    std::function<std::vector<Box>()> speechClearOf;
     void initEmoChat(const std::string& pack, const std::string& index);
 
 private:
@@ -139,6 +149,7 @@ private:
     Weak<Group> efxGroup_;
     Weak<Node> chipChange_;
     Weak<Node> chatGroup_;
+    Box speechBox_;
     Weak<Node> emoGroup_;
     Money chipValue_ = 0;
     const bool isCrowded_;
