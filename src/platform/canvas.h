@@ -77,6 +77,8 @@ public:
     }
     /// A hint that this file will soon be loaded without a filter, so that decoding can begin in the background.
     virtual void prefetch(const std::filesystem::path& /*file*/) {}
+    /// True while a prefetched file is still on its way, so that loading it now would wait for it.
+    virtual bool isPrefetching(const std::filesystem::path& /*file*/) const { return false; }
     /// Null for an empty bitmap or one that is too large.
     virtual std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) = 0;
     /// The pixels of a PNG or JPEG file's content; nothing when it is neither.

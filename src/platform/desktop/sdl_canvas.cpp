@@ -166,47 +166,122 @@ SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filt
     return convert(*bitmap, premultiply);
 }
 
-std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
+std::shared_ptr<Texture> SdlCanvas::makeEmpty(const Upload& image) {
     if (!image.pixels) return nullptr;
     SDL_Texture* handle =
         SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!handle) return nullptr;
-    SDL_UpdateTexture(handle, nullptr, image.pixels.get(), image.width * static_cast<int>(sizeof(Rgba)));
     SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
     return std::make_shared<SdlTexture>(handle, Size(image.width, image.height));
 }
 
-void SdlCanvas::prefetch(const std::filesystem::path& file) {
+std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
+    auto texture = makeEmpty(image);
+    if (texture) {
+        SDL_UpdateTexture(static_cast<SdlTexture&>(*texture).handle(), nullptr, image.pixels.get(),
+                          image.width * static_cast<int>(sizeof(Rgba)));
+    }
+    return texture;
+}
+
+void SdlCanvas::decode(const std::filesystem::path& file, std::optional<Filter> beside) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // The first use would do it, but not safely on several threads at once.
-    decoding_[file] = std::async(std::launch::async, read, file, Filter::none, isPremultiplied_);
+    auto promise = std::make_shared<std::promise<Upload>>();
+    pending_.push_back({.file = file, .beside = beside, .decoded = promise->get_future()});
+    decoders_[nextDecoder_++ % decoders_.size()].post(
+        [promise, file, filter = beside.value_or(Filter::none), premultiply = isPremultiplied_] {
+            try {
+                promise->set_value(read(file, filter, premultiply));
+            } catch (const std::bad_alloc&) {
+                promise->set_value({});  // As a damaged file.
+            }
+        });
+}
+
+void SdlCanvas::prefetch(const std::filesystem::path& file) {
+    if (!isPrefetching(file) && !prefetched_.contains(file)) decode(file, std::nullopt);
+}
+
+bool SdlCanvas::isPrefetching(const std::filesystem::path& file) const {
+    return std::ranges::any_of(pending_,
+                               [&](const Pending& pending) { return !pending.beside && pending.file == file; });
+}
+
+void SdlCanvas::fillRows(Pending& pending, int rows) {
+    const Upload& image = pending.image;
+    rows = std::min(rows, image.height - pending.rowsDone);
+    if (pending.texture && rows > 0) {
+        const SDL_Rect band{0, pending.rowsDone, image.width, rows};
+        SDL_UpdateTexture(static_cast<SdlTexture&>(*pending.texture).handle(), &band,
+                          image.pixels.get() + static_cast<std::size_t>(pending.rowsDone) * image.width,
+                          image.width * static_cast<int>(sizeof(Rgba)));
+    }
+    pending.rowsDone += rows;
+}
+
+void SdlCanvas::handOut(Pending& pending) {
+    if (pending.beside) {
+        madeBeside_[{pending.file, *pending.beside}] = std::move(pending.texture);
+    } else {
+        prefetched_[pending.file] = std::move(pending.texture);
+    }
+}
+
+// Making a texture costs the renderer about as much as filling it, so a large one is made in a step of its own, and a
+// step fills a band of about half a megabyte.
+bool SdlCanvas::uploadStep(bool isFirstStep) {
+    constexpr int bandPixels = 128 * 1024, smallPixels = 64 * 1024;
+    if (pending_.empty()) return false;
+    Pending& pending = pending_.front();
+    if (pending.decoded.valid()) {
+        if (pending.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        pending.image = pending.decoded.get();
+    }
+    const Upload& image = pending.image;
+    if (!pending.texture && image.pixels) {
+        if (!isFirstStep && image.width * image.height > smallPixels) return false;
+        pending.texture = makeEmpty(image);
+    } else {
+        fillRows(pending, std::max(1, bandPixels / std::max(image.width, 1)));
+    }
+    if (!pending.texture || pending.rowsDone >= image.height) {
+        handOut(pending);
+        pending_.pop_front();
+    }
+    return true;
 }
 
 void SdlCanvas::uploadPrefetched() {
-    const auto decoded = std::ranges::find_if(decoding_, [](const auto& entry) {
-        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (decoded == decoding_.end()) return;
-    prefetched_[decoded->first] = upload(decoded->second.get());
-    decoding_.erase(decoded);
+    constexpr auto budget = std::chrono::milliseconds(3);
+    const auto start = std::chrono::steady_clock::now();
+    for (bool isFirst = true; std::chrono::steady_clock::now() - start < budget && uploadStep(isFirst);)
+        isFirst = false;
 }
 
 std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
     if (filter == Filter::none && prefetched_.contains(file)) return prefetched_.extract(file).mapped();
-    if (filter == Filter::none && decoding_.contains(file)) return upload(decoding_.extract(file).mapped().get());
+    const auto pending =
+        std::ranges::find_if(pending_, [&](const Pending& pending) { return !pending.beside && pending.file == file; });
+    if (filter == Filter::none && pending != pending_.end()) {
+        // Asked for before it is ready: the rest is done at once.
+        if (pending->decoded.valid()) pending->image = pending->decoded.get();
+        if (!pending->texture) pending->texture = makeEmpty(pending->image);
+        fillRows(*pending, pending->image.height);
+        auto texture = std::move(pending->texture);
+        pending_.erase(pending);
+        return texture;
+    }
     return upload(read(file, filter, isPremultiplied_));
 }
 
 std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter) {
-    auto& decoding = decodingBeside_[{file, filter}];
-    if (!decoding.valid()) {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        decoding = std::async(std::launch::async, read, file, filter, isPremultiplied_);
-        return std::nullopt;
+    if (const auto made = madeBeside_.find({file, filter}); made != madeBeside_.end()) {
+        return madeBeside_.extract(made).mapped();
     }
-    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    auto texture = upload(decoding.get());
-    decodingBeside_.erase({file, filter});
-    return texture;
+    const bool isOnItsWay = std::ranges::any_of(
+        pending_, [&](const Pending& pending) { return pending.beside == filter && pending.file == file; });
+    if (!isOnItsWay) decode(file, filter);
+    return std::nullopt;
 }
 
 std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <future>
 #include <map>
 #include <optional>
@@ -7,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/desktop/owned.h"
+#include "platform/desktop/worker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,7 +28,8 @@ public:
     /// The pixels that draw() would present.
     Bitmap capture(const DrawList& list);
 
-    /// For a spare moment: turns one prefetched file that has been decoded into its texture.
+    /// For a spare moment: goes on turning the pictures that were decoded in the background into textures, a band of
+    /// rows at a time, for a few milliseconds. A texture is handed out only once it is whole.
     void uploadPrefetched();
     /// The next draw() paints every pixel, as the first does.
     void forgetWhatWasDrawn() { drawn_.reset(); }
@@ -36,6 +40,7 @@ public:
     std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file,
                                                               Filter filter) override;
     void prefetch(const std::filesystem::path& file) override;
+    bool isPrefetching(const std::filesystem::path& file) const override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes) override;
 
@@ -47,11 +52,27 @@ private:
         std::unique_ptr<std::uint32_t[]> pixels;
     };
 
+    /// A file on its way to a texture: decoded beside the frame, then uploaded in bands.
+    struct Pending {
+        std::filesystem::path file;
+        std::optional<Filter> beside;  ///< For loadTextureBeside(); none for a prefetched file.
+        std::future<Upload> decoded;
+        Upload image;                      ///< Once decoded.
+        std::shared_ptr<Texture> texture;  ///< Once made; whole when `rowsDone` reaches the image's height.
+        int rowsDone = 0;
+    };
+
     // These two are safe on any thread.
     static Upload convert(const Bitmap& bitmap, bool premultiply);
     static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply);
 
     std::shared_ptr<Texture> upload(const Upload& image);
+    std::shared_ptr<Texture> makeEmpty(const Upload& image);
+    void decode(const std::filesystem::path& file, std::optional<Filter> beside);
+    /// One step of uploading the oldest decoded file. False when nothing more may be done in this call.
+    bool uploadStep(bool isFirstStep);
+    void fillRows(Pending& pending, int rows);
+    void handOut(Pending& pending);
     /// Paints the pixels of `area` afresh, or all of them.
     void compose(const DrawList& list, const Box* area = nullptr);
     /// The picture that draw() keeps between frames, the size of the window; false when the renderer has none.
@@ -64,9 +85,12 @@ private:
     Size pictureSize_;
     std::optional<DrawList> drawn_;
     bool isPremultiplied_ = false;
-    std::map<std::filesystem::path, std::future<Upload>> decoding_;
+    std::deque<Pending> pending_;  // In the order asked for; only the first one that is decoded is being uploaded.
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
-    std::map<std::pair<std::filesystem::path, Filter>, std::future<Upload>> decodingBeside_;
+    std::map<std::pair<std::filesystem::path, Filter>, std::shared_ptr<Texture>> madeBeside_;
+    // A few, so that decoding leaves the frame's thread a core even on a small machine.
+    std::array<Worker, 3> decoders_;
+    std::size_t nextDecoder_ = 0;
     std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
 };
 
