@@ -151,6 +151,27 @@ TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
     EXPECT_EQ(readability::findCovers(engine, whole).size(), 1u);
 }
 
+TEST_F(Readability, AWholeWidgetsOwnAmountOrBannerOverItsTextIsACover) {
+    readability::Kinds whole = kinds;
+    whole.isWhole = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; };
+    // A player's place: an avatar with the amount of the round over it, and the name below.
+    auto& place = stage.add<Tile>(Vec2{CX, CY});
+    place.add<Card>().add<Image>({.picture = glow_, .size = {100, 100}});
+    place.add<Text>({.text = "Liêng", .size = 40, .at = {0, 100}});
+    auto& amount = place.add<Group>();
+    amount.add<Text>({.text = "+136.000", .size = 40});
+    EXPECT_THAT(readability::findCovers(engine, whole), IsEmpty());
+
+    // The same amount, or a banner with something to read in it, lying on the name.
+    amount.setPosition({0, 100});
+    EXPECT_THAT(readability::findCovers(engine, whole),
+                ElementsAre(coverOf("Tile > Text 'Liêng'", "Tile > Text '+136.000'", 1)));
+    amount.setPosition({0, 0});
+    place.add<Group>().add<Card>(Vec2{0, 100}).add<Image>({.picture = glow_, .size = {400, 200}});
+    EXPECT_THAT(readability::findCovers(engine, whole),
+                ElementsAre(coverOf("Tile > Text 'Liêng'", "Tile > Card > Image 'glow.png'", 1)));
+}
+
 TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
     stage.add<Rect>({.size = {500, 300}, .at = {CX, CY}, .color = Color::gray(0.5)});
     stage.add<Text>({.text = "Faint", .size = 40, .at = {CX, CY - 60}, .color = Color::gray(0.6)});

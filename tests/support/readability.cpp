@@ -343,9 +343,7 @@ private:
         const Sight& sight = *leaf.sight;
         // Mostly clipped away: that is a fault of the clip, and no cover.
         if (areaOf(sight.shown) < areaOf(sight.box) / 2) return false;
-        if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
-        const auto* image = dynamic_cast<const Image*>(sight.node);
-        return image && kinds_.isReadable(*image);
+        return carriesReading(sight);
     }
 
     /// Under a visible dim that is no part of its own layer.
@@ -372,10 +370,19 @@ private:
             if (at == common) break;
             if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
         }
+        // A whole composes its parts as it likes, but its own amount or banner over its name still hides the name.
+        const bool readsOver = carriesReading(*over.sight) && under.sight->kind == Sight::Kind::text;
         for (const Node* at = common; at; at = at->parent()) {
-            if (kinds_.isWhole(*at)) return true;
+            if (kinds_.isWhole(*at)) return !readsOver;
         }
         return false;
+    }
+
+    /// A text, or a picture with something to read in it.
+    bool carriesReading(const Sight& sight) const {
+        if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
+        const auto* image = dynamic_cast<const Image*>(sight.node);
+        return image && kinds_.isReadable(*image);
     }
 
     bool isModalCached(const Node& node) {

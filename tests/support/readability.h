@@ -22,9 +22,10 @@ class Node;
 /// meant when the two are parts of one composition (siblings in one group, as a label and the shine on its button),
 /// when they belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips),
 /// when a widget other than a scene marks a widget that it holds (a hand's banner on its cards, a seat's on its
-/// avatar), and when the covering node lies in a modal layer (a group with a dim, such as a dialog or an overlay
-/// scene) or in a notice. Content under a visible dim, mostly clipped away or mostly hidden by what is meant there is
-/// out of play, and what hides it is not blamed. Everything else is reported.
+/// avatar), when both lie in a whole widget and no readable part of it lies over one of its texts (a seat's amount
+/// over its own name is a cover), and when the covering node lies in a modal layer (a group with a dim, such as a
+/// dialog or an overlay scene) or in a notice. Content under a visible dim, mostly clipped away or mostly hidden by
+/// what is meant there is out of play, and what hides it is not blamed. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.
@@ -33,7 +34,8 @@ struct Kinds {
     std::function<bool(const Image&)> isReadable = [](const Image&) { return false; };
     /// A short notice that may lie for a moment over the screen it speaks to.
     std::function<bool(const Node&)> isNotice = [](const Node&) { return false; };
-    /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them.
+    /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them,
+    /// but for something to read over one of its texts, as a seat's amount or banner over its own name.
     std::function<bool(const Node&)> isWhole = [](const Node&) { return false; };
 };
 
