@@ -142,6 +142,15 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
     EXPECT_PRED3(isNear, top, (Rgba{76, 76, 76}), 2);
     EXPECT_EQ(bottom, white);
     EXPECT_FALSE(canvas.loadTextureBeside(file, Canvas::Filter::grayscale)) << "Handed out once";
+
+    const Box middle{0, 0.25, 1, 0.75};
+    std::optional<std::shared_ptr<Texture>> part;
+    ASSERT_TRUE(isMadeInTime(
+        [&] { return (part = canvas.loadTextureBeside(file, Canvas::Filter::grayscale, middle)).has_value(); }));
+    ASSERT_TRUE(*part);
+    EXPECT_EQ((*part)->size(), Size(512, 300));
+    EXPECT_PRED3(isNear, shown(*part).first, (Rgba{76, 76, 76}), 2);
+    EXPECT_EQ(shown(*part).second, white);
 }
 
 TEST(Canvas, RefusesWhatIsNoSoundImage) {

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/desktop/changed_area.h"
 #include "platform/desktop/desktop_files.h"
@@ -45,6 +46,22 @@ void returnLargeBlocksToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
+}
+
+/// On whole pixels.
+Bitmap cut(const Bitmap& whole, const Box& part) {
+    const auto pixel = [](double fraction, int length, int least) {
+        return std::clamp(static_cast<int>(std::lround(fraction * length)), least, length);
+    };
+    const int left = pixel(part.left, whole.width, 0), right = pixel(part.right, whole.width, left);
+    const int top = pixel(part.top, whole.height, 0), bottom = pixel(part.bottom, whole.height, top);
+    Bitmap cut{right - left, bottom - top, {}};
+    cut.pixels.reserve(static_cast<std::size_t>(cut.width) * cut.height);
+    for (int y = top; y < bottom; ++y) {
+        const auto row = whole.pixels.begin() + static_cast<std::ptrdiff_t>(y) * whole.width;
+        cut.pixels.insert(cut.pixels.end(), row + left, row + right);
+    }
+    return cut;
 }
 
 SDL_Rect toRect(const Box& box) {
@@ -159,9 +176,10 @@ SdlCanvas::Upload SdlCanvas::convert(const Bitmap& bitmap, bool premultiply) {
     return {width, height, std::move(pixels)};
 }
 
-SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filter, bool premultiply) {
+SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filter, bool premultiply, const Box& part) {
     auto bitmap = decodePngOrJpeg(readFile(file).value_or(""));
     if (!bitmap) return {};
+    if (part != wholePicture) bitmap = cut(*bitmap, part);
     if (filter == Filter::grayscale) makeGray(*bitmap);
     return convert(*bitmap, premultiply);
 }
@@ -184,14 +202,14 @@ std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
     return texture;
 }
 
-void SdlCanvas::decode(const std::filesystem::path& file, std::optional<Filter> beside) {
+void SdlCanvas::decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // The first use would do it, but not safely on several threads at once.
     auto promise = std::make_shared<std::promise<Upload>>();
-    pending_.push_back({.file = file, .beside = beside, .decoded = promise->get_future()});
+    pending_.push_back({.file = file, .beside = beside, .part = part, .decoded = promise->get_future()});
     decoders_[nextDecoder_++ % decoders_.size()].post(
-        [promise, file, filter = beside.value_or(Filter::none), premultiply = isPremultiplied_] {
+        [promise, file, part, filter = beside.value_or(Filter::none), premultiply = isPremultiplied_] {
             try {
-                promise->set_value(read(file, filter, premultiply));
+                promise->set_value(read(file, filter, premultiply, part));
             } catch (const std::bad_alloc&) {
                 promise->set_value({});  // As a damaged file.
             }
@@ -219,9 +237,14 @@ void SdlCanvas::fillRows(Pending& pending, int rows) {
     pending.rowsDone += rows;
 }
 
+SdlCanvas::Part SdlCanvas::partOf(const Pending& pending) {
+    const Box& part = pending.part;
+    return {pending.file, pending.beside.value_or(Filter::none), {part.left, part.top, part.right, part.bottom}};
+}
+
 void SdlCanvas::handOut(Pending& pending) {
     if (pending.beside) {
-        madeBeside_[{pending.file, *pending.beside}] = std::move(pending.texture);
+        madeBeside_[partOf(pending)] = std::move(pending.texture);
     } else {
         prefetched_[pending.file] = std::move(pending.texture);
     }
@@ -274,14 +297,21 @@ std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& fil
     return upload(read(file, filter, isPremultiplied_));
 }
 
-std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter) {
-    if (const auto made = madeBeside_.find({file, filter}); made != madeBeside_.end()) {
+std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter,
+                                                                     const Box& part) {
+    const Pending asked{.file = file, .beside = filter, .part = part};
+    if (const auto made = madeBeside_.find(partOf(asked)); made != madeBeside_.end()) {
         return madeBeside_.extract(made).mapped();
     }
-    const bool isOnItsWay = std::ranges::any_of(
-        pending_, [&](const Pending& pending) { return pending.beside == filter && pending.file == file; });
-    if (!isOnItsWay) decode(file, filter);
+    const bool isOnItsWay = std::ranges::any_of(pending_, [&](const Pending& pending) {
+        return pending.beside == filter && pending.file == file && pending.part == part;
+    });
+    if (!isOnItsWay) decode(file, filter, part);
     return std::nullopt;
+}
+
+std::shared_ptr<Texture> SdlCanvas::loadPart(const std::filesystem::path& file, Filter filter, const Box& part) {
+    return upload(read(file, filter, isPremultiplied_, part));
 }
 
 std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {

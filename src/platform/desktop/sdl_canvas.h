@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -37,8 +38,10 @@ public:
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
-    std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file,
-                                                              Filter filter) override;
+    std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
+                                                              const Box& part = wholePicture) override;
+    /// As loadTextureBeside(), at once.
+    std::shared_ptr<Texture> loadPart(const std::filesystem::path& file, Filter filter, const Box& part);
     void prefetch(const std::filesystem::path& file) override;
     bool isPrefetching(const std::filesystem::path& file) const override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
@@ -56,6 +59,7 @@ private:
     struct Pending {
         std::filesystem::path file;
         std::optional<Filter> beside;  ///< For loadTextureBeside(); none for a prefetched file.
+        Box part = wholePicture;
         std::future<Upload> decoded;
         Upload image;                      ///< Once decoded.
         std::shared_ptr<Texture> texture;  ///< Once made; whole when `rowsDone` reaches the image's height.
@@ -64,11 +68,12 @@ private:
 
     // These two are safe on any thread.
     static Upload convert(const Bitmap& bitmap, bool premultiply);
-    static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply);
+    static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply,
+                       const Box& part = wholePicture);
 
     std::shared_ptr<Texture> upload(const Upload& image);
     std::shared_ptr<Texture> makeEmpty(const Upload& image);
-    void decode(const std::filesystem::path& file, std::optional<Filter> beside);
+    void decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part = wholePicture);
     /// One step of uploading the oldest decoded file. False when nothing more may be done in this call.
     bool uploadStep(bool isFirstStep);
     void fillRows(Pending& pending, int rows);
@@ -87,7 +92,9 @@ private:
     bool isPremultiplied_ = false;
     std::deque<Pending> pending_;  // In the order asked for; only the first one that is decoded is being uploaded.
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
-    std::map<std::pair<std::filesystem::path, Filter>, std::shared_ptr<Texture>> madeBeside_;
+    using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>>;
+    static Part partOf(const Pending& pending);
+    std::map<Part, std::shared_ptr<Texture>> madeBeside_;
     // A few, so that decoding leaves the frame's thread a core even on a small machine.
     std::array<Worker, 3> decoders_;
     std::size_t nextDecoder_ = 0;
