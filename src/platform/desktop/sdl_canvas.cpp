@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/desktop/changed_area.h"
 #include "platform/desktop/desktop_files.h"
@@ -72,6 +73,8 @@ SDL_Rect toRect(const Box& box) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SdlWindow& window) {
+    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+    for (int decoder = std::clamp(cores / 2, 2, 6); decoder > 0; --decoder) decoders_.emplace_back();
     if (!window.isOpen()) return;
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     returnLargeBlocksToTheSystem();

@@ -95,8 +95,8 @@ private:
     using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>>;
     static Part partOf(const Pending& pending);
     std::map<Part, std::shared_ptr<Texture>> madeBeside_;
-    // A few, so that decoding leaves the frame's thread a core even on a small machine.
-    std::array<Worker, 3> decoders_;
+    // A few, so that decoding leaves the frame's thread a core of its own.
+    std::deque<Worker> decoders_;
     std::size_t nextDecoder_ = 0;
     std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
 };
