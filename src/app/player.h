@@ -41,11 +41,24 @@ struct Player {
 
     Money& balance(ChipType type) { return type == ChipType::gold ? gold : koin; }
     Money balance(ChipType type) const { return type == ChipType::gold ? gold : koin; }
-    /// Takes the balances that the server sent; one that it left out stays as it was.
+
+    /// Takes the balances that the server sent; one that it left out stays as it was. Each is newer than every balance
+    /// that a machine still turning holds from its spin's answer, which is then not written over it (HeldBalances).
     void takeBalances(std::optional<Money> newGold, std::optional<Money> newKoin) {
-        gold = newGold.value_or(gold);
-        koin = newKoin.value_or(koin);
+        if (newGold) takeBalance(ChipType::gold, *newGold);
+        if (newKoin) takeBalance(ChipType::koin, *newKoin);
     }
+    void takeBalance(ChipType type, Money value) {
+        balance(type) = value;
+        answerOf(type) = ++balanceAnswers;
+    }
+
+    /// Counts the answers that brought balances, those taken above and those that the machines hold, in the order in
+    /// which they came.
+    std::uint64_t balanceAnswers = 0;
+    std::uint64_t goldAnswer = 0;  ///< The answer whose Ruvo balance was written last.
+    std::uint64_t koinAnswer = 0;
+    std::uint64_t& answerOf(ChipType type) { return type == ChipType::gold ? goldAnswer : koinAnswer; }
 };
 
 }  // namespace vemora

@@ -18,8 +18,7 @@ net::DeviceInfo describeClient(const App& app) {
 void fillPlayer(Player& player, const net::UserRecord& record) {
     player.userName = record.username;
     player.userId = record.id;
-    player.koin = record.koin;
-    player.gold = record.gold;
+    player.takeBalances(record.gold, record.koin);  // The spins that the machines still show were counted in them.
     player.displayName = record.displayName;
     player.gender = record.gender;
     player.avatar = record.avatar;

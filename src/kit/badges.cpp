@@ -5,6 +5,8 @@
 #include "app/app.h"
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/shape.h"
+#include "engine/touch_size.h"
 #include "kit/kavo_achievement.h"
 #include "net/statistics.h"
 
@@ -20,12 +22,14 @@ Group& addBadges(Group& parent, App& app, const std::vector<net::BadgeRecord>& a
     for (int row = 1; row <= std::ssize(badgeThresholds); ++row) {
         const net::BadgeRecord* record = row <= std::ssize(archs) ? &archs[row - 1] : nullptr;
         const int level = badgeLevel(row, record ? record->actual.value_or(0) : 0);
-        auto& medal = medals.add<Image>({.picture = app.assets.frame("extra", fmt::format("{}_{}", row, level)),
-                                         .size = {size, size},
-                                         .at = {(row - 2) * (size + 10), 0}});
+        auto& medal = medals.add<Group>(Vec2{(row - 2) * (size + 10), 0});
+        auto& picture = medal.add<Image>(
+            {.picture = app.assets.frame("extra", fmt::format("{}_{}", row, level)), .size = {size, size}});
         if (!record || record->type == -1) continue;
-        medal.onTap([&app, &medal, type = record->type, level] {
-            app.engine.stage().add<kavo_achievement>(app, {.type = type, .level = level, .medal = medal.stageBounds()});
+        addHitArea(medal, touchSize(picture.size()));
+        medal.onTap([&app, &picture, type = record->type, level] {
+            app.engine.stage().add<kavo_achievement>(app,
+                                                     {.type = type, .level = level, .medal = picture.stageBounds()});
         });
     }
     return medals;

@@ -6,12 +6,12 @@
 #include "app/app.h"
 #include "engine/engine.h"
 #include "engine/shape.h"
+#include "engine/touch_size.h"
 
 namespace vemora {
 namespace {
 
 constexpr std::array standardPlates{"btn", "btn_long", "btn_icon", "btn_big", "btn_long_on", "btn_long_off"};
-constexpr double minTouchHeight = 60;
 constexpr double labelMargin = 10;
 
 bool isStandardPlate(App& app, const Picture& picture) {
@@ -52,7 +52,7 @@ kavo_button::kavo_button(App& app, Options options)
     pressed_.setScale(options.overScale);
     pressed_.isVisible = false;
 
-    if (normal_.height() < minTouchHeight) addHitArea(*this, {normal_.width(), minTouchHeight});
+    if (const Size touch = touchSize(normal_.size()); touch != normal_.size()) addHitArea(*this, touch);
 
     if (!options.text.empty()) {
         Fonts& fonts = engine().platform().fonts;

@@ -20,7 +20,6 @@
 #include "platform/push.h"
 #include "platform/social_network.h"
 #include "screens/routes.h"
-#include "screens/shared/held_balances.h"
 #include "screens/splash.h"
 
 namespace vemora {
@@ -64,7 +63,6 @@ void startOverOnRenewal(App& app) {
     app.scope += app.client.addRequestListener(net::onSessionRenewed, [&app](const auto& user) {
         if (user && user->id == app.player.userId) {  // The same login, the same player.
             fillPlayer(app.player, *user);
-            app.state<SpinAnswers>().supersede();  // The spins that the machines still show were counted in it.
         }
         app.state<MiniGames>().destroyAll();
         app.scenes.hideOverlay();

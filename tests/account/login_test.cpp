@@ -49,6 +49,7 @@ TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {
         step(500);
         EXPECT_THAT(fieldTexts(), IsEmpty()) << "no field takes typing under the popup";
         EXPECT_FALSE(hasImage("clear"));
+        EXPECT_TRUE(hasText("alice")) << "The form keeps its look under the dim";
         if (window != Size{1200, 800}) shot(shaped("account/login_refused"));
         EXPECT_EQ(readPopup(), keyed("loading_scene.login_failed"));
         EXPECT_EQ(fieldTexts().size(), 2) << "the form takes typing again";

@@ -44,6 +44,7 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
     awaitResult();
     step(450);  // The dish has grown.
     shot(name + "_reveal" + shape.suffix);
+    EXPECT_EQ(unmeantCovers(), "") << "The house's chips wait behind its name";
     const Box screenBox = app.engine.screen().box();
     const Box dish = boxesOf("1_dia").at(0);
     EXPECT_TRUE(holds(screenBox, dish)) << "The dish stays whole";
@@ -81,6 +82,7 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
         EXPECT_TRUE(hasImage("char_x"));
     } else {
         const Box felt = table().felt.frame->stageBounds();
+        EXPECT_GT(findText("Bàn Xu")->box.top, felt.top) << "The title stands on the plaque of the felt's frame";
         for (const dice::Chip* chip : chips()) EXPECT_TRUE(holds(felt, chip->stageBounds())) << "On the felt";
         for (const Box& glow : boxesOf("effect_small")) {
             // It turns: its box is that of the unturned light.

@@ -1,11 +1,14 @@
 #include "engine/widgets/scroll_view.h"
+#include "kit/badges.h"
 #include "kit/dral_slider.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_textfield.h"
 #include "kit/kavo_title.h"
+#include "kit/skins.h"
 #include "kit/spare_widgets.h"
 #include "kit/tab_strip.h"
 #include "kit_fixture.h"
+#include "net/statistics.h"
 
 namespace vemora {
 namespace {
@@ -37,6 +40,18 @@ TEST_F(Controls, ALowButtonHasATallerTouchAreaAndMayRemoveItself) {
     button.onRelease = [&button] { button.remove(); };
     driver.tap(centre + Vec2{0, 28});
     EXPECT_EQ(view.numChildren(), 0u);
+}
+
+TEST_F(Controls, EverySmallControlTakesTouchesSixtyUnitsEachWay) {
+    addImageButton(view, app, app.assets.frame("button", "btn_chip"), {58, 58}, {100, 100}, {});
+    addCheckbox(view, app, {250, 100}, false, {});
+    auto& radio = addRadio(view, app, {400, 100}, false, {});
+    addVerticalSlider(view, app, {550, 300}, 0, {});
+    addBadges(view, app, {{.type = 1}, {.type = 2}, {.type = 3}}, {900, 100}, 45);
+    EXPECT_EQ(readability::Findings{.targets = readability::findSmallTargets(app.engine)}.describeReports(), "");
+
+    driver.tap({400, 100 + 29});  // Below the drawn circle.
+    EXPECT_TRUE(radio.isOn());
 }
 
 TEST_F(Controls, ALabelIsSizedByItsBytesAndStaysSmallOnceItWasTooWide) {

@@ -7,7 +7,7 @@
 #include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/group.h"
-#include "support/gallery.h"
+#include "support/kit/kit_kinds.h"
 #include "support/test_platform.h"
 
 namespace vemora {
@@ -23,7 +23,10 @@ protected:
     std::function<void()> note(std::string word) {
         return [this, word] { calls += word; };
     }
-    void picture(const std::string& name) { saveToGallery(driver.screenshot(), "kit/" + name); }
+    void picture(const std::string& name) {
+        readability::saveChecked(app.engine, system.canvas, driver.screenshot(), "kit/" + name,
+                                 readability::kitKinds());
+    }
 
     TestPlatform system;
     const Platform platform = system.platform();

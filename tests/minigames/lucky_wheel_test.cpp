@@ -1,3 +1,4 @@
+#include "kit/count_up_text.h"
 #include "minigames/panel_fixture.h"
 
 namespace vemora {
@@ -43,6 +44,13 @@ TEST_F(LuckyWheel, EverySpinTurnsOnAndRestsOnTheNamedSegments) {
     EXPECT_EQ(alice.koin, 2'000'000 + 2 * 5000 + 500'000);
     step(400);
     shot("slot/wheel_jackpot");
+    const auto sights = tree();
+    const auto drawnAt = [&sights](const auto& isIt) { return std::ranges::find_if(sights, isIt) - sights.begin(); };
+    const Node& jackpot = *findAll<CountUpText>().at(0);
+    EXPECT_LT(drawnAt([](const Sight& sight) { return sight.isImage("slot_efx_nohu"); }),
+              drawnAt([&jackpot](const Sight& sight) { return sight.node->isInside(jackpot); }))
+        << "The jackpot's amount is drawn over the picture";
+    EXPECT_EQ(unmeantCovers(), "") << "The picture stands below the price, and the banner over its foot";
 
     step(2500);
     tapImage("spin_h");

@@ -45,6 +45,13 @@ TEST_F(MiniPoker, RestsOnTheDealtCardsAndOnlyThenChangesTheBalance) {
     EXPECT_EQ(beneath().moneyUpdates, 1);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"500", "500.001"})) << "The win and the jackpot";
     shot("slot/poker_win");
+    EXPECT_EQ(unmeantCovers(), "") << "The chips fall behind the jackpot's amount";
+    std::optional<Box> banner;
+    for (const Sight& sight : tree()) {
+        if (sight.name.starts_with("addgold_")) banner = banner ? banner->united(sight.box) : sight.box;
+    }
+    ASSERT_TRUE(banner);
+    EXPECT_GE(banner->top, findImage("layout_pocker")->box.bottom) << "Below the machine and its stake bar";
 
     step(2500);
     tapImage("btn_i");
@@ -83,6 +90,7 @@ TEST_F(MiniPoker, AJackpotInChipsAtTheTopLevelAndACloseThatWaitsForIt) {
     EXPECT_EQ(app.player.koin, 501'900'000);
     EXPECT_EQ(app.player.gold, 500'000);
     shot("slot/poker_jackpot");
+    EXPECT_EQ(unmeantCovers(), "");
 
     spinTo("2s 4c 6d 8h Ks");
     step(100);

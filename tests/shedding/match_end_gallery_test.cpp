@@ -10,8 +10,9 @@ using table::Seat;
 constexpr char dragon[] = "3s 4s 5s 6s 7s 8s 9s 10s Js Qs 2s 2c 2d";
 constexpr double timeToShow = 700;
 
-/// The end of a match at a full table, at its busiest: every banner, amount and shown hand is up, and a mission
-/// notice drops in. Whatever a player must read there is checked to lie clear of everything else.
+/// The end of a match at a full table, at its busiest: every banner, amount and shown hand is up, the losers' chips
+/// gather, and a mission notice drops in. Whatever a player must read there is checked to lie clear of everything
+/// else.
 class MatchEnds : public SheddingTest, public testing::WithParamInterface<Size> {
 public:
     MatchEnds() : SheddingTest(GetParam()) {}
@@ -33,8 +34,7 @@ public:
         step(timeToShow);
         notify(NotifyCode::DAILY_MISSION_COMPLETE);
         step(250);
-        const auto shape = GetParam() == Size{1200, 900} ? "_4x3" : GetParam() == Size{1600, 800} ? "_2x1" : "_3x2";
-        shot("tables/" + name + shape);
+        shot(shaped("tables/" + name));
         expectReadable();
     }
 
@@ -70,6 +70,19 @@ public:
                     << one.owner << " " << one.what << " on " << other.owner << " " << other.what;
             }
         }
+    }
+
+    /// The chips of the settlement that lie on a card.
+    int chipsOnCards() {
+        std::vector<Box> chips, cards;
+        for (const Sight& sight : tree()) {
+            if (sight.kind != Sight::Kind::image) continue;
+            if (sight.name.starts_with("chip_")) chips.push_back(sight.box);
+            if (sight.name.starts_with("card_")) cards.push_back(sight.box);
+        }
+        return static_cast<int>(std::ranges::count_if(chips, [&](const Box& chip) {
+            return std::ranges::any_of(cards, [&](const Box& card) { return !chip.intersection(card).isEmpty(); });
+        }));
     }
 
     std::vector<server::ScriptedPlayer*> rivals;
@@ -149,6 +162,7 @@ TEST_P(MatchEnds, PhomAgainstTheComputer) {
     }
     ASSERT_TRUE(isOver()) << describe();
     showBusiest("phom_end");
+    EXPECT_EQ(chipsOnCards(), 0) << "The chips gather where no card lies";
 }
 
 TEST_P(MatchEnds, PhomWonAtTheDealAtTheTop) {

@@ -15,6 +15,7 @@ TEST_F(Phom, AWholeMatchFromTheDealToThePlaces) {
     EXPECT_THAT(buttons(), ElementsAre("Đánh bài", "Hạ phỏm", "Gửi bài"));
     EXPECT_THAT(table().hand.selectedValues(), UnorderedElementsAreArray(cards("3s 4s 5s 6s 6c 6d 6h")));
     EXPECT_EQ(banner(1), "chot");
+    EXPECT_THAT(handOverTable(), IsEmpty()) << "The cards that she lifts leave her row above them whole";
     shot("shedding/phom_last_turn");
 
     selectOnly("3s 4s 5s 6c 6d 6h");
@@ -23,6 +24,9 @@ TEST_F(Phom, AWholeMatchFromTheDealToThePlaces) {
     press("Gửi bài");
     EXPECT_EQ(sent(RoomAction::ATTACH_CARD_TO_SUITE), 0);
     shot("shedding/phom_attach_choice");
+    const std::vector<shedding::Meld*> laid = findAll<shedding::Meld>();
+    ASSERT_EQ(laid.size(), 2U);
+    EXPECT_TRUE(laid[0]->stageBounds().intersection(laid[1]->stageBounds()).isEmpty()) << "Each can be told apart";
     tapImage("card_6_4");
     step(timeToRest);
     EXPECT_THAT(findAll<MeldChoice>(), IsEmpty());

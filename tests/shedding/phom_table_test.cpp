@@ -188,6 +188,18 @@ TEST_P(PhomOnScreens, AMatchAgainstTheComputerNeedsNoResynchronisation) {
     step(6000);
     const auto all = lying();
     for (const auto& [value, place] : all) EXPECT_EQ(all.count(value), 1U);
+    // The lines at the sides share a height between the line at the top and the player's own.
+    std::map<long, std::vector<long>> lines;
+    for (const auto& [value, place] : all) lines[place.y].push_back(place.x);
+    ASSERT_EQ(lines.size(), 3U);
+    std::vector<long> sides = std::next(lines.begin())->second;
+    std::ranges::sort(sides);
+    long widest = 0;
+    for (std::size_t index = 1; index < sides.size(); ++index)
+        widest = std::max(widest, sides[index] - sides[index - 1]);
+    const double cardWidth =
+        shedding::tableCardSize(table().screen(), findAll<shedding::Board>().front()->cardScale()).width;
+    EXPECT_GE(widest, 2 * cardWidth) << "A gap in the middle tells the two lines apart";
     shot("shedding/phom_four_players_" + std::to_string(GetParam()));
 }
 

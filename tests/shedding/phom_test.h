@@ -58,6 +58,18 @@ public:
         const auto found = all.find(card_text::oneCard(card));
         return found == all.end() ? Lying{} : found->second;
     }
+    /// Each card of the hand that lies on one on the table, with that one.
+    std::vector<std::pair<CardValue, CardValue>> handOverTable() {
+        std::vector<std::pair<CardValue, CardValue>> found;
+        for (const table::Card* held : table().hand.cards()) {
+            for (const table::Card* card : findAll<table::Card>()) {
+                if (card->isInside(table().hand.cardInHandGroup())) continue;
+                if (!held->stageBounds().intersection(card->stageBounds()).isEmpty())
+                    found.emplace_back(held->value, card->value);
+            }
+        }
+        return found;
+    }
     std::vector<Cards> melds() {
         std::vector<Cards> found;
         for (const shedding::Meld* meld : findAll<shedding::Meld>()) found.push_back(meld->values());

@@ -1,4 +1,6 @@
 #include "app/screen.h"
+#include "app/services/lobby_services.h"
+#include "base/amounts.h"
 #include "kit/chip_rain.h"
 #include "screens/shared/win_display.h"
 #include "slot/slot_fixture.h"
@@ -101,6 +103,7 @@ TEST_F(SlotSpin, AJackpotShowsItsPictureAloneAndEntersTheHistories) {
     EXPECT_GT(app.player.gold, 5'000'000);
     EXPECT_EQ(app.player.gold, alice.gold);
     shot("slot/jackpot");
+    EXPECT_EQ(unmeantCovers(), "") << "The chips fall behind the balance and the jackpot";
 
     step(3000);
     tapImage("slot_btn_jackpot_history");
@@ -155,6 +158,17 @@ TEST_F(SlotSpin, OnlyARealSpinWritesTheBalanceThatAMoneyUpdateShows) {
 
     app.currentScreen()->updateMoney();
     EXPECT_TRUE(waitForText("498.000"));
+}
+
+TEST_F(SlotSpin, ABalanceHeardOfInMidSpinIsTheOneShownAtRest) {
+    app.state<ServerNotices>().startListening();
+    sitDown();
+    spinTo(nothing);
+    step(1000);
+    server.credit(alice, ChipType::gold, 5000, net::UpdateMoneyTypeCode::ADMIN);
+    step(spinTime + 1500);
+    EXPECT_EQ(app.player.gold, alice.gold);
+    EXPECT_TRUE(hasText(convert_number(alice.gold))) << describe();
 }
 
 TEST_F(SlotSpin, AutoSpinShowsEveryLineFirstAndEndsWithTheMoney) {
@@ -228,6 +242,7 @@ TEST_P(SlotShapes, ShowsTheWinBannerBetweenTheReelsAndTheBar) {
     spinTo(sevens);
     step(spinTime + 450);
     shot("slot/win_banner" + std::string(GetParam().suffix));
+    EXPECT_EQ(unmeantCovers(), "");
     std::optional<Box> banner;
     for (const Sight& sight : tree()) {
         if (sight.name.starts_with("addgold_")) banner = banner ? banner->united(sight.box) : sight.box;

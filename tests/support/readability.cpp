@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "drive/sight.h"
 #include "engine/engine.h"
@@ -28,6 +29,7 @@
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/image_codec.h"
 #include "platform/headless/headless_canvas.h"
+#include "support/gallery.h"
 
 namespace vemora::readability {
 namespace {
@@ -685,6 +687,16 @@ std::string Findings::describeReports() const {
                              describePart(target.node));
     }
     return lines;
+}
+
+void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, std::string_view name,
+                 const Kinds& kinds) {
+    saveToGallery(picture, name);
+    const Findings findings = check(engine, canvas, picture, kinds);
+    const std::string covers = findings.describeCovers();
+    saveGalleryNotes(name, "covers.txt", covers);
+    saveGalleryNotes(name, "reports.txt", findings.describeReports());
+    if (coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
 }
 
 bool coversFail() {

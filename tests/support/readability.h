@@ -90,6 +90,11 @@ std::vector<SmallTarget> findSmallTargets(Engine& engine);
 /// All three, on the screen that `picture` shows.
 Findings check(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, const Kinds& kinds);
 
+/// Saves the picture to the gallery with what the check finds on it beside it, as "<name>.covers.txt" and
+/// "<name>.reports.txt", and fails the test on an unmeant cover when coversFail().
+void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, std::string_view name,
+                 const Kinds& kinds);
+
 /// Whether a screen test fails on an unmeant cover. Off until the gallery is clean; VEMORA_COVERS=fail turns it on
 /// for one run.
 bool coversFail();

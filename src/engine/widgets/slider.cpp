@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/shape.h"
+#include "engine/touch_size.h"
 
 namespace vemora {
 namespace {
@@ -18,7 +19,7 @@ constexpr Size handleSize{56, 100};
 Slider::Slider(Engine& engine, Options options)
     : Group(engine, options.at), options_(std::move(options)), travel_(options_.height - 2 * piece) {
     const auto& skin = options_.skin;
-    addHitArea(*this, {handleSize.width, options_.height});
+    addHitArea(*this, touchSize({handleSize.width, options_.height}));
     add<Image>({.picture = {skin, top}, .size = {piece, piece}, .at = {0, -travel_ / 2}, .anchor = anchors::bottom});
     add<Image>({.picture = {skin, middle}, .size = {piece, travel_}});
     add<Image>({.picture = {skin, bottom}, .size = {piece, piece}, .at = {0, travel_ / 2}, .anchor = anchors::top});

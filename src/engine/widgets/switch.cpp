@@ -1,11 +1,15 @@
 #include "engine/widgets/switch.h"
 
+#include "engine/shape.h"
+#include "engine/touch_size.h"
+
 namespace vemora {
 
 Switch::Switch(Engine& engine, Options options)
     : Group(engine, options.at),
       options_(std::move(options)),
       image_(add<Image>({.picture = {options_.skin}, .size = options_.size})) {
+    addHitArea(*this, touchSize(options_.size));
     setOn(options_.isOn);
     onTap([this] { press(); });
 }

@@ -33,7 +33,7 @@ void ChangePassword::submit() {
 void ChangePassword::answered(net::ResultCode result) {
     tell(changePasswordText(app_, result), [this, result] {
         fields_.clear();
-        fields_.show();
+        fields_.uncover();
         if (result == net::ResultCode::SUCCESS) close();
     });
 }

@@ -10,18 +10,12 @@ kavo_textfield& Fields::add(kavo_textfield& field) {
     return field;
 }
 
-void Fields::hide() {
-    for (kavo_textfield* field : fields_) {
-        field->hide();
-        field->setCovered(true);
-    }
+void Fields::cover() {
+    for (kavo_textfield* field : fields_) field->setCovered(true);
 }
 
-void Fields::show() {
-    for (kavo_textfield* field : fields_) {
-        field->setCovered(false);
-        field->show();
-    }
+void Fields::uncover() {
+    for (kavo_textfield* field : fields_) field->setCovered(false);
 }
 
 void Fields::clear() {

@@ -12,9 +12,9 @@ public:
     /// The return key of the field added before moves on to this one.
     kavo_textfield& add(kavo_textfield& field);
 
-    /// Hidden fields keep their frames and their texts, but show no text and no clear button, and take no typing.
-    void hide();
-    void show();
+    /// Under a popup or a wait the fields stay in view as they are, but take no typing and show no clear button.
+    void cover();
+    void uncover();
     void clear();
     bool isAnyEmpty() const;
 

@@ -33,9 +33,10 @@ void FormCard::addPictureButton(std::string_view frame, Vec2 at, std::function<v
 }
 
 void FormCard::refuse(std::string text) {
-    fields.hide();
-    add<kavo_popup>(
-        app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = [this] { fields.show(); }});
+    fields.cover();
+    add<kavo_popup>(app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = [this] {
+                               fields.uncover();
+                           }});
 }
 
 }  // namespace vemora::account

@@ -21,7 +21,7 @@ FormOverlay::FormOverlay(App& app, Frame frame)
 
 void FormOverlay::hide(Phase phase) {
     if (phase == Phase::will) {
-        fields_.hide();
+        fields_.cover();
         vemora::remove(popup_);
     } else {
         announceOverlayEnded(app_, audience_);
@@ -52,16 +52,16 @@ void FormOverlay::addSubmitButton(std::string text, std::function<void()> onRele
 
 void FormOverlay::refuse(std::string_view textKey, kavo_popup::Card card) {
     tell(
-        app_.dictionary.getString(textKey), [this] { fields_.show(); }, card);
+        app_.dictionary.getString(textKey), [this] { fields_.uncover(); }, card);
 }
 
 void FormOverlay::wait() {
-    fields_.hide();
+    fields_.cover();
     loading_.show();
 }
 
 void FormOverlay::tell(std::string text, std::function<void()> onClosed, kavo_popup::Card card) {
-    fields_.hide();
+    fields_.cover();
     loading_.hide();
     vemora::remove(popup_);
     popup_ = add<kavo_popup>(app_, {.text = std::move(text), .popupType = card, .callback = std::move(onClosed)});

@@ -52,11 +52,11 @@ void LoginScene::hide(Phase phase) {
 }
 
 void LoginScene::overlayBegan() {
-    if (shownForm_) shownForm_->fields.hide();
+    if (shownForm_) shownForm_->fields.cover();
 }
 
 void LoginScene::overlayEnded() {
-    if (shownForm_) shownForm_->fields.show();
+    if (shownForm_) shownForm_->fields.uncover();
 }
 
 void LoginScene::dismissLobbyServices() {
@@ -70,7 +70,7 @@ void LoginScene::artworkAppeared() {
     loginForm_ = add<LoginForm>(app_, [this] { showRegisterForm(); });
     showForm(*loginForm_);
     loginForm_->tweenFrom({.y = 24, .time = 300, .easing = Easing::outBack});
-    if (!checkVersion()) loginForm_->fields.hide();
+    if (!checkVersion()) loginForm_->fields.cover();
 
     const std::string_view previous = app_.scenes.previousName();
     if (previous == routes::splash.name && app_.isAutoLogin) {
@@ -89,7 +89,7 @@ void LoginScene::showForm(FormCard& form) {
     if (shownForm_) shownForm_->isVisible = false;
     shownForm_ = form;
     form.isVisible = true;
-    form.fields.show();
+    form.fields.uncover();
 }
 
 /// False for an outdated client, which then does not log in by itself.

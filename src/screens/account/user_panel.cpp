@@ -25,7 +25,7 @@ void refresh(Player& player, const net::UserRecord& user, const net::UserInfo& i
     player.displayName = user.displayName;
     player.gender = user.gender;
     player.avatar = user.avatar;
-    player.koin = user.koin;
+    player.takeBalance(ChipType::koin, user.koin);
     player.mobile = info.mobile.value_or("0");
     player.passport = info.passport.value_or("0");
     player.allLevel = info.allLevel;

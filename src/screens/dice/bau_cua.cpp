@@ -23,13 +23,13 @@ BauCua::BauCua(table::Table& table) : DiceTable(table, variant(table.screen())) 
 DiceTable::Variant BauCua::variant(const ScreenArea& screen) {
     const double doorsLeft = firstDoor.x - bauCuaDoorSize.width / 2 - dishMargin;
     const double room = doorsLeft - (screen.MINX + dishMargin);
-    const double closeUp = std::clamp(room / Bowl::dishSize.width, 1.0, Bowl::closeUpScale);
-    const double half = Bowl::dishSize.width * closeUp / 2;
+    const double closeUp = std::clamp(room / DiceBowl::dishSize.width, 1.0, DiceBowl::closeUpScale);
+    const double half = DiceBowl::dishSize.width * closeUp / 2;
     const Vec2 dishAt{std::max(std::min(dishX, doorsLeft - half), screen.MINX + dishMargin + half), CY};
     return {.title = "BẦU CUA",
             .dishAt = dishAt,
             // Clear above the grown dish.
-            .noticeAt = {dishAt.x, std::min(CY - 180, CY - Bowl::dishSize.height * closeUp / 2 - 30)},
+            .noticeAt = {dishAt.x, std::min(CY - 180, CY - DiceBowl::dishSize.height * closeUp / 2 - 30)},
             .closeUpScale = closeUp,
             .playersButtonMargin = 20,
             .historyLength = 20,

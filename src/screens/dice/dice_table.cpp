@@ -10,7 +10,7 @@ DiceTable::DiceTable(table::Table& table, const Variant& variant)
     : Plugin(table),
       taiXiuGroup_(table.mainGroup.add<Group>()),
       doorGroup_(taiXiuGroup_.add<Group>()),
-      bowl_(taiXiuGroup_.add<Bowl>(app, variant.dishAt, variant.closeUpScale)),
+      bowl_(taiXiuGroup_.add<DiceBowl>(app, DiceBowl::Options{.at = variant.dishAt})),
       variant_(variant) {
     setupGUI();
     initMainGUI();
@@ -37,11 +37,7 @@ void DiceTable::initMainGUI() {
     bgNoti_->isVisible = false;
     txtNoti_ = taiXiuGroup_.add<Text>({.size = smallFontSize, .at = variant_.noticeAt, .fitWidth = 250});
 
-    const auto& owner = taiXiuGroup_.add<Text>({.text = variant_.title,
-                                                .font = fontStyleBold,
-                                                .size = largeFontSize + 10,
-                                                .at = {CX, ingame.felt.tab_bar->bounds().bottom - 20},
-                                                .anchor = anchors::bottom});
+    const Vec2 dealer{CX, ingame.felt.tab_bar->bounds().bottom - 20};
     auto& listPlayerBtn = addIconButton(taiXiuGroup_, app, glyphs::people, {0, ingame.btnChat().centre().y},
                                         [this] { ingame.request().getPlayersInRoom(); });
     listPlayerBtn.setRight(screen().MAXX - variant_.playersButtonMargin);
@@ -50,9 +46,14 @@ void DiceTable::initMainGUI() {
     efxGroup_ = taiXiuGroup_.add<Group>();
     chips_ = taiXiuGroup_.add<Chips>(
         app, ingame.chipType, pot_,
-        Chips::Places{
-            .seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = owner.position()});
+        Chips::Places{.seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = dealer});
     labels_ = taiXiuGroup_.add<Group>();
+    // The house's chips wait at its name and come out from behind it.
+    labels_->add<Text>({.text = variant_.title,
+                        .font = fontStyleBold,
+                        .size = largeFontSize + 10,
+                        .at = dealer,
+                        .anchor = anchors::bottom});
     viGroup_ = taiXiuGroup_.add<Group>(variant_.dishAt);
 }
 
@@ -70,11 +71,18 @@ void DiceTable::showNotice(std::string text) {
 void DiceTable::initResult(const net::DiceThrow& vi) {
     viGroup_->clear();
     addDice(*viGroup_, vi);
-    for (Node* die : viGroup_->children()) die->tweenTo({.scale = closeUpScale(), .time = Bowl::growTime});
-    bowl_.open();
+    for (Node* die : viGroup_->children()) die->tweenTo({.scale = closeUpScale(), .time = bowlGrowTime});
+    openBowl();
 
     efxGroup_->clear();
     for (const int door : doorsHit(vi)) initResultEffect(pot_[door]);
+}
+
+void DiceTable::openBowl() {
+    bowl_.stopShaking();
+    bowl_.countdown().isVisible = false;
+    bowl_.grow(closeUpScale(), bowlGrowTime);
+    bowl_.raiseOffDish(bowlGrowTime);
 }
 
 void DiceTable::initResultEffect(const Door& door) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/shape.h"
+#include "kit/dice_bowl.h"
 #include "net/games/dice.h"
-#include "screens/dice/bowl.h"
 #include "screens/dice/chips.h"
 #include "screens/table/plugin.h"
 
@@ -26,7 +26,7 @@ protected:
         const char* title;
         Vec2 dishAt;
         Vec2 noticeAt;
-        double closeUpScale = Bowl::closeUpScale;  ///< Of the dish while it is shaken and opened.
+        double closeUpScale = DiceBowl::closeUpScale;  ///< Of the dish while it is shaken and opened.
         double playersButtonMargin = 0;
         std::size_t historyLength = 0;
         const char* dealText;
@@ -55,11 +55,13 @@ protected:
     void takeBets(Node& node, int door);
     Picture picture(std::string_view frame) const { return app.assets.frame("minigame", frame); }
     double closeUpScale() const { return variant_.closeUpScale; }
+    /// Dish, bowl and dice take so long to grow to their close-up, and to come back from it when bets open.
+    static constexpr double bowlGrowTime = 400;
 
     // The layers, from the bottom up; notices, highlights and chips lie above the bowl.
     Group& taiXiuGroup_;
     Group& doorGroup_;
-    Bowl& bowl_;
+    DiceBowl& bowl_;
     Weak<Group> viGroup_;  ///< Above all, unless the game moves it.
     /// The doors' amounts and rates, above the chips and the highlights, which would hide them.
     Weak<Group> labels_;
@@ -71,6 +73,9 @@ private:
     void startListener();
 
     void updateState(const net::RoomRecord& room);
+    void changeBowlEffect(net::RoundState state);
+    /// The bowl is opened by the dice, not by a state.
+    void openBowl();
     void showNotice(std::string text);
     void clearTable(bool isNewRound);
     void restoreChips(const net::RoomRecord& room, const net::RoomUserRecord& me);

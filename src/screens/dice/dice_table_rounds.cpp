@@ -67,9 +67,28 @@ void DiceTable::updateState(const net::RoomRecord& room) {
     const std::array texts{variant_.dealText, variant_.betText, "Ngừng nhận cược", "Mở bát", "Đợi ván mới"};
     showNotice(texts.at(static_cast<std::size_t>(currentState_)));
     ingameBtnGroup.isVisible = currentState_ == RoundState::BET;
-    bowl_.changeBowlEffect(currentState_);
+    changeBowlEffect(currentState_);
     if (currentState_ == RoundState::WAIT) betsClosed();
     if (currentState_ == RoundState::CALCULATE) viGroup_->clear();
+}
+
+void DiceTable::changeBowlEffect(RoundState state) {
+    if (state == RoundState::DEAL && !bowl_.isShaking()) {
+        bowl_.stopShaking();
+        bowl_.countdown().isVisible = false;
+        bowl_.grow(closeUpScale(), bowlGrowTime);
+        bowl_.startShaking(false);
+    }
+    if (state == RoundState::BET) {
+        bowl_.stopShaking();
+        bowl_.grow(1, bowlGrowTime);
+        bowl_.countdown().isVisible = true;
+    }
+    if (state == RoundState::CALCULATE) {
+        bowl_.grow(1, Tween().time);
+        bowl_.lowerOntoDish();
+        bowl_.countdown().isVisible = true;
+    }
 }
 
 void DiceTable::onUserSetBetDone(const net::dice::DiceBetNotice& notice) {
@@ -105,8 +124,7 @@ void DiceTable::onEndedMatchDone(const DiceRoundResult& result) {
 }
 
 void DiceTable::storeBalances(const net::MatchResultUser& user) {
-    app.player.koin = user.koin.value_or(app.player.koin);
-    app.player.gold = user.gold.value_or(app.player.gold);
+    app.player.takeBalances(user.gold, user.koin);
     ingame.updateOwnSeat();
 }
 
@@ -125,7 +143,7 @@ void DiceTable::initSubInfo(const table::SubInfoRecord& match) {
     if (isEndAwaited_ && (isNewRound || isOpen)) wasEndMissed_ = true;
     isEndAwaited_ = !isOpen;
 
-    bowl_.reset();
+    bowl_.restOnDish();
     updateState(match.room);
     pot_.updateTotalPotValue(match.room);
     if (match.room.state == RoundState::END && !history_.empty()) initResult(history_.back());

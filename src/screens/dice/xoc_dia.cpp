@@ -15,7 +15,7 @@ constexpr double discSize = 42;
 /// The bowl hides a disc whose centre is no further than this from its own.
 constexpr int discReach = 60;
 /// Centre to centre: the discs lie side by side, never on each other, also when they have grown.
-constexpr double closestDiscs = discSize * Bowl::closeUpScale + 2;
+constexpr double closestDiscs = discSize * DiceBowl::closeUpScale + 2;
 /// For the chips' flight only, and on every small door: the balance comes from the server.
 constexpr Money smallDoorPayIn = 10;
 
@@ -52,12 +52,11 @@ bool isSpread(const std::vector<Vec2>& places) {
     return true;
 }
 
-/// The dish grows as far as the table's title, which hangs below the top bar, leaves it room.
+/// The dish grows as far as the table's title, on the plaque at the top of the felt, leaves it room.
 double closeUpBelowTitle(const table::Table& table) {
-    constexpr double titleDepth = 66;  // From the top bar's lower edge to below the title's letters.
-    const double room =
-        (CY - table.felt.frame->height() / 10) - (table.felt.tab_bar->stageBounds().bottom + titleDepth);
-    return std::clamp(room / (Bowl::dishSize.height / 2), 1.0, Bowl::closeUpScale);
+    constexpr double margin = 26;  // Below the title's letters, where the plaque's rim runs.
+    const double room = (CY - table.felt.frame->height() / 10) - (table.felt.titleBounds().bottom + margin);
+    return std::clamp(room / (DiceBowl::dishSize.height / 2), 1.0, DiceBowl::closeUpScale);
 }
 
 /// The anchor of a text that ends, or begins, at its position, on the left (-1) or the right (1) half of the felt.
@@ -98,7 +97,7 @@ XocDia::XocDia(table::Table& table)
 
     bowl_.toBack();
     table.felt.keepTitleClearOf(bowl_);  // The grown dish lies on the title's plaque.
-    bowl_.inside().insert(*viGroup_);
+    bowl_.underBowl().insert(*viGroup_);
     viGroup_->setPosition({});
 }
 

@@ -17,7 +17,7 @@ using net::MiniGameAction;
 using net::ResultCode;
 using Tab = HistoryPopup::Tab;
 
-MiniGamePanel::MiniGamePanel(App& app) : Group(app.engine), app_(app), heldBalances_(app.state<SpinAnswers>()) {
+MiniGamePanel::MiniGamePanel(App& app) : Group(app.engine), app_(app), heldBalances_(app.player) {
     isVisible = false;
     addDim(*this, 0.8);
     // The push names no room, so while both panels are open it reaches only the later one.
@@ -65,7 +65,7 @@ void MiniGamePanel::leave() {
 }
 
 void MiniGamePanel::payOut() {
-    if (heldBalances_.payOut(app_.player)) showBalances(app_);
+    if (heldBalances_.payOut()) showBalances(app_);
 }
 
 void MiniGamePanel::request(MiniGameAction action) {
@@ -116,9 +116,8 @@ void MiniGamePanel::addJackpotLabel(CountUpText::Options options) {
     jackpotValue_ = add<CountUpText>(app_, std::move(options));
 }
 
-void MiniGamePanel::showWinPicture(std::string_view frame) {
-    constexpr double scale = 0.7;
-    initBigWinEfx(*this, app_.assets.getImageFromFrameAndIndex(frame), {726 * scale, 302 * scale});
+void MiniGamePanel::showWinPicture(std::string_view frame, Vec2 at) {
+    initBigWinEfx(*celebrations_, app_.assets.getImageFromFrameAndIndex(frame), winPictureSize, at);
 }
 
 void MiniGamePanel::toast(std::string text) {

@@ -54,8 +54,13 @@ protected:
     void payOut();
 
     void addJackpotLabel(CountUpText::Options options);
+    /// Makes the layer of the chips and the picture of a win, which fall behind what is drawn later: the jackpot's
+    /// amount, which the player reads meanwhile. A game makes it once, before it draws its jackpot.
+    void addCelebrationLayer() { celebrations_ = add<Group>(); }
+    Group& celebrations() const { return *celebrations_; }
+    static constexpr Size winPictureSize{726 * 0.7, 302 * 0.7};
     /// `frame` is the picture of a big win or of the jackpot.
-    void showWinPicture(std::string_view frame);
+    void showWinPicture(std::string_view frame, Vec2 at = {CX, CY});
     /// The banner of the latest win, which makes way for a toast.
     void keepWinBanner(Group* banner) { winBanner_ = banner; }
 
@@ -70,6 +75,7 @@ private:
 
     Loading loading_{*this, app_};
     Weak<CountUpText> jackpotValue_;
+    Weak<Group> celebrations_;
     Weak<HistoryPopup> tab_popup_;
     Weak<Group> winBanner_;
     std::function<void()> unSubCallback_;

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "base/amounts.h"
+#include "engine/image.h"
 #include "kit/kavo_button.h"
 #include "net/velt_client.h"
 #include "screens/shared/machine_popup.h"
@@ -16,6 +17,9 @@ namespace vemora::minigames {
 namespace {
 
 constexpr Box frame = Box::around({CX, CY}, {1050, 414});
+constexpr Vec2 titleCentre{CX, frame.top - 50};
+/// Below the machine, clear of its stake bar.
+constexpr double bannerY = frame.bottom + 50;
 constexpr double autoSpinPause = 1000;
 constexpr int suitCount = 4;
 
@@ -29,6 +33,10 @@ std::string frameOf(int face) {
     return fmt::format("card_{}_{}", (face - 1) / suitCount + 1, (face - 1) % suitCount + 1);
 }
 
+Box addPicture(Group& group, App& app, std::string_view name, Size size, Vec2 at) {
+    return group.add<Image>({.picture = app.assets.getImageFromFrameAndIndex(name), .size = size, .at = at}).bounds();
+}
+
 const char* currencyText(std::optional<Money> code) {
     return code == 0 ? "Xu" : code == 1 ? "Ruvo" : "";
 }
@@ -39,6 +47,7 @@ minigame_mini_poker::minigame_mini_poker(App& app) : MiniGamePanel(app) {
     initBackground();
     initControls();
     initColumn();
+    initJackpotPlate();
     scope() += app.client.addRequestListener(net::onMiniPokerRequestDone,
                                              [this](auto result, const auto& reply, const auto& resultSpin) {
                                                  if (onRequestDone(result, reply, resultSpin.has_value()))
@@ -48,14 +57,16 @@ minigame_mini_poker::minigame_mini_poker(App& app) : MiniGamePanel(app) {
 }
 
 void minigame_mini_poker::initBackground() {
-    const auto addPicture = [this](std::string_view name, Size size, Vec2 at) {
-        return add<Image>({.picture = app_.assets.getImageFromFrameAndIndex(name), .size = size, .at = at}).bounds();
-    };
-    addPicture("layout_pocker", frame.size(), frame.centre());
-    addPicture("layout_card", {830, 228}, frame.centre());
-    const Box title = addPicture("text_minipocker", {508, 188}, {CX, frame.top - 50});
-    const Box plate = addPicture("layout_tien", {284, 58}, title.centre() + Vec2{0, 103});
-    addPicture("slot_icon_hu", {68, 72}, {plate.left + 24, plate.centre().y});
+    addPicture(*this, app_, "layout_pocker", frame.size(), frame.centre());
+    addPicture(*this, app_, "layout_card", {830, 228}, frame.centre());
+    addPicture(*this, app_, "text_minipocker", {508, 188}, titleCentre);
+}
+
+// Over the cards and the controls, which it does not reach, and over the chips of a win.
+void minigame_mini_poker::initJackpotPlate() {
+    addCelebrationLayer();
+    const Box plate = addPicture(*this, app_, "layout_tien", {284, 58}, titleCentre + Vec2{0, 103});
+    addPicture(*this, app_, "slot_icon_hu", {68, 72}, {plate.left + 24, plate.centre().y});
     addJackpotLabel(
         {.size = smallFontSize, .at = {plate.right - 20, plate.centre().y}, .anchor = anchors::right, .fitWidth = 195});
 }
@@ -136,8 +147,8 @@ void minigame_mini_poker::spin(const net::MiniPokerResult& resultSpin) {
 
 void minigame_mini_poker::result(const net::MiniPokerResult& resultSpin) {
     const SpinWin win{.amount = resultSpin.winChips, .stake = resultSpin.betChips};
-    initChipEffect(*this, app_, win);
-    keepWinBanner(setupChipChangeUI(*this, app_, win.amount, winEffectTime));
+    initChipEffect(celebrations(), app_, win);
+    keepWinBanner(setupChipChangeUI(*this, app_, win.amount, winEffectTime, bannerY));
     if (resultSpin.isWinJackpot || win.isBig())
         showWinPicture(resultSpin.isWinJackpot ? "slot_efx_nohu" : "slot_efx_bigwin");
     payOut();

@@ -24,6 +24,7 @@ private:
     void initBackground();
     void initControls();
     void initColumn();
+    void initJackpotPlate();
     void initHelp();
 
     void changeStake(Stake stake);

@@ -49,8 +49,6 @@ void minigame_spin::initGUI() {
     innerWheel_ = addLayer("spin_2r");
     highlight_ = addLayer("spin_3");
     highlight_->isVisible = false;
-    Image& plate = addLayer("spin_4");
-    plate.x += 80 + plate.width() / 2;
     addHub();
 
     const auto addCornerButton = [this](std::string_view frame, double offset, std::function<void()> onRelease) {
@@ -68,6 +66,11 @@ void minigame_spin::initGUI() {
         {.text = groupThousands(price), .font = fontStyleBold, .size = smallFontSize - 10, .at = {CX - 20, CY - 40}});
     btnSpinValue_->setScale(elementScale);
     showPrice();
+
+    // Beside the hub, and over the picture of a jackpot, which would hide the amount.
+    addCelebrationLayer();
+    Image& plate = addLayer("spin_4");
+    plate.x += 80 + plate.width() / 2;
     addJackpotLabel(
         {.size = smallFontSize, .at = {plate.x + 29, plate.y}, .color = Color::rgb(150, 60, 0), .fitWidth = 190});
 }
@@ -138,7 +141,10 @@ void minigame_spin::result(const net::LuckyWheelResult& resultSpin) {
     highlight_->tweenTo({.alpha = 1});
     showPrice();
     setupChipChangeUI(resultSpin);
-    if (resultSpin.isWinJackpot) showWinPicture("slot_efx_nohu");
+    // Below the price on the hub, and above the banner, which is drawn over its foot.
+    constexpr double gap = 6;
+    if (resultSpin.isWinJackpot)
+        showWinPicture("slot_efx_nohu", {CX, btnSpinValue_->bounds().bottom + gap + winPictureSize.height / 2});
     if (!closeIfAsked()) endSpin();
 }
 

@@ -9,50 +9,37 @@
 
 namespace vemora {
 
-/// Counts the spins' answers of the machines that may turn at once: the slot machine and the two mini-game panels
-/// above it. Each answer brings the balances as they stood after it, so those of a later answer stand, whichever
-/// machine comes to rest last.
-struct SpinAnswers {
-    std::uint64_t count = 0;
-    std::uint64_t goldWritten = 0;  ///< The answer whose Ruvo balance was written last.
-    std::uint64_t koinWritten = 0;
-
-    /// Both balances came from elsewhere, newer than every answer so far (a new login's record): none of those is
-    /// written after them.
-    void supersede() { goldWritten = koinWritten = ++count; }
-    /// One balance came from elsewhere, newer than every answer so far (a total that the server pushed).
-    void supersede(ChipType currency) { (currency == ChipType::gold ? goldWritten : koinWritten) = ++count; }
-};
-
 /// The balances that a spin's answer brought. The player sees them only once the machine has come to rest, but they
 /// must not be lost when the machine goes before that: whichever comes first writes them, once. A newer spin's balances
-/// take the place of those held; a balance that another machine's later answer has written already is not written.
+/// take the place of those held. A balance that came after this answer (another machine's, a pushed total, the lobby's
+/// look-up) has been written already and stands.
 class HeldBalances {
 public:
-    explicit HeldBalances(SpinAnswers& answers) : answers_(answers) {}
+    explicit HeldBalances(Player& player) : player_(player) {}
 
     void hold(net::Balances balances) {
         held_ = balances;
-        answer_ = ++answers_.count;
+        answer_ = ++player_.balanceAnswers;
     }
 
     /// False when nothing was held.
-    bool payOut(Player& player) {
+    bool payOut() {
         const auto balances = std::exchange(held_, std::nullopt);
         if (!balances) return false;
-        write(balances->gold, player.gold, answers_.goldWritten);
-        write(balances->koin, player.koin, answers_.koinWritten);
+        write(ChipType::gold, balances->gold);
+        write(ChipType::koin, balances->koin);
         return true;
     }
 
 private:
-    void write(std::optional<Money> balance, Money& purse, std::uint64_t& written) const {
+    void write(ChipType currency, std::optional<Money> balance) const {
+        std::uint64_t& written = player_.answerOf(currency);
         if (!balance || written > answer_) return;
-        purse = *balance;
+        player_.balance(currency) = *balance;
         written = answer_;
     }
 
-    SpinAnswers& answers_;
+    Player& player_;
     std::optional<net::Balances> held_;
     std::uint64_t answer_ = 0;
 };

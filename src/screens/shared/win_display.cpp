@@ -41,8 +41,8 @@ void makeWayForToast(Weak<Group>& banner) {
     banner->tweenAndRemove({.alpha = 0, .time = bannerFadeTime});
 }
 
-void initBigWinEfx(Group& layer, Picture picture, Size size) {
-    setEffect(layer.add<Image>({.picture = std::move(picture), .size = size, .at = {CX, CY}}), winEffectTime);
+void initBigWinEfx(Group& layer, Picture picture, Size size, Vec2 at) {
+    setEffect(layer.add<Image>({.picture = std::move(picture), .size = size, .at = at}), winEffectTime);
 }
 
 }  // namespace vemora

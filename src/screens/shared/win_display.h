@@ -37,7 +37,7 @@ ChipRain& initChipEffect(Group& layer, App& app, const SpinWin& win);
 Group* setupChipChangeUI(Group& layer, App& app, Money amount, double stayTime, double y = winBannerY);
 /// Toasts appear where the banner of a win stands, so the banner fades out before its time.
 void makeWayForToast(Weak<Group>& banner);
-/// The picture of a big win or a jackpot, in the middle of the screen.
-void initBigWinEfx(Group& layer, Picture picture, Size size);
+/// The picture of a big win or a jackpot, in the middle of the screen unless told otherwise.
+void initBigWinEfx(Group& layer, Picture picture, Size size, Vec2 at = {CX, CY});
 
 }  // namespace vemora

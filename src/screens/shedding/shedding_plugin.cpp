@@ -1,9 +1,25 @@
 #include "screens/shedding/shedding_plugin.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "base/random.h"
+#include "kit/avatar.h"
 #include "rules/card_order.h"
+#include "screens/table/chips.h"
+#include "screens/table/seats.h"
 
 namespace vemora::shedding {
+namespace {
+
+constexpr Size playedSize = table::Card::standardSize;
+constexpr double playedScale = 0.8;
+constexpr int playedTilt = 15;
+constexpr int topSeat = 3;
+// How far apart the chips of a heap may lie.
+constexpr double heapSpread = 30;
+
+}  // namespace
 
 using table::Card;
 
@@ -99,14 +115,30 @@ void SheddingPlugin::fadeTableCards() {
 }
 
 void SheddingPlugin::flyToTable(const Cards& play, std::size_t index, Vec2 from) {
-    constexpr Size size = Card::standardSize;
     auto& card = ingame.hand.cardInTableGroup().add<Image>(
-        {.picture = table::cardPicture(app, play[index]), .size = size, .at = from, .anchor = anchors::topLeft});
-    card.tweenTo({.x = CX + size.width / 2 * (static_cast<double>(index) - (static_cast<double>(play.size()) + 1) / 2),
-                  .y = CY - size.height / 2,
-                  .scale = 0.8,
-                  .rotation = app.random.between(-15, 15),
-                  .time = 300});
+        {.picture = table::cardPicture(app, play[index]), .size = playedSize, .at = from, .anchor = anchors::topLeft});
+    card.tweenTo(
+        {.x = CX + playedSize.width / 2 * (static_cast<double>(index) - (static_cast<double>(play.size()) + 1) / 2),
+         .y = CY - playedSize.height / 2,
+         .scale = playedScale,
+         .rotation = app.random.between(-playedTilt, playedTilt),
+         .time = 300});
+}
+
+void SheddingPlugin::flyChips(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) {
+    if (record.chipChange >= 0) return;
+    // Between the seat at the top and the highest corner that a tilted card of the play may reach.
+    constexpr double gap = 6;
+    const double tilt = std::sin(playedTilt * std::numbers::pi / 180);
+    const double playTop = CY - playedSize.height / 2 - playedSize.width * playedScale * tilt;
+    double top = table::topPlace(ingame.hand.screen()).y + Avatar::standardSize / 2;
+    for (const Seat* other : ingame.seats.listUser) {
+        if (other->pos == topSeat) top = other->avatarReach().bottom;
+    }
+    const Box heap{CX - heapSpread, top + gap + table::chipSize.height / 2, CX + heapSpread,
+                   playTop - gap - table::chipSize.height / 2};
+    if (heap.height() < 0) return CardPlugin::flyChips(seat, record, end);
+    ingame.effects.initChipChangeUI(record.chipChange, seat, winnerPosition(end), heap);
 }
 
 void SheddingPlugin::onPassTurnDone(UserId userId) {

@@ -33,6 +33,8 @@ protected:
 
     /// The banner `name` on the user's seat and across the table; everybody else has lost.
     void showSoleWinner(UserId userId, const std::string& name, Size size);
+    /// The chips gather above the last play rather than on it.
+    void flyChips(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) override;
 
     kavo_button& btnDanhBai;
     kavo_button& btnBoLuot;

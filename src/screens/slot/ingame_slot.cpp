@@ -29,11 +29,7 @@ constexpr double bannerTime = 2100;
 }  // namespace
 
 ingame_SLOT::ingame_SLOT(App& app, SlotScene& ingame)
-    : Group(app.engine),
-      app_(app),
-      ingame_(ingame),
-      freeSpins_(ingame.freeSpins),
-      heldBalance_(app.state<SpinAnswers>()) {
+    : Group(app.engine), app_(app), ingame_(ingame), freeSpins_(ingame.freeSpins), heldBalance_(app.player) {
     initBackground();
     window_ = add<ReelWindow>(app, ingame.roomId, ingame.sound);
     initBars();
@@ -46,7 +42,7 @@ void ingame_SLOT::showBalance(Money balance) {
 }
 
 void ingame_SLOT::payOut() {
-    heldBalance_.payOut(app_.player);
+    heldBalance_.payOut();
 }
 
 void ingame_SLOT::makeWayForToast() {
@@ -176,14 +172,16 @@ void ingame_SLOT::showWin() {
     ingame_.sound.play("state_cleared");
     freeSpins_ = resultSpin_.freeSpins;
     updateBetValue();
-    chipRain_ = initChipEffect(ingame_.localGroup, app_, win);
+    // Behind the bars, whose balance and jackpot count up meanwhile, and behind the win's banner.
+    chipRain_ = initChipEffect(*this, app_, win);
     // Between the reels and the bottom bar, where the bar hides none of it and it hides no control.
     constexpr double bannerReach = 34;  // Half the banner's height, and a little room.
     const double barTop = bottomBar_->bounds().top;
     const double bannerY = std::min((ReelWindow::reelArea().bottom + barTop) / 2, barTop - bannerReach);
     winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
     payOut();
-    if (resultSpin_.chips) showBalance(*resultSpin_.chips);
+    // A trial's balance is only shown; a real one may have given way to a newer one meanwhile.
+    if (resultSpin_.chips) showBalance(order_.playMode == PlayMode::real ? app_.player.gold : *resultSpin_.chips);
     if (resultSpin_.isWinJackpot || win.isBig()) {
         const auto frame = fmt::format("slot_{}_win_{}", ingame_.roomId, resultSpin_.isWinJackpot ? 1 : 2);
         initBigWinEfx(ingame_.localGroup, app_.assets.find(frame), {768, 384});

@@ -123,8 +123,7 @@ void CardPlugin::showWinOrLoss(Seat& seat, Money chipChange) {
 void CardPlugin::takeBalances(const Seat& seat, const net::MatchResultUser& record) {
     if (!seat.isMine()) return;
     Player& player = app.player;
-    player.koin = record.koin.value_or(player.koin);
-    player.gold = record.gold.value_or(player.gold);
+    player.takeBalances(record.gold, record.koin);
     if (topupMultiple_ > 0 && player.balance(ingame.chipType) < topupMultiple_ * seat.currRoom.bet) {
         ingame.initTopupMessage();
     }

@@ -26,10 +26,16 @@ Flourish::Flourish(Engine& engine) : Group(engine) {
 }
 
 void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target) {
+    initChipChangeUI(value, user, target, Box::around({CX, CY}, {2 * heapRadius, 2 * heapRadius}));
+}
+
+void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target, const Box& heapBox) {
     auto& flight = root_.add<Flourish>();
+    const Vec2 middle = heapBox.centre();
+    const int across = static_cast<int>(heapBox.width() / 2);
+    const int down = static_cast<int>(heapBox.height() / 2);
     for (const Money chipValue : rules::eachChip(rules::convertBet2Chip(std::abs(value)))) {
-        const Vec2 heap{CX - app_.random.between(-heapRadius, heapRadius),
-                        CY - app_.random.between(-heapRadius, heapRadius)};
+        const Vec2 heap{middle.x - app_.random.between(-across, across), middle.y - app_.random.between(-down, down)};
         const Vec2 end = target.value_or(heap);
         Image& chip = addChip(flight, app_, chipValue, user.centre);
         chip.tweenTo({.x = heap.x, .y = heap.y, .easing = Easing::inOutCubic});

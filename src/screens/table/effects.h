@@ -35,6 +35,9 @@ public:
 
     /// The chips of an amount, whatever its sign, fly from the seat to the centre and a second later to `target`.
     void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target);
+    /// The same for a game whose cards lie at the centre: the chips gather where `heap` says, each with its middle
+    /// somewhere inside it.
+    void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target, const Box& heap);
     /// The banner "efx_spec_<type>" in a rain of chips.
     void initSpecialEffect(const std::string& type, Size size);
     /// The large banner "efx_<number>", for a number up to 2. It stays until it is replaced or removed.

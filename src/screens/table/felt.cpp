@@ -16,6 +16,8 @@ constexpr double titleDrop = 40;
 constexpr double coverCheckTime = 400;
 constexpr double titleFadeTime = 300;
 constexpr double graze = 8;
+/// Of the plaque painted on the dice felt's frame, below the frame's top edge.
+constexpr double plaqueTop = 44;
 
 /// Whether a shown picture below `node` reaches into `area`, which is on the stage.
 bool reachesInto(Node& node, const Box& area) {
@@ -75,7 +77,8 @@ double Felt::addDiceTable() {
                           .at = topEdge,
                           .anchor = anchors::top,
                           .color = ingame_.app.theme.accentColor});
-    return tab_bar->bounds().bottom;
+    // The felt's frame has the title's plaque painted at its top, which a taller window moves away from the bar.
+    return frame->isVisible ? frame->bounds().top + plaqueTop : tab_bar->bounds().bottom;
 }
 
 void Felt::showGameTitle() {
@@ -85,6 +88,10 @@ void Felt::showGameTitle() {
 
 void Felt::showRoomTitle() {
     setTitle(word() + std::to_string(ingame_.tableDetails.id) + " - " + stake(), ingame_.app.theme.mainTextColor);
+}
+
+Box Felt::titleBounds() const {
+    return title_->stageBounds();
 }
 
 void Felt::setTitle(std::string text, Color color) {

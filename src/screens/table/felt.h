@@ -28,6 +28,8 @@ public:
     void showGameTitle();
     /// The room's number and its stake, after the stake has changed.
     void showRoomTitle();
+    /// Of the title's letters, on the stage.
+    Box titleBounds() const;
     /// The title fades out while anything shown in `layer` lies on its plaque, and back in once it has gone. Each
     /// call adds a layer.
     void keepTitleClearOf(Group& layer);

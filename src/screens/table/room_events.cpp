@@ -45,7 +45,7 @@ void showRunningMatch(Table& ingame, const SubInfoRecord& match) {
 /// whether or not the next one has begun.
 void takeOwnBalance(Table& ingame) {
     Player& player = ingame.app.player;
-    if (const Seat* own = ingame.seats.of(player.userId)) player.balance(ingame.chipType) = own->chipValue();
+    if (const Seat* own = ingame.seats.of(player.userId)) player.takeBalance(ingame.chipType, own->chipValue());
 }
 
 /// Does what the announcement of the end would have done, as far as the room's state tells.
@@ -176,7 +176,7 @@ void onChipChangeDone(Table& ingame, const std::vector<net::ChipChangeRecord>& c
         seat->updateChip(change->chipChange);
         seat->setupChipChangeUI(change->chipChange);
         if (change->chipChange < 0) ingame.effects.initChipChangeUI(change->chipChange, *seat, winner);
-        if (seat->isMine() && change->koin) ingame.app.player.koin = *change->koin;
+        if (seat->isMine() && change->koin) ingame.app.player.takeBalance(ChipType::koin, *change->koin);
     }
     ingame.sound.play("winchip");
 }

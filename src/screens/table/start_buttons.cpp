@@ -1,11 +1,15 @@
 #include "screens/table/start_buttons.h"
 
+#include "engine/shape.h"
 #include "engine/sprite.h"
+#include "engine/touch_size.h"
 #include "screens/table/chips.h"
 #include "screens/table/plugin.h"
 
 namespace vemora::table {
 namespace {
+
+constexpr Size stakeChipSize{58, 58};
 
 constexpr Size buttonSize = kavo_button::standardSize;
 constexpr Money stakeChips[]{500, 5000, 50'000, 500'000};
@@ -33,7 +37,10 @@ StartButtons::StartButtons(Table& ingame)
       imgChip_(add<Group>()) {
     Vec2 place{screen().MINX + 39, btnSetBet.y};
     for (const Money value : stakeChips) {
-        addChip(imgChip_, ingame.app, value, place, {58, 58}).onTap([this, value] { ingame_.plugin().addBet(value); });
+        auto& chip = imgChip_.add<Group>(place);
+        addHitArea(chip, touchSize(stakeChipSize));
+        addChip(chip, ingame.app, value, {}, stakeChipSize);
+        chip.onTap([this, value] { ingame_.plugin().addBet(value); });
         place.x += 78;
     }
     isVisible = false;

@@ -8,8 +8,6 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/scenes.h"
-#include "kit/avatar.h"
-#include "kit/dral_notify.h"
 #include "net/account.h"
 #include "net/velt_client.h"
 #include "net/version_config.h"
@@ -22,8 +20,7 @@
 #include "screens/table/hud.h"
 #include "screens/table/seat/seat.h"
 #include "support/client/test_world.h"
-#include "support/gallery.h"
-#include "support/readability.h"
+#include "support/kit/kit_kinds.h"
 #include "support/shapes.h"
 
 namespace vemora {
@@ -52,22 +49,16 @@ private:
 
 /// The game's pictures that carry something to read.
 bool isReadable(const Image& image) {
-    const Node* owner = image.parent();
-    if (const auto* card = dynamic_cast<const table::Card*>(owner))
+    if (const auto* card = dynamic_cast<const table::Card*>(image.parent()))
         return &card->imgCard == &image && card->value.isValid();
-    if (const auto* avatar = dynamic_cast<const Avatar*>(owner)) return &avatar->image() == &image;
-    // The digits of an amount, a result's banner, a zone's icon with its name.
-    const std::string_view name = image.picture().name();
-    return name.starts_with("char_") || name.starts_with("efx_") || name.starts_with("icon_lobby_") ||
-           name.starts_with("small_");
+    return readability::isKitReadable(image);
 }
 
 const readability::Kinds gameKinds{
     .isReadable = isReadable,
     .isNotice =
         [](const Node& node) {
-            return dynamic_cast<const dral_notify*>(&node) != nullptr ||
-                   dynamic_cast<const table::Flourish*>(&node) != nullptr ||
+            return readability::isKitNotice(node) || dynamic_cast<const table::Flourish*>(&node) != nullptr ||
                    dynamic_cast<const shedding::MeldChoice*>(&node) != nullptr;
         },
     .isWhole =
@@ -167,13 +158,14 @@ void TestClient::restart(Size window) {
 
 Bitmap TestClient::shot(std::string_view name) {
     Bitmap picture = screenshot();
-    saveToGallery(picture, name);
-    const readability::Findings findings = readability::check(app.engine, system.canvas, picture, gameKinds);
-    const std::string covers = findings.describeCovers();
-    saveGalleryNotes(name, "covers.txt", covers);
-    saveGalleryNotes(name, "reports.txt", findings.describeReports());
-    if (readability::coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
+    readability::saveChecked(app.engine, system.canvas, picture, name, gameKinds);
     return picture;
+}
+
+std::string TestClient::unmeantCovers() {
+    return readability::Findings{.screen = readability::describeScreen(app.engine, system.canvas.pixelSize()),
+                                 .covers = readability::findCovers(app.engine, gameKinds)}
+        .describeCovers();
 }
 
 std::string TestClient::shaped(std::string_view name) const {

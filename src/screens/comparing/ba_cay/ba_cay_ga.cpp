@@ -49,7 +49,7 @@ void BaCayGa::onUserBetChickenDone(const std::vector<net::ChipChangeRecord>& use
     for (const auto& [seat, record] : ingame.seats.seated(users)) {
         const Money amount = std::abs(record->chipChange);
         seat->updateChip(record->chipChange);
-        if (seat->isMine() && record->koin) app.player.koin = *record->koin;
+        if (seat->isMine() && record->koin) app.player.takeBalance(ChipType::koin, *record->koin);
         table::BetStack& stack = seat->betGroup();
         if (stack.chipImage().empty() || stack.bet() != room.bet) stack.show(amount);
         stack.initChickenChip(amount, Chicken::centre, chickenGroup_->expect(amount));

@@ -80,8 +80,7 @@ void LobbyScreen::listen() {
         client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto& info) {
             loading_.hide();
             if (result != ResultCode::SUCCESS || !user) return;
-            app_.player.koin = user->koin;
-            app_.player.gold = user->gold;
+            app_.player.takeBalances(user->gold, user->koin);
             app_.player.vip_level = info.vip_level.value_or(0);
             app_.player.bonus_point = info.bonus_point.value_or(0);
             updateMoney();

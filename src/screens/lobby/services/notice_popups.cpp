@@ -11,7 +11,6 @@
 #include "kit/kavo_popup.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
-#include "screens/shared/held_balances.h"
 
 namespace vemora::lobby {
 namespace {
@@ -53,9 +52,8 @@ void show(App& app, std::string text, Card card) {
 
 void onUpdatedMoneyDone(App& app, const net::MoneyUpdateRecord& update) {
     if (update.total) {
-        app.player.balance(update.chipType) = *update.total;
-        // A machine that is still turning holds an older balance, which must not be written over this one.
-        app.state<SpinAnswers>().supersede(update.chipType);
+        // A machine that is still turning holds an older balance, which is not written over this one.
+        app.player.takeBalance(update.chipType, *update.total);
     }
     if (update.bonus_point_total) app.player.bonus_point = *update.bonus_point_total;
 

@@ -8,6 +8,7 @@
 #include "engine/shape.h"
 #include "kit/dral_notify.h"
 #include "kit/kavo_button.h"
+#include "kit/labels.h"
 #include "net/velt_client.h"
 #include "screens/minigames/show_balances.h"
 #include "screens/minigames/tai_xiu/notices.h"
@@ -55,11 +56,23 @@ void TaiXiu::setupGUI() {
     tai_ = gui_.add<TaiXiuPad>(app_, Side::tai);
     xiu_ = gui_.add<TaiXiuPad>(app_, Side::xiu);
     for (const Side side : {Side::tai, Side::xiu}) pad(side).surface().onTap([this, side] { addBet(side); });
-    bowl_ = gui_.add<TaiXiuBowl>(app_);
+    setupBowl();
     tray_->toFront();  // The plate, grown while it is shaken, would hide the chips' labels.
-    bowl_->moneyIcon().onTap([this] { moneyTouch(); });
     road_ = gui_.add<Group>();
     notifyGroup_ = gui_.add<Group>();
+}
+
+// The plate in the middle, with the side timer and the currency icon beside the cover and the dice above it.
+void TaiXiu::setupBowl() {
+    constexpr double timerFontSize = 40;
+    bowl_ = gui_.add<DiceBowl>(app_, {.at = centre, .countdownFontSize = timerFontSize, .ringDegreesPerFrame = 2});
+    sideTimer_ = bowl_->underBowl().add<Group>(Vec2{87, 88});
+    sideTimer_->add<Circle>({.radius = 40, .color = colors::black, .strokeWidth = 3, .strokeColor = trimColor});
+    bowl_->countdown().mirrorTo(sideTimer_->add<Text>({.size = timerFontSize, .color = {1, 0, 0}, .fitWidth = 66}));
+    moneyIcon_ = bowl_->underBowl().add<Image>(
+        {.picture = app_.assets.frame("minigame", "_gold"), .size = {68, 68}, .at = {-87, -88}});
+    moneyIcon_->onTap([this] { moneyTouch(); });
+    dice_ = gui_.add<Group>(centre);
 }
 
 void TaiXiu::subscribe() {
@@ -71,7 +84,7 @@ void TaiXiu::transition() {
     gui_.isVisible = true;
     drawRoad(*road_, app_, history_);
     restPads();
-    bowl_->cover();
+    coverPlate();
     if (!takesBets()) endMatch(history_.empty() ? nullptr : &history_.back(), 0);
 }
 
@@ -83,13 +96,13 @@ void TaiXiu::close() {
     notifyGroup_->clear();
     road_->clear();
     restPads();
-    bowl_->cover();
+    coverPlate();
 }
 
 void TaiXiu::moneyTouch() {
-    if (bowl_->isShake()) return;
+    if (isShaking()) return;
     chipType_ = chipType_ == ChipType::gold ? ChipType::koin : ChipType::gold;
-    bowl_->moneyIcon().setPicture(app_.assets.frame("minigame", chipType_ == ChipType::gold ? "_gold" : "_chip"));
+    moneyIcon_->setPicture(app_.assets.frame("minigame", chipType_ == ChipType::gold ? "_gold" : "_chip"));
     takeCachedPots();
     tai_->myBet = xiu_->myBet = 0;
     changeText();
@@ -97,7 +110,7 @@ void TaiXiu::moneyTouch() {
 }
 
 void TaiXiu::addBet(Side side) {
-    if (!takesBets() || bowl_->isShake()) return toast("Nhà cái chưa nhận cược!");
+    if (!takesBets() || isShaking()) return toast("Nhà cái chưa nhận cược!");
     request(TaiXiuAction::ADD_BET, tray_->betValue(), side);
 }
 

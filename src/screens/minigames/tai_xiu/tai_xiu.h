@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "kit/chip_tray.h"
+#include "kit/dice_bowl.h"
 #include "kit/kavo_loading.h"
 #include "net/games/tai_xiu.h"
-#include "screens/minigames/tai_xiu/bowl.h"
 #include "screens/minigames/tai_xiu/pad.h"
 
 namespace vemora::minigames {
@@ -32,6 +32,7 @@ private:
 
     // The window and the player's requests: tai_xiu.cpp.
     void setupGUI();
+    void setupBowl();
     void transition();
     void close();
     void moneyTouch();
@@ -50,6 +51,10 @@ private:
     void takeTotals(const net::TaiXiuRoom& room);
     void takeCachedPots();
     void startMatch();
+    /// The empty plate under its cover, at once. A shake ends without its callback.
+    void coverPlate();
+    void shakeEnd();
+    bool isShaking() const { return shakeTimer_.isActive(); }
     void roundEnded(const net::TaiXiuPush& push);
     void endMatch(const net::TaiXiuResult* result, double liftTime);
     void payBack(Side side, Money amount);
@@ -62,7 +67,11 @@ private:
     Weak<ChipTray> tray_;
     Weak<TaiXiuPad> tai_;
     Weak<TaiXiuPad> xiu_;
-    Weak<TaiXiuBowl> bowl_;
+    Weak<DiceBowl> bowl_;
+    Weak<Group> sideTimer_;  ///< Stands in for the lifted cover.
+    Weak<Image> moneyIcon_;
+    Weak<Group> dice_;
+    Handle shakeTimer_;
     Weak<Group> road_;
     Weak<Node> ownRounds_;
     Weak<Group> notifyGroup_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "app/app.h"
 #include "base/amounts.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr int bettingState = 0, balancingState = 1;
 constexpr std::size_t roadLength = 20;
 constexpr double coverLiftTime = 500;
+constexpr double shakeTime = 3000;
+/// The cover grows first, and the rattle starts once the plate has grown after it.
+constexpr double coverGrowTime = 100, plateGrowTime = 101;
+constexpr Size dieSize{68, 220.0 / 3};
+constexpr std::array<Vec2, 3> diePlaces{{{-34, -24.44}, {0, 24.44}, {34, -24.44}}};
 /// The banner of a win or a loss takes the toast's usual place.
 constexpr double roomForBanner = 40;  // From the banner's lower edge to the centre of the notice beneath.
 
@@ -72,13 +78,36 @@ void TaiXiu::takeCachedPots() {
 }
 
 void TaiXiu::startMatch() {
-    if (isOpen() && !bowl_->isShake()) {
+    if (isOpen() && !isShaking()) {
         restPads();
-        bowl_->startShake([this] { toast("Nhà cái nhận cược!"); });
+        coverPlate();
+        bowl_->countdown().isVisible = moneyIcon_->isVisible = false;
+        shakeTimer_ = after(shakeTime, [this] {
+            shakeEnd();
+            toast("Nhà cái nhận cược!");
+        });
+        bowl_->grow(DiceBowl::closeUpScale, coverGrowTime, plateGrowTime, [this] { bowl_->startShaking(true); });
     }
     tai_->allBet = xiu_->allBet = 0;
     changeText();
     toast("Bắt đầu xóc");
+}
+
+void TaiXiu::coverPlate() {
+    shakeTimer_.cancel();
+    bowl_->restOnDish();
+    dice_->clear();
+    moneyIcon_->isVisible = true;
+    moneyIcon_->alpha = 1;
+    sideTimer_->isVisible = false;
+}
+
+void TaiXiu::shakeEnd() {
+    shakeTimer_.cancel();
+    bowl_->stopShaking();
+    bowl_->grow(1, Tween().time);
+    moneyIcon_->isVisible = true;
+    moneyIcon_->tweenFrom({.alpha = 0, .onComplete = [this] { bowl_->countdown().isVisible = true; }});
 }
 
 void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
@@ -86,7 +115,7 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
     tai_->myBet = xiu_->myBet = 0;
     if (push.vi) history_.push_back(*push.vi);
     keepLatest(history_, roadLength);
-    if (push.chip) app_.player.balance(chipType_) = *push.chip;
+    if (push.chip) app_.player.takeBalance(chipType_, *push.chip);
     showBalances(app_);
     if (!isOpen()) return;
 
@@ -101,9 +130,17 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
 
 void TaiXiu::endMatch(const net::TaiXiuResult* result, double liftTime) {
     restPads();
-    if (!result) return bowl_->reveal({}, 0);
-    pad(sideOf(result->point)).celebrate();
-    bowl_->reveal(result->faces, liftTime);
+    coverPlate();
+    if (result) {
+        pad(sideOf(result->point)).celebrate();
+        for (const std::size_t die : {0, 2, 1}) {  // The middle one in front.
+            if (die >= result->faces.size()) continue;
+            dice_->add<Image>({.picture = app_.assets.find("minigame", "xucxac_" + std::to_string(result->faces[die])),
+                               .size = dieSize,
+                               .at = diePlaces[die]});
+        }
+    }
+    bowl_->liftAway(result ? liftTime : 0, [this] { sideTimer_->isVisible = true; });
 }
 
 // A refund names no currency, so it may be for a stake that is not on show.

@@ -80,7 +80,7 @@ void CashoutScene::onCashOutDone(ResultCode result, const net::CashOutAnswer& an
         initNotification(*this, app_, refusalText(result, answered_.gold, minimumBalance_));
         return;
     }
-    app_.player.gold = answer.gold.value_or(app_.player.gold);
+    app_.player.takeBalances(answer.gold, std::nullopt);
     balance_->setText(goldText(app_.player.gold));
     if (answer.status) announce(answer);
 }

@@ -98,8 +98,7 @@ void ExchangeTab::askToExchange() {
 void ExchangeTab::onConvertGoldToCoinDone(net::ResultCode result, const net::Balances& balances) {
     if (result != net::ResultCode::SUCCESS) return toast(fmt::format("Đổi{} thất bại, vui lòng thử lại", chipName));
     Player& player = app_.player;
-    player.gold = balances.gold.value_or(player.gold);
-    player.koin = balances.koin.value_or(player.koin);
+    player.takeBalances(balances.gold, balances.koin);
     showMessage(app_, fmt::format("Đổi{} thành công, Bạn hiện có {} và {}", chipName, goldText(player.gold),
                                   chipText(player.koin)));
 }

@@ -158,7 +158,7 @@ void TransferTab::askToTransfer() {
 
 void TransferTab::onTransferGoldDone(ResultCode result, const net::Balances& balances) {
     if (result != ResultCode::SUCCESS) return toast(refusalText(result));
-    app_.player.gold = balances.gold.value_or(app_.player.gold);
+    app_.player.takeBalances(balances.gold, std::nullopt);
     showMessage(app_, fmt::format("Chuyển{} thành công. Bạn hiện có {}", goldName, goldText(app_.player.gold)));
 }
 

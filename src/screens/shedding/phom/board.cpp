@@ -1,8 +1,11 @@
 #include "screens/shedding/phom/board.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/random.h"
+#include "kit/avatar.h"
+#include "screens/table/seats.h"
 
 namespace vemora::shedding {
 namespace {
@@ -11,11 +14,6 @@ using table::Card;
 
 constexpr double slideTime = 300;
 constexpr Size drawnCardSize{60, 84};
-
-void slide(Card& card, Vec2 to, std::function<void()> onComplete = {}) {
-    card.toFront();
-    card.tweenTo({.x = to.x, .y = to.y, .time = slideTime, .onComplete = std::move(onComplete)});
-}
 
 /// The first cards, as many as a deck holds.
 Cards bounded(Cards cards) {
@@ -26,16 +24,13 @@ Cards bounded(Cards cards) {
 
 }  // namespace
 
-void flyFrom(Card& card, Vec2 origin, double time) {
-    card.tweenFrom({.x = origin.x, .y = origin.y, .scale = 1, .rotation = 0, .time = time});
-}
-
 Board::Board(table::Table& ingame)
     : Group(ingame.engine()),
       ingame_(ingame),
       eatenCardGroup_(add<Group>()),
       playedCardGroup_(add<Group>()),
-      hasSides_(ingame.kind.layout != table::SeatLayout::solo) {}
+      hasSides_(ingame.kind.layout != table::SeatLayout::solo),
+      cardScale_(hasSides_ ? sharedLineScale(screen()) : tableCardScale) {}
 
 void Board::restore(const Seat& seat) {
     Place& place = places_[seat.pos];
@@ -106,10 +101,22 @@ void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
 Line Board::lineOf(const Seat& seat) const {
     Line line = countsOf(seat);
     if (const Seat* other = opposite(seat)) {
-        const Size card = tableCardSize(screen());
-        line.reach = sideReach(screen(), naturalLength(line, card), naturalLength(countsOf(*other), card));
+        const Size card = tableCardSize(screen(), cardScale_);
+        line.reach = sideReach(screen(), card, naturalLength(line, card), naturalLength(countsOf(*other), card));
     }
+    if (seat.isMine()) line.clearOf = clearOfMine();
     return line;
+}
+
+double Board::clearOfMine() const {
+    if (hasSides_) return 0;
+    for (const Seat* other : ingame_.seats.others()) {
+        const auto found = places_.find(other->pos);
+        if (found == places_.end() || !found->second.cardsLeft || found->second.cardsLeft->numChildren() == 0) continue;
+        return rowCorner(*other, {.row = Row::cardsLeft}, countsOf(*other)).y +
+               tableCardSize(screen(), cardScale_).height;
+    }
+    return 0;
 }
 
 const table::Seat* Board::opposite(const Seat& seat) const {
@@ -121,7 +128,7 @@ const table::Seat* Board::opposite(const Seat& seat) const {
 }
 
 Line Board::countsOf(const Seat& seat) const {
-    Line line{.isShared = hasSides_};
+    Line line{.isShared = hasSides_, .scale = cardScale_};
     if (const auto found = places_.find(seat.pos); found != places_.end()) {
         const Place& place = found->second;
         line.discards = place.playedCards.size();
@@ -139,6 +146,7 @@ void Board::relayout(const Seat& seat) {
     relayoutOne(seat);
     // A line at one side that grows leaves less room to the other.
     if (const Seat* other = opposite(seat)) relayoutOne(*other);
+    if (!hasSides_ && !seat.isMine()) relayoutOne(ingame_.seats.mine());
 }
 
 void Board::relayoutOne(const Seat& seat) {
@@ -148,8 +156,7 @@ void Board::relayoutOne(const Seat& seat) {
     const auto moveAll = [&](const std::vector<Card*>& cards, RowPlace at) {
         at.count = cards.size();
         for (Card* card : cards) {
-            const Vec2 corner = rowCorner(seat, at, line);
-            card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
+            moveTo(*card, rowCorner(seat, at, line), slideTime);
             ++at.index;
         }
     };
@@ -165,8 +172,7 @@ void Board::relayoutOne(const Seat& seat) {
     RowPlace meld{.row = Row::melds, .count = line.meldCards, .meldCount = line.melds};
     for (Meld* each : suiteGroup(seat)) {
         for (Card* card : each->cardList) {
-            const Vec2 corner = rowCorner(seat, meld, line);
-            card->tweenTo({.x = corner.x, .y = corner.y, .time = slideTime});
+            moveTo(*card, rowCorner(seat, meld, line), slideTime);
             ++meld.index;
         }
         ++meld.meld;
@@ -184,7 +190,8 @@ void Board::reOrderPlayedCards(const Seat& seat) {
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card* card = find(row[index]);
         if (!card) return ingame_.getCurrentRoomInfo();
-        slide(*card, rowCorner(seat, {Row::discards, index, row.size()}, line));
+        card->toFront();
+        moveTo(*card, rowCorner(seat, {Row::discards, index, row.size()}, line), slideTime);
     }
     relayout(seat);
 }
@@ -196,15 +203,77 @@ void Board::reOrderEatenCards(const Seat& seat) {
     for (std::size_t index = 0; index < row.size(); ++index) {
         Card& card = *find(row[index]);
         eatenCardGroup_.insert(card);
-        slide(card, rowCorner(seat, {Row::taken, index, row.size()}, line),
-              [&card] { card.cardBorderGreen.isVisible = true; });
+        card.toFront();
+        moveTo(card, rowCorner(seat, {Row::taken, index, row.size()}, line), slideTime);
+        card.after(slideTime, [&card] { card.cardBorderGreen.isVisible = true; });
     }
     relayout(seat);
 }
 
+void Board::flyFrom(Card& card, Vec2 origin, double time) {
+    card.tweenFrom({.scale = 1, .rotation = 0, .time = time});
+    moves_[&card] = {card.tweenFrom({.x = origin.x, .y = origin.y, .time = time}), card.position()};
+}
+
+void Board::moveTo(Card& card, Vec2 to, double time) {
+    moves_[&card].tween.cancel();
+    moves_[&card] = {card.tweenTo({.x = to.x, .y = to.y, .time = time}), to};
+}
+
+Box Board::heapArea(Size chip) const {
+    constexpr double clearance = 6;
+    constexpr double step = 8;
+    constexpr double spreads[]{22, 10, 0};
+    const ScreenArea& area = screen();
+    const Vec2 middle{CX, CY};
+    const auto distance = [middle](Vec2 point) { return std::hypot(point.x - middle.x, point.y - middle.y); };
+    const double reach = table::sideInnerReach(area);
+    const Box felt{CX - reach, table::topPlace(area).y + Avatar::standardSize / 2, CX + reach,
+                   ingame_.hand.restingTop() - Card::raise};
+
+    std::vector<Box> taken;
+    const Size card = tableCardSize(area, cardScale_);
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* lying = dynamic_cast<const Card*>(&node)) {
+            const auto move = moves_.find(lying);
+            const Vec2 corner =
+                move != moves_.end() && move->second.tween.isActive() ? move->second.to : lying->position();
+            taken.push_back(Box{corner.x, corner.y, corner.x + card.width, corner.y + card.height});
+            return;
+        }
+        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+            for (const Node* child : group->children()) collect(*child);
+        }
+    };
+    collect(*this);
+    for (const Seat* seat : ingame_.seats.occupied()) {
+        taken.push_back(seat->avatarReach());
+        taken.push_back(seat->resultZone());
+    }
+
+    // A wide heap only near the middle; further out, a narrow one.
+    constexpr double nearMiddle = 120;
+    std::optional<Vec2> nearest;
+    for (const double spread : spreads) {
+        const Size heap{chip.width + 2 * (spread + clearance), chip.height + 2 * (spread + clearance)};
+        std::optional<Vec2> best;
+        for (double y = felt.top + heap.height / 2; y <= felt.bottom - heap.height / 2; y += step) {
+            for (double x = felt.left + heap.width / 2; x <= felt.right - heap.width / 2; x += step) {
+                const Box around = Box::around({x, y}, heap);
+                const bool isFree = std::ranges::none_of(
+                    taken, [&around](const Box& box) { return !around.intersection(box).isEmpty(); });
+                if (isFree && (!best || distance({x, y}) < distance(*best))) best = Vec2{x, y};
+            }
+        }
+        if (best && distance(*best) <= nearMiddle) return Box::around(*best, {2 * spread, 2 * spread});
+        nearest = best ? best : nearest;
+    }
+    return Box::around(nearest.value_or(middle), {0, 0});
+}
+
 Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {
     auto& card = layer.add<Card>(ingame_.app, {.value = value, .at = at});
-    card.setScale(tableCardScale);
+    card.setScale(cardScale_);
     table::tiltAtRandom(card, ingame_.app);
     card.onTouch = nullptr;
     return card;

@@ -43,6 +43,12 @@ public:
     /// What another player still held at the end.
     void initCardLeft(const Seat& seat, const Cards& remainCard);
 
+    /// Of the cards that lie here.
+    double cardScale() const { return cardScale_; }
+    /// Where the chips of a settlement may gather: the free felt nearest the middle, clear of the hand and of every
+    /// card here as it will lie once it has arrived. Each chip's middle is to lie inside it.
+    Box heapArea(Size chip) const;
+
 private:
     /// What lies in front of one seat.
     struct Place {
@@ -53,6 +59,11 @@ private:
     };
 
     table::Card& addCard(Group& layer, CardValue value, Vec2 at);
+    /// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
+    void flyFrom(table::Card& card, Vec2 origin, double time = Tween{}.time);
+    /// Sends a card to its place. A place that it is still on its way to no longer counts, since a line that changes
+    /// meanwhile moves it on.
+    void moveTo(table::Card& card, Vec2 to, double time);
     table::Card& addLooseCard(CardValue value, Vec2 at);
     table::Card* find(CardValue value) const;
     /// Where the card comes from. The player's own leaves the hand.
@@ -67,6 +78,9 @@ private:
     void relayoutOne(const Seat& seat);
     /// The seat across the table at the other side, if there is one.
     const Seat* opposite(const Seat& seat) const;
+    /// The bottom of the cards that the player's own line keeps clear of: at a table for two, those that the other
+    /// player still held at the end.
+    double clearOfMine() const;
     Line countsOf(const Seat& seat) const;
     void reOrderPlayedCards(const Seat& seat);
     void reOrderEatenCards(const Seat& seat);
@@ -77,11 +91,14 @@ private:
     Group& eatenCardGroup_;
     Group& playedCardGroup_;
     std::map<CardValue, Weak<table::Card>> listCards_;  ///< The discards and the taken cards.
-    std::map<int, Place> places_;                       ///< By the seat's position.
+    struct Move {
+        Handle tween;
+        Vec2 to;
+    };
+    std::map<const table::Card*, Move> moves_;  ///< What takes each card to its place.
+    std::map<int, Place> places_;               ///< By the seat's position.
     const bool hasSides_;
+    const double cardScale_;
 };
-
-/// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
-void flyFrom(table::Card& card, Vec2 origin, double time = Tween{}.time);
 
 }  // namespace vemora::shedding

@@ -53,7 +53,7 @@ void Board::attach(const Seat& attacher, const Cards& cards, const Seat* owner, 
         }
     }
     const Vec2 spot =
-        target ? target->cardList.back()->position() + Vec2{tableCardSize(screen()).width / 2, 0} : Vec2{};
+        target ? target->cardList.back()->position() + Vec2{tableCardSize(screen(), cardScale_).width / 2, 0} : Vec2{};
     for (const CardValue value : cards) {
         const Vec2 origin = release(attacher, value);
         if (!target) continue;
@@ -83,7 +83,7 @@ void Board::reOrderSuiteGroup(const Seat& seat) {
     for (Meld* meld : melds) {
         std::ranges::stable_sort(meld->cardList, {}, &Card::value);
         for (Card* card : meld->cardList) {
-            card->tweenTo({.x = rowCorner(seat, next, lineOf(seat)).x});
+            moveTo(*card, rowCorner(seat, next, lineOf(seat)), flightTime);
             card->toFront();
             ++next.index;
         }

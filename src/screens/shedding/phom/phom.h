@@ -68,6 +68,8 @@ private:
     void settleSeat(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) override;
     void showBanner(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) override;
     void showCards(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) override;
+    /// The chips fly from onEndedMatchDone, once the table is laid out.
+    void flyChips(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) override;
     bool returnsStartButtons(const net::MatchEnd& end) const override;
     void showU(Seat& seat, const net::MatchResultUser& record, const std::string& name);
 

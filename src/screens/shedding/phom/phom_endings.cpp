@@ -1,5 +1,7 @@
 #include "screens/shedding/phom/phom.h"
 
+#include "screens/table/chips.h"
+
 namespace vemora::shedding {
 namespace {
 
@@ -28,7 +30,16 @@ void Phom::onWhiteWinDone(const net::WhiteWin& win) {
 void Phom::onEndedMatchDone(const net::MatchEnd& end) {
     closeChoices();
     CardPlugin::onEndedMatchDone(end);
+    // The chips gather once every hand is shown, on the felt that the cards leave free.
+    const std::optional<Vec2> winner = winnerPosition(end);
+    const Box heap = board().heapArea(table::chipSize);
+    for (const auto& [seat, record] : ingame.seats.seated(end.users)) {
+        if (record->isPlayer && record->chipChange < 0)
+            ingame.effects.initChipChangeUI(record->chipChange, *seat, winner, heap);
+    }
 }
+
+void Phom::flyChips(Seat&, const net::MatchResultUser&, const net::MatchEnd&) {}
 
 void Phom::settleSeat(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) {
     if (record.isPlayer) CardPlugin::settleSeat(seat, record, end);

@@ -75,10 +75,10 @@ void addDrawnCard(table::Hand& hand, App& app, CardValue value) {
     flyIntoHand(hand, app, {.value = value, .at = nextCardPos(hand)}, {.x = CX, .y = CY, .scale = 0.8, .time = 300});
 }
 
-void addTakenCard(table::Hand& hand, App& app, CardValue value, Vec2 origin) {
-    Card* card = flyIntoHand(
-        hand, app, {.value = value, .at = getFirstCardPos(hand)},
-        {.x = origin.x, .y = origin.y, .scale = tableCardScale, .onComplete = [&hand] { hand.orderCards(); }});
+void addTakenCard(table::Hand& hand, App& app, CardValue value, Vec2 origin, double scale) {
+    Card* card =
+        flyIntoHand(hand, app, {.value = value, .at = getFirstCardPos(hand)},
+                    {.x = origin.x, .y = origin.y, .scale = scale, .onComplete = [&hand] { hand.orderCards(); }});
     if (!card) return;
     card->eaten = true;
     card->toBack();

@@ -23,7 +23,7 @@ void markTaken(table::Hand& hand, const Cards& acquiredCards);
 
 /// A card from the stock joins the hand on the right.
 void addDrawnCard(table::Hand& hand, App& app, CardValue value);
-/// A discard flies from `origin` to the left of the hand, which is then laid out again.
-void addTakenCard(table::Hand& hand, App& app, CardValue value, Vec2 origin);
+/// A discard flies from `origin`, where it lay at `scale`, to the left of the hand, which is then laid out again.
+void addTakenCard(table::Hand& hand, App& app, CardValue value, Vec2 origin, double scale);
 
 }  // namespace vemora::shedding

@@ -104,7 +104,7 @@ void Phom::onUserGetCardDone(Seat& seat, std::optional<CardValue> card) {
 
 void Phom::onUserTakeCardDone(Seat& seat, CardValue card) {
     if (seat.isMine()) {
-        addTakenCard(ingame.hand, app, card, board().pickUp(card).value_or(Vec2{CX, CY}));
+        addTakenCard(ingame.hand, app, card, board().pickUp(card).value_or(Vec2{CX, CY}), board().cardScale());
     } else {
         board().take(seat, card);
     }

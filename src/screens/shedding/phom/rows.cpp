@@ -17,10 +17,11 @@ constexpr int leftSeat = 4;
 
 constexpr double avatarGap = 10;
 constexpr double meldGap = 40;
-// Within a shared line.
-constexpr double lineMeldGap = 12;
-constexpr double rowGap = 10;
-constexpr double handGap = 8;
+// Within a shared line, where the last card of each row and of each meld shows whole.
+constexpr double lineMeldGap = 10;
+constexpr double rowGap = 16;
+// Between the lines, and from the player's own to her hand.
+constexpr double lineGap = 8;
 constexpr double badgeGap = 22;
 
 struct RowHeight {
@@ -58,17 +59,23 @@ double leftOf(const table::Seat& seat, const RowPlace& place, double cardWidth) 
 // A shared line: the rows side by side, read from the avatar towards the middle, or from left to right where the
 // line is centred.
 
-double ownLineTop(const ScreenArea& screen, Size card) {
-    return table::restingTopOn(screen) - handGap - card.height;
+/// A card that she lifts from her hand stays clear of the line.
+double ownLineBottom(const ScreenArea& screen) {
+    return table::restingTopOn(screen) - table::Card::raise - lineGap;
+}
+
+double ownLineTop(const ScreenArea& screen, Size card, double clearOf = 0) {
+    const double top = ownLineBottom(screen) - card.height;
+    return clearOf > 0 ? std::max(top, clearOf + lineGap) : top;
 }
 
 double topLineTop(const ScreenArea& screen) {
     return table::topPlace(screen).y + Avatar::standardSize / 2 + badgeGap;
 }
 
-double lineTop(const table::Seat& seat, Size card) {
+double lineTop(const table::Seat& seat, Size card, const Line& line) {
     const ScreenArea& screen = seat.screen();
-    if (seat.isMine()) return ownLineTop(screen, card);
+    if (seat.isMine()) return ownLineTop(screen, card, line.clearOf);
     if (seat.pos == topSeat) return topLineTop(screen);
     // Halfway between the bottom of the line at the top and the top of the player's own.
     return (topLineTop(screen) + ownLineTop(screen, card)) / 2;
@@ -80,8 +87,10 @@ struct Span {
     bool isCentred;
 };
 
-double sideRoom(const ScreenArea& screen) {
-    return 2 * (table::sideInnerReach(screen) - avatarGap) - 2 * avatarGap;
+double sideRoom(const ScreenArea& screen, Size card) {
+    // Wide enough that the two lines do not read as one.
+    const double middleGap = 1.5 * card.width;
+    return 2 * (table::sideInnerReach(screen) - avatarGap) - middleGap;
 }
 
 Span spanOf(const table::Seat& seat, const Line& line) {
@@ -100,22 +109,37 @@ struct Extent {
     double gaps = 0;
 };
 
+constexpr auto meldRow = static_cast<std::size_t>(Row::melds);
+
+/// The cards of a row that show whole: the last, and in the row of melds the last of each meld.
+double wholeCards(std::size_t row, std::size_t melds) {
+    return row == meldRow ? static_cast<double>(std::max<std::size_t>(melds, 1)) : 1;
+}
+
+double gapsWithin(std::size_t row, std::size_t melds) {
+    return row == meldRow ? lineMeldGap * (wholeCards(row, melds) - 1) : 0;
+}
+
 Extent extentOf(const std::array<std::size_t, 4>& counts, std::size_t melds) {
     Extent extent;
-    for (const std::size_t count : counts) {
-        if (count == 0) continue;
+    for (std::size_t row = 0; row < counts.size(); ++row) {
+        if (counts[row] == 0) continue;
         extent.gaps += extent.cards > 0 ? rowGap : 0;
-        extent.cards += 1;
-        extent.steps += static_cast<double>(count) - 1;
-    }
-    if (counts[static_cast<std::size_t>(Row::melds)] > 0) {
-        extent.gaps += lineMeldGap * (static_cast<double>(std::max<std::size_t>(melds, 1)) - 1);
+        const double whole = std::min(wholeCards(row, melds), static_cast<double>(counts[row]));
+        extent.cards += whole;
+        extent.steps += static_cast<double>(counts[row]) - whole;
+        extent.gaps += gapsWithin(row, melds);
     }
     return extent;
 }
 
+double rowLength(std::size_t row, std::size_t count, std::size_t melds, double width, double step) {
+    const double whole = std::min(wholeCards(row, melds), static_cast<double>(count));
+    return whole * width + (static_cast<double>(count) - whole) * step + gapsWithin(row, melds);
+}
+
 Vec2 onLine(const table::Seat& seat, const RowPlace& place, Line line) {
-    const Size card = tableCardSize(seat.screen());
+    const Size card = tableCardSize(seat.screen(), line.scale);
     switch (place.row) {
         case Row::discards: line.discards = place.count; break;
         case Row::taken: line.taken = place.count; break;
@@ -134,28 +158,23 @@ Vec2 onLine(const table::Seat& seat, const RowPlace& place, Line line) {
     const double step = steps > 0 ? std::clamp(room / steps, card.width / 5, card.width / 2) : card.width / 2;
     const double length = cards * card.width + steps * step + gaps;
 
-    // From the line's start to the card, in reading order.
-    double offset = 0;
+    // From the line's start to the row, in reading order, and from there to the card.
+    double rowStart = 0;
     const auto row = static_cast<std::size_t>(place.row);
     for (std::size_t before = 0; before < row; ++before) {
         if (counts[before] == 0) continue;
-        offset += card.width + step * (static_cast<double>(counts[before]) - 1) + rowGap;
-        if (before == static_cast<std::size_t>(Row::melds)) {
-            offset += lineMeldGap * (static_cast<double>(std::max<std::size_t>(line.melds, 1)) - 1);
-        }
+        rowStart += rowLength(before, counts[before], line.melds, card.width, step) + rowGap;
     }
-    offset += step * static_cast<double>(place.index) + lineMeldGap * static_cast<double>(place.meld);
+    // Each meld begins after the last card of the one before.
+    const double within =
+        step * static_cast<double>(place.index) + (card.width - step + lineMeldGap) * static_cast<double>(place.meld);
 
-    double left = span.isCentred ? CX - length / 2 + offset : span.left + offset;
+    double left = span.isCentred ? CX - length / 2 + rowStart + within : span.left + rowStart + within;
     // On the right the line runs towards the middle, so it is read mirrored, row by row.
     if (seat.pos == rightSeat) {
-        const double rowStart =
-            offset - step * static_cast<double>(place.index) - lineMeldGap * static_cast<double>(place.meld);
-        const double rowLength = card.width + step * (static_cast<double>(counts[row]) - 1) +
-                                 (place.row == Row::melds ? lineMeldGap * (static_cast<double>(line.melds) - 1) : 0);
-        left = span.right - rowStart - rowLength + (offset - rowStart);
+        left = span.right - rowStart - rowLength(row, counts[row], line.melds, card.width, step) + within;
     }
-    return {left, lineTop(seat, card)};
+    return {left, lineTop(seat, card, line)};
 }
 
 }  // namespace
@@ -165,20 +184,29 @@ double naturalLength(const Line& line, Size card) {
     return cards * card.width + steps * card.width / 2 + gaps;
 }
 
-double sideReach(const ScreenArea& screen, double length, double opposite) {
-    const double room = sideRoom(screen);
+double sideReach(const ScreenArea& screen, Size card, double length, double opposite) {
+    const double room = sideRoom(screen, card);
     if (length + opposite <= room) return room - opposite;
     return length + opposite > 0 ? room * length / (length + opposite) : room / 2;
 }
 
-Size tableCardSize(const ScreenArea& screen) {
+Size tableCardSize(const ScreenArea& screen, double scale) {
     const Size full = table::Card::sizeOn(screen);
-    return {full.width * tableCardScale, full.height * tableCardScale};
+    return {full.width * scale, full.height * scale};
+}
+
+double sharedLineScale(const ScreenArea& screen) {
+    constexpr int lines = 3;
+    // A taller window gives the lines more height but the sides no more width: the cards keep the size at which two
+    // side lines fit across the felt.
+    const double taller = std::max(0.0, screen.H - designSize.height);
+    const double room = ownLineBottom(screen) - topLineTop(screen) - taller - (lines - 1) * lineGap;
+    return std::min(tableCardScale, room / lines / table::Card::sizeOn(screen).height);
 }
 
 Vec2 rowCorner(const table::Seat& seat, const RowPlace& place, Line line) {
     if (line.isShared || seat.isMine()) return onLine(seat, place, line);
-    const Size card = tableCardSize(seat.screen());
+    const Size card = tableCardSize(seat.screen(), line.scale);
     return {leftOf(seat, place, card.width), topOf(seat, place.row, card.height)};
 }
 

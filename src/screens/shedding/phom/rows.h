@@ -34,15 +34,23 @@ struct Line {
     std::size_t cardsLeft = 0;
     /// At the sides, how far the line may reach from the avatar; 0 for as far as the middle.
     double reach = 0;
+    /// Of the cards on the table.
+    double scale = 0.5;
+    /// At the player's own seat, the bottom of a row above that her line keeps clear of; 0 for none.
+    double clearOf = 0;
 };
 
 /// How long the line is with the cards half over each other.
 double naturalLength(const Line& line, Size card);
-/// How far a line at either side may reach when both are drawn: each keeps clear of the other.
-double sideReach(const ScreenArea& screen, double length, double opposite);
+/// How far a line at either side may reach when both are drawn: each keeps clear of the other, and a gap in the
+/// middle tells them apart.
+double sideReach(const ScreenArea& screen, Size card, double length, double opposite);
 
 inline constexpr double tableCardScale = 0.5;
-Size tableCardSize(const ScreenArea& screen);
+Size tableCardSize(const ScreenArea& screen, double scale = tableCardScale);
+/// The scale of the cards where every seat has a line: the lines at the top, at the sides and the player's own lie
+/// one above the other, clear of a card that she lifts from her hand.
+double sharedLineScale(const ScreenArea& screen);
 
 /// The top-left corner of that card. `line` tells the lengths of the seat's other rows; the place's own row is
 /// taken from `place`.
