@@ -38,7 +38,17 @@ const Steady::time_point launched = Steady::now();
 void runFrames(Engine& engine, SdlWindow& window, SdlCanvas& canvas) {
     FramePacer pacer;
     for (auto last = std::max(launched, Steady::now() - longestHeadStart); !engine.isExiting();) {
-        while (const auto event = window.pollEvent()) engine.handle(*event);
+        while (const auto event = window.pollEvent()) {
+            // A driver may drop the buffers of a minimised window, and with them the picture that a frame builds on.
+            if (const auto* system = std::get_if<SystemEvent>(&*event);
+                system && *system == SystemEvent::applicationOpen) {
+                canvas.forgetWhatWasDrawn();
+                engine.handle(RedrawEvent{});
+            }
+            // A frame that shows only what it changed would leave the rest of an exposed window empty.
+            if (std::holds_alternative<RedrawEvent>(*event)) canvas.showEverything();
+            engine.handle(*event);
+        }
         const auto now = Steady::now();
         const int steps = pacer.stepsAfter(Milliseconds(now - std::exchange(last, now)).count());
         for (int step = 0; step < steps; ++step) engine.step();

@@ -91,10 +91,13 @@ void pokerTable(Canvas& c, const Value& hands) {
     }
 }
 
-/// Only the handle, 34 units wide, shows while the page is parked at the screen's edge.
+/// Only the handle, 34 units wide, shows while the page is parked at the screen's edge. It hangs high, under the
+/// top bar's buttons, so that the banner of the seat at the right stays clear of it.
 void mauBinhHelp(Canvas& c, const Value& rules) {
-    plate(c, box(60, 190, 16).at(-153, 0), ink::wine, {.rim = 2.5, .shadow = 0});
-    c.placed({.x = -167, .turn = -90}, [&] { caption(c, words("HƯỚNG DẪN", 19).at(0, 1), ink::paleGold); });
+    constexpr double handleY = -170;
+    plate(c, box(60, 190, 16).at(-153, handleY), ink::wine, {.rim = 2.5, .shadow = 0});
+    c.placed({.x = -167, .y = handleY, .turn = -90},
+             [&] { caption(c, words("HƯỚNG DẪN", 19).at(0, 1), ink::paleGold); });
     const Shape page = box(333, 792, 16).at(17, 0);
     c.fill(page, down({ink::wine.darker(0.35), ink::burgundy, ink::night}));
     goldRim(c, page);

@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <ranges>
 
 #include "comparing_test.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "kit/avatar.h"
 
 namespace vemora {
 namespace {
@@ -75,6 +79,30 @@ protected:
         }
     }
 
+    /// The shown leaves below a node that `isPicked` chooses.
+    static void pick(const Node& node, const std::function<bool(const Node&)>& isPicked, std::vector<Box>& boxes) {
+        if (!node.isVisible || node.alpha == 0) return;
+        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+            for (const Node* child : group->children()) pick(*child, isPicked, boxes);
+        } else if (isPicked(node)) {
+            boxes.push_back(node.stageBounds());
+        }
+    }
+
+    /// A seat's signed amount and its banner.
+    static bool isResult(const Node& node) {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        return image && (image->picture().name().starts_with("char_") || image->picture().name().starts_with("efx_"));
+    }
+    static bool isLabel(const Node& node) {
+        const auto* text = dynamic_cast<const Text*>(&node);
+        return text && !text->text().empty();
+    }
+    static bool isFace(const Node& node) {
+        const auto* avatar = dynamic_cast<const Avatar*>(node.parent());
+        return avatar && &avatar->image() == &node;
+    }
+
     static bool touch(const std::vector<Box>& one, const std::vector<Box>& other) {
         return std::ranges::any_of(one, [&](const Box& box) {
             return std::ranges::any_of(other, [&](const Box& next) { return !box.intersection(next).isEmpty(); });
@@ -137,6 +165,25 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
             EXPECT_TRUE(part.intersection(result).isEmpty()) << "At the seat at " << seat->pos;
         }
     }
+    // Each seat's amount and banner keep off its own name and balance, the other seats and every shown hand.
+    std::vector<Box> handParts;
+    for (const std::vector<Box>& hand : hands) handParts.insert(handParts.end(), hand.begin(), hand.end());
+    std::size_t withResults = 0;
+    for (const table::Seat* seat : seated) {
+        std::vector<Box> result;
+        pick(*seat, isResult, result);
+        withResults += !result.empty();
+        std::vector<Box> others;
+        pick(*seat, isLabel, others);
+        for (const table::Seat* other : seated) {
+            if (other == seat) continue;
+            pick(
+                *other, [](const Node& node) { return isResult(node) || isLabel(node) || isFace(node); }, others);
+        }
+        EXPECT_FALSE(touch(result, others)) << "At the seat at " << seat->pos;
+        EXPECT_FALSE(touch(result, handParts)) << "At the seat at " << seat->pos;
+    }
+    EXPECT_GE(withResults + 1, seated.size()) << "A result is missing";
 }
 
 std::string nameOf(const testing::TestParamInfo<MatchEnd::ParamType>& info) {

@@ -201,7 +201,8 @@ TEST_F(MauBinh, NaturalWinIsAnnouncedOnAWideScreenAtAGoldTable) {
 }
 
 // The dealt line neither lies under the player's avatar and the bottom bar nor reaches under a seat at the side, and
-// each card still shows its rank.
+// each card still shows its rank. Once the first row is compared, the rows still held keep out of the way of the
+// compared rows as well.
 TEST_F(MauBinh, DealtLineIsInViewAtEveryShape) {
     for (const Size window : {Size{1200, 900}, Size{1200, 800}, Size{1600, 800}}) {
         restart(window);
@@ -210,14 +211,39 @@ TEST_F(MauBinh, DealtLineIsInViewAtEveryShape) {
         startMatch({weakHand});
         const auto& line = findAll<comparing::RowHand>().at(0)->row(0);
         ASSERT_EQ(line.size(), 5u);
-        const double step = line[1]->stageBounds().left - line[0]->stageBounds().left;
-        EXPECT_GE(step, 0.4 * line[0]->stageBounds().width()) << window.width;
+        const double pitch = line[1]->stageBounds().left - line[0]->stageBounds().left;
+        EXPECT_GE(pitch, 0.4 * line[0]->stageBounds().width()) << window.width;
         for (const table::Card* card : findAll<table::Card>()) {
             const Box box = card->stageBounds();
             EXPECT_LE(box.bottom, seat(1).avatarBox().top) << window.width;
             for (std::size_t index = 2; index <= 4; ++index) {
                 const Box avatar = Box::around(seat(index).centre, {170, 170});
                 EXPECT_TRUE(box.intersection(avatar).isEmpty()) << window.width << " seat " << index;
+            }
+        }
+
+        press("Xếp bài");
+        press("Xong");
+        ASSERT_TRUE(waitFor([&] { return facesUp() == 20; }, 30'000));
+        step(600);
+        shot(shaped("comparing/mau_binh_held_rows"));
+        const comparing::RowHand& hand = *findAll<comparing::RowHand>().at(0);
+        std::vector<Box> held;
+        for (const std::size_t row : {2, 1}) {  // As they lie in the line.
+            for (const table::Card* card : hand.row(row)) held.push_back(card->stageBounds());
+        }
+        for (std::size_t index = 1; index < held.size(); ++index) {
+            EXPECT_GE(held[index].left - held[index - 1].left, 0.4 * held[index].width()) << window.width;
+        }
+        for (const Box& card : held) {
+            EXPECT_LE(card.bottom, table().screen().MAXY - 100) << window.width << ": under the bottom bar";
+            EXPECT_GE(card.left, table().btnChat().right) << window.width;
+            EXPECT_TRUE(card.intersection(seat(1).avatarBox()).isEmpty()) << window.width;
+            for (const comparing::SmallCard* compared : smallCards()) {
+                EXPECT_TRUE(card.intersection(compared->stageBounds()).isEmpty()) << window.width;
+            }
+            for (std::size_t index = 2; index <= 4; ++index) {
+                EXPECT_TRUE(card.intersection(seat(index).avatarReach()).isEmpty()) << window.width << " " << index;
             }
         }
     }

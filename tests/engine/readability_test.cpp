@@ -146,9 +146,11 @@ TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
     readability::Kinds whole = kinds;
     whole.isWhole = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; };
     EXPECT_THAT(readability::findCovers(engine, whole), IsEmpty());
-    // Another owner's part over it still counts.
+    // Another owner's part over it still counts, and so does the next place's, though the two are alike.
     stage.add<Badge>(Vec2{CX, CY}).add<Rect>({.size = {120, 40}, .color = colors::black});
     EXPECT_EQ(readability::findCovers(engine, whole).size(), 1u);
+    stage.add<Tile>(Vec2{CX + width, CY}).add<Group>().add<Rect>({.size = {width / 2, 80}, .at = {-width * 3 / 4, 0}});
+    EXPECT_EQ(readability::findCovers(engine, whole).size(), 2u);
 }
 
 TEST_F(Readability, AWholeWidgetsOwnAmountOrBannerOverItsTextIsACover) {

@@ -32,6 +32,12 @@ TEST_F(MainRoad, ANewcomerPlaysTienLenToTheEndAndLeavesWithTheRightBalance) {
     const Money before = app.player.koin;
     startMatch({"3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks 2h 2d"});
     shot("table/main_road_table");
+    // The mini-game launcher, which came along from the lobby, rests where it hides no seat and no text.
+    const Box launcher = findImage("icon_minigame").value().box;
+    EXPECT_THAT(textsWithin(launcher), testing::IsEmpty());
+    for (const table::Seat* seat : table().seats.occupied()) {
+        EXPECT_TRUE(seat->avatarReach().intersection(launcher).isEmpty()) << seat->pos;
+    }
     for (const char* play : {"3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks", "2h 2d"}) {
         ASSERT_TRUE(waitForText("Đánh bài"));
         select(play);

@@ -28,6 +28,17 @@ void addQuad(DrawList& list, const Box& box, Rgba color, std::shared_ptr<Texture
     list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
+/// A field on a plate, with its caret, its label and a bar beneath.
+DrawList form(const std::shared_ptr<Texture>& plate, bool withCaret, const std::shared_ptr<Texture>& label,
+              Box clip = everywhere, Rgba bar = white) {
+    DrawList list;
+    addQuad(list, {0, 0, 100, 100}, white, plate);
+    if (withCaret) addQuad(list, {40.5, 10, 42.5, 30}, white);
+    addQuad(list, {10, 50, 30, 60}, white, label, clip);
+    addQuad(list, {0, 80, 100, 90}, bar, plate);
+    return list;
+}
+
 TEST(Canvas, BlendsClipsAndFiltersWithoutDarkFringes) {
     TestPlatform system({100, 100});
     const auto file = system.folder() / "red.png";
@@ -53,12 +64,7 @@ TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
     TestPlatform system({100, 100});
     const auto plate = system.canvas.makeTexture({1, 1, {white}}), other = system.canvas.makeTexture({1, 1, {red}});
     const auto frame = [&](bool withCaret, const std::shared_ptr<Texture>& label, Box clip = everywhere) {
-        DrawList list;
-        addQuad(list, {0, 0, 100, 100}, white, plate);
-        if (withCaret) addQuad(list, {40.5, 10, 42.5, 30}, white);
-        addQuad(list, {10, 50, 30, 60}, white, label, clip);
-        addQuad(list, {0, 80, 100, 90}, white, plate);
-        return list;
+        return form(plate, withCaret, label, clip);
     };
     DrawList merged = frame(false, plate);  // The same triangles, batched otherwise.
     merged.batches[1].vertexCount = 8;
@@ -69,13 +75,84 @@ TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
     ASSERT_EQ(merged.batches.size(), 2u);
 
     const DrawList shown = frame(true, plate);
-    EXPECT_TRUE(changedArea(shown, shown).isEmpty());
-    EXPECT_EQ(changedArea(shown, frame(false, plate)), (Box{39, 9, 44, 31})) << "A caret that blinks";
-    EXPECT_EQ(changedArea(shown, frame(true, other)), (Box{9, 49, 31, 61})) << "A text drawn anew";
-    EXPECT_EQ(changedArea(shown, frame(true, plate, {0, 0, 20, 100})), (Box{9, 49, 31, 61})) << "A new clip";
-    EXPECT_EQ(changedArea(frame(false, plate), frame(true, other)), (Box{9, 9, 44, 61}));
-    EXPECT_TRUE(changedArea(frame(false, plate), merged).isEmpty());
-    EXPECT_EQ(changedArea({}, shown), (Box{-1, -1, 101, 101}));
+    const Box caret{39, 9, 44, 31}, label{9, 49, 31, 61}, bar{-1, 79, 101, 91};
+    using Areas = std::vector<Box>;
+    EXPECT_TRUE(changedAreas(shown, shown).empty());
+    EXPECT_EQ(changedAreas(shown, frame(false, plate)), Areas{caret}) << "A caret that blinks";
+    EXPECT_EQ(changedAreas(shown, frame(true, other)), Areas{label}) << "A text drawn anew";
+    EXPECT_EQ(changedAreas(shown, frame(true, plate, {0, 0, 20, 100})), Areas{label}) << "A new clip";
+    EXPECT_EQ(changedAreas(frame(false, plate), frame(true, other)), (Areas{caret, label}));
+    EXPECT_EQ(changedAreas(shown, form(plate, false, plate, everywhere, red)), (Areas{caret, bar}))
+        << "What lies between two changes is left alone";
+    EXPECT_TRUE(changedAreas(frame(false, plate), merged).empty());
+    EXPECT_EQ(changedAreas({}, shown), (Areas{{-1, -1, 101, 101}}));
+
+    // Sparkles all over: a few boxes hold every one of them.
+    DrawList dark, sparkling;
+    for (int spot = 0; spot < 30; ++spot) {
+        const Box place = Box::at({spot * 37 % 100 * 10.0, spot * 11.0}, {3, 3});
+        addQuad(dark, place, black);
+        addQuad(sparkling, place, white);
+    }
+    const auto areas = changedAreas(dark, sparkling);
+    EXPECT_LE(areas.size(), mostChangedAreas);
+    for (int spot = 0; spot < 30; ++spot) {
+        const Box place = Box::at({spot * 37 % 100 * 10.0, spot * 11.0}, {3, 3});
+        EXPECT_TRUE(std::ranges::any_of(areas, [&](const Box& area) { return area.intersection(place) == place; }))
+            << "Sparkle " << spot;
+    }
+}
+
+// Wherever the picture is kept between frames, a window that repaints only what changed shows what painting every
+// pixel would, frame after frame. With a display, also what the display shows of a real window: run under Xvfb, there
+// a frame shows only the boxes that it repainted.
+TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    using Keeping = SdlCanvas::Keeping;
+    std::vector<std::pair<bool, std::optional<Keeping>>> ways;
+    // First, as an offscreen window leaves its driver chosen for the rest of the process.
+    if (std::getenv("DISPLAY")) ways = {{false, std::nullopt}};
+    ways.insert(ways.end(), {{true, std::nullopt}, {true, Keeping::texture}, {true, Keeping::nothing}});
+    for (const auto& [isOffscreen, keeping] : ways) {
+        SdlWindow window({.size = {300, 200}, .isOffscreen = isOffscreen});
+        SdlCanvas canvas(window, keeping);
+        ASSERT_TRUE(canvas.isReady());
+        SCOPED_TRACE(testing::Message() << "Offscreen " << isOffscreen << ", keeping "
+                                        << static_cast<int>(canvas.keeping()));
+        if (!keeping) EXPECT_EQ(canvas.keeping(), Keeping::backBuffer) << "The software renderer keeps its back buffer";
+
+        const auto plate = canvas.makeTexture({1, 1, {white}});
+        const auto label = canvas.makeTexture({2, 1, {red, {0, 0, 0, 0}}});
+        const Box narrow{0, 0, 20, 100};
+        const std::vector<DrawList> frames = {
+            form(plate, true, plate),          form(plate, false, plate),
+            form(plate, true, plate),          form(plate, true, label),
+            form(plate, true, label),  // Drawn again, as after an expose.
+            form(plate, false, label, narrow), DrawList{},
+            form(plate, true, label, narrow),  form(plate, false, label, narrow, red),  // Two changes apart.
+            form(plate, false, plate),
+        };
+        std::vector<Bitmap> shown;
+        std::size_t checked = 0;
+        // Against every pixel painted afresh, which the next frame does not build on.
+        const auto check = [&] {
+            for (; checked < shown.size(); ++checked) {
+                ASSERT_FALSE(shown[checked].pixels.empty());
+                EXPECT_EQ(shown[checked].pixels, canvas.capture(frames[checked]).pixels) << "Frame " << checked;
+            }
+        };
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            // A real window is resized in the middle: a new back buffer, whose first frames build on nothing.
+            if (!isOffscreen && i == 3) {
+                check();
+                window.resize({320, 240});
+            }
+            canvas.draw(frames[i]);
+            shown.push_back(canvas.shown());
+        }
+        check();
+        if (!isOffscreen) EXPECT_EQ(shown.back().width, 320);
+    }
 }
 
 TEST(Canvas, TwoLiveInOneProcess) {

@@ -48,6 +48,7 @@ TEST_F(CheckIn, ScrollsToTodayAndDropsItsStampOncePerLogin) {
     EXPECT_EQ(countImage("dabao"), 4);
     EXPECT_TRUE(hasText("04"));
     shot("rewards/check_in");
+    EXPECT_THAT(textsWithin(findImage("icon_minigame").value().box), testing::IsEmpty()) << "The launcher hides a day";
 
     goBack(*this);
     EXPECT_EQ(scene(), routes::main_game.name);

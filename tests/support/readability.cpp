@@ -361,7 +361,9 @@ private:
         const Node* overBranch = branchUnder(over, common);
         const Node* underBranch = branchUnder(under, common);
         if (overBranch == over.sight->node && underBranch == under.sight->node) return true;
-        if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch)) return true;
+        // Two wholes side by side, such as two seats, are two owners.
+        if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch) && !kinds_.isWhole(*overBranch))
+            return true;
         // A widget marks the widgets that it holds: a hand its cards, a seat its avatar. A scene is no such widget.
         const Node* owner = nearestWidget(over);
         if (owner && !dynamic_cast<const Scene*>(owner) && under.sight->node->isInside(*owner) &&

@@ -1,6 +1,7 @@
 #include "app/remember_info.h"
 #include "engine/scenes.h"
 #include "kit/avatar.h"
+#include "screens/shared/chat_panel.h"
 #include "server/social/friends.h"
 #include "support/table/table_test.h"
 
@@ -60,6 +61,50 @@ TEST_F(TableTalk, ALineShowsInThePanelAndOverTheSeat) {
     shot("table/chat");
     step(1600);
     EXPECT_FALSE(hasText("Xin chào"));
+}
+
+// Players who speak at once can each be read; a bubble points above a stake, and keeps out of the open panel.
+TEST_F(TableTalk, BubblesKeepClearOfEachOtherOfTheStakesAndOfTheOpenPanel) {
+    sitDown("MAUBINH", {.bots = 3});
+    table::BetStack& stake = seat(2).betGroup();
+    stake.isVisible = true;
+    stake.show(3000);
+    const auto bubbles = [&] {
+        std::vector<Box> boxes;
+        for (const Sight& sight : tree()) {
+            if (sight.isImage("userArrowChat")) boxes.push_back(sight.node->parent()->stageBounds());
+        }
+        return boxes;
+    };
+    const auto arrow = [&] { return findImage("userArrowChat")->box; };
+    for (std::size_t index = 1; const char* line : {"Thú - Hoà", "Thùng - Thua 4 Chi", "Sảnh Thượng - Thua 2 Chi",
+                                                    "Cù Lũ chi giữa - Thắng 2 Chi"}) {
+        seat(index++).initChat(line);
+    }
+    step(450);
+    const std::vector<Box> spoken = bubbles();
+    ASSERT_EQ(spoken.size(), 4u);
+    for (std::size_t one = 0; one < spoken.size(); ++one) {
+        for (std::size_t other = one + 1; other < spoken.size(); ++other) {
+            EXPECT_TRUE(spoken[one].intersection(spoken[other]).isEmpty()) << one << " on " << other;
+        }
+    }
+    step(2000);
+    seat(2).initChat("Theo 2.000 Xu");
+    step(450);
+    EXPECT_LE(arrow().bottom, stake.plateBox().top + 0.5);
+
+    step(2000);
+    tapImage("btn_chat");
+    step(600);
+    seat(2).initChat("Chúc cả bàn một năm mới an khang, thịnh vượng, vạn sự như ý và thật nhiều may mắn");
+    seat(3).initChat("Chào!");
+    step(450);
+    const Box panel = findAll<ChatPanel>().at(0)->openBox();
+    ASSERT_EQ(bubbles().size(), 1u) << "The bubble at the side gives way to one that finds no other place";
+    EXPECT_GE(bubbles().front().left, panel.right);
+    const Box avatar = seat(3).avatarBox();
+    EXPECT_TRUE(arrow().left >= avatar.left && arrow().right <= avatar.right) << "It still points at the speaker";
 }
 
 TEST_F(TableTalk, OnlyRealEmoticonsAreDrawn) {

@@ -256,6 +256,29 @@ TEST_F(TaiXiu, LeavesNothingBehindWhenDestroyedInMidShake) {
     EXPECT_EQ(stats(), before);
 }
 
+// The launcher floats above the open window, and a tap on it shows the window afresh.
+TEST_F(TaiXiu, ShownAgainInMidShakeGoesOnShakingUntilTheHouseTakesBets) {
+    openWindow();
+    await("Bắt đầu xóc");
+    step(500);
+    openWindow();
+    ASSERT_EQ(server.network.count(subscribe), 2);
+    const int bets = server.network.count(addBet);
+    press(taiPad);
+    EXPECT_TRUE(hasText("Nhà cái chưa nhận cược!")) << describe();
+    EXPECT_EQ(server.network.count(addBet), bets);
+    EXPECT_FALSE(hasImage("_gold")) << "The currency stays as it is while the bowl shakes";
+    const Box rattled = findImage("2_bat")->box;
+    step(100);
+    EXPECT_NE(findImage("2_bat")->box, rattled);
+
+    await("Nhà cái nhận cược!");
+    step(600);  // The currency icon fades back in.
+    EXPECT_TRUE(hasImage("_gold"));
+    press(taiPad);
+    EXPECT_EQ(server.network.count(addBet), bets + 1);
+}
+
 class TaiXiuShapes : public TaiXiu, public testing::WithParamInterface<WindowShape> {
 protected:
     TaiXiuShapes() : TaiXiu(GetParam().window) {}

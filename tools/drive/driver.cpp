@@ -168,6 +168,15 @@ std::vector<std::string> Driver::texts() const {
     return names(Sight::Kind::text);
 }
 
+std::vector<std::string> Driver::textsWithin(const Box& box) const {
+    std::vector<std::string> found;
+    for (const Sight& sight : lookAt(*engine_)) {
+        if (sight.kind == Sight::Kind::text && !sight.name.empty() && !sight.shown.intersection(box).isEmpty())
+            found.push_back(sight.name);
+    }
+    return found;
+}
+
 std::vector<std::string> Driver::images() const {
     return names(Sight::Kind::image);
 }

@@ -67,6 +67,8 @@ public:
     /// The texts and images, the topmost last.
     std::vector<Sight> tree() const;
     std::vector<std::string> texts() const;
+    /// The texts of which some part shows within `box`.
+    std::vector<std::string> textsWithin(const Box& box) const;
     std::vector<std::string> images() const;
     std::optional<Sight> findText(std::string_view text) const;
     std::optional<Sight> findImage(std::string_view image) const;

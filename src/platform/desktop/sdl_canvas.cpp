@@ -65,6 +65,19 @@ Bitmap cut(const Bitmap& whole, const Box& part) {
     return cut;
 }
 
+/// Whether a triangle of a batch may paint a pixel of the area. Corners out of range are left to the renderer.
+bool touches(const DrawList& list, int firstVertex, const int* corners, const Box& area) {
+    const auto count = static_cast<int>(list.vertices.size()) - firstVertex;
+    if (corners[0] < 0 || corners[1] < 0 || corners[2] < 0 || corners[0] >= count || corners[1] >= count ||
+        corners[2] >= count) {
+        return true;
+    }
+    const Vertex &a = list.vertices[firstVertex + corners[0]], &b = list.vertices[firstVertex + corners[1]],
+                 &c = list.vertices[firstVertex + corners[2]];
+    return std::max({a.x, b.x, c.x}) + 1 >= area.left && std::min({a.x, b.x, c.x}) - 1 <= area.right &&
+           std::max({a.y, b.y, c.y}) + 1 >= area.top && std::min({a.y, b.y, c.y}) - 1 <= area.bottom;
+}
+
 SDL_Rect toRect(const Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};
@@ -72,7 +85,7 @@ SDL_Rect toRect(const Box& box) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SdlWindow& window) {
+SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
     const auto cores = static_cast<int>(std::thread::hardware_concurrency());
     for (int decoder = std::clamp(cores / 2, 2, 6); decoder > 0; --decoder) decoders_.emplace_back();
     if (!window.isOpen()) return;
@@ -83,6 +96,8 @@ SdlCanvas::SdlCanvas(SdlWindow& window) {
     if (!renderer_) return;
     isPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(true)) == 0;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(isPremultiplied_));
+    keeping_ = keeping.value_or(keepsBackBuffer() ? Keeping::backBuffer : Keeping::texture);
+    glx_ = GlxWindow::of(window.handle());
 }
 
 Size SdlCanvas::pixelSize() const {
@@ -94,31 +109,50 @@ Size SdlCanvas::pixelSize() const {
 void SdlCanvas::draw(const DrawList& list) {
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     SDL_Renderer* renderer = renderer_.get();
+    const bool isResized = keeping_ == Keeping::backBuffer && pictureSize_ != Size{} && pixelSize() != pictureSize_;
     if (!holdsPicture()) {
         compose(list);
         SDL_RenderPresent(renderer);
         return;
     }
-    SDL_SetRenderTarget(renderer, picture_.get());
+    if (keeping_ == Keeping::texture) SDL_SetRenderTarget(renderer, picture_.get());
+    std::vector<Box> areas;
     if (!drawn_) {
         compose(list);
-    } else if (const Box area = changedArea(*drawn_, list); !area.isEmpty()) {
-        compose(list, &area);
+    } else if (areas = changedAreas(*drawn_, list); !areas.empty()) {
+        compose(list, areas);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    if (keeping_ == Keeping::texture) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
+    }
+    if (keeping_ == Keeping::backBuffer && glx_ && glx_->canShowParts() && !areas.empty() && !mustShowEverything_) {
+        SDL_RenderFlush(renderer);
+        glx_->showParts(areas, pictureSize_);
+    } else {
+        SDL_RenderPresent(renderer);
+    }
+    if (isResized) {
+        // The software renderer learns of a new size only when a frame is shown, and paints the first frame after it
+        // into the old back buffer: it is painted again into the new one.
+        compose(list);
+        SDL_RenderPresent(renderer);
+    }
+    mustShowEverything_ = false;
     drawn_ = list;
 }
 
 bool SdlCanvas::holdsPicture() {
+    if (keeping_ == Keeping::nothing) return false;
     const Size size = pixelSize();
-    if (picture_ && size == pictureSize_) return true;
+    if (size == pictureSize_ && (picture_ || keeping_ == Keeping::backBuffer)) return true;
+    // A new size is a new back buffer, whose pixels are undefined.
     drawn_.reset();
+    pictureSize_ = size;
+    if (keeping_ == Keeping::backBuffer) return true;
     picture_ = {SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(size.width), static_cast<int>(size.height)),
                 SDL_DestroyTexture};
-    pictureSize_ = size;
     if (!picture_) return false;
     // Copied pixel for pixel: nothing to blend or filter.
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
@@ -126,8 +160,34 @@ bool SdlCanvas::holdsPicture() {
     return true;
 }
 
+// Two frames of different shades, each shown: a driver that takes turns between buffers, or hands out a fresh one,
+// leaves the first shade or neither in the back buffer. Both are too dark to tell from the black that a window starts
+// with.
+bool SdlCanvas::keepsBackBuffer() {
+    SDL_Renderer* renderer = renderer_.get();
+    constexpr std::uint8_t last = 2;
+    for (const std::uint8_t shade : {1, 2}) {
+        SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const Bitmap after = readPixels();
+    return !after.pixels.empty() && std::ranges::all_of(after.pixels, [](Rgba pixel) {
+        return pixel.red == last && pixel.green == last && pixel.blue == last;
+    });
+}
+
 Bitmap SdlCanvas::capture(const DrawList& list) {
+    drawn_.reset();
     compose(list);
+    return readPixels();
+}
+
+Bitmap SdlCanvas::shown() {
+    return glx_ ? glx_->shown(pixelSize()) : readPixels();
+}
+
+Bitmap SdlCanvas::readPixels() {
     const SDL_Rect all = toRect(Box::at({}, pixelSize()));
     Bitmap bitmap{all.w, all.h, std::vector<Rgba>(static_cast<std::size_t>(all.w) * all.h)};
     const int pitch = all.w * sizeof(Rgba);
@@ -136,33 +196,60 @@ Bitmap SdlCanvas::capture(const DrawList& list) {
     return bitmap;
 }
 
-void SdlCanvas::compose(const DrawList& list, const Box* area) {
+void SdlCanvas::compose(const DrawList& list) {
+    colorVertices(list);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    paint(list);
+}
+
+void SdlCanvas::compose(const DrawList& list, std::span<const Box> areas) {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (area) {
+    colorVertices(list);
+    for (const Box& area : areas) {
         // A clear would ignore the clip.
-        const SDL_Rect cleared = toRect(*area);
+        const SDL_Rect cleared = toRect(area);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer, &cleared);
         SDL_SetRenderDrawBlendMode(renderer, blendMode(isPremultiplied_));
-    } else {
-        SDL_RenderClear(renderer);
+        paint(list, &area);
     }
+}
 
+void SdlCanvas::colorVertices(const DrawList& list) {
     colors_.clear();
     for (const Vertex& vertex : list.vertices) {
         colors_.push_back(isPremultiplied_ ? premultiplied(vertex.color) : vertex.color);
     }
+}
+
+void SdlCanvas::paint(const DrawList& list, const Box* area) {
+    SDL_Renderer* renderer = renderer_.get();
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     for (const auto& batch : list.batches) {
         const SDL_Rect clip = toRect(area ? batch.clip.intersection(*area) : batch.clip);
         if (batch.indexCount == 0 || SDL_RectEmpty(&clip)) continue;
+        const int* indices = &list.indices[batch.firstIndex];
+        int indexCount = batch.indexCount;
+        if (area) {
+            // Every triangle costs the renderer its copy and its setup, however little of it shows.
+            indices_.clear();
+            for (int index = 0; index + 2 < batch.indexCount; index += 3) {
+                const int* corners = indices + index;
+                if (touches(list, batch.firstVertex, corners, *area))
+                    indices_.insert(indices_.end(), corners, corners + 3);
+            }
+            if (indices_.empty()) continue;
+            indices = indices_.data();
+            indexCount = static_cast<int>(indices_.size());
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         const Vertex& first = list.vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, batch.texture ? static_cast<SdlTexture&>(*batch.texture).handle() : nullptr,
                               &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]),
-                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount,
-                              &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount, indices, indexCount,
+                              sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -5,10 +5,12 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/desktop/glx_window.h"
 #include "platform/desktop/owned.h"
 #include "platform/desktop/worker.h"
 
@@ -22,18 +24,31 @@ class SdlWindow;
 /// Blends with premultiplied alpha where the renderer can, so that filtering leaves no dark fringe around a picture.
 class SdlCanvas final : public Canvas {
 public:
-    /// Check isReady() before anything else.
-    explicit SdlCanvas(SdlWindow& window);
+    /// Where the picture on the window is kept between frames, so that a frame repaints only the pixels that changed:
+    /// drawing everything again costs a software renderer several milliseconds for every blink of a caret.
+    enum class Keeping {
+        nothing,     ///< Every frame paints every pixel: the renderer can keep no picture.
+        texture,     ///< In a texture of the window's size, copied whole to the window at every frame.
+        backBuffer,  ///< In the window's own back buffer, which this driver leaves as it was after a frame is shown.
+    };
+
+    /// Check isReady() before anything else. Without a choice, the cheapest way that the driver allows is taken.
+    explicit SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping = std::nullopt);
 
     bool isReady() const { return renderer_ != nullptr; }
-    /// The pixels that draw() would present.
+    Keeping keeping() const { return keeping_; }
+    /// The pixels that draw() would present. The next draw() paints every pixel.
     Bitmap capture(const DrawList& list);
+    /// The pixels that the window shows now, as the display has them where it can tell.
+    Bitmap shown();
 
     /// For a spare moment: goes on turning the pictures that were decoded in the background into textures, a band of
     /// rows at a time, for a few milliseconds. A texture is handed out only once it is whole.
     void uploadPrefetched();
     /// The next draw() paints every pixel, as the first does.
     void forgetWhatWasDrawn() { drawn_.reset(); }
+    /// The next draw() shows every pixel, for a window that lost what it showed, as in an expose.
+    void showEverything() { mustShowEverything_ = true; }
 
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
@@ -78,14 +93,26 @@ private:
     bool uploadStep(bool isFirstStep);
     void fillRows(Pending& pending, int rows);
     void handOut(Pending& pending);
-    /// Paints the pixels of `area` afresh, or all of them.
-    void compose(const DrawList& list, const Box* area = nullptr);
-    /// The picture that draw() keeps between frames, the size of the window; false when the renderer has none.
+    /// Paints every pixel afresh.
+    void compose(const DrawList& list);
+    /// Paints the pixels of the areas afresh.
+    void compose(const DrawList& list, std::span<const Box> areas);
+    /// Of the vertices, in the form that the renderer blends.
+    void colorVertices(const DrawList& list);
+    /// The list's batches, within `area` if there is one.
+    void paint(const DrawList& list, const Box* area = nullptr);
+    /// Readies the place where draw() keeps the picture for the window's present size; false when there is none.
     bool holdsPicture();
+    /// Whether the back buffer still holds what the last frame drew, after it was shown, and again after the next.
+    bool keepsBackBuffer();
+    Bitmap readPixels();
 
     Owned<SDL_Renderer> renderer_;
-    // What the window shows, kept so that a frame repaints only the pixels that changed: drawing everything again
-    // costs a software renderer several milliseconds for every blink of a caret.
+    Keeping keeping_ = Keeping::nothing;
+    // With a kept back buffer, a frame shows only the boxes that it repainted, where the driver can: a software
+    // renderer sends every pixel of the window to the display otherwise.
+    std::optional<GlxWindow> glx_;
+    bool mustShowEverything_ = false;
     Owned<SDL_Texture> picture_;
     Size pictureSize_;
     std::optional<DrawList> drawn_;
@@ -98,7 +125,9 @@ private:
     // A few, so that decoding leaves the frame's thread a core of its own.
     std::deque<Worker> decoders_;
     std::size_t nextDecoder_ = 0;
-    std::vector<Rgba> colors_;  // Of the vertices being drawn; a member only to keep its memory.
+    // Of the list being drawn; members only to keep their memory.
+    std::vector<Rgba> colors_;
+    std::vector<int> indices_;
 };
 
 }  // namespace vemora

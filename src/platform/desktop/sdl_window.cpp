@@ -106,6 +106,11 @@ void SdlWindow::waitForEvent(int milliseconds) {
     SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
+void SdlWindow::resize(Size size) {
+    SDL_SetWindowSize(handle(), static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_PumpEvents();
+}
+
 std::optional<Event> SdlWindow::pollEvent() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (auto translated = translate(event)) return translated;

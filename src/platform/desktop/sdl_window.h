@@ -32,6 +32,8 @@ public:
     void setIcon(const std::filesystem::path& file);
     /// Sleeps until an event comes, at most so long.
     void waitForEvent(int milliseconds);
+    /// As the player would, in points. An offscreen window keeps its pixels' size.
+    void resize(Size size);
 
     std::optional<Event> pollEvent() override;
     void startTextInput(const Box& fieldPixels) override;

@@ -16,6 +16,7 @@ public:
 
     /// The centre of a card, counted from 0.
     Vec2 place(std::size_t index) const;
+    double top() const { return corner_.y; }
 
     /// Draws the hand's point in picture digits, or the banner of its type, under the row.
     Group& initPoint(Group& parent, App& app, rules::HandValue value) const;

@@ -4,6 +4,7 @@ namespace vemora::comparing {
 namespace {
 
 constexpr int topupMultiple = 5;
+constexpr std::size_t handCount = 3;
 
 void limitToDeck(Cards& cards) {
     cards.resize(std::min(cards.size(), table::deckSize));
@@ -12,7 +13,11 @@ void limitToDeck(Cards& cards) {
 }  // namespace
 
 ThreeCardPlugin::ThreeCardPlugin(table::Table& table, Rule rule, SmallCard::Type faceType)
-    : CardPlugin(table, topupMultiple), Rule_Model(rule), faceType_(faceType) {}
+    : CardPlugin(table, topupMultiple), Rule_Model(rule), faceType_(faceType) {
+    // Above the player's cards the amount lies where the table's title stands, which gives way for that while.
+    ingame.seats.mine().keepAmountAbove(layoutAt(ingame.seats.mine(), handCount).top());
+    ingame.felt.giveTitleWayTo(ingame.seats);
+}
 
 HandLayout ThreeCardPlugin::layoutAt(const Seat& seat, std::size_t count) const {
     return {seat, SmallCard::sizeOn(screen(), faceType_), count};

@@ -5,8 +5,17 @@
 #include "screens/rewards/mission_list.h"
 
 namespace vemora::rewards {
+namespace {
+
+/// The launcher rests on the free end of the tab strip, above the pages.
+Vec2 launcherLane(const ScreenArea& screen) {
+    return {screen.MAXX - 60, screen.MINY + 55};
+}
+
+}  // namespace
 
 void FreeChipScreen::create() {
+    freeLanes.launcher = launcherLane(screen());
     addFrame({.tabs = {CheckInPage::caption, MissionList::caption, AchievementList::caption},
               .onSelect = [this](int tab) { selectTab(tab); }});
     pages_[0] = frame().page(1).add<CheckInPage>(app_, *this);
@@ -20,7 +29,7 @@ void FreeChipScreen::selectTab(int tab) {
 }
 
 void CheckInScreen::create() {
-    freeLanes.launcher = Vec2{screen().MAXX - 60, screen().MINY + 55};  // On the free end of the tab strip.
+    freeLanes.launcher = launcherLane(screen());
     addPage<CheckInPage>();
 }
 

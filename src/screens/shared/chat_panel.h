@@ -30,6 +30,8 @@ public:
     void addLine(const std::string& sender, const std::string& message, Color color);
 
     bool isOpen() const { return state_ == State::open; }
+    /// Where the panel lies while it is open.
+    const Box& openBox() const { return panel_; }
 
     /// Moves the button, with its mark, to this height at the left edge.
     void placeButton(double y);

@@ -17,6 +17,7 @@ void initChatScreen(Table& ingame) {
     };
     auto& panel =
         ingame.mainGroup.add<ChatPanel>(ingame.app, {.onSend = sendChat, .buttonY = ingame.btnChat().centre().y});
+    ingame.seats.openPanel = [&panel] { return panel.isOpen() ? std::optional(panel.openBox()) : std::nullopt; };
 
     const auto showLine = [&ingame, &panel](const net::RoomChatRecord& line) {
         const App& app = ingame.app;

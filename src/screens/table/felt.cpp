@@ -115,10 +115,22 @@ void Felt::keepTitleClearOf(Group& layer) {
     });
 }
 
-bool Felt::isTitleCovered() const {
+void Felt::giveTitleWayTo(Group& layer) {
+    if (!titlePlate_->isVisible) return;
+    keepTitleClearOf(layer);
+    everyFrame([this, covering = Weak<Group>(layer)](double) {
+        if (covering && reachesInto(*covering, letterBox())) showTitle(false);
+    });
+}
+
+Box Felt::letterBox() const {
     // What only grazes the plaque's rim leaves the title readable.
     const Box plaque = titlePlate_->stageBounds();
-    const Box letters{plaque.left + graze, plaque.top + graze, plaque.right - graze, plaque.bottom - graze};
+    return {plaque.left + graze, plaque.top + graze, plaque.right - graze, plaque.bottom - graze};
+}
+
+bool Felt::isTitleCovered() const {
+    const Box letters = letterBox();
     return std::ranges::any_of(coveringLayers_,
                                [&letters](const Weak<Group>& layer) { return layer && reachesInto(*layer, letters); });
 }

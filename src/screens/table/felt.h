@@ -33,6 +33,9 @@ public:
     /// The title fades out while anything shown in `layer` lies on its plaque, and back in once it has gone. Each
     /// call adds a layer.
     void keepTitleClearOf(Group& layer);
+    /// The same for a layer whose pieces stay where they appear, such as the seats' results: the title gives way at
+    /// once rather than after a second look.
+    void giveTitleWayTo(Group& layer);
 
 private:
     double addCardTable();
@@ -43,6 +46,7 @@ private:
     std::string diceTitle() const;
     void showTitle(bool isShown);
     bool isTitleCovered() const;
+    Box letterBox() const;
 
     Table& ingame_;
     Weak<Rect> titlePlate_;

@@ -97,8 +97,24 @@ void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::Roo
                                       Seat::Options{.pos = pos,
                                                     .seatOrder = seatOrder,
                                                     .at = places[pos - 1],
-                                                    .hasSideLabels = ingame_.is(GameKey::XOCDIA)}));
+                                                    .hasSideLabels = ingame_.is(GameKey::XOCDIA),
+                                                    .isCrowded = ingame_.kind.layout == SeatLayout::nine,
+                                                    .chipLayer = &ingame_.chipLayer}));
         seatOrder = seatOrder >= std::max(capacity, 1) - 1 ? 0 : seatOrder + 1;
+    }
+    for (Seat* seat : listUser) {
+        std::ranges::copy_if(listUser, std::back_inserter(seat->neighbours),
+                             [seat](Seat* other) { return other != seat; });
+        seat->speechClearOf = [this, seat] {
+            std::vector<Box> clear;
+            for (const Seat* other : seat->neighbours) {
+                if (!other->userID) continue;
+                const std::vector<Box> parts = other->readableParts();
+                clear.insert(clear.end(), parts.begin(), parts.end());
+            }
+            if (const std::optional<Box> panel = openPanel ? openPanel() : std::nullopt) clear.push_back(*panel);
+            return clear;
+        };
     }
 }
 

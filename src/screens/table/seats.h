@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "screens/table/seat/seat.h"
@@ -43,6 +45,9 @@ public:
 
     /// Starts the countdown of this user and stops everybody else's.
     void giveTurn(net::UserId userId, int elapsedSeconds = 0);
+
+    /// A panel that lies over the table while it is open, which the speech bubbles keep out of.
+    std::function<std::optional<Box>()> openPanel;
 
 private:
     void initUser(const std::vector<Vec2>& places, const std::vector<net::RoomUserRecord>& users);

@@ -48,6 +48,7 @@ Table::Table(App& app, const TableSceneParams& params)
       localGroup(add<Group>()),
       mainGroup(localGroup.add<Group>()),
       felt(mainGroup.add<Felt>(*this)),
+      chipLayer(mainGroup.add<Group>()),
       hand(mainGroup.add<Hand>(*this)),
       bottomGroup(mainGroup.add<Group>()),
       buttonGroup(mainGroup.add<Group>()),
@@ -56,7 +57,9 @@ Table::Table(App& app, const TableSceneParams& params)
       startButtons(buttonGroup.add<StartButtons>(*this)),
       effects(app, localGroup, [this] { return noticeLane(); }),
       loading_(localGroup, app),
-      profiles_(std::make_unique<Profiles>(*this)) {}
+      profiles_(std::make_unique<Profiles>(*this)) {
+    if (const Box lane = launcherLane(); !lane.isEmpty()) freeLanes.launcher = lane.centre();
+}
 
 Table::~Table() = default;
 
@@ -100,6 +103,12 @@ void Table::updateOwnSeat() {
 Box Table::btnChat() const {
     // At a dice table the dish and the doors reach to the edges, so the button stands below them.
     return Box::around({screen().MINX + 45, CY + (kind.isDice() ? 245 : 100)}, {90, 114});
+}
+
+Box Table::launcherLane() const {
+    constexpr double side = 116;  // The launcher's disc.
+    if (kind.isDice()) return {};
+    return Box::around({screen().MINX + 60, screen().MAXY - 60}, {side, side});
 }
 
 Box Table::noticeLane() {

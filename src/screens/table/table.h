@@ -57,6 +57,8 @@ public:
     Group& localGroup;
     Group& mainGroup;
     Felt& felt;
+    /// Chips on their way between the seats slide over the felt, under the cards and the seats that they pass.
+    Group& chipLayer;
     Hand& hand;
     Group& bottomGroup;
     Group& buttonGroup;
@@ -71,6 +73,9 @@ public:
     Plugin& plugin() const { return *Game_Model_; }
     /// Where the chat's button stands while the panel is closed.
     Box btnChat() const;
+    /// Where the mini-game launcher rests while the player leaves it be: the bottom left corner, below the seats at
+    /// the side and beside the player's own. Empty at a dice table, where it keeps its usual place.
+    Box launcherLane() const;
 
     void initLoadingFade() { loading_.show(); }
     void destroyLoadingFade() { loading_.hide(); }

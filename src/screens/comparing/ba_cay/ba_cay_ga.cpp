@@ -13,6 +13,7 @@ enum Ending { seriesGoesOn = 0, seriesOver = 1 };
 
 constexpr double resultTime = 3000;
 constexpr double chipInterval = 100;
+constexpr double flourishScale = 0.6;
 constexpr double chatterChance = 0.2;
 // "ingamebacay.chat<n>": first the chicken's lines, then the winner's.
 constexpr int lastChickenLine = 5;
@@ -86,7 +87,8 @@ void BaCayGa::showBanner(Seat& seat, const net::MatchResultUser& record, const n
 
 void BaCayGa::awardPot(Seat& seat) {
     seat.initEffect("anga");
-    ingame.effects.initSpecialEffect("anga", {344, 114});
+    // Between the hands shown round a full table, and above the row where a notice can still drop in.
+    ingame.effects.initSpecialEffect("anga", {344 * flourishScale, 114 * flourishScale});
     seat.betGroup().show(0);
     if (chickenGroup_) {
         chickenGroup_->fadeOut();
@@ -98,7 +100,7 @@ void BaCayGa::awardPot(Seat& seat) {
 void BaCayGa::takeChicken(Money amount, const Seat& seat) {
     double delay = 0;
     for (const rules::ChipCount& chips : rules::convertBet2Chip(amount, rules::chipDenominations)) {
-        table::addChip(ingame.localGroup, app, chips.value, Chicken::centre)
+        table::addChip(ingame.chipLayer, app, chips.value, Chicken::centre)
             .tweenAndRemove(table::chipFlight(Chicken::centre, seat.centre, delay));
         delay += chipInterval;
     }

@@ -19,6 +19,7 @@ using table::Seat;
 constexpr int topupMultiple = 10;
 constexpr double arrangeSeconds = 90;
 constexpr double quickArrangeSeconds = 75;
+constexpr double barReach = 100;  // The bottom bar's top edge, from the screen's bottom.
 
 constexpr std::pair<const char*, const char*> naturalWinNames[]{
     {"sanh_rong", "Sảnh Rồng"},      {"muoiba_laden", "13 đen"},
@@ -101,9 +102,19 @@ void MauBinh::initCard(Cards card_array) {
     ingame.hand.deal(card_array.size(), [this, card_array](std::size_t index) {
         if (hand_) hand_->deal(card_array[index], [this] { onCardLanded(); });
     });
-    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, ingame.hand.restingLane(), [this] {
+    hand_ = ingame.hand.cardInHandGroup().add<RowHand>(app, ingame.hand.restingLane(), waitingLane(), [this] {
         if (bgFade_) bgFade_->checkCards(hand_->rows());
     });
+}
+
+Box MauBinh::waitingLane() const {
+    constexpr double gap = 10;
+    const double left = std::max(ingame.btnChat().right, ingame.launcherLane().right);
+    double top = CY;
+    for (const Seat* seat : ingame.seats.others()) {
+        if (seat->centre.x < CX) top = std::max(top, seat->avatarReach().bottom + gap);
+    }
+    return {left + gap, top, comparedRows(ingame.seats.mine()).left - gap, screen().MAXY - barReach - gap};
 }
 
 void MauBinh::onCardLanded() {

@@ -24,6 +24,8 @@ private:
                             const std::optional<net::MatchProperties>& properties) override;
     void announceNaturalWin(const net::MatchProperties& properties);
     void initCard(Cards card_array);
+    /// Where the rows that are not compared yet wait: left of the player's compared rows, above the bottom bar.
+    Box waitingLane() const;
     void onCardLanded();
 
     /// False without a whole hand.

@@ -12,13 +12,11 @@ using table::Card;
 constexpr double cellGap = 5;
 constexpr double rowGap = 100;
 constexpr double narrowestGap = 20;
-constexpr double closedGap = -70;
-constexpr double lineMargin = 90;
 constexpr double moveTime = 300;
 
-void moveTo(Card& card, Vec2 corner, Easing easing) {
+void moveTo(Card& card, Vec2 corner, Easing easing, double scale = 1) {
     card.cancelTweens();
-    card.tweenTo({.x = corner.x, .y = corner.y, .scale = 1, .time = moveTime, .easing = easing});
+    card.tweenTo({.x = corner.x, .y = corner.y, .scale = scale, .time = moveTime, .easing = easing});
 }
 
 }  // namespace
@@ -29,8 +27,8 @@ Vec2 gridCell(const ScreenArea& screen, std::size_t row, std::size_t column) {
             CY + height - static_cast<double>(row) * (height + cellGap)};
 }
 
-RowHand::RowHand(App& app, const Box& lane, std::function<void()> onArranged)
-    : Group(app.engine), app_(app), lineTop_(lane.top), onArranged_(std::move(onArranged)) {
+RowHand::RowHand(App& app, const Box& lane, const Box& waitingLane, std::function<void()> onArranged)
+    : Group(app.engine), app_(app), lineTop_(lane.top), waitingLane_(waitingLane), onArranged_(std::move(onArranged)) {
     const double width = Card::sizeOn(screen()).width;
     const double steps = fullSize - 1;
     const double space = 2 * std::min(CX - lane.left, lane.right - CX) - width;
@@ -43,13 +41,9 @@ RowHand::RowHand(App& app, const Box& lane, std::function<void()> onArranged)
     }
 }
 
-Vec2 RowHand::placeInLine(std::size_t count, double shift, bool isWhole) const {
-    const auto [width, height] = Card::sizeOn(screen());
+Vec2 RowHand::placeInLine(std::size_t count, double shift) const {
+    const double width = Card::sizeOn(screen()).width;
     const double middle = static_cast<double>(fullSize - 1) / 2;
-    if (!isWhole) {
-        return {CX + width / 2 * (static_cast<double>(count) - middle) - width / 2 + shift,
-                screen().MAXY - lineMargin - height};
-    }
     return {CX + step_ * (static_cast<double>(count) - middle) - width / 2 + shift * rowGap_ / rowGap, lineTop_};
 }
 
@@ -85,16 +79,44 @@ void RowHand::sortOrderCard() {
 void RowHand::sortSubmitCard() {
     canSwap = false;
     deselect();
-    std::size_t count = 0;
-    double shift = -rowGap;
     const bool isWhole =
         std::ranges::all_of(listCard_, [](const auto& row) { return row.empty() || row.front()->isVisible; });
+    if (!isWhole) return layWaiting();
+    std::size_t count = 0;
+    double shift = -rowGap;
     for (auto row = listCard_.rbegin(); row != listCard_.rend() && !row->empty(); ++row) {
         for (Card* card : *row) {
             card->toFront();
-            moveTo(*card, placeInLine(count++, shift, isWhole), Easing::inQuad);
+            moveTo(*card, placeInLine(count++, shift), Easing::inQuad);
         }
-        shift += row->front()->isVisible ? rowGap : closedGap;
+        shift += rowGap;
+    }
+}
+
+void RowHand::layWaiting() {
+    std::vector<const std::vector<Card*>*> held;  // The last row first, as in the whole line.
+    std::size_t count = 0;
+    for (auto row = listCard_.rbegin(); row != listCard_.rend(); ++row) {
+        if (row->empty() || !row->front()->isVisible) continue;
+        held.push_back(&*row);
+        count += row->size();
+    }
+    if (count == 0) return;
+    const auto [width, height] = Card::sizeOn(screen());
+    const double gaps = narrowestGap * static_cast<double>(held.size() - 1);
+    const double steps = static_cast<double>(count - 1) / 2;
+    const double scale =
+        std::min({1.0, waitingLane_.height() / height, (waitingLane_.width() - gaps) / (width * (steps + 1))});
+    const double step = scale * width / 2;
+    double left = waitingLane_.centre().x - (gaps + scale * width * (steps + 1)) / 2;
+    const double top = waitingLane_.bottom - scale * height;
+    for (const std::vector<Card*>* row : held) {
+        for (Card* card : *row) {
+            card->toFront();
+            moveTo(*card, {left, top}, Easing::inQuad, scale);
+            left += step;
+        }
+        left += narrowestGap;
     }
 }
 

@@ -18,9 +18,10 @@ class RowHand : public Group {
 public:
     static constexpr std::size_t fullSize = 13;
 
-    /// The whole line rests in `lane`, closing up to fit between its sides. `onArranged` runs whenever the cards have
-    /// been laid on the grid anew.
-    RowHand(App& app, const Box& lane, std::function<void()> onArranged);
+    /// The whole line rests in `lane`, closing up to fit between its sides; once rows have gone to be compared, the
+    /// rest wait in `waitingLane`, as large as it allows. `onArranged` runs whenever the cards have been laid on the
+    /// grid anew.
+    RowHand(App& app, const Box& lane, const Box& waitingLane, std::function<void()> onArranged);
 
     bool canSwap = false;
 
@@ -39,14 +40,16 @@ public:
     bool gather(std::size_t index, const Cards& cards);
 
 private:
-    /// Once rows have gone to be compared, the rest lie lower, out of the way of the compared rows.
-    Vec2 placeInLine(std::size_t count, double shift, bool isWhole = true) const;
+    Vec2 placeInLine(std::size_t count, double shift) const;
+    /// The rows that are still held, in one line, out of the way of those that are compared.
+    void layWaiting();
     table::Card** slotOf(CardValue value);
     void cardTouch(table::Card& card);
     void deselect();
 
     App& app_;
     double lineTop_;
+    Box waitingLane_;
     double step_;    // From one card of the whole line to the next.
     double rowGap_;  // Between two rows of it.
     std::function<void()> onArranged_;

@@ -84,6 +84,9 @@ void TaiXiu::transition() {
     gui_.isVisible = true;
     drawRoad(*road_, app_, history_);
     restPads();
+    // Shown again while the house shakes (the launcher lies above the window): the shake goes on, and its end opens
+    // the bets as it would have.
+    if (takesBets() && isShaking()) return;
     coverPlate();
     if (!takesBets()) endMatch(history_.empty() ? nullptr : &history_.back(), 0);
 }

@@ -1,5 +1,7 @@
 #include "screens/table/seat/bet_stack.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "base/amounts.h"
 #include "rules/chips.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr double chipInterval = 100;
 constexpr std::size_t tallestStack = 60;
+/// Each chip of a stack lies a little to the side of the one below it, and higher.
+constexpr Vec2 chipStep{1, 3};
 
 rules::ChipList split(Money amount) {
     return rules::convertBet2Chip(amount, rules::chipDenominations);
@@ -48,7 +52,7 @@ void BetStack::addBetChip(Money amount) {
                     bgBet_.bounds().centre().y};
     double delay = 0;
     for (const Money value : rules::eachChip(split(amount), tallestStack - chips_->numChildren())) {
-        const Vec2 place = base - Vec2{1, 3} * static_cast<double>(chips_->numChildren());
+        const Vec2 place = base - chipStep * static_cast<double>(chips_->numChildren());
         addChip(*chips_, app_, value, options_.avatar).tweenTo(chipFlight(options_.avatar, place, delay));
         delay += chipInterval;
     }
@@ -64,6 +68,14 @@ std::vector<Image*> BetStack::chipImage() const {
     if (!chips_) return images;
     for (Node* chip : chips_->children()) images.push_back(static_cast<Image*>(chip));
     return images;
+}
+
+double BetStack::top() const {
+    const std::size_t count = chips_ ? chips_->numChildren() : 0;
+    if (count == 0) return bgBet_.bounds().top;
+    const double topChip =
+        bgBet_.bounds().centre().y - chipStep.y * static_cast<double>(count - 1) - chipSize.height / 2;
+    return std::min(bgBet_.bounds().top, topChip);
 }
 
 void BetStack::initChickenChip(Money amount, Vec2 target, std::function<void()> done) {

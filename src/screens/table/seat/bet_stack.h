@@ -24,10 +24,12 @@ public:
     };
     enum class Outcome { win, lose };
 
-    /// Chips that leave the seat fly in `root`, above the table.
+    /// Chips that leave the seat fly in `root`.
     BetStack(App& app, Group& root, const Options& options);
 
     Money bet() const { return bet_; }
+    /// The plate with the amount, which the chips stand on.
+    Box plateBox() const { return bgBet_.bounds(); }
     void setBetValue(Money amount);
     /// Replaces the chips by those of the amount; 0 leaves an empty stack.
     void initBetChip(Money amount);
@@ -37,6 +39,8 @@ public:
     void show(Money amount);
     /// From the bottom up.
     std::vector<Image*> chipImage() const;
+    /// The top of the plate, or of the chips that rest on it.
+    double top() const;
 
     /// One chip of each value in the amount flies to `target`. `done` runs after the last, and never without any.
     void initChickenChip(Money amount, Vec2 target, std::function<void()> done = {});

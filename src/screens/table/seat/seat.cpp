@@ -20,8 +20,19 @@ constexpr Money maxBetFactor = 10;
 constexpr double gap = 10;
 constexpr double topMargin = 4;
 
-constexpr Size bannerSize{224, 60};
+constexpr Size fullBannerSize{224, 60};
 constexpr Size lightSize{168, 166};
+/// At a crowded table a result keeps to its seat: the digits of an amount are 30 high, a banner 157 wide.
+constexpr double crowdedAmountScale = 0.6;
+constexpr double crowdedBannerScale = 0.7;
+/// Inside the avatar's edge at the sides, clear of what stands at the screen's edge, such as the chat tab.
+constexpr double crowdedInset = 5;
+/// Above the ring of the avatar and its level.
+constexpr double ringClearance = 14;
+
+constexpr Size scaled(Size size, double factor) {
+    return {size.width * factor, size.height * factor};
+}
 
 Vec2 countdownCorner(int pos, const Box& avatar) {
     const Size bar = rect_timer::size;
@@ -95,31 +106,44 @@ void Seat::setupChipChangeUI(Money value) {
     // Two amounts on top of each other could not be read.
     vemora::remove(chipChange_);
     chipChange_ = digits;
+    if (isCrowded_) digits->setScale(crowdedAmountScale);
+    const Box box = amountBox(digits->bounds().size());
+    digits->setLeft(box.left);
+    digits->setTop(box.top);
+}
+
+Box Seat::amountBox(Size amount) const {
     const Box box = avatarBox();
-    // On the player's own avatar the amount would run into its marks, so it stands beside it, above her name.
-    if (isMine()) return digits->setPosition({notiMark_->bounds().left - digits->width(), box.top});
-    digits->setPosition({centre.x - digits->width() / 2, box.top});
-    if (pos == 4 || pos == 8) digits->setLeft(box.left);
-    if (pos == 2 || pos == 6) digits->setRight(box.right);
-    // At the top the cards shown beside the seat lie to the right, and the banner below.
-    if (pos == 3) digits->setPosition({box.right - digits->width(), screen().MINY + topMargin});
+    // On the player's own avatar the amount would run into its marks, so it stands beside it, above her name, or at
+    // a crowded table above her cards.
+    if (isMine() && isCrowded_ && amountCeiling_)
+        return Box::at({centre.x - amount.width / 2, *amountCeiling_ - gap - amount.height}, amount);
+    if (isMine()) return Box::at({notiMark_->bounds().left - amount.width, box.top}, amount);
+    // At the top the cards shown beside the seat lie below, and the banner at the side.
+    if (pos == 3 || (isCrowded_ && pos == 7))
+        return Box::at({box.right - amount.width, screen().MINY + topMargin}, amount);
+    Box at = Box::at({centre.x - amount.width / 2, box.top}, amount);
+    if (isCrowded_) {
+        // On the avatar, or above it where the labels stand beside it, leaning away from the table.
+        if (pos == 4 || pos == 8) at = Box::at({box.left + crowdedInset, box.top}, amount);
+        if (pos == 2 || pos == 6) at = Box::at({box.right - crowdedInset - amount.width, box.top}, amount);
+        if (pos == 6 || pos == 8) at = Box::at({at.left, avatarReach().top - ringClearance - amount.height}, amount);
+        return at;
+    }
+    if (pos == 4 || pos == 8) at = Box::at({box.left, box.top}, amount);
+    if (pos == 2 || pos == 6) at = Box::at({box.right - amount.width, box.top}, amount);
     // Cards shown beside a seat at the side reach up to its avatar's top, but not above its labels.
-    if (const std::optional<double> labels = labelsTop()) digits->setBottom(*labels - gap);
+    if (const std::optional<double> labels = labelsTop())
+        at = Box::at({at.left, *labels - gap - amount.height}, amount);
+    return at;
 }
 
 Box Seat::resultZone() const {
     // As wide as an amount of five digits and a sign.
     constexpr Size amount{270, 50};
-    const Box box = avatarBox();
-    Box zone = Box::at({centre.x - amount.width / 2, box.top}, amount);
-    if (isMine()) zone = Box::at({notiMark_->bounds().left - amount.width, box.top}, amount);
-    if (pos == 4 || pos == 8) zone = Box::at({box.left, box.top}, amount);
-    if (pos == 2 || pos == 6) zone = Box::at({box.right - amount.width, box.top}, amount);
-    if (pos == 3) zone = Box::at({box.right - amount.width, screen().MINY + topMargin}, amount);
-    if (const std::optional<double> labels = labelsTop())
-        zone = Box::at({zone.left, *labels - gap - amount.height}, amount);
-    const Box banner = Box::around(bannerCentre(), bannerSize);
-    return zone.united(banner).united(Box::at({banner.left, banner.top + 30}, bannerSize));
+    const Box digits = amountBox(isCrowded_ ? scaled(amount, crowdedAmountScale) : amount);
+    const Box banner = Box::around(bannerCentre(), bannerSize());
+    return digits.united(banner).united(Box::at({banner.left, banner.top + 30}, bannerSize()));
 }
 
 std::optional<double> Seat::labelsTop() const {
@@ -154,15 +178,24 @@ void Seat::initEndgameEffect(const std::string& name) {
     addBanner(name, bannerCentre(), false, 4000).tweenFrom({.scale = 0.1, .time = 400, .easing = Easing::outBack});
 }
 
+Size Seat::bannerSize() const {
+    return isCrowded_ ? scaled(fullBannerSize, crowdedBannerScale) : fullBannerSize;
+}
+
 Vec2 Seat::bannerCentre() const {
+    const Size banner = bannerSize();
+    // At a crowded table a banner keeps to its avatar: at the lower sides clear of the screen's edge, where the
+    // amount stands on the avatar too.
+    if (isCrowded_ && pos == 2) return {avatarBox().right - crowdedInset - banner.width / 2, centre.y};
+    if (isCrowded_ && pos == 4) return {avatarBox().left + crowdedInset + banner.width / 2, centre.y};
     // At the sides the cards shown beside a seat lie towards the table: the banner leans the other way, as far as
     // the screen allows.
-    const double lean = (bannerSize.width - avatarBox().width()) / 2;
-    const double room = bannerSize.width / 2 + 4;
+    const double lean = (banner.width - avatarBox().width()) / 2;
+    const double room = banner.width / 2 + 4;
     if (pos == 2) return {std::max(centre.x, std::min(centre.x + lean, screen().MAXX - room)), centre.y};
     if (pos == 4) return {std::min(centre.x, std::max(centre.x - lean, screen().MINX + room)), centre.y};
     // At the top the name stands at the left of the avatar.
-    if (pos == 3) return {name_->bounds().right + gap / 2 + bannerSize.width / 2, centre.y};
+    if (pos == 3) return {name_->bounds().right + gap / 2 + banner.width / 2, centre.y};
     return centre;
 }
 
@@ -171,8 +204,9 @@ Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifet
     auto& banner = layer.add<Group>(at);
     if (const Picture picture = app_.assets.find("button", "efx_" + name)) {
         addTurningLight(banner, app_, lightSize, {});
-        banner.add<Image>({.picture = picture, .size = bannerSize});
+        banner.add<Image>({.picture = picture, .size = fullBannerSize});
     }
+    if (isCrowded_) banner.setScale(crowdedBannerScale);
     if (!keep) layer.after(lifetime, [&layer] { layer.remove(); });
     return banner;
 }
@@ -194,11 +228,41 @@ void Seat::initChat(const std::string& text) {
     vemora::remove(chatGroup_);
     // Where the name and the balance stand above the avatar, the bubble points at them and leaves them readable.
     Box below = avatarBox();
-    if (const std::optional<double> labels = labelsTop()) below.top = *labels - speechPointerReach;
+    if (const std::optional<double> labels = labelsTop()) {
+        // Or at the stake that stands above them.
+        const double top = betGroup_->isVisible ? std::min(*labels, betGroup_->top()) : *labels;
+        below.top = top - speechPointerReach;
+    }
     // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
     if (isMine()) below = {below.right, below.bottom - 6 * gap, below.right + gap, below.bottom};
-    chatGroup_ =
-        addSpeechBubble(root_, app_, text, below, {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6});
+    const BubbleSide side{.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6};
+    const std::vector<Box> fixed = speechClearOf ? speechClearOf() : std::vector<Box>();
+    std::vector<Box> taken = fixed;
+    for (const Seat* seat : neighbours) {
+        if (const std::optional<Box> box = seat->speechBox()) taken.push_back(*box);
+    }
+    SpeechBubble bubble = addSpeechBubble(root_, app_, text, below, side, taken);
+    const auto isOn = [&bubble](const Box& box) { return !box.intersection(bubble.box).isEmpty(); };
+    const auto liesOn = [&isOn](const Seat* seat) { return seat->speechBox() && isOn(*seat->speechBox()); };
+    if (std::ranges::any_of(taken, isOn)) {
+        bubble.node->remove();
+        bubble = addSpeechBubble(root_, app_, text, below, side, fixed);
+        for (Seat* seat : neighbours) {
+            if (liesOn(seat)) vemora::remove(seat->chatGroup_);
+        }
+    }
+    chatGroup_ = bubble.node;
+    speechBox_ = bubble.box;
+}
+
+std::vector<Box> Seat::readableParts() const {
+    std::vector<Box> parts{avatarReach(), name_->bounds().united(chip_->bounds())};
+    if (betGroup_->isVisible) parts.push_back(betGroup_->plateBox());
+    return parts;
+}
+
+std::optional<Box> Seat::speechBox() const {
+    return chatGroup_ ? std::optional(speechBox_) : std::nullopt;
 }
 
 void Seat::initEmoChat(const std::string& pack, const std::string& index) {

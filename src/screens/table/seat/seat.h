@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.h"
 #include "engine/text.h"
@@ -27,9 +28,13 @@ public:
         int seatOrder = 0;
         Vec2 at;
         bool hasSideLabels = false;  ///< Positions 5 and 9 lie at the table's sides rather than below it.
+        /// Nine places round one table: a result is drawn smaller, and kept clear of the labels and the neighbours.
+        bool isCrowded = false;
+        /// Where the chips of the stake fly at the end of a match; `root` when none.
+        Group* chipLayer = nullptr;
     };
 
-    /// Bubbles, emoticons and departing chips go into `root`, above the table.
+    /// Bubbles and emoticons go into `root`, above the table, and so do departing chips without a `chipLayer`.
     Seat(App& app, Group& root, const Options& options);
 
     /// 1 is the player's own, at the bottom; 2 and 6 are on the right, 3 and 7 at the top, 4 and 8 on the left.
@@ -80,6 +85,8 @@ public:
     void updateChip(Money delta);
     /// The gain or loss in picture digits over the avatar; nothing for 0.
     void setupChipChangeUI(Money value);
+    /// At a crowded table the player's own amount stands above her cards, which begin there.
+    void keepAmountAbove(double top) { amountCeiling_ = top; }
     /// Hidden unless the game has stakes on the seats.
     BetStack& betGroup() const { return *betGroup_; }
 
@@ -101,6 +108,15 @@ public:
     void destroyEffectGroup();
 
     void initChat(const std::string& text);
+    /// What the bubble takes while it shows.
+    std::optional<Box> speechBox() const;
+    /// What another seat's bubble must leave readable: the avatar, the name and balance, and a stake that shows.
+    std::vector<Box> readableParts() const;
+    /// Set by the seat layer. A bubble keeps clear of the others' bubbles and of what `speechClearOf` gives, such as
+    /// the other players' names or an open panel; where it finds no place clear of both, the bubbles that it lies on
+    /// give way.
+    std::vector<Seat*> neighbours;
+    std::function<std::vector<Box>()> speechClearOf;
     void initEmoChat(const std::string& pack, const std::string& index);
 
 private:
@@ -113,6 +129,9 @@ private:
     std::size_t indexOf(const Node& node) const;
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);
     Vec2 bannerCentre() const;
+    Size bannerSize() const;
+    /// Where the signed amount of that size goes.
+    Box amountBox(Size amount) const;
 
     App& app_;
     Group& root_;
@@ -130,8 +149,11 @@ private:
     Weak<Group> efxGroup_;
     Weak<Node> chipChange_;
     Weak<Node> chatGroup_;
+    Box speechBox_;
     Weak<Node> emoGroup_;
     Money chipValue_ = 0;
+    const bool isCrowded_;
+    std::optional<double> amountCeiling_;
 };
 
 }  // namespace vemora::table

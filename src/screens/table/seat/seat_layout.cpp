@@ -42,7 +42,8 @@ Seat::Seat(App& app, Group& root, const Options& options)
       centre(options.at),
       app_(app),
       root_(root),
-      avatar_(add<Avatar>(app, {.at = options.at})) {
+      avatar_(add<Avatar>(app, {.at = options.at})),
+      isCrowded_(options.isCrowded) {
     isVisible = false;
     setupAvatar();
     name_ = add<Text>({.text = "Anonymous", .size = labelSize, .color = app.theme.mainTextColor});
@@ -50,7 +51,7 @@ Seat::Seat(App& app, Group& root, const Options& options)
 
     const bool isRightAligned = name_->anchor.x == 1;
     betGroup_ = add<BetStack>(
-        app, root,
+        app, options.chipLayer ? *options.chipLayer : root,
         BetStack::Options{
             .avatar = centre, .corner = {name_->x, name_->bounds().top}, .isRightAligned = isRightAligned});
     betGroup_->isVisible = false;

@@ -1,0 +1,88 @@
+#include "platform/desktop/glx_window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <memory>
+#include <string_view>
+
+namespace vemora {
+namespace {
+
+using QueryExtensions = const char* (*)(Display* display, int screen);
+using CurrentContext = void* (*)();
+using CopySubBuffer = void (*)(Display* display, XID drawable, int x, int y, int width, int height);
+
+template <typename Function>
+Function glxFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool hasExtension(std::string_view extensions, std::string_view name) {
+    for (std::size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<GlxWindow> GlxWindow::of(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    // SDL may draw an X window through EGL instead.
+    const auto currentContext = glxFunction<CurrentContext>("glXGetCurrentContext");
+    if (!currentContext || !currentContext()) return std::nullopt;
+
+    GlxWindow glx;
+    glx.display_ = info.info.x11.display;
+    glx.window_ = info.info.x11.window;
+    Display* display = info.info.x11.display;
+    const auto queryExtensions = glxFunction<QueryExtensions>("glXQueryExtensionsString");
+    const char* extensions = queryExtensions ? queryExtensions(display, DefaultScreen(display)) : nullptr;
+    if (extensions && hasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+        glx.copySubBuffer_ = reinterpret_cast<GlxWindow::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
+    return glx;
+}
+
+void GlxWindow::showParts(std::span<const Box> areas, Size window) const {
+    const auto copy = reinterpret_cast<CopySubBuffer>(copySubBuffer_);
+    for (const Box& area : areas) {
+        const Box part = area.intersection(Box::at({}, window));
+        if (part.isEmpty()) continue;
+        // OpenGL counts rows from the bottom.
+        copy(static_cast<Display*>(display_), window_, static_cast<int>(part.left),
+             static_cast<int>(window.height - part.bottom), static_cast<int>(part.width()),
+             static_cast<int>(part.height()));
+    }
+}
+
+Bitmap GlxWindow::shown(Size window) const {
+    auto* display = static_cast<Display*>(display_);
+    XSync(display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window_, &attributes) || attributes.map_state != IsViewable) return {};
+    const int width = static_cast<int>(window.width), height = static_cast<int>(window.height);
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display, window_, 0, 0, width, height, AllPlanes, ZPixmap), destroy);
+    if (!image) return {};
+    Bitmap bitmap{width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long pixel = XGetPixel(image.get(), x, y);
+            bitmap.pixels[static_cast<std::size_t>(y) * width + x] = {
+                static_cast<std::uint8_t>((pixel & image->red_mask) >> std::countr_zero(image->red_mask)),
+                static_cast<std::uint8_t>((pixel & image->green_mask) >> std::countr_zero(image->green_mask)),
+                static_cast<std::uint8_t>((pixel & image->blue_mask) >> std::countr_zero(image->blue_mask)), 255};
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace vemora
