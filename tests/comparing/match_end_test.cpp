@@ -156,6 +156,7 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
     const auto notice = findImage("bg_noti");
     const auto levelUp = findImage("level_up");
     ASSERT_TRUE(notice && levelUp);
+    EXPECT_TRUE(notice->box.intersection(levelUp->box).isEmpty()) << "The notice lies on the badge";
     for (const Box& part : std::views::join(hands)) {
         EXPECT_TRUE(part.intersection(notice->box).isEmpty()) << part.top;
         EXPECT_TRUE(part.intersection(levelUp->box).isEmpty()) << part.top;

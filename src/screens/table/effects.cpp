@@ -73,7 +73,7 @@ void Effects::removeEndGameEffect() {
 
 void Effects::showLevelUp(const Seat& seat, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
-    const Vec2 place = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2});
+    const Vec2 place = placeClear_(size, at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2}));
     auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"), .size = size, .at = place});
     shown_.emplace_back(badge, Box::around(place, size));
     badge.tweenFrom({.y = seat.centre.y, .scale = 0.1, .alpha = 0, .time = 300, .easing = Easing::outBack});

@@ -29,9 +29,10 @@ public:
 /// What plays above the whole table.
 class Effects {
 public:
-    /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider.
-    Effects(App& app, Group& root, std::function<Box()> noticeLane)
-        : app_(app), root_(root), noticeLane_(std::move(noticeLane)) {}
+    /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider. `placeClear` moves
+    /// a badge from where it would rest to the nearest free place.
+    Effects(App& app, Group& root, std::function<Box()> noticeLane, std::function<Vec2(Size, Vec2)> placeClear)
+        : app_(app), root_(root), noticeLane_(std::move(noticeLane)), placeClear_(std::move(placeClear)) {}
 
     /// The chips of an amount, whatever its sign, fly from the seat to the centre and a second later to `target`.
     void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target);
@@ -44,7 +45,7 @@ public:
     void initEndGameEffect(int number);
     void removeEndGameEffect();
 
-    /// Rises from the seat to `at`, or to just above the seat's avatar.
+    /// Rises from the seat to `at`, or to just above the seat's avatar, or to the free place nearest it.
     void showLevelUp(const Seat& seat, std::optional<Vec2> at = std::nullopt);
     /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
@@ -55,6 +56,7 @@ private:
     App& app_;
     Group& root_;
     std::function<Box()> noticeLane_;
+    std::function<Vec2(Size, Vec2)> placeClear_;
     Weak<Group> efxGroup_;
     Weak<Group> notice_;
     /// Each banner or badge while it lasts, with where it comes to rest: it may still be growing in.

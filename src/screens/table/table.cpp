@@ -1,6 +1,7 @@
 #include "screens/table/table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/dral_notify.h"
 #include "net/lobby.h"
@@ -55,7 +56,9 @@ Table::Table(App& app, const TableSceneParams& params)
       seats(mainGroup.add<Seats>(*this, params.roomInfo)),
       hud(localGroup.add<Hud>(*this)),
       startButtons(buttonGroup.add<StartButtons>(*this)),
-      effects(app, localGroup, [this] { return noticeLane(); }),
+      effects(
+          app, localGroup, [this] { return noticeLane(); },
+          [this](Size size, Vec2 wanted) { return placeClear(size, wanted); }),
       loading_(localGroup, app),
       profiles_(std::make_unique<Profiles>(*this)) {
     if (const Box lane = launcherLane(); !lane.isEmpty()) freeLanes.launcher = lane.centre();
@@ -111,20 +114,25 @@ Box Table::launcherLane() const {
     return Box::around({screen().MINX + 60, screen().MAXY - 60}, {side, side});
 }
 
-Box Table::noticeLane() {
-    const Box band = hud.topLane();
-    // Down to the own hand: when the top is full, the middle of the felt is free.
-    const Box area{band.left, band.top, band.right, screen().MAXY};
-    std::vector<Box> pieces = piecesWithin(seats, area);
-    for (const Box& piece : piecesWithin(hand, area)) pieces.push_back(piece);
+std::vector<Box> Table::piecesWithin(const Box& area) {
+    std::vector<Box> pieces = table::piecesWithin(seats, area);
+    for (const Box& piece : table::piecesWithin(hand, area)) pieces.push_back(piece);
     // The game's own writing, such as the title in the top bar.
     for (const Box& piece : textsWithin(mainGroup, area)) pieces.push_back(piece);
-    // A result, or a hand shown at the end, may follow the notice.
+    // A result, or a hand shown at the end, may follow.
     for (Seat* seat : seats.occupied()) {
         for (const Box& zone : {seat->resultZone(), hand.roomForShownCards(*seat)}) {
             if (zone.width() < screen().W && !zone.intersection(area).isEmpty()) pieces.push_back(zone);
         }
     }
+    return pieces;
+}
+
+Box Table::noticeLane() {
+    const Box band = hud.topLane();
+    // Down to the own hand: when the top is full, the middle of the felt is free.
+    const Box area{band.left, band.top, band.right, screen().MAXY};
+    std::vector<Box> pieces = piecesWithin(area);
 
     // The first row from the top with a lane wide enough, clear of the banners of the moment if it can be.
     const double top = screen().MINY + noticeDrop;
@@ -144,6 +152,33 @@ Box Table::noticeLane() {
         }
     }
     return Box::around({CX, top + topNoticeSize.height / 2}, {topNoticeSize.width, 2});
+}
+
+Vec2 Table::placeClear(Size size, Vec2 wanted) {
+    // Anywhere below the top bar: a full table leaves room only in a corner.
+    const Box area{screen().MINX, hud.topLane().bottom, screen().MAXX, screen().MAXY};
+    std::vector<Box> pieces = piecesWithin(area);
+    for (const Box& piece : table::piecesWithin(buttonGroup, area)) pieces.push_back(piece);
+    for (const Box& piece : effects.shownWithin(area)) pieces.push_back(piece);
+    pieces.push_back(btnChat());
+    pieces.push_back(launcherLane());
+    // A notice may come while it shows: it keeps out of the notice's row.
+    const Box lane = noticeLane();
+    const double middle = lane.centre().y;
+    pieces.push_back({lane.left, middle - topNoticeSize.height / 2, lane.right, middle + topNoticeSize.height / 2});
+    const auto distance = [wanted](Vec2 at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
+    std::optional<Vec2> best;
+    constexpr double step = 5;
+    for (double y = area.top + size.height / 2; y + size.height / 2 <= area.bottom; y += step) {
+        for (double x = area.left + size.width / 2; x + size.width / 2 <= area.right; x += step) {
+            const Vec2 at{x, y};
+            if (best && distance(at) >= distance(*best)) continue;
+            const Box box = Box::around(at, size);
+            if (std::ranges::all_of(pieces, [&box](const Box& piece) { return piece.intersection(box).isEmpty(); }))
+                best = at;
+        }
+    }
+    return best.value_or(wanted);
 }
 
 net::VeltClient& Table::request() {

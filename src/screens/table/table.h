@@ -108,8 +108,13 @@ public:
 
 private:
     void startListener();
+    /// What the seats, the hands and the game's writing show within `area`.
+    std::vector<Box> piecesWithin(const Box& area);
     /// Where a notice at the top may stand: in the widest stretch that the seats there leave free.
     Box noticeLane();
+    /// The place nearest `wanted` where something of `size` covers nothing on the felt, nor the row a notice
+    /// would take; `wanted` itself when there is none.
+    Vec2 placeClear(Size size, Vec2 wanted);
 
     Loading loading_;
     std::unique_ptr<Profiles> profiles_;

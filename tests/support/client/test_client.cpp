@@ -51,7 +51,8 @@ private:
 bool isReadable(const Image& image) {
     if (const auto* card = dynamic_cast<const table::Card*>(image.parent()))
         return &card->imgCard == &image && card->value.isValid();
-    return readability::isKitReadable(image);
+    // The badge of a new level carries its words in the picture.
+    return image.picture().name() == "level_up" || readability::isKitReadable(image);
 }
 
 const readability::Kinds gameKinds{
