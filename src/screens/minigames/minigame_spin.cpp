@@ -18,6 +18,10 @@ constexpr Money price = 5000;
 constexpr double elementScale = 1.3;
 constexpr double pressedScale = 0.9;
 constexpr double rimRadius = 261;
+/// How far below the hub's middle its "QUAY" reaches.
+constexpr double hubLabelDepth = 20 * elementScale;
+/// The win banner stands lower than at the other games, below the jackpot picture's ribbon.
+constexpr double bannerY = winBannerY + 40;
 
 constexpr double outerSegment = 30;
 constexpr double innerSegment = 45;
@@ -141,16 +145,16 @@ void minigame_spin::result(const net::LuckyWheelResult& resultSpin) {
     highlight_->tweenTo({.alpha = 1});
     showPrice();
     setupChipChangeUI(resultSpin);
-    // Below the price on the hub, and above the banner, which is drawn over its foot.
+    // Below the hub's label, and above the banner, which is drawn over its foot.
     constexpr double gap = 6;
     if (resultSpin.isWinJackpot)
-        showWinPicture("slot_efx_nohu", {CX, btnSpinValue_->bounds().bottom + gap + winPictureSize.height / 2});
+        showWinPicture("slot_efx_nohu", {CX, CY + hubLabelDepth + gap + winPictureSize.height / 2});
     if (!closeIfAsked()) endSpin();
 }
 
 void minigame_spin::setupChipChangeUI(const net::LuckyWheelResult& resultSpin) {
     if (resultSpin.winGolds < 1 && resultSpin.winChips < 1) return;
-    auto& banner = add<Group>(Vec2{CX, winBannerY});
+    auto& banner = add<Group>(Vec2{CX, bannerY});
 
     double left = 0;
     const auto append = [&left](Node& piece, double gap) {
