@@ -702,10 +702,9 @@ void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, 
 }
 
 bool coversFail() {
-    // The switch: true once the gallery has no unmeant cover left.
-    constexpr bool isEnforced = false;
+    // An unmeant cover fails its test; VEMORA_COVERS=report only writes it down, for trying a layout out.
     const char* asked = std::getenv("VEMORA_COVERS");
-    return isEnforced || (asked && std::string_view(asked) == "fail");
+    return !(asked && std::string_view(asked) == "report");
 }
 
 }  // namespace vemora::readability

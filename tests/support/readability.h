@@ -95,8 +95,7 @@ Findings check(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, co
 void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, std::string_view name,
                  const Kinds& kinds);
 
-/// Whether a screen test fails on an unmeant cover. Off until the gallery is clean; VEMORA_COVERS=fail turns it on
-/// for one run.
+/// Whether a screen test fails on an unmeant cover: always, unless VEMORA_COVERS=report asks only for the notes.
 bool coversFail();
 
 }  // namespace readability
