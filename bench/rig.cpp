@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 #include "app/config.h"
@@ -107,6 +108,8 @@ void Rig::during(const std::function<void()>& action) {
 }
 
 void Rig::runFrame() {
+    if (isPaced_) std::this_thread::sleep_until(frameBegan_ + std::chrono::microseconds(16'667));
+    frameBegan_ = std::chrono::steady_clock::now();
     tickServer();
     // As the client's own loop does, a frame ends by uploading one picture that was decoded in the background.
     if (place_.empty()) {
@@ -128,6 +131,7 @@ void Rig::runFrame() {
 void Rig::tickServer() {
     advanceByFrame(clock_, ++frames_);
     server.tick();
+    server.http.answerPending();
 }
 
 // Drawing is queued; reading a pixel back makes the time include it.

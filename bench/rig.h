@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,6 +47,9 @@ public:
     /// From now on the own time of every frame that the driver runs, with the gestures' events before it, is timed
     /// and charged to `place`; an empty place ends that.
     void recordAs(std::string place);
+    /// From now on, or no longer, a frame lasts at least 1/60 s of real time, as in the client's own loop, so that
+    /// what is decoded beside the frames keeps the pace that it has there.
+    void paceInRealTime(bool isPaced) { isPaced_ = isPaced; }
     /// Does what a handler would, as part of the next frame.
     void during(const std::function<void()>& action);
     /// The own times of the recorded frames, by place.
@@ -63,6 +67,8 @@ private:
     ManualClock clock_;
     std::int64_t frames_ = 0;
     std::string place_;
+    bool isPaced_ = false;
+    std::chrono::steady_clock::time_point frameBegan_;
     std::map<std::string, std::vector<double>> recorded_;
 
 public:

@@ -37,7 +37,9 @@ void stayAt(Rig& rig, Visit visit, bool isOverlay) {
     enter(rig, visit.name, [&] { isOverlay ? rig.app.scenes.showOverlay(visit) : rig.app.scenes.gotoScene(visit); });
     rig.arriveAt(visit.name);
     if (visit.name == routes::cashout.name) {
+        rig.paceInRealTime(true);  // While the pack is unpacked beside the frames.
         rig.require(rig.driver.waitForImage("card_20.png", 120'000), "the prizes' pictures");
+        rig.paceInRealTime(false);
     }
     rig.driver.step(stay);
 }
@@ -67,10 +69,13 @@ void sitAt(Rig& rig, const server::Zone& zone) {
 
 void tour(Rig& rig) {
     installScreens(rig.app);
+    // The start-up decodes the pictures beside the frames, as fast as it can but no faster than real time.
+    rig.paceInRealTime(true);
     enter(rig, routes::splash.name, [&] { startUp(rig.app); });
     rig.require(rig.driver.waitForScene(routes::login.name, 120'000), "the login");
     rig.recordAs(std::string(routes::login.name));
     rig.driver.step(stay);
+    rig.paceInRealTime(false);
     rig.driver.tapImage("btn_quickLogin");
     rig.recordAs(std::string(routes::main_game.name));
     rig.arriveAt(routes::main_game.name);

@@ -131,25 +131,33 @@ std::shared_ptr<ImageSheet> Assets::sheet(std::string_view key) {
     return row == sheetList.end() ? nullptr : loaded(row - sheetList.begin());
 }
 
+// The loose pictures come first: the backdrop of the start is among them, and shows once it is decoded.
 void Assets::prefetch() {
+    for (const std::string_view path : loosePictures) pictures_.prefetch(imgPath_ + std::string(path));
     for (const SheetRow& row : sheetList) pictures_.prefetch(imgPath_ + std::string(row.texture));
     for (const std::string_view name : trimmedPlates) pictures_.prefetch(fmt::format("{}/trim/{}.png", imgPath_, name));
-    for (const std::string_view path : loosePictures) pictures_.prefetch(imgPath_ + std::string(path));
     for (int zone = -1; zone < zoneIcons; ++zone) {
         pictures_.prefetch(fmt::format("{}/update/icon_lobby_{}.png", imgPath_, zone));
     }
 }
 
-// A sharper sheet comes with the sheet that it stands in for, in the same step.
+// A sharper sheet comes with the sheet that it stands in for, in the same step. A sheet whose texture is still being
+// decoded or uploaded beside the frame is waited for by frames, not within one.
 bool Assets::loadNext() {
     const auto isSharper = [](const SheetRow& row) {
         return std::ranges::count(sharperSheets, row.key, &SharperSheet::sharper) > 0;
     };
+    const auto isOnItsWay = [this](std::string_view key) {
+        const auto row = std::ranges::find(sheetList, key, &SheetRow::key);
+        return pictures_.isPrefetching(imgPath_ + std::string(row->texture));
+    };
     while (nextRow_ < sheetList.size() && isSharper(sheetList[nextRow_])) ++nextRow_;
     if (nextRow_ == sheetList.size()) return false;
     const std::string_view key = sheetList[nextRow_].key;
+    const auto sharper = sharperThan(key);
+    if (isOnItsWay(key) || (sharper && isOnItsWay(*sharper))) return true;
     loaded(nextRow_++);
-    if (const auto sharper = sharperThan(key)) sheet(*sharper);
+    if (sharper) sheet(*sharper);
     return true;
 }
 

@@ -42,7 +42,8 @@ public:
     /// Has the sheets and the loose images of the first screens decoded in the background, so that loading them takes
     /// little of a frame.
     void prefetch();
-    /// Loads one more sheet ahead of its first use. False when none was left.
+    /// Loads one more sheet ahead of its first use, or waits a frame for the next one's texture. False when none was
+    /// left.
     bool loadNext();
 
 private:

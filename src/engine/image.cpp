@@ -32,16 +32,18 @@ void Image::draw(Painter& painter) const {
     const Box whole = localBounds();
     const Box box = partOf(whole, shown.frame()->kept);
     // A gray picture shows once it has been made.
-    const auto* gray = isGrayscale ? shown.sheet->grayTexture() : nullptr;
+    const auto gray = isGrayscale ? shown.sheet->grayFrame(shown.number) : std::nullopt;
     if (isGrayscale && !gray) return;
-    const auto& texture = gray ? *gray : shown.sheet->texture();
+    const auto& texture = gray ? *gray->texture : shown.sheet->texture();
+    const Box& uv = gray ? gray->uv : shown.frame()->uv;
     if (mask_.empty()) {
-        painter.quad(box, color, texture, shown.frame()->uv);
+        painter.quad(box, color, texture, uv);
         if (!shown.trim) return;
         const Color untinted = colors::white.withAlpha(color.alpha);
-        const auto* grayTrim = isGrayscale ? shown.trim->grayTexture() : nullptr;
+        const auto grayTrim = isGrayscale ? shown.trim->grayFrame(1) : std::nullopt;
         if (isGrayscale && !grayTrim) return;
-        return painter.quad(whole, untinted, grayTrim ? *grayTrim : shown.trim->texture(), shown.trim->frame(1)->uv);
+        return painter.quad(whole, untinted, grayTrim ? *grayTrim->texture : shown.trim->texture(),
+                            grayTrim ? grayTrim->uv : shown.trim->frame(1)->uv);
     }
     if (box.isEmpty() || painter.isOutsideClip(box)) return;
 
@@ -50,7 +52,7 @@ void Image::draw(Painter& painter) const {
         point = whole.centre() + point * maskScale_;
         point = {std::clamp(point.x, box.left, box.right), std::clamp(point.y, box.top, box.bottom)};
     }
-    painter.polygon(outline, color, texture, box, shown.frame()->uv);
+    painter.polygon(outline, color, texture, box, uv);
 }
 
 }  // namespace vemora

@@ -19,10 +19,14 @@ const ImageSheet::Frame* ImageSheet::frame(int number) const {
     return number >= 1 && number <= frameCount() ? &frames_[number - 1] : nullptr;
 }
 
-const std::shared_ptr<Texture>* ImageSheet::grayTexture() {
-    if (!grayTexture_) grayTexture_ = canvas_.loadTextureBeside(file_, Canvas::Filter::grayscale);
-    if (!grayTexture_) return nullptr;
-    return *grayTexture_ ? &*grayTexture_ : &texture_;
+std::optional<ImageSheet::Gray> ImageSheet::grayFrame(int number) {
+    const Frame* shown = frame(number);
+    if (!shown) return std::nullopt;
+    auto& gray = grayFrames_[number];
+    if (!gray) gray = canvas_.loadTextureBeside(file_, Canvas::Filter::grayscale, shown->uv);
+    if (!gray) return std::nullopt;
+    if (!*gray) return Gray{&texture_, shown->uv};
+    return Gray{&*gray, Canvas::wholePicture};
 }
 
 }  // namespace vemora

@@ -36,14 +36,20 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// Where the pixels come from; empty for a texture made in memory.
     const std::filesystem::path& file() const { return file_; }
-    /// Made beside the frame when first asked for: null until it is ready.
-    const std::shared_ptr<Texture>* grayTexture();
+    /// What a frame is drawn from in gray.
+    struct Gray {
+        const std::shared_ptr<Texture>* texture;
+        Box uv;
+    };
+    /// Made beside the frame when first asked for, of the frame's kept rectangle alone: none until it is ready. Where
+    /// no gray one can be made, the frame in colour.
+    std::optional<Gray> grayFrame(int number);
 
 private:
     Canvas& canvas_;
     std::filesystem::path file_;
     std::shared_ptr<Texture> texture_;
-    std::optional<std::shared_ptr<Texture>> grayTexture_;
+    std::map<int, std::optional<std::shared_ptr<Texture>>> grayFrames_;
     std::vector<Frame> frames_;
     std::map<std::string, int, std::less<>> numbers_;
 };

@@ -92,6 +92,10 @@ void Pictures::prefetch(std::string_view path) {
     if (auto file = bestVariant(path); platform_.files.exists(file)) platform_.canvas.prefetch(file);
 }
 
+bool Pictures::isPrefetching(std::string_view path) const {
+    return platform_.canvas.isPrefetching(bestVariant(path));
+}
+
 Pictures::Loaded Pictures::load(std::string_view path) {
     Loaded loaded{.file = bestVariant(path)};
     loaded.texture = platform_.canvas.loadTexture(loaded.file, Canvas::Filter::none);

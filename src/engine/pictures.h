@@ -34,6 +34,8 @@ public:
     std::shared_ptr<ImageSheet> sheet(std::string_view texturePath);
     /// Lets a texture be decoded in the background, ahead of the call that loads it. Nothing for a missing file.
     void prefetch(std::string_view path);
+    /// True while a prefetched texture is still being made, so that loading it now would wait for it.
+    bool isPrefetching(std::string_view path) const;
     /// A loose image cut into `count` equal frames, row by row.
     std::shared_ptr<ImageSheet> grid(std::string_view path, Size frameSize, int count);
 

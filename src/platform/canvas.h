@@ -61,6 +61,7 @@ struct DrawList {
 class Canvas {
 public:
     enum class Filter { none, grayscale };
+    static constexpr Box wholePicture{0, 0, 1, 1};
 
     virtual ~Canvas() = default;
 
@@ -70,13 +71,17 @@ public:
 
     /// PNG or JPEG, told by content. Null for a missing or damaged file.
     virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) = 0;
-    /// As loadTexture(), where it may decode beside the frame: nothing while it is at work, then its result once.
-    virtual std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file,
-                                                                      Filter filter) {
+    /// As loadTexture(), where it may decode beside the frame: nothing while it is at work, then its result once. The
+    /// texture holds `part` of the picture, in fractions of its size; a canvas that cannot cut one gives null for it.
+    virtual std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
+                                                                      const Box& part = wholePicture) {
+        if (part != wholePicture) return nullptr;
         return loadTexture(file, filter);
     }
     /// A hint that this file will soon be loaded without a filter, so that decoding can begin in the background.
     virtual void prefetch(const std::filesystem::path& /*file*/) {}
+    /// True while a prefetched file is still on its way, so that loading it now would wait for it.
+    virtual bool isPrefetching(const std::filesystem::path& /*file*/) const { return false; }
     /// Null for an empty bitmap or one that is too large.
     virtual std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) = 0;
     /// The pixels of a PNG or JPEG file's content; nothing when it is neither.

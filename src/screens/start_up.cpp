@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/input.h"
+#include "engine/pictures.h"
 #include "engine/scenes.h"
 #include "engine/shape.h"
 #include "kit/dral_notify.h"
@@ -26,11 +27,26 @@ namespace {
 
 constexpr double splashDelay = 1000;
 constexpr Size backdropSize{1425, 900};
+constexpr char backdropPicture[] = "/update/Login_Back.jpg";
 
+/// The picture comes over the plain colour once it is decoded, rather than holding up the first frames.
 void drawBackdrop(App& app) {
     Group& backdrop = app.engine.backdrop();
     backdrop.add<Rect>({.size = app.engine.screen().size(), .at = {CX, CY}, .color = app.theme.backgroundColor});
-    backdrop.add<Image>({.picture = app.assets.image("/update/Login_Back.jpg"), .size = backdropSize, .at = {CX, CY}});
+    Group& place = backdrop.add<Group>();
+    const auto show = [&app, &place] {
+        place.add<Image>({.picture = app.assets.image(backdropPicture), .size = backdropSize, .at = {CX, CY}});
+    };
+    const auto isDecoding = [&app] {
+        return app.engine.pictures().isPrefetching(app.assets.imgPath() + backdropPicture);
+    };
+    if (!isDecoding()) return show();
+    auto waiting = std::make_shared<Handle>();
+    *waiting = place.everyFrame([waiting, show, isDecoding](double) {
+        if (isDecoding()) return;
+        waiting->cancel();
+        show();
+    });
 }
 
 void returnToLoginOn(App& app, const net::NotificationListener<>& loss, const char* text) {
@@ -93,8 +109,8 @@ void startUp(App& app) {
     socialNetwork.publishInstall(app.client_config.fbID);
     socialNetwork.logout();
 
-    installFrame(app);
     app.assets.prefetch();
+    installFrame(app);
     app.scenes.add<Splash>(routes::splash, app);
     app.scope += app.engine.timers().after(splashDelay, [&app] { app.scenes.gotoScene(routes::splash); });
     locateDevice(app);

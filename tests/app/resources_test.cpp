@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "app/assets.h"
 #include "app/remember_info.h"
 #include "app/social_pictures.h"
 #include "app/sound_bank.h"
+#include "engine/pictures.h"
 #include "net/velt_client.h"
+#include "platform/canvas.h"
 #include "support/client/screen_test.h"
 
 namespace vemora {
@@ -54,6 +57,51 @@ TEST_F(Resources, TheDictionaryFollowsTheLanguageAndReportsAnUnknownKey) {
     EXPECT_EQ(app.dictionary.getString("ingame.table"), "តុ ");
     EXPECT_EQ(app.dictionary.getString("no.such_key"), "Dictionary Error 404");
     EXPECT_THAT(system.log.takeErrors(), SizeIs(1));
+}
+
+/// A canvas that is still decoding one file beside the frame, and counts what is loaded.
+class StillDecoding final : public Canvas {
+public:
+    explicit StillDecoding(Canvas& canvas) : canvas_(canvas) {}
+
+    std::string decoding;  ///< A file name.
+    std::vector<std::string> loaded;
+
+    Size pixelSize() const override { return canvas_.pixelSize(); }
+    void draw(const DrawList& list) override { canvas_.draw(list); }
+    std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override {
+        loaded.push_back(file.filename());
+        return canvas_.loadTexture(file, filter);
+    }
+    bool isPrefetching(const std::filesystem::path& file) const override { return file.filename() == decoding; }
+    std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override { return canvas_.makeTexture(bitmap); }
+    std::optional<Bitmap> decodeImage(std::string_view bytes) override { return canvas_.decodeImage(bytes); }
+
+private:
+    Canvas& canvas_;
+};
+
+TEST_F(Resources, TheSheetsLoadOneAFrameInOrderAndOneStillDecodedIsWaitedForByFrames) {
+    const Platform base = system.platform();
+    StillDecoding canvas(base.canvas);
+    const Platform platform{base.window, canvas,       base.fonts,  base.audio, base.network, base.http,
+                            base.files,  base.secrets, base.device, base.clock, base.log};
+    Pictures pictures(platform, false);
+    Assets assets(pictures, system.log, app.client_config.imagePath);
+
+    canvas.decoding = "button_sheet.png";
+    for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(assets.loadNext());
+    EXPECT_THAT(canvas.loaded, ElementsAre("cards_sheet.png", "cards_full_sheet.png", "cards_full_high_sheet.png"));
+
+    canvas.decoding.clear();
+    EXPECT_TRUE(assets.loadNext());
+    EXPECT_EQ(canvas.loaded.back(), "button_sheet.png");
+    int frames = 1;
+    while (assets.loadNext()) ++frames;
+    EXPECT_EQ(frames, 13) << "The rest of the sixteen sheets, one a frame";
+    EXPECT_EQ(canvas.loaded.size(), 16u);
+    EXPECT_EQ(assets.sheet("lucky_spin")->frameCount(), 8);
+    EXPECT_EQ(canvas.loaded.size(), 16u) << "Loaded once";
 }
 
 TEST_F(Resources, ANameInTwoSheetsGoesToTheOneItsUsersExpect) {

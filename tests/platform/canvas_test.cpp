@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "platform/desktop/changed_area.h"
 #include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/image_codec.h"
@@ -163,6 +167,67 @@ TEST(Canvas, TwoLiveInOneProcess) {
     EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
     second.reset();
     EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
+}
+
+TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
+    using namespace std::chrono_literals;
+    // Mesa never frees some of what it allocates, and is unloaded before the leak check could know it by name.
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    TestPlatform system;
+    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
+    SdlCanvas canvas(window);
+    ASSERT_TRUE(canvas.isReady());
+    // Large enough to be uploaded in several bands: red above, white below.
+    Bitmap tall{512, 600, std::vector<Rgba>(512 * 600, red)};
+    std::fill(tall.pixels.begin() + 512 * 300, tall.pixels.end(), white);
+    const auto file = system.folder() / "tall.png", damaged = system.folder() / "damaged.png";
+    ASSERT_TRUE(savePng(tall, file));
+    std::ofstream(damaged) << "no picture";
+
+    const auto shown = [&](const std::shared_ptr<Texture>& texture) {
+        DrawList list;
+        addQuad(list, {0, 0, 60, 60}, white, texture);
+        const Bitmap picture = canvas.capture(list);
+        return std::pair(picture.at(30, 5), picture.at(30, 55));
+    };
+    const auto isMadeInTime = [&](const std::function<bool()>& isMade) {
+        for (int frame = 0; frame < 10'000; ++frame, std::this_thread::sleep_for(1ms)) {
+            if (isMade()) return true;
+            canvas.uploadPrefetched();
+        }
+        return false;
+    };
+
+    canvas.prefetch(file);
+    canvas.prefetch(damaged);
+    EXPECT_TRUE(canvas.isPrefetching(file) && canvas.isPrefetching(damaged));
+    ASSERT_TRUE(isMadeInTime([&] { return !canvas.isPrefetching(file) && !canvas.isPrefetching(damaged); }));
+    EXPECT_EQ(shown(canvas.loadTexture(file, Canvas::Filter::none)), std::pair(red, white));
+    EXPECT_FALSE(canvas.loadTexture(damaged, Canvas::Filter::none));
+
+    canvas.prefetch(file);
+    canvas.uploadPrefetched();
+    EXPECT_EQ(shown(canvas.loadTexture(file, Canvas::Filter::none)), std::pair(red, white))
+        << "Finished when asked for";
+    EXPECT_FALSE(canvas.isPrefetching(file));
+
+    std::optional<std::shared_ptr<Texture>> gray;
+    ASSERT_TRUE(
+        isMadeInTime([&] { return (gray = canvas.loadTextureBeside(file, Canvas::Filter::grayscale)).has_value(); }));
+    ASSERT_TRUE(*gray);
+    const auto [top, bottom] = shown(*gray);
+    EXPECT_PRED3(isNear, top, (Rgba{76, 76, 76}), 2);
+    EXPECT_EQ(bottom, white);
+    EXPECT_FALSE(canvas.loadTextureBeside(file, Canvas::Filter::grayscale)) << "Handed out once";
+
+    const Box middle{0, 0.25, 1, 0.75};
+    std::optional<std::shared_ptr<Texture>> part;
+    ASSERT_TRUE(isMadeInTime(
+        [&] { return (part = canvas.loadTextureBeside(file, Canvas::Filter::grayscale, middle)).has_value(); }));
+    ASSERT_TRUE(*part);
+    EXPECT_EQ((*part)->size(), Size(512, 300));
+    EXPECT_PRED3(isNear, shown(*part).first, (Rgba{76, 76, 76}), 2);
+    EXPECT_EQ(shown(*part).second, white);
 }
 
 TEST(Canvas, RefusesWhatIsNoSoundImage) {

@@ -72,19 +72,6 @@ public:
         }
     }
 
-    /// The chips of the settlement that lie on a card.
-    int chipsOnCards() {
-        std::vector<Box> chips, cards;
-        for (const Sight& sight : tree()) {
-            if (sight.kind != Sight::Kind::image) continue;
-            if (sight.name.starts_with("chip_")) chips.push_back(sight.box);
-            if (sight.name.starts_with("card_")) cards.push_back(sight.box);
-        }
-        return static_cast<int>(std::ranges::count_if(chips, [&](const Box& chip) {
-            return std::ranges::any_of(cards, [&](const Box& card) { return !chip.intersection(card).isEmpty(); });
-        }));
-    }
-
     std::vector<server::ScriptedPlayer*> rivals;
 };
 

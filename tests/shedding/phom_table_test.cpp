@@ -133,6 +133,19 @@ TEST_F(Phom, AHandWithoutPartnersWinsAtTheDealAndIsShown) {
     shot("shedding/phom_u_khan");
 }
 
+TEST_F(Phom, TheChipsOfATableForTwoGatherClearOfTheCardsThatAreShownAtTheEnd) {
+    deal("3s 4s 8c 8d 8h Ac 6s Jd 9c", "5s 7h 7d Ah 2c 4d 10h Jc 9s", "7c Kc");
+    play("7c");
+    bobDoes(RoomAction::CALL_CARD);
+    bobPlays("Kc");
+    // Bob's nine cards fly from his seat to the middle of the felt while the chips set out.
+    const Value shown = Value::object({{"cards", cardList("5s 7h 7d Ah 2c 4d 10h Jc 9s")}});
+    endMatch(6, Value::array({result(1, -600).set("order", 2), result(2, 600).set("order", 1).set("extra", shown)}));
+    shot("shedding/phom_two_end");
+    EXPECT_TRUE(hasImage("card_9_1")) << "Bob's cards are shown";
+    EXPECT_EQ(chipsOnCards(), 0) << "The chips gather where the shown cards land, not where they set out";
+}
+
 TEST_F(Phom, RepeatedNotificationsDoNotPileCardsUp) {
     deal("3s 4s 8c 8d 8h Ac 6s Jd 9c", "5s 7h 7d", "7c");
     const Value run = cardList("9h 10h Jh");

@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <thread>
 
 #include "platform/desktop/changed_area.h"
 #include "platform/desktop/desktop_files.h"
@@ -47,6 +49,22 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// On whole pixels.
+Bitmap cut(const Bitmap& whole, const Box& part) {
+    const auto pixel = [](double fraction, int length, int least) {
+        return std::clamp(static_cast<int>(std::lround(fraction * length)), least, length);
+    };
+    const int left = pixel(part.left, whole.width, 0), right = pixel(part.right, whole.width, left);
+    const int top = pixel(part.top, whole.height, 0), bottom = pixel(part.bottom, whole.height, top);
+    Bitmap cut{right - left, bottom - top, {}};
+    cut.pixels.reserve(static_cast<std::size_t>(cut.width) * cut.height);
+    for (int y = top; y < bottom; ++y) {
+        const auto row = whole.pixels.begin() + static_cast<std::ptrdiff_t>(y) * whole.width;
+        cut.pixels.insert(cut.pixels.end(), row + left, row + right);
+    }
+    return cut;
+}
+
 /// Whether a triangle of a batch may paint a pixel of the area. Corners out of range are left to the renderer.
 bool touches(const DrawList& list, int firstVertex, const int* corners, const Box& area) {
     const auto count = static_cast<int>(list.vertices.size()) - firstVertex;
@@ -68,6 +86,8 @@ SDL_Rect toRect(const Box& box) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
+    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+    for (int decoder = std::clamp(cores / 2, 2, 6); decoder > 0; --decoder) decoders_.emplace_back();
     if (!window.isOpen()) return;
     [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
     returnLargeBlocksToTheSystem();
@@ -246,54 +266,142 @@ SdlCanvas::Upload SdlCanvas::convert(const Bitmap& bitmap, bool premultiply) {
     return {width, height, std::move(pixels)};
 }
 
-SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filter, bool premultiply) {
+SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filter, bool premultiply, const Box& part) {
     auto bitmap = decodePngOrJpeg(readFile(file).value_or(""));
     if (!bitmap) return {};
+    if (part != wholePicture) bitmap = cut(*bitmap, part);
     if (filter == Filter::grayscale) makeGray(*bitmap);
     return convert(*bitmap, premultiply);
 }
 
-std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
+std::shared_ptr<Texture> SdlCanvas::makeEmpty(const Upload& image) {
     if (!image.pixels) return nullptr;
     SDL_Texture* handle =
         SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!handle) return nullptr;
-    SDL_UpdateTexture(handle, nullptr, image.pixels.get(), image.width * static_cast<int>(sizeof(Rgba)));
     SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
     return std::make_shared<SdlTexture>(handle, Size(image.width, image.height));
 }
 
-void SdlCanvas::prefetch(const std::filesystem::path& file) {
+std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
+    auto texture = makeEmpty(image);
+    if (texture) {
+        SDL_UpdateTexture(static_cast<SdlTexture&>(*texture).handle(), nullptr, image.pixels.get(),
+                          image.width * static_cast<int>(sizeof(Rgba)));
+    }
+    return texture;
+}
+
+void SdlCanvas::decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // The first use would do it, but not safely on several threads at once.
-    decoding_[file] = std::async(std::launch::async, read, file, Filter::none, isPremultiplied_);
+    auto promise = std::make_shared<std::promise<Upload>>();
+    pending_.push_back({.file = file, .beside = beside, .part = part, .decoded = promise->get_future()});
+    decoders_[nextDecoder_++ % decoders_.size()].post(
+        [promise, file, part, filter = beside.value_or(Filter::none), premultiply = isPremultiplied_] {
+            try {
+                promise->set_value(read(file, filter, premultiply, part));
+            } catch (const std::bad_alloc&) {
+                promise->set_value({});  // As a damaged file.
+            }
+        });
+}
+
+void SdlCanvas::prefetch(const std::filesystem::path& file) {
+    if (!isPrefetching(file) && !prefetched_.contains(file)) decode(file, std::nullopt);
+}
+
+bool SdlCanvas::isPrefetching(const std::filesystem::path& file) const {
+    return std::ranges::any_of(pending_,
+                               [&](const Pending& pending) { return !pending.beside && pending.file == file; });
+}
+
+void SdlCanvas::fillRows(Pending& pending, int rows) {
+    const Upload& image = pending.image;
+    rows = std::min(rows, image.height - pending.rowsDone);
+    if (pending.texture && rows > 0) {
+        const SDL_Rect band{0, pending.rowsDone, image.width, rows};
+        SDL_UpdateTexture(static_cast<SdlTexture&>(*pending.texture).handle(), &band,
+                          image.pixels.get() + static_cast<std::size_t>(pending.rowsDone) * image.width,
+                          image.width * static_cast<int>(sizeof(Rgba)));
+    }
+    pending.rowsDone += rows;
+}
+
+SdlCanvas::Part SdlCanvas::partOf(const Pending& pending) {
+    const Box& part = pending.part;
+    return {pending.file, pending.beside.value_or(Filter::none), {part.left, part.top, part.right, part.bottom}};
+}
+
+void SdlCanvas::handOut(Pending& pending) {
+    if (pending.beside) {
+        madeBeside_[partOf(pending)] = std::move(pending.texture);
+    } else {
+        prefetched_[pending.file] = std::move(pending.texture);
+    }
+}
+
+// Making a texture costs the renderer about as much as filling it, so a large one is made in a step of its own, and a
+// step fills a band of about half a megabyte.
+bool SdlCanvas::uploadStep(bool isFirstStep) {
+    constexpr int bandPixels = 128 * 1024, smallPixels = 64 * 1024;
+    if (pending_.empty()) return false;
+    Pending& pending = pending_.front();
+    if (pending.decoded.valid()) {
+        if (pending.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        pending.image = pending.decoded.get();
+    }
+    const Upload& image = pending.image;
+    if (!pending.texture && image.pixels) {
+        if (!isFirstStep && image.width * image.height > smallPixels) return false;
+        pending.texture = makeEmpty(image);
+    } else {
+        fillRows(pending, std::max(1, bandPixels / std::max(image.width, 1)));
+    }
+    if (!pending.texture || pending.rowsDone >= image.height) {
+        handOut(pending);
+        pending_.pop_front();
+    }
+    return true;
 }
 
 void SdlCanvas::uploadPrefetched() {
-    const auto decoded = std::ranges::find_if(decoding_, [](const auto& entry) {
-        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (decoded == decoding_.end()) return;
-    prefetched_[decoded->first] = upload(decoded->second.get());
-    decoding_.erase(decoded);
+    constexpr auto budget = std::chrono::milliseconds(3);
+    const auto start = std::chrono::steady_clock::now();
+    for (bool isFirst = true; std::chrono::steady_clock::now() - start < budget && uploadStep(isFirst);)
+        isFirst = false;
 }
 
 std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
     if (filter == Filter::none && prefetched_.contains(file)) return prefetched_.extract(file).mapped();
-    if (filter == Filter::none && decoding_.contains(file)) return upload(decoding_.extract(file).mapped().get());
+    const auto pending =
+        std::ranges::find_if(pending_, [&](const Pending& pending) { return !pending.beside && pending.file == file; });
+    if (filter == Filter::none && pending != pending_.end()) {
+        // Asked for before it is ready: the rest is done at once.
+        if (pending->decoded.valid()) pending->image = pending->decoded.get();
+        if (!pending->texture) pending->texture = makeEmpty(pending->image);
+        fillRows(*pending, pending->image.height);
+        auto texture = std::move(pending->texture);
+        pending_.erase(pending);
+        return texture;
+    }
     return upload(read(file, filter, isPremultiplied_));
 }
 
-std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter) {
-    auto& decoding = decodingBeside_[{file, filter}];
-    if (!decoding.valid()) {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        decoding = std::async(std::launch::async, read, file, filter, isPremultiplied_);
-        return std::nullopt;
+std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter,
+                                                                     const Box& part) {
+    const Pending asked{.file = file, .beside = filter, .part = part};
+    if (const auto made = madeBeside_.find(partOf(asked)); made != madeBeside_.end()) {
+        return madeBeside_.extract(made).mapped();
     }
-    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    auto texture = upload(decoding.get());
-    decodingBeside_.erase({file, filter});
-    return texture;
+    const bool isOnItsWay = std::ranges::any_of(pending_, [&](const Pending& pending) {
+        return pending.beside == filter && pending.file == file && pending.part == part;
+    });
+    if (!isOnItsWay) decode(file, filter, part);
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture> SdlCanvas::loadPart(const std::filesystem::path& file, Filter filter, const Box& part) {
+    return upload(read(file, filter, isPremultiplied_, part));
 }
 
 std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {

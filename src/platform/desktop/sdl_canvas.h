@@ -1,14 +1,18 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <future>
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/desktop/glx_window.h"
 #include "platform/desktop/owned.h"
+#include "platform/desktop/worker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,7 +42,8 @@ public:
     /// The pixels that the window shows now, as the display has them where it can tell.
     Bitmap shown();
 
-    /// For a spare moment: turns one prefetched file that has been decoded into its texture.
+    /// For a spare moment: goes on turning the pictures that were decoded in the background into textures, a band of
+    /// rows at a time, for a few milliseconds. A texture is handed out only once it is whole.
     void uploadPrefetched();
     /// The next draw() paints every pixel, as the first does.
     void forgetWhatWasDrawn() { drawn_.reset(); }
@@ -48,9 +53,12 @@ public:
     Size pixelSize() const override;
     void draw(const DrawList& list) override;
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
-    std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file,
-                                                              Filter filter) override;
+    std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
+                                                              const Box& part = wholePicture) override;
+    /// As loadTextureBeside(), at once.
+    std::shared_ptr<Texture> loadPart(const std::filesystem::path& file, Filter filter, const Box& part);
     void prefetch(const std::filesystem::path& file) override;
+    bool isPrefetching(const std::filesystem::path& file) const override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes) override;
 
@@ -62,11 +70,29 @@ private:
         std::unique_ptr<std::uint32_t[]> pixels;
     };
 
+    /// A file on its way to a texture: decoded beside the frame, then uploaded in bands.
+    struct Pending {
+        std::filesystem::path file;
+        std::optional<Filter> beside;  ///< For loadTextureBeside(); none for a prefetched file.
+        Box part = wholePicture;
+        std::future<Upload> decoded;
+        Upload image;                      ///< Once decoded.
+        std::shared_ptr<Texture> texture;  ///< Once made; whole when `rowsDone` reaches the image's height.
+        int rowsDone = 0;
+    };
+
     // These two are safe on any thread.
     static Upload convert(const Bitmap& bitmap, bool premultiply);
-    static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply);
+    static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply,
+                       const Box& part = wholePicture);
 
     std::shared_ptr<Texture> upload(const Upload& image);
+    std::shared_ptr<Texture> makeEmpty(const Upload& image);
+    void decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part = wholePicture);
+    /// One step of uploading the oldest decoded file. False when nothing more may be done in this call.
+    bool uploadStep(bool isFirstStep);
+    void fillRows(Pending& pending, int rows);
+    void handOut(Pending& pending);
     /// Paints every pixel afresh.
     void compose(const DrawList& list);
     /// Paints the pixels of the areas afresh.
@@ -91,9 +117,14 @@ private:
     Size pictureSize_;
     std::optional<DrawList> drawn_;
     bool isPremultiplied_ = false;
-    std::map<std::filesystem::path, std::future<Upload>> decoding_;
+    std::deque<Pending> pending_;  // In the order asked for; only the first one that is decoded is being uploaded.
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
-    std::map<std::pair<std::filesystem::path, Filter>, std::future<Upload>> decodingBeside_;
+    using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>>;
+    static Part partOf(const Pending& pending);
+    std::map<Part, std::shared_ptr<Texture>> madeBeside_;
+    // A few, so that decoding leaves the frame's thread a core of its own.
+    std::deque<Worker> decoders_;
+    std::size_t nextDecoder_ = 0;
     // Of the list being drawn; members only to keep their memory.
     std::vector<Rgba> colors_;
     std::vector<int> indices_;

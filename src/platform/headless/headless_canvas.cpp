@@ -1,5 +1,6 @@
 #include "platform/headless/headless_canvas.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -13,7 +14,7 @@ namespace vemora {
 namespace {
 
 struct LazyTexture final : Texture {
-    using Recipe = std::function<std::shared_ptr<Texture>(Canvas&)>;
+    using Recipe = std::function<std::shared_ptr<Texture>(SdlCanvas&)>;
 
     LazyTexture(Size pixels, Recipe make) : pixels(pixels), make(std::move(make)) {}
     Size size() const override { return pixels; }
@@ -70,13 +71,25 @@ Bitmap HeadlessCanvas::screenshot(const DrawList& list) {
 std::shared_ptr<Texture> HeadlessCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
     const auto size = imageSize(readFile(file).value_or(""));
     if (!size) return nullptr;
-    return std::make_shared<LazyTexture>(*size, [=](Canvas& canvas) { return canvas.loadTexture(file, filter); });
+    return std::make_shared<LazyTexture>(*size, [=](SdlCanvas& canvas) { return canvas.loadTexture(file, filter); });
+}
+
+std::optional<std::shared_ptr<Texture>> HeadlessCanvas::loadTextureBeside(const std::filesystem::path& file,
+                                                                          Filter filter, const Box& part) {
+    if (part == wholePicture) return loadTexture(file, filter);
+    const auto size = imageSize(readFile(file).value_or(""));
+    if (!size) return nullptr;
+    const Size pixels(std::round(part.right * size->width) - std::round(part.left * size->width),
+                      std::round(part.bottom * size->height) - std::round(part.top * size->height));
+    if (!(pixels.width > 0 && pixels.height > 0)) return nullptr;
+    return std::make_shared<LazyTexture>(pixels,
+                                         [=](SdlCanvas& canvas) { return canvas.loadPart(file, filter, part); });
 }
 
 std::shared_ptr<Texture> HeadlessCanvas::makeTexture(const Bitmap& bitmap) {
     if (!fitsTexture(bitmap)) return nullptr;
     return std::make_shared<LazyTexture>(Size(bitmap.width, bitmap.height),
-                                         [bitmap](Canvas& canvas) { return canvas.makeTexture(bitmap); });
+                                         [bitmap](SdlCanvas& canvas) { return canvas.makeTexture(bitmap); });
 }
 
 std::optional<Bitmap> HeadlessCanvas::decodeImage(std::string_view bytes) {

@@ -23,6 +23,9 @@ public:
     void draw(const DrawList& list) override;
     /// Reads only the size, so damage behind the file's header goes unnoticed.
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
+    /// Without waiting, as loadTexture().
+    std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
+                                                              const Box& part = wholePicture) override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes) override;
 

@@ -41,9 +41,16 @@ void InProcessHttp::poll() {
     }
 }
 
-void InProcessHttp::complete(Call& call) const {
+void InProcessHttp::answerPending() {
+    if (isHeld) return;
+    for (const auto& call : pending_) {
+        if (call->active && !call->answer) call->answer = answer(call->request);
+    }
+}
+
+void InProcessHttp::complete(Call& call) {
     const HttpRequest& request = call.request;
-    HttpResponse response = answer(request);
+    HttpResponse response = call.answer ? std::move(*std::exchange(call.answer, std::nullopt)) : answer(request);
     if (tamper) tamper(request, response);
     if (request.onProgress && response.isSuccess()) request.onProgress(response.body.size(), response.body.size());
     if (!std::exchange(call.active, false)) return;

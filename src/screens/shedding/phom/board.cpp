@@ -211,8 +211,10 @@ void Board::reOrderEatenCards(const Seat& seat) {
 }
 
 void Board::flyFrom(Card& card, Vec2 origin, double time) {
+    // A tween from the origin puts the card there at once: its place is read before.
+    const Vec2 to = card.position();
     card.tweenFrom({.scale = 1, .rotation = 0, .time = time});
-    moves_[&card] = {card.tweenFrom({.x = origin.x, .y = origin.y, .time = time}), card.position()};
+    moves_[&card] = {card.tweenFrom({.x = origin.x, .y = origin.y, .time = time}), to};
 }
 
 void Board::moveTo(Card& card, Vec2 to, double time) {
