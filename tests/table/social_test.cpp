@@ -107,6 +107,42 @@ TEST_F(TableTalk, BubblesKeepClearOfEachOtherOfTheStakesAndOfTheOpenPanel) {
     EXPECT_TRUE(arrow().left >= avatar.left && arrow().right <= avatar.right) << "It still points at the speaker";
 }
 
+// At a full table of nine a lone bubble that finds no room on its usual side grows the other way, or hangs from the
+// avatar's other edge, and leaves the other players readable.
+TEST_F(TableTalk, ALoneBubbleAtAFullTableTurnsWhereItsSideHasNoRoom) {
+    const auto bubbleOf = [&](std::size_t index) {
+        seat(index).initChat("Theo 2.000 Xu");
+        step(450);
+        return findImage("userArrowChat")->node->parent()->stageBounds();
+    };
+    // The seat on the left at the top, whose bubble would lie on the next seat's name; at a wide window the lower
+    // seats at the sides, whose bubbles would lie on the seats above them.
+    for (const auto& [window, speakers] : {std::pair{Size{1200, 900}, std::vector<std::size_t>{7}},
+                                           {Size{1200, 800}, {7}},
+                                           {Size{1600, 800}, {2, 4, 7}}}) {
+        restart(window);
+        sitDown("BACAY", {.bots = 8});
+        step(2000);
+        ASSERT_EQ(table().seats.occupied().size(), 9u);
+        for (const std::size_t one : speakers) {
+            const Box bubble = bubbleOf(one);
+            const std::string where = std::to_string(static_cast<int>(window.width)) + " seat " + std::to_string(one);
+            EXPECT_EQ(table().screen().box().intersection(bubble), bubble) << where;
+            const Box avatar = seat(one).avatarBox();
+            EXPECT_TRUE(bubble.left < avatar.right && bubble.right > avatar.left)
+                << where << ": it still speaks for it";
+            for (const table::Seat* other : table().seats.listUser) {
+                if (other == &seat(one)) continue;
+                for (const Box& part : other->readableParts()) {
+                    EXPECT_TRUE(part.intersection(bubble).isEmpty()) << where << " on seat " << other->pos;
+                }
+            }
+            if (one == 7) shot(shaped("table/chat_full_table"));
+            step(2000);
+        }
+    }
+}
+
 TEST_F(TableTalk, OnlyRealEmoticonsAreDrawn) {
     sitDown("TLMNDL", {.bots = 1});
     const auto nodesWith = [&](const char* pack, const char* index) {

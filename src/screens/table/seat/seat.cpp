@@ -244,6 +244,20 @@ void Seat::initChat(const std::string& text) {
     SpeechBubble bubble = addSpeechBubble(root_, app_, text, below, side, taken);
     const auto isOn = [&bubble](const Box& box) { return !box.intersection(bubble.box).isEmpty(); };
     const auto liesOn = [&isOn](const Seat* seat) { return seat->speechBox() && isOn(*seat->speechBox()); };
+    const auto isFree = [&] {
+        return screen().box().intersection(bubble.box) == bubble.box && !std::ranges::any_of(taken, isOn);
+    };
+    // Where a crowded table leaves no room on its usual side, the bubble grows the other way, or hangs from the
+    // avatar's other edge, before it lies on anything.
+    if (!isMine() && !isFree()) {
+        for (const BubbleSide other :
+             {BubbleSide{side.isBelow, !side.growsLeft}, BubbleSide{!side.isBelow, side.growsLeft},
+              BubbleSide{!side.isBelow, !side.growsLeft}, side}) {
+            bubble.node->remove();
+            bubble = addSpeechBubble(root_, app_, text, below, other, taken);
+            if (isFree()) break;
+        }
+    }
     if (std::ranges::any_of(taken, isOn)) {
         bubble.node->remove();
         bubble = addSpeechBubble(root_, app_, text, below, side, fixed);
