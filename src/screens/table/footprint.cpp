@@ -1,5 +1,8 @@
 #include "screens/table/footprint.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/group.h"
 #include "engine/text.h"
 
@@ -41,6 +44,22 @@ std::vector<Box> piecesWithin(Node& node, const Box& area) {
 
 std::vector<Box> textsWithin(Node& node, const Box& area) {
     return collect(node, area, true);
+}
+
+std::optional<Vec2> nearestClearPlace(const Box& area, Size size, Vec2 wanted, const std::vector<Box>& taken,
+                                      double step) {
+    const auto distance = [wanted](Vec2 at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
+    std::optional<Vec2> best;
+    for (double y = area.top + size.height / 2; y + size.height / 2 <= area.bottom; y += step) {
+        for (double x = area.left + size.width / 2; x + size.width / 2 <= area.right; x += step) {
+            const Vec2 at{x, y};
+            if (best && distance(at) >= distance(*best)) continue;
+            const Box box = Box::around(at, size);
+            if (std::ranges::all_of(taken, [&box](const Box& piece) { return piece.intersection(box).isEmpty(); }))
+                best = at;
+        }
+    }
+    return best;
 }
 
 }  // namespace vemora::table

@@ -14,4 +14,9 @@ std::vector<Box> piecesWithin(Node& node, const Box& area);
 /// The same, of the texts alone.
 std::vector<Box> textsWithin(Node& node, const Box& area);
 
+/// The centre nearest to `wanted` of a box of `size` inside `area` that touches none of `taken`, tried every `step`
+/// units across the area. Absent where no such place is.
+std::optional<Vec2> nearestClearPlace(const Box& area, Size size, Vec2 wanted, const std::vector<Box>& taken,
+                                      double step);
+
 }  // namespace vemora::table

@@ -166,19 +166,8 @@ Vec2 Table::placeClear(Size size, Vec2 wanted) {
     const Box lane = noticeLane();
     const double middle = lane.centre().y;
     pieces.push_back({lane.left, middle - topNoticeSize.height / 2, lane.right, middle + topNoticeSize.height / 2});
-    const auto distance = [wanted](Vec2 at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
-    std::optional<Vec2> best;
     constexpr double step = 5;
-    for (double y = area.top + size.height / 2; y + size.height / 2 <= area.bottom; y += step) {
-        for (double x = area.left + size.width / 2; x + size.width / 2 <= area.right; x += step) {
-            const Vec2 at{x, y};
-            if (best && distance(at) >= distance(*best)) continue;
-            const Box box = Box::around(at, size);
-            if (std::ranges::all_of(pieces, [&box](const Box& piece) { return piece.intersection(box).isEmpty(); }))
-                best = at;
-        }
-    }
-    return best.value_or(wanted);
+    return table::nearestClearPlace(area, size, wanted, pieces, step).value_or(wanted);
 }
 
 net::VeltClient& Table::request() {

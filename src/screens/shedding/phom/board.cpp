@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "kit/avatar.h"
+#include "screens/table/footprint.h"
 #include "screens/table/seats.h"
 
 namespace vemora::shedding {
@@ -222,19 +223,10 @@ void Board::moveTo(Card& card, Vec2 to, double time) {
     moves_[&card] = {card.tweenTo({.x = to.x, .y = to.y, .time = time}), to};
 }
 
-Box Board::heapArea(Size chip) const {
-    constexpr double clearance = 6;
-    constexpr double step = 8;
-    constexpr double spreads[]{22, 10, 0};
-    const ScreenArea& area = screen();
-    const Vec2 middle{CX, CY};
-    const auto distance = [middle](Vec2 point) { return std::hypot(point.x - middle.x, point.y - middle.y); };
-    const double reach = table::sideInnerReach(area);
-    const Box felt{CX - reach, table::topPlace(area).y + Avatar::standardSize / 2, CX + reach,
-                   ingame_.hand.restingTop() - Card::raise};
-
+std::vector<Box> Board::takenOnFelt() const {
     std::vector<Box> taken;
-    const Size card = tableCardSize(area, cardScale_);
+    const Size card = tableCardSize(screen(), cardScale_);
+    // A card on its way counts where it will lie.
     const std::function<void(const Node&)> collect = [&](const Node& node) {
         if (const auto* lying = dynamic_cast<const Card*>(&node)) {
             const auto move = moves_.find(lying);
@@ -252,22 +244,28 @@ Box Board::heapArea(Size chip) const {
         taken.push_back(seat->avatarReach());
         taken.push_back(seat->resultZone());
     }
+    return taken;
+}
+
+Box Board::heapArea(Size chip) const {
+    constexpr double clearance = 6;
+    constexpr double step = 8;
+    constexpr double spreads[]{22, 10, 0};
+    const ScreenArea& area = screen();
+    const Vec2 middle{CX, CY};
+    const double reach = table::sideInnerReach(area);
+    const Box felt{CX - reach, table::topPlace(area).y + Avatar::standardSize / 2, CX + reach,
+                   ingame_.hand.restingTop() - Card::raise};
+    const std::vector<Box> taken = takenOnFelt();
 
     // A wide heap only near the middle; further out, a narrow one.
     constexpr double nearMiddle = 120;
     std::optional<Vec2> nearest;
     for (const double spread : spreads) {
         const Size heap{chip.width + 2 * (spread + clearance), chip.height + 2 * (spread + clearance)};
-        std::optional<Vec2> best;
-        for (double y = felt.top + heap.height / 2; y <= felt.bottom - heap.height / 2; y += step) {
-            for (double x = felt.left + heap.width / 2; x <= felt.right - heap.width / 2; x += step) {
-                const Box around = Box::around({x, y}, heap);
-                const bool isFree = std::ranges::none_of(
-                    taken, [&around](const Box& box) { return !around.intersection(box).isEmpty(); });
-                if (isFree && (!best || distance({x, y}) < distance(*best))) best = Vec2{x, y};
-            }
-        }
-        if (best && distance(*best) <= nearMiddle) return Box::around(*best, {2 * spread, 2 * spread});
+        const std::optional<Vec2> best = table::nearestClearPlace(felt, heap, middle, taken, step);
+        if (best && std::hypot(best->x - middle.x, best->y - middle.y) <= nearMiddle)
+            return Box::around(*best, {2 * spread, 2 * spread});
         nearest = best ? best : nearest;
     }
     return Box::around(nearest.value_or(middle), {0, 0});

@@ -50,6 +50,8 @@ public:
     Box heapArea(Size chip) const;
 
 private:
+    /// What the chips keep clear of: every card here, as it will lie, and every seat's avatar and result.
+    std::vector<Box> takenOnFelt() const;
     /// What lies in front of one seat.
     struct Place {
         Cards playedCards;
