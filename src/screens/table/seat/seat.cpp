@@ -226,47 +226,61 @@ void Seat::destroyEffectGroup() {
 
 void Seat::initChat(const std::string& text) {
     vemora::remove(chatGroup_);
-    // Where the name and the balance stand above the avatar, the bubble points at them and leaves them readable.
-    Box below = avatarBox();
-    if (const std::optional<double> labels = labelsTop()) {
-        // Or at the stake that stands above them.
-        const double top = betGroup_->isVisible ? std::min(*labels, betGroup_->top()) : *labels;
-        below.top = top - speechPointerReach;
-    }
-    // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
-    if (isMine()) below = {below.right, below.bottom - 6 * gap, below.right + gap, below.bottom};
-    const BubbleSide side{.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6};
+    const Box target = speechTarget();
     const std::vector<Box> fixed = speechClearOf ? speechClearOf() : std::vector<Box>();
     std::vector<Box> taken = fixed;
     for (const Seat* seat : neighbours) {
         if (const std::optional<Box> box = seat->speechBox()) taken.push_back(*box);
     }
-    SpeechBubble bubble = addSpeechBubble(root_, app_, text, below, side, taken);
+    SpeechBubble bubble = placeBubble(text, target, taken);
     const auto isOn = [&bubble](const Box& box) { return !box.intersection(bubble.box).isEmpty(); };
-    const auto liesOn = [&isOn](const Seat* seat) { return seat->speechBox() && isOn(*seat->speechBox()); };
-    const auto isFree = [&] {
-        return screen().box().intersection(bubble.box) == bubble.box && !std::ranges::any_of(taken, isOn);
-    };
-    // Where a crowded table leaves no room on its usual side, the bubble grows the other way, or hangs from the
-    // avatar's other edge, before it lies on anything.
-    if (!isMine() && !isFree()) {
-        for (const BubbleSide other :
-             {BubbleSide{side.isBelow, !side.growsLeft}, BubbleSide{!side.isBelow, side.growsLeft},
-              BubbleSide{!side.isBelow, !side.growsLeft}, side}) {
-            bubble.node->remove();
-            bubble = addSpeechBubble(root_, app_, text, below, other, taken);
-            if (isFree()) break;
-        }
-    }
+    // Where it still lies on another bubble, that one gives way.
     if (std::ranges::any_of(taken, isOn)) {
         bubble.node->remove();
-        bubble = addSpeechBubble(root_, app_, text, below, side, fixed);
+        bubble = addSpeechBubble(root_, app_, text, target, usualBubbleSide(), fixed);
         for (Seat* seat : neighbours) {
-            if (liesOn(seat)) vemora::remove(seat->chatGroup_);
+            if (seat->speechBox() && isOn(*seat->speechBox())) vemora::remove(seat->chatGroup_);
         }
     }
     chatGroup_ = bubble.node;
     speechBox_ = bubble.box;
+}
+
+Box Seat::speechTarget() const {
+    // Where the name and the balance stand above the avatar, the bubble points at them and leaves them readable.
+    Box target = avatarBox();
+    if (const std::optional<double> labels = labelsTop()) {
+        // Or at the stake that stands above them.
+        const double top = betGroup_->isVisible ? std::min(*labels, betGroup_->top()) : *labels;
+        target.top = top - speechPointerReach;
+    }
+    // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
+    if (isMine()) target = {target.right, target.bottom - 6 * gap, target.right + gap, target.bottom};
+    return target;
+}
+
+BubbleSide Seat::usualBubbleSide() const {
+    return {.isBelow = pos == 3 || pos == 7, .growsLeft = pos == 2 || pos == 6};
+}
+
+SpeechBubble Seat::placeBubble(const std::string& text, const Box& target, const std::vector<Box>& taken) {
+    const BubbleSide side = usualBubbleSide();
+    SpeechBubble bubble = addSpeechBubble(root_, app_, text, target, side, taken);
+    const auto isFree = [&] {
+        return screen().box().intersection(bubble.box) == bubble.box &&
+               std::ranges::none_of(taken,
+                                    [&bubble](const Box& box) { return !box.intersection(bubble.box).isEmpty(); });
+    };
+    if (isMine() || isFree()) return bubble;
+    // Where a crowded table leaves no room on its usual side, the bubble grows the other way, or hangs from the
+    // avatar's other edge, before it lies on anything.
+    for (const BubbleSide other : {BubbleSide{side.isBelow, !side.growsLeft}, BubbleSide{!side.isBelow, side.growsLeft},
+                                   BubbleSide{!side.isBelow, !side.growsLeft}, side}) {
+        bubble.node->remove();
+        bubble = addSpeechBubble(root_, app_, text, target, other, taken);
+        if (isFree()) break;
+    }
+    return bubble;
 }
 
 std::vector<Box> Seat::readableParts() const {

@@ -17,6 +17,9 @@ class rect_timer;
 
 namespace vemora::table {
 
+struct BubbleSide;
+struct SpeechBubble;
+
 /// One place at the table, in the scene's coordinates. It lives as long as the table and serves one occupant after
 /// another; whatever it shows is told to it.
 class Seat : public Group {
@@ -132,6 +135,11 @@ private:
     Size bannerSize() const;
     /// Where the signed amount of that size goes.
     Box amountBox(Size amount) const;
+    /// What a speech bubble points into.
+    Box speechTarget() const;
+    BubbleSide usualBubbleSide() const;
+    /// A bubble on the usual side, or, where that has no free room, on the first other side that has.
+    SpeechBubble placeBubble(const std::string& text, const Box& target, const std::vector<Box>& taken);
 
     App& app_;
     Group& root_;
