@@ -401,21 +401,25 @@ private:
         return leaf.alpha * leaf.pixels.opacityAt(leaf.toLocal->apply(point));
     }
 
+    /// The points of a node that show something, across `area`: all of a text's box, a picture's opaque pixels.
+    static std::vector<Vec2> pointsShown(const Leaf& leaf, const Box& area) {
+        std::vector<Vec2> points;
+        if (!leaf.toLocal) return points;
+        for (int row = 0; row < samples; ++row) {
+            for (int column = 0; column < samples; ++column) {
+                const Vec2 point = lerp(area, {(column + 0.5) / samples, (row + 0.5) / samples});
+                if (leaf.pixels.opacityAt(leaf.toLocal->apply(point)) >= 0.5) points.push_back(point);
+            }
+        }
+        return points;
+    }
+
     void check(std::size_t under, std::vector<Cover>& covers) {
         const Leaf& covered = leaves_[under];
         const Box area = covered.sight->shown;
         if (area.isEmpty()) return;
 
-        // The points of the covered node that show something: all of a text's box, a picture's opaque pixels.
-        std::vector<Vec2> points;
-        if (!covered.toLocal) return;
-        for (int row = 0; row < samples; ++row) {
-            for (int column = 0; column < samples; ++column) {
-                const Vec2 point = lerp(area, {(column + 0.5) / samples, (row + 0.5) / samples});
-                if (covered.pixels.opacityAt(covered.toLocal->apply(point)) < 0.5) continue;
-                points.push_back(point);
-            }
-        }
+        const std::vector<Vec2> points = pointsShown(covered, area);
         if (points.empty()) return;
 
         struct Hider {
