@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 12> trimmedPlates{
 /// Loose images that the login, the lobby and the first table show, and the lobby's zone icons (small, and a few the
 /// server may not offer). Decoding one takes up to 45 ms, so they are decoded in the background from the start, ahead
 /// of their first use.
-constexpr std::array<std::string_view, 12> loosePictures{"/update/Login_Back.jpg",
+constexpr std::array<std::string_view, 17> loosePictures{"/update/Login_Back.jpg",
                                                          "/update/Login_Front.png",
                                                          "/update/Login_Card.png",
                                                          "/layout_popup.png",
@@ -55,7 +55,14 @@ constexpr std::array<std::string_view, 12> loosePictures{"/update/Login_Back.jpg
                                                          "/update/table_4.png",
                                                          "/update/icon_room_gold.png",
                                                          "/update/icon_room_koin.png",
-                                                         "/sprite_chip.png"};
+                                                         "/sprite_chip.png",
+                                                         "/update/icon_FreeXu.png",
+                                                         "/update/icon_xephang.png",
+                                                         "/update/icon_quydoi.png",
+                                                         "/update/icon_friend.png",
+                                                         "/update/icon_Thu.png"};
+/// The login's wait shows it.
+constexpr std::string_view spinner = "lib/widget/spinner/spinner.png";
 constexpr int zoneIcons = 32;
 
 Picture withTrim(Picture picture, Pictures& pictures, std::string_view imgPath) {
@@ -134,6 +141,7 @@ std::shared_ptr<ImageSheet> Assets::sheet(std::string_view key) {
 // The loose pictures come first: the backdrop of the start is among them, and shows once it is decoded.
 void Assets::prefetch() {
     for (const std::string_view path : loosePictures) pictures_.prefetch(imgPath_ + std::string(path));
+    pictures_.prefetch(spinner);
     for (const SheetRow& row : sheetList) pictures_.prefetch(imgPath_ + std::string(row.texture));
     for (const std::string_view name : trimmedPlates) pictures_.prefetch(fmt::format("{}/trim/{}.png", imgPath_, name));
     for (int zone = -1; zone < zoneIcons; ++zone) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <thread>
 
 #include "platform/desktop/changed_area.h"
@@ -404,10 +406,24 @@ void SdlCanvas::handOut(Pending& pending) {
     }
 }
 
-// Making a texture costs the renderer about as much as filling it, so a large band is made in a step of its own, and a
-// step fills a band of about half a megabyte, of the rows that the bands made so far hold.
-bool SdlCanvas::uploadStep(bool isFirstStep) {
-    constexpr int fillPixels = 64 * 1024, smallPixels = 64 * 1024;
+namespace {
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+void SdlCanvas::StepCost::learn(double milliseconds, int pixels) {
+    perPixel += (milliseconds / std::max(pixels, 1) - perPixel) / 4;
+}
+
+// Making a band costs the renderer about as much as filling it. A step fills about a quarter of a megabyte, of the
+// rows that the bands made so far hold.
+bool SdlCanvas::uploadStep(double millisecondsLeft) {
+    constexpr int fillPixels = 64 * 1024;
     if (pending_.empty()) return false;
     Pending& pending = pending_.front();
     if (pending.decoded.valid()) {
@@ -418,11 +434,16 @@ bool SdlCanvas::uploadStep(bool isFirstStep) {
     const Upload& image = pending.image;
     if (pending.texture) {
         auto& texture = sdl(*pending.texture);
-        if (!texture.isMade() && (isFirstStep || texture.pixelsOfNextBand() <= smallPixels)) {
-            if (!makeNextBand(texture)) pending.texture.reset();
-        } else if (pending.rowsDone < texture.rowsMade()) {
-            fillRows(pending, std::min(std::max(1, fillPixels / std::max(image.width, 1)),
-                                       texture.rowsMade() - pending.rowsDone));
+        const int rows =
+            std::min(std::max(1, fillPixels / std::max(image.width, 1)), texture.rowsMade() - pending.rowsDone);
+        if (!texture.isMade() && making_.fits(texture.pixelsOfNextBand(), millisecondsLeft)) {
+            const int pixels = texture.pixelsOfNextBand();
+            making_.learn(millisecondsOf([&] {
+                              if (!makeNextBand(texture)) pending.texture.reset();
+                          }),
+                          pixels);
+        } else if (rows > 0 && filling_.fits(rows * image.width, millisecondsLeft)) {
+            filling_.learn(millisecondsOf([&] { fillRows(pending, rows); }), rows * image.width);
         } else {
             return false;
         }
@@ -442,11 +463,14 @@ void SdlCanvas::release(Upload image) {
         [pixels = std::make_shared<decltype(image.pixels)>(std::move(image.pixels))] { pixels->reset(); });
 }
 
+// Every frame makes some progress, however long its first step takes.
 void SdlCanvas::uploadPrefetched() {
-    constexpr auto budget = std::chrono::milliseconds(3);
+    constexpr double budget = 3;
     const auto start = std::chrono::steady_clock::now();
-    for (bool isFirst = true; std::chrono::steady_clock::now() - start < budget && uploadStep(isFirst);)
-        isFirst = false;
+    double left = std::numeric_limits<double>::infinity();
+    while (left > 0 && uploadStep(left)) {
+        left = budget - std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
 }
 
 std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {

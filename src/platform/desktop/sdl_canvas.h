@@ -93,8 +93,9 @@ private:
     std::shared_ptr<Texture> startTexture(const Upload& image);
     bool makeNextBand(Texture& texture);
     void decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part = wholePicture);
-    /// One step of uploading the oldest decoded file. False when nothing more may be done in this call.
-    bool uploadStep(bool isFirstStep);
+    /// One step of uploading the oldest decoded file, if it is expected to take no longer than is left. False when
+    /// nothing more may be done in this call.
+    bool uploadStep(double millisecondsLeft);
     void fillRows(Pending& pending, int rows);
     /// Makes and fills what is left, at once.
     void finish(Pending& pending);
@@ -128,6 +129,14 @@ private:
     Size pictureSize_;
     std::optional<DrawList> drawn_;
     bool isPremultiplied_ = false;
+    /// What a kind of step has cost of late, in milliseconds for each pixel.
+    struct StepCost {
+        double perPixel;
+        bool fits(int pixels, double millisecondsLeft) const { return perPixel * pixels <= millisecondsLeft; }
+        void learn(double milliseconds, int pixels);
+    };
+    // A first guess, from a software renderer on a machine shared with other work.
+    StepCost making_{6e-6}, filling_{8e-6};
     std::deque<Pending> pending_;  // In the order asked for; only the first one that is decoded is being uploaded.
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
     using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>>;
