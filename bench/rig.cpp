@@ -68,8 +68,11 @@ void Rig::arriveAt(std::string_view scene) {
 
 void Rig::logIn() {
     installScreens(app);
+    // The start-up decodes the pictures beside the frames, and waits for them by frames.
+    paceInRealTime(true);
     startUp(app);
     arriveAt(routes::login.name);
+    paceInRealTime(false);
     driver.tapImage("btn_quickLogin");
     arriveAt(routes::main_game.name);
     app.scenes.hideOverlay();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -10,7 +9,6 @@
 #include "platform/desktop/image_codec.h"
 #include "platform/desktop/sdl_canvas.h"
 #include "platform/desktop/sdl_window.h"
-#include "platform/desktop/texture_bands.h"
 #include "support/gallery.h"
 #include "support/test_platform.h"
 
@@ -230,71 +228,6 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
     EXPECT_EQ((*part)->size(), Size(512, 300));
     EXPECT_PRED3(isNear, shown(*part).first, (Rgba{76, 76, 76}), 2);
     EXPECT_EQ(shown(*part).second, white);
-}
-
-/// Corners of `box` turned by `turn` about its centre, each with its point of the picture.
-void addTurnedQuad(DrawList& list, const Box& box, double turn, const std::shared_ptr<Texture>& texture,
-                   const Box& part) {
-    list.batches.push_back(
-        {texture, everywhere, static_cast<int>(list.vertices.size()), 4, static_cast<int>(list.indices.size()), 6});
-    const Vec2 centre = box.centre();
-    for (const auto& [across, down] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) {
-        const double x = (across - 0.5) * box.width(), y = (down - 0.5) * box.height();
-        list.vertices.push_back({static_cast<float>(centre.x + x * std::cos(turn) - y * std::sin(turn)),
-                                 static_cast<float>(centre.y + x * std::sin(turn) + y * std::cos(turn)), white,
-                                 static_cast<float>(part.left + across * part.width()),
-                                 static_cast<float>(part.top + down * part.height())});
-    }
-    list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
-}
-
-TEST(Canvas, APictureHeldInBandsDrawsAsOneAcrossItsSeams) {
-    using namespace std::chrono_literals;
-    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
-    TestPlatform system;
-    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
-    SdlCanvas canvas(window);
-    ASSERT_TRUE(canvas.isReady());
-    // Too large for one texture, so held in bands. Every row has a colour of its own, far from its neighbours'.
-    constexpr int width = 700, height = 800;
-    const auto bands = bandsOf({width, height}, largestTextureBand);
-    ASSERT_GT(bands.size(), 1u);
-    const int seam = bands[1].top, top = seam - 50;
-    Bitmap big{width, height, {}};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            big.pixels.push_back({static_cast<std::uint8_t>(x * 255 / (width - 1)),
-                                  static_cast<std::uint8_t>(y % 2 * 255), static_cast<std::uint8_t>(y & 255), 255});
-        }
-    }
-    const Bitmap middle{width, 100, {big.pixels.begin() + top * width, big.pixels.begin() + (top + 100) * width}};
-    const auto file = system.folder() / "big.png";
-    ASSERT_TRUE(savePng(big, file));
-    canvas.prefetch(file);
-    for (int frame = 0; frame < 10'000 && canvas.isPrefetching(file); ++frame, std::this_thread::sleep_for(1ms))
-        canvas.uploadPrefetched();
-    const auto whole = canvas.makeTexture(big), inSteps = canvas.loadTexture(file, Canvas::Filter::none),
-               alone = canvas.makeTexture(middle);
-    ASSERT_TRUE(whole && inSteps && alone);
-
-    for (const auto& banded : {whole, inSteps}) {
-        DrawList still;
-        addTurnedQuad(still, {0, 0, 60, 60}, 0, banded,
-                      {0, (seam - 30.0) / height, 60.0 / width, (seam + 30.0) / height});
-        const Bitmap picture = canvas.capture(still);
-        for (int y = 0; y < 60; ++y) {
-            for (int x = 0; x < 60; ++x) ASSERT_EQ(picture.at(x, y), big.at(x, seam - 30 + y)) << x << ", " << y;
-        }
-
-        // Turned and shrunk, so that filtering reads rows on both sides of the seam.
-        DrawList turned, expected;
-        addTurnedQuad(turned, {-10, 5, 70, 55}, 0.35, banded, {0.1, (top + 5.0) / height, 0.3, (top + 95.0) / height});
-        addTurnedQuad(expected, {-10, 5, 70, 55}, 0.35, alone, {0.1, 0.05, 0.3, 0.95});
-        const Bitmap drawn = canvas.capture(turned), asOne = canvas.capture(expected);
-        for (int y = 0; y < 60; ++y) {
-            for (int x = 0; x < 60; ++x) ASSERT_PRED3(isNear, drawn.at(x, y), asOne.at(x, y), 2) << x << ", " << y;
-        }
-    }
 }
 
 TEST(Canvas, RefusesWhatIsNoSoundImage) {

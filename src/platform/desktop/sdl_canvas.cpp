@@ -21,57 +21,17 @@ namespace {
 
 constexpr auto textureFormat = SDL_PIXELFORMAT_ARGB8888;  // The only one that SDL premultiplies.
 
-}  // namespace
-
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(Size size, std::vector<TextureBand> bands) : bands_(std::move(bands)), size_(size) {}
+    SdlTexture(SDL_Texture* handle, Size size) : handle_(handle, SDL_DestroyTexture), size_(size) {}
 
+    SDL_Texture* handle() const { return handle_.get(); }
     Size size() const override { return size_; }
-    std::span<const TextureBand> bands() const { return bands_; }
-    bool isBanded() const { return bands_.size() > 1; }
-    SDL_Texture* handle(std::size_t band = 0) const { return handles_[band].get(); }
-
-    bool isMade() const { return handles_.size() == bands_.size(); }
-    int pixelsOfNextBand() const {
-        return isMade() ? 0 : static_cast<int>(size_.width) * bands_[handles_.size()].storedRows();
-    }
-    /// The next band's texture, empty; false where the renderer has none.
-    bool makeNextBand(SDL_Renderer* renderer, SDL_BlendMode blending) {
-        const TextureBand& band = bands_[handles_.size()];
-        SDL_Texture* handle = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STATIC,
-                                                static_cast<int>(size_.width), band.storedRows());
-        if (!handle) return false;
-        SDL_SetTextureBlendMode(handle, blending);
-        handles_.emplace_back(handle, SDL_DestroyTexture);
-        return true;
-    }
-    /// The rows that can be filled now: none that a band still to be made holds.
-    int rowsMade() const { return isMade() ? static_cast<int>(size_.height) : bands_[handles_.size()].storedTop; }
-    /// Rows of the whole picture, which is `pixels`, into every band that holds them.
-    void fill(const std::uint32_t* pixels, int firstRow, int rows) const {
-        const int width = static_cast<int>(size_.width);
-        for (std::size_t band = 0; band < handles_.size(); ++band) {
-            const int from = std::max(firstRow, bands_[band].storedTop),
-                      to = std::min(firstRow + rows, bands_[band].storedBottom);
-            if (from >= to) continue;
-            const SDL_Rect area{0, from - bands_[band].storedTop, width, to - from};
-            SDL_UpdateTexture(handle(band), &area, pixels + static_cast<std::size_t>(from) * width,
-                              width * static_cast<int>(sizeof(Rgba)));
-        }
-    }
 
 private:
-    std::vector<TextureBand> bands_;
-    std::vector<Owned<SDL_Texture>> handles_;
+    Owned<SDL_Texture> handle_;
     Size size_;
 };
-
-namespace {
-
-SdlTexture& sdl(Texture& texture) {
-    return static_cast<SdlTexture&>(texture);
-}
 
 SDL_BlendMode blendMode(bool isPremultiplied) {
     if (!isPremultiplied) return SDL_BLENDMODE_BLEND;
@@ -287,33 +247,13 @@ void SdlCanvas::paint(const DrawList& list, const Box* area) {
             indexCount = static_cast<int>(indices_.size());
         }
         SDL_RenderSetClipRect(renderer, &clip);
-        const SdlTexture* texture = batch.texture ? &sdl(*batch.texture) : nullptr;
-        if (texture && texture->isBanded()) {
-            paintBands(list, batch, *texture, {indices, static_cast<std::size_t>(indexCount)});
-            continue;
-        }
         const Vertex& first = list.vertices[batch.firstVertex];
-        SDL_RenderGeometryRaw(renderer, texture ? texture->handle() : nullptr, &first.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]), sizeof(Rgba), &first.u,
-                              sizeof(Vertex), batch.vertexCount, indices, indexCount, sizeof(int));
+        SDL_RenderGeometryRaw(renderer, batch.texture ? static_cast<SdlTexture&>(*batch.texture).handle() : nullptr,
+                              &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]),
+                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount, indices, indexCount,
+                              sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-}
-
-void SdlCanvas::paintBands(const DrawList& list, const DrawList::Batch& batch, const SdlTexture& texture,
-                           std::span<const int> indices) {
-    const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
-    blended_.assign(vertices.begin(), vertices.end());
-    for (std::size_t at = 0; at < blended_.size(); ++at) blended_[at].color = colors_[batch.firstVertex + at];
-    banded_.split(blended_, indices, texture.bands(), static_cast<int>(texture.size().height));
-    for (std::size_t band = 0; band < texture.bands().size(); ++band) {
-        const std::span<const Vertex> triangles = banded_.of(band);
-        if (triangles.empty()) continue;
-        const Vertex& first = triangles.front();
-        SDL_RenderGeometryRaw(renderer_.get(), texture.handle(band), &first.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
-                              sizeof(Vertex), static_cast<int>(triangles.size()), nullptr, 0, 0);
-    }
 }
 
 SdlCanvas::Upload SdlCanvas::convert(const Bitmap& bitmap, bool premultiply) {
@@ -336,22 +276,21 @@ SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filt
     return convert(*bitmap, premultiply);
 }
 
-std::shared_ptr<Texture> SdlCanvas::startTexture(const Upload& image) {
+std::shared_ptr<Texture> SdlCanvas::makeEmpty(const Upload& image) {
     if (!image.pixels) return nullptr;
-    const Size size(image.width, image.height);
-    return std::make_shared<SdlTexture>(size, bandsOf(size, largestTextureBand));
-}
-
-bool SdlCanvas::makeNextBand(Texture& texture) {
-    return sdl(texture).makeNextBand(renderer_.get(), blendMode(isPremultiplied_));
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!handle) return nullptr;
+    SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
+    return std::make_shared<SdlTexture>(handle, Size(image.width, image.height));
 }
 
 std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
-    auto texture = startTexture(image);
-    while (texture && !sdl(*texture).isMade()) {
-        if (!makeNextBand(*texture)) return nullptr;
+    auto texture = makeEmpty(image);
+    if (texture) {
+        SDL_UpdateTexture(static_cast<SdlTexture&>(*texture).handle(), nullptr, image.pixels.get(),
+                          image.width * static_cast<int>(sizeof(Rgba)));
     }
-    if (texture) sdl(*texture).fill(image.pixels.get(), 0, image.height);
     return texture;
 }
 
@@ -379,18 +318,15 @@ bool SdlCanvas::isPrefetching(const std::filesystem::path& file) const {
 }
 
 void SdlCanvas::fillRows(Pending& pending, int rows) {
-    rows = std::min(rows, pending.image.height - pending.rowsDone);
-    if (pending.texture && rows > 0) sdl(*pending.texture).fill(pending.image.pixels.get(), pending.rowsDone, rows);
-    pending.rowsDone += std::max(rows, 0);
-}
-
-void SdlCanvas::finish(Pending& pending) {
-    if (pending.decoded.valid()) pending.image = pending.decoded.get();
-    if (!pending.texture) pending.texture = startTexture(pending.image);
-    while (pending.texture && !sdl(*pending.texture).isMade()) {
-        if (!makeNextBand(*pending.texture)) pending.texture.reset();
+    const Upload& image = pending.image;
+    rows = std::min(rows, image.height - pending.rowsDone);
+    if (pending.texture && rows > 0) {
+        const SDL_Rect band{0, pending.rowsDone, image.width, rows};
+        SDL_UpdateTexture(static_cast<SdlTexture&>(*pending.texture).handle(), &band,
+                          image.pixels.get() + static_cast<std::size_t>(pending.rowsDone) * image.width,
+                          image.width * static_cast<int>(sizeof(Rgba)));
     }
-    fillRows(pending, pending.image.height);
+    pending.rowsDone += rows;
 }
 
 SdlCanvas::Part SdlCanvas::partOf(const Pending& pending) {
@@ -420,33 +356,25 @@ void SdlCanvas::StepCost::learn(double milliseconds, int pixels) {
     perPixel += (milliseconds / std::max(pixels, 1) - perPixel) / 4;
 }
 
-// Making a band costs the renderer about as much as filling it. A step fills about a quarter of a megabyte, of the
-// rows that the bands made so far hold.
+// Making a texture costs the renderer about as much as filling it, so a large one is made in a step of its own, and a
+// step fills a band of about half a megabyte.
 bool SdlCanvas::uploadStep(double millisecondsLeft) {
-    constexpr int fillPixels = 64 * 1024;
+    constexpr int bandPixels = 128 * 1024;
     if (pending_.empty()) return false;
     Pending& pending = pending_.front();
     if (pending.decoded.valid()) {
         if (pending.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         pending.image = pending.decoded.get();
-        pending.texture = startTexture(pending.image);
     }
     const Upload& image = pending.image;
-    if (pending.texture) {
-        auto& texture = sdl(*pending.texture);
-        const int rows =
-            std::min(std::max(1, fillPixels / std::max(image.width, 1)), texture.rowsMade() - pending.rowsDone);
-        if (!texture.isMade() && making_.fits(texture.pixelsOfNextBand(), millisecondsLeft)) {
-            const int pixels = texture.pixelsOfNextBand();
-            making_.learn(millisecondsOf([&] {
-                              if (!makeNextBand(texture)) pending.texture.reset();
-                          }),
-                          pixels);
-        } else if (rows > 0 && filling_.fits(rows * image.width, millisecondsLeft)) {
-            filling_.learn(millisecondsOf([&] { fillRows(pending, rows); }), rows * image.width);
-        } else {
-            return false;
-        }
+    const int pixels = image.width * image.height;
+    const int rows = std::min(std::max(1, bandPixels / std::max(image.width, 1)), image.height - pending.rowsDone);
+    if (!pending.texture && image.pixels) {
+        if (!making_.fits(pixels, millisecondsLeft)) return false;
+        making_.learn(millisecondsOf([&] { pending.texture = makeEmpty(image); }), pixels);
+    } else if (pending.texture) {
+        if (!filling_.fits(rows * image.width, millisecondsLeft)) return false;
+        filling_.learn(millisecondsOf([&] { fillRows(pending, rows); }), rows * image.width);
     }
     if (!pending.texture || pending.rowsDone >= image.height) {
         handOut(pending);
@@ -463,7 +391,7 @@ void SdlCanvas::release(Upload image) {
         [pixels = std::make_shared<decltype(image.pixels)>(std::move(image.pixels))] { pixels->reset(); });
 }
 
-// Every frame makes some progress, however long its first step takes.
+// A frame starts no step that is expected to run past its budget, save the first, so that every frame makes progress.
 void SdlCanvas::uploadPrefetched() {
     constexpr double budget = 3;
     const auto start = std::chrono::steady_clock::now();
@@ -479,7 +407,9 @@ std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& fil
         std::ranges::find_if(pending_, [&](const Pending& pending) { return !pending.beside && pending.file == file; });
     if (filter == Filter::none && pending != pending_.end()) {
         // Asked for before it is ready: the rest is done at once.
-        finish(*pending);
+        if (pending->decoded.valid()) pending->image = pending->decoded.get();
+        if (!pending->texture) pending->texture = makeEmpty(pending->image);
+        fillRows(*pending, pending->image.height);
         auto texture = std::move(pending->texture);
         release(std::move(pending->image));
         pending_.erase(pending);

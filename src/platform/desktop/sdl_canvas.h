@@ -12,7 +12,6 @@
 #include "platform/canvas.h"
 #include "platform/desktop/glx_window.h"
 #include "platform/desktop/owned.h"
-#include "platform/desktop/texture_bands.h"
 #include "platform/desktop/worker.h"
 
 struct SDL_Renderer;
@@ -20,7 +19,6 @@ struct SDL_Texture;
 
 namespace vemora {
 
-class SdlTexture;
 class SdlWindow;
 
 /// Blends with premultiplied alpha where the renderer can, so that filtering leaves no dark fringe around a picture.
@@ -79,7 +77,7 @@ private:
         Box part = wholePicture;
         std::future<Upload> decoded;
         Upload image;                      ///< Once decoded.
-        std::shared_ptr<Texture> texture;  ///< Once decoded; whole when `rowsDone` reaches the image's height.
+        std::shared_ptr<Texture> texture;  ///< Once made; whole when `rowsDone` reaches the image's height.
         int rowsDone = 0;
     };
 
@@ -89,16 +87,12 @@ private:
                        const Box& part = wholePicture);
 
     std::shared_ptr<Texture> upload(const Upload& image);
-    /// A texture with none of its bands made yet; null for an image that cannot become one.
-    std::shared_ptr<Texture> startTexture(const Upload& image);
-    bool makeNextBand(Texture& texture);
+    std::shared_ptr<Texture> makeEmpty(const Upload& image);
     void decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part = wholePicture);
     /// One step of uploading the oldest decoded file, if it is expected to take no longer than is left. False when
     /// nothing more may be done in this call.
     bool uploadStep(double millisecondsLeft);
     void fillRows(Pending& pending, int rows);
-    /// Makes and fills what is left, at once.
-    void finish(Pending& pending);
     void handOut(Pending& pending);
     /// Frees the pixels beside the frame.
     void release(Upload image);
@@ -110,9 +104,6 @@ private:
     void colorVertices(const DrawList& list);
     /// The list's batches, within `area` if there is one.
     void paint(const DrawList& list, const Box* area = nullptr);
-    /// A batch on a picture held in bands: its triangles, cut at the seams, band by band.
-    void paintBands(const DrawList& list, const DrawList::Batch& batch, const SdlTexture& texture,
-                    std::span<const int> indices);
     /// Readies the place where draw() keeps the picture for the window's present size; false when there is none.
     bool holdsPicture();
     /// Whether the back buffer still holds what the last frame drew, after it was shown, and again after the next.
@@ -136,7 +127,7 @@ private:
         void learn(double milliseconds, int pixels);
     };
     // A first guess, from a software renderer on a machine shared with other work.
-    StepCost making_{6e-6}, filling_{8e-6};
+    StepCost making_{2e-6}, filling_{4e-6};
     std::deque<Pending> pending_;  // In the order asked for; only the first one that is decoded is being uploaded.
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
     using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>>;
@@ -148,8 +139,6 @@ private:
     // Of the list being drawn; members only to keep their memory.
     std::vector<Rgba> colors_;
     std::vector<int> indices_;
-    std::vector<Vertex> blended_;
-    BandedTriangles banded_;
 };
 
 }  // namespace vemora
