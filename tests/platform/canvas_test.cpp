@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -167,6 +168,31 @@ TEST(Canvas, TwoLiveInOneProcess) {
     EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
     second.reset();
     EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
+}
+
+// The canvas fills textures in a hidden window's context of its own, so the window is no longer the only one.
+TEST(Window, ClosingItEndsTheProgramOnceAndAnotherWindowsEventsAreNotItsOwn) {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
+    SdlCanvas canvas(window);
+    while (window.pollEvent()) {
+    }
+    const auto push = [](Uint32 windowId, Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    const Uint32 own = SDL_GetWindowID(window.handle());
+    push(own + 1000, SDL_WINDOWEVENT_EXPOSED);
+    push(own + 1000, SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(window.pollEvent());
+    push(own, SDL_WINDOWEVENT_CLOSE);
+    const auto event = window.pollEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(std::get<SystemEvent>(*event), SystemEvent::applicationExit);
+    EXPECT_FALSE(window.pollEvent()) << "Once";
 }
 
 TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {

@@ -100,6 +100,7 @@ SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(isPremultiplied_));
     keeping_ = keeping.value_or(keepsBackBuffer() ? Keeping::backBuffer : Keeping::texture);
     glx_ = GlxWindow::of(window.handle());
+    side_ = SideUploads::start(window.handle(), renderer_.get());
 }
 
 Size SdlCanvas::pixelSize() const {
@@ -276,13 +277,34 @@ SdlCanvas::Upload SdlCanvas::read(const std::filesystem::path& file, Filter filt
     return convert(*bitmap, premultiply);
 }
 
-std::shared_ptr<Texture> SdlCanvas::makeEmpty(const Upload& image) {
+std::shared_ptr<Texture> SdlCanvas::makeEmpty(const Upload& image, bool isFilledBeside) {
     if (!image.pixels) return nullptr;
-    SDL_Texture* handle =
-        SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    const int width = isFilledBeside ? 1 : image.width, height = isFilledBeside ? 1 : image.height;
+    SDL_Texture* handle = SDL_CreateTexture(renderer_.get(), textureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) return nullptr;
     SDL_SetTextureBlendMode(handle, blendMode(isPremultiplied_));
     return std::make_shared<SdlTexture>(handle, Size(image.width, image.height));
+}
+
+bool SdlCanvas::fillBeside(Pending& pending) {
+    const Upload& image = pending.image;
+    if (!side_ || !image.pixels) return false;
+    auto texture = makeEmpty(image, true);
+    if (!texture) return false;
+    pending.filledBeside =
+        side_->fill(static_cast<SdlTexture&>(*texture).handle(), image.width, image.height, image.pixels.get());
+    pending.texture = std::move(texture);
+    return true;
+}
+
+bool SdlCanvas::isFilledBeside(Pending& pending, bool waits) {
+    if (!waits && pending.filledBeside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (pending.filledBeside.get()) {
+        pending.rowsDone = pending.image.height;
+    } else {
+        pending.texture.reset();  // Made and filled here instead.
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> SdlCanvas::upload(const Upload& image) {
@@ -365,14 +387,16 @@ bool SdlCanvas::uploadStep(double millisecondsLeft) {
     if (pending.decoded.valid()) {
         if (pending.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         pending.image = pending.decoded.get();
+        if (fillBeside(pending)) return true;
     }
+    if (pending.filledBeside.valid() && !isFilledBeside(pending, false)) return false;
     const Upload& image = pending.image;
     const int pixels = image.width * image.height;
     const int rows = std::min(std::max(1, bandPixels / std::max(image.width, 1)), image.height - pending.rowsDone);
     if (!pending.texture && image.pixels) {
         if (!making_.fits(pixels, millisecondsLeft)) return false;
         making_.learn(millisecondsOf([&] { pending.texture = makeEmpty(image); }), pixels);
-    } else if (pending.texture) {
+    } else if (pending.texture && rows > 0) {
         if (!filling_.fits(rows * image.width, millisecondsLeft)) return false;
         filling_.learn(millisecondsOf([&] { fillRows(pending, rows); }), rows * image.width);
     }
@@ -408,6 +432,7 @@ std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& fil
     if (filter == Filter::none && pending != pending_.end()) {
         // Asked for before it is ready: the rest is done at once.
         if (pending->decoded.valid()) pending->image = pending->decoded.get();
+        if (pending->filledBeside.valid()) isFilledBeside(*pending, true);
         if (!pending->texture) pending->texture = makeEmpty(pending->image);
         fillRows(*pending, pending->image.height);
         auto texture = std::move(pending->texture);

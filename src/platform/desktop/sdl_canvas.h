@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop/glx_window.h"
 #include "platform/desktop/owned.h"
+#include "platform/desktop/side_uploads.h"
 #include "platform/desktop/worker.h"
 
 struct SDL_Renderer;
@@ -79,6 +80,7 @@ private:
         Upload image;                      ///< Once decoded.
         std::shared_ptr<Texture> texture;  ///< Once made; whole when `rowsDone` reaches the image's height.
         int rowsDone = 0;
+        std::future<bool> filledBeside;  ///< While the texture is filled beside the frame: whether that worked.
     };
 
     // These two are safe on any thread.
@@ -87,7 +89,13 @@ private:
                        const Box& part = wholePicture);
 
     std::shared_ptr<Texture> upload(const Upload& image);
-    std::shared_ptr<Texture> makeEmpty(const Upload& image);
+    /// Of the image's size, or for one filled beside the frame of one pixel, which is given its size there; none for an
+    /// image that cannot become a texture.
+    std::shared_ptr<Texture> makeEmpty(const Upload& image, bool isFilledBeside = false);
+    /// Starts filling the texture beside the frame; false where that cannot be done.
+    bool fillBeside(Pending& pending);
+    /// Once the texture is filled beside the frame, or where that failed, is filled here: false while it is at work.
+    bool isFilledBeside(Pending& pending, bool waits);
     void decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part = wholePicture);
     /// One step of uploading the oldest decoded file, if it is expected to take no longer than is left. False when
     /// nothing more may be done in this call.
@@ -139,6 +147,8 @@ private:
     // Of the list being drawn; members only to keep their memory.
     std::vector<Rgba> colors_;
     std::vector<int> indices_;
+    // Last, so that what it was given finishes before the textures and pixels above go.
+    std::unique_ptr<SideUploads> side_;
 };
 
 }  // namespace vemora

@@ -43,6 +43,7 @@ std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return RedrawEvent{};
         case SDL_WINDOWEVENT_MINIMIZED: return SystemEvent::applicationSuspend;
         case SDL_WINDOWEVENT_RESTORED: return SystemEvent::applicationOpen;
+        case SDL_WINDOWEVENT_CLOSE: return SystemEvent::applicationExit;
         default: return std::nullopt;
     }
 }
@@ -74,6 +75,8 @@ SdlWindow::SdlWindow(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Closing the window ends the program, whatever other windows there are, and only once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 
     hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo_ || isBlindFallback()) {
@@ -121,7 +124,10 @@ std::optional<Event> SdlWindow::pollEvent() {
 std::optional<Event> SdlWindow::translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return SystemEvent::applicationExit;
-        case SDL_WINDOWEVENT: return windowEvent(event.window);
+        case SDL_WINDOWEVENT:
+            // The canvas may keep a hidden window of its own.
+            if (event.window.windowID != SDL_GetWindowID(handle())) return std::nullopt;
+            return windowEvent(event.window);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
