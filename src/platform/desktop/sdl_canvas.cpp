@@ -335,8 +335,11 @@ void SdlCanvas::prefetch(const std::filesystem::path& file) {
 }
 
 bool SdlCanvas::isPrefetching(const std::filesystem::path& file) const {
-    return std::ranges::any_of(pending_,
-                               [&](const Pending& pending) { return !pending.beside && pending.file == file; });
+    return std::ranges::any_of(pending_, [&](const Pending& pending) { return isPrefetchOf(pending, file); });
+}
+
+bool SdlCanvas::isPrefetchOf(const Pending& pending, const std::filesystem::path& file) {
+    return !pending.beside && pending.file == file;
 }
 
 void SdlCanvas::fillRows(Pending& pending, int rows) {
@@ -366,10 +369,14 @@ void SdlCanvas::handOut(Pending& pending) {
 
 namespace {
 
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return millisecondsSince(start);
 }
 
 }  // namespace
@@ -378,10 +385,8 @@ void SdlCanvas::StepCost::learn(double milliseconds, int pixels) {
     perPixel += (milliseconds / std::max(pixels, 1) - perPixel) / 4;
 }
 
-// Making a texture costs the renderer about as much as filling it, so a large one is made in a step of its own, and a
-// step fills a band of about half a megabyte.
+// A texture is filled beside the frame where it can be; otherwise the frame makes and fills it in steps.
 bool SdlCanvas::uploadStep(double millisecondsLeft) {
-    constexpr int bandPixels = 128 * 1024;
     if (pending_.empty()) return false;
     Pending& pending = pending_.front();
     if (pending.decoded.valid()) {
@@ -390,6 +395,19 @@ bool SdlCanvas::uploadStep(double millisecondsLeft) {
         if (fillBeside(pending)) return true;
     }
     if (pending.filledBeside.valid() && !isFilledBeside(pending, false)) return false;
+    if (!makeOrFill(pending, millisecondsLeft)) return false;
+    if (!pending.texture || pending.rowsDone >= pending.image.height) {
+        handOut(pending);
+        release(std::move(pending.image));
+        pending_.pop_front();
+    }
+    return true;
+}
+
+// Making a texture costs the renderer about as much as filling it, so it is a step of its own, and a step fills a band
+// of about half a megabyte. What such steps cost of late tells whether the next fits in the time left.
+bool SdlCanvas::makeOrFill(Pending& pending, double millisecondsLeft) {
+    constexpr int bandPixels = 128 * 1024;
     const Upload& image = pending.image;
     const int pixels = image.width * image.height;
     const int rows = std::min(std::max(1, bandPixels / std::max(image.width, 1)), image.height - pending.rowsDone);
@@ -399,11 +417,6 @@ bool SdlCanvas::uploadStep(double millisecondsLeft) {
     } else if (pending.texture && rows > 0) {
         if (!filling_.fits(rows * image.width, millisecondsLeft)) return false;
         filling_.learn(millisecondsOf([&] { fillRows(pending, rows); }), rows * image.width);
-    }
-    if (!pending.texture || pending.rowsDone >= image.height) {
-        handOut(pending);
-        release(std::move(pending.image));
-        pending_.pop_front();
     }
     return true;
 }
@@ -421,14 +434,14 @@ void SdlCanvas::uploadPrefetched() {
     const auto start = std::chrono::steady_clock::now();
     double left = std::numeric_limits<double>::infinity();
     while (left > 0 && uploadStep(left)) {
-        left = budget - std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        left = budget - millisecondsSince(start);
     }
 }
 
 std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
     if (filter == Filter::none && prefetched_.contains(file)) return prefetched_.extract(file).mapped();
     const auto pending =
-        std::ranges::find_if(pending_, [&](const Pending& pending) { return !pending.beside && pending.file == file; });
+        std::ranges::find_if(pending_, [&](const Pending& pending) { return isPrefetchOf(pending, file); });
     if (filter == Filter::none && pending != pending_.end()) {
         // Asked for before it is ready: the rest is done at once.
         if (pending->decoded.valid()) pending->image = pending->decoded.get();

@@ -100,6 +100,9 @@ private:
     /// One step of uploading the oldest decoded file, if it is expected to take no longer than is left. False when
     /// nothing more may be done in this call.
     bool uploadStep(double millisecondsLeft);
+    /// The next step of making and filling a texture in the frame, if it fits in the time left.
+    bool makeOrFill(Pending& pending, double millisecondsLeft);
+    static bool isPrefetchOf(const Pending& pending, const std::filesystem::path& file);
     void fillRows(Pending& pending, int rows);
     void handOut(Pending& pending);
     /// Frees the pixels beside the frame.
