@@ -1,4 +1,5 @@
 #include "app/remember_info.h"
+#include "base/amounts.h"
 #include "payment/payment_test.h"
 #include "support/zip_writer.h"
 
@@ -203,16 +204,26 @@ TEST_F(Cashout, ALostAnswerDoesNotLendItsPrizeToTheNext) {
     EXPECT_FALSE(isWaiting());
 }
 
-TEST_F(Cashout, AnAnswerThatCannotBeReadEndsTheWaitAtOnce) {
+// The server may have paid the prize out: the scene says that it does not know, and asks for the balance and history.
+TEST_F(Cashout, AnAnswerThatCannotBeReadEndsTheWaitAndTellsThatTheOutcomeIsNotKnown) {
     visit();
     server.network.drop(RequestCode::CASH_OUT);
     redeem("card_20.png");
     step(4000);
     ASSERT_TRUE(isWaiting());
+    ASSERT_NE(app.player.gold, alice->gold) << "The server has paid";
+    const int lookUps = sent(RequestCode::GET_USER_INFO);
     server.network.inject(*alice, std::string("\x01\x57\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
     step(50);
     EXPECT_FALSE(isWaiting());
-    EXPECT_TRUE(hasTextContaining("Có lỗi xảy ra vui lòng thử lại.")) << describe();
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả đổi Thẻ Vemora 20K.")) << describe();
+    EXPECT_FALSE(hasTextContaining("thử lại")) << describe();
+    EXPECT_EQ(sent(RequestCode::GET_USER_INFO), lookUps + 1);
+    EXPECT_EQ(sent(RequestCode::CASHOUT_HISTORY), 1);
+    step(300);
+    shot("payment/cashout_unknown");
+    EXPECT_EQ(app.player.gold, alice->gold);
+    EXPECT_TEXT(convert_number(alice->gold) + goldName);
 }
 
 TEST_F(Cashout, TellsRefusals) {

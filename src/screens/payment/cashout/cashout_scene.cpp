@@ -3,10 +3,12 @@
 #include "engine/widgets/scroll_view.h"
 #include "kit/experience_bar.h"
 #include "kit/full_screen_frame.h"
+#include "net/account.h"
 #include "net/velt_client.h"
 #include "screens/payment/cashout/history.h"
 #include "screens/payment/cashout/prize_tile.h"
 #include "screens/payment/furniture.h"
+#include "screens/payment/sums.h"
 
 namespace vemora::payment {
 namespace {
@@ -37,6 +39,12 @@ void CashoutScene::create() {
     });
     scope() += client.addRequestListener(net::onCashOutDone,
                                          [this](auto result, const auto& answer) { onCashOutDone(result, answer); });
+    // Only the scene asks, for the player's own record.
+    scope() += client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto&) {
+        if (result != net::ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
+        app_.player.takeBalances(user->gold, user->koin);
+        balance_->setText(goldText(app_.player.gold));
+    });
     scope() += client.addRequestListener(net::onCashoutHistoryDone, [this](auto, const auto& records) {
         showHistory(frame_->page(historyTab), app_, frame_->panel(), records);
     });

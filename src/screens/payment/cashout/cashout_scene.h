@@ -36,7 +36,9 @@ private:
     // cashout_redeeming.cpp
     void askToRedeem(const net::RewardItem& prize);
     void redeem(const net::RewardItem& prize);
-    void onCashOutDone(net::ResultCode result, const net::CashOutAnswer& answer);
+    void onCashOutDone(net::ResultCode result, const std::optional<net::CashOutAnswer>& answer);
+    /// The server may have paid the prize out: the balance and the history say.
+    void onOutcomeUnknown();
     void dropLostRequests(Money paid);
     void announce(const net::CashOutAnswer& answer);
     void announceDelivery();
