@@ -86,6 +86,8 @@ private:
     void handOut(Pending& pending);
     /// Frees the pixels beside the frame.
     void release(Upload image);
+    /// Once nothing is left to decode.
+    void returnFreedMemory();
 
     SDL_Renderer* renderer_;
     bool isPremultiplied_;
