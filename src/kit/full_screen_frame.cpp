@@ -1,5 +1,6 @@
 #include "kit/full_screen_frame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/app.h"
@@ -17,6 +18,7 @@ constexpr Size stripSize{1068, 64};
 constexpr Size panelSize{1182, 614};
 constexpr double backdropWidth = 1425;
 constexpr double gap = 10;
+constexpr double stripEndGap = 20;
 constexpr double slideTime = 400;
 
 }  // namespace
@@ -50,13 +52,15 @@ void FullScreenFrame::addHeader(Options& options) {
     backButton_->setLeft(screen().MINX + gap);
 
     const Vec2 stripStart{backButton_->bounds().right + gap, middle};
+    // On a wide screen the strip runs on along the bar, as far from its end as it stands at the usual width.
+    const double stripWidth = std::max(stripSize.width, screen().MAXX - stripEndGap - stripStart.x);
     header_.add<Image>({.picture = app_.assets.frame("layout", "layout_tab"),
-                        .size = stripSize,
+                        .size = {stripWidth, stripSize.height},
                         .at = stripStart,
                         .anchor = anchors::left});
     tabs_ = header_.add<TabStrip>(app_, {.captions = std::move(options.tabs),
                                          .at = stripStart,
-                                         .width = stripSize.width,
+                                         .width = stripWidth,
                                          .onSelect = [this, onSelect = std::move(options.onSelect)](int tab) {
                                              showPage(tab);
                                              if (onSelect) onSelect(tab);

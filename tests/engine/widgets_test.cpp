@@ -216,5 +216,25 @@ TEST_F(Widgets, AWebViewReportsWhatItCannotShow) {
     EXPECT_EQ(events.size(), site.size());
 }
 
+TEST_F(Widgets, AWebPageLongerThanItsViewEndsOnAWholeLine) {
+    system.http.answer = [](const HttpRequest&) {
+        return HttpResponse{200, repeated("<h1>Lưu ý</h1>", "<p>Xu và Ruvo ở đây chỉ là tiền chơi.</p>", 12)};
+    };
+    for (const double height : {130.0, 215.0, 260.0}) {  // Each ends inside a line of the page.
+        auto& view = stage.add<WebView>({.size = {600, height}, .at = {CX, CY}, .url = "http://127.0.0.1/"});
+        driver.step(100);
+        const ScrollView& scroller = dynamic_cast<const ScrollView&>(view.child(0));
+        const Box window = *scroller.clip;  // The content stands at its start.
+        EXPECT_LE(window.height(), height);
+        EXPECT_GT(window.height(), height - 2 * engine.platform().fonts.lineHeight(Font::medium, 64));
+        for (const Node* text : scroller.content().children()) {
+            if (!dynamic_cast<const Text*>(text)) continue;
+            const Box line = text->bounds();
+            EXPECT_TRUE(line.bottom <= window.bottom + 0.5 || line.top >= window.bottom - 0.5) << height;
+        }
+        view.remove();
+    }
+}
+
 }  // namespace
 }  // namespace vemora

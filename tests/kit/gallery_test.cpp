@@ -33,7 +33,11 @@ namespace {
 class Gallery : public KitTest {
 protected:
     Gallery() {
-        app.state<ZoneList>().listZone = {{.id = 7, .name = "TLMNDL"}, {.id = 9, .name = "PHOM"}};
+        app.state<ZoneList>().listZone = {{.id = 7, .name = "TLMNDL"},
+                                          {.id = 9, .name = "PHOM"},
+                                          {.id = 13, .name = "MAUBINH"},
+                                          {.id = 16, .name = "SAM"},
+                                          {.id = 11, .name = "BACAY"}};
         addBackdrop(view, app);
     }
 
@@ -50,25 +54,42 @@ protected:
         tabs.setMarked(3, true);
         return plate;
     }
+    /// The server's daily missions, part way through a day: a count stops at its target, where it is claimed once.
     void addMissions(Group& parent, const Box& box, ProgressRow::Layout layout) {
+        using enum ProgressRow::State;
+        const struct {
+            int zoneId;
+            const char* desc;
+            int actual, target;
+            Money koin, gold;
+            ProgressRow::State state;
+        } missions[] = {{7, "Thắng 3 ván Tiến lên", 3, 3, 20'000, 200, claimable},
+                        {9, "Chơi 5 ván Phỏm", 5, 5, 15'000, 0, done},
+                        {16, "Thắng 2 ván Sâm", 1, 2, 15'000, 100, underWay},
+                        {13, "Chơi 3 ván Mậu binh", 0, 3, 10'000, 0, underWay},
+                        {11, "Thắng 5 ván Ba cây", 5, 5, 20'000, 0, claimable},
+                        {-1, "Chơi 1 ván bất kỳ", 1, 1, 5000, 0, done}};
         auto& list = parent.add<ScrollView>({.size = box.size(), .topLeft = {box.left, box.top}});
-        for (int index = 0; index < 6; ++index) {
-            list.content().add<ProgressRow>(app, {.index = index,
+        for (int index = 0; const auto& mission : missions) {
+            list.content().add<ProgressRow>(app, {.index = index++,
                                                   .width = box.width(),
                                                   .layout = layout,
-                                                  .icon = zoneIcon(app, 7 + index),
-                                                  .desc = "Thắng 10 ván Tiến lên miền Nam",
-                                                  .actual = 1 + index * 4,
-                                                  .target = 10,
-                                                  .koin = 1'500'000,
-                                                  .gold = index % 2 * 200,
-                                                  .state = static_cast<ProgressRow::State>(index % 3)});
+                                                  .icon = zoneIcon(app, mission.zoneId),
+                                                  .desc = mission.desc,
+                                                  .actual = mission.actual,
+                                                  .target = mission.target,
+                                                  .koin = mission.koin,
+                                                  .gold = mission.gold,
+                                                  .state = mission.state});
         }
     }
 
     const std::vector<net::BadgeRecord> medals{{600, 0}, {30, 4}, {500, 11}};
+    /// As the server sends them: the level that the matches earn, and the counts of matches, wins and the game's feat.
     const std::vector<net::UserStatRow> statistics{
-        {7, "Tiến lên đếm lá", 12'345, 980, 31, medals}, {9, "Phỏm", 45, 60, 4, medals}, {5, "Mậu binh", 0, 1, 1}};
+        {7, "Tiến lên", 12'345, 980, 99, {{{13'325, 3}, {12'345, 0}, {30, 4}}}},
+        {9, "Phỏm", 45, 60, 9, {{{105, 3}, {45, 0}, {2, 16}}}},
+        {13, "Mậu binh", 0, 1, 0, {{{1, 3}, {0, 0}, {0, 7}}}}};
 };
 
 TEST_F(Gallery, Popups) {

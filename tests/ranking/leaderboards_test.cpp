@@ -1,4 +1,5 @@
 #include "rewards/menu_fixture.h"
+#include "server/account/statistics.h"
 
 namespace vemora::ranking {
 namespace {
@@ -11,10 +12,9 @@ protected:
     static Value boardOf(const char* name) {
         return Value::object({{"topUsers", Value::array({Value::object({{"position", 1}, {"displayName", name}})})}});
     }
-    /// The tooltip of the first badge of the only row of a game's board.
+    /// The tooltip of the first badge of the only row of a game's board: alice's 50 matches of Tiến lên.
     void openBadge() {
-        serve(RequestCode::TOP_LEVEL_BY_GAME,
-              R"({"topUsers": [{"position": 1, "archs": [{"type": 0, "actual": 50}]}]})");
+        server::setStanding(account, 7, {{{net::AchievementType::PLAY, 50}}});
         enter();
         press("TOP TLMN");
         tapImage("1_3");

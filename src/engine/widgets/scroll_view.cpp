@@ -31,6 +31,13 @@ ScrollView::ScrollView(Engine& engine, const Options& options)
     onTouch = [this](const Touch& touch) { return touched(touch); };
 }
 
+void ScrollView::setViewLength(double length) {
+    (options_.axis == Axis::vertical ? options_.size.height : options_.size.width) = length;
+    clip = Box::at({}, options_.size);
+    limit_ = maxOffset();
+    scrollTo(offset());
+}
+
 double ScrollView::offset() const {
     return -along(content_.position());
 }

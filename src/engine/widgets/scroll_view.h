@@ -31,6 +31,8 @@ public:
     Group& content() const { return content_; }
     /// Fixes the length of the content, which otherwise is measured up to its far edge.
     void setScrollLength(double length) { length_ = length; }
+    /// Shortens or lengthens the window along its axis; its start stays where it is.
+    void setViewLength(double length);
 
     double offset() const;  ///< How far it has scrolled from the start.
     double maxOffset() const;

@@ -4,6 +4,7 @@
 
 #include "base/utf8.h"
 #include "engine/engine.h"
+#include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/web_page.h"
 #include "platform/http.h"
@@ -15,6 +16,23 @@ constexpr const char* tooLarge = "Trang này quá lớn để hiển thị.";
 
 bool isWebAddress(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
+}
+
+/// The height, at most `view`, at which the window ends between two lines of the page's text, so that at rest no
+/// line is cut through.
+double wholeLines(const Group& page, double view) {
+    constexpr double touching = 0.5;  // Lines that meet may overlap by a rounding.
+    double cut = view;
+    for (bool isMoved = true; isMoved;) {
+        isMoved = false;
+        for (const Node* node : page.children()) {
+            const Box box = node->bounds();
+            if (!dynamic_cast<const Text*>(node) || box.top >= cut - touching || box.bottom <= cut + touching) continue;
+            cut = box.top;
+            isMoved = true;
+        }
+    }
+    return cut > 0 ? cut : view;
 }
 
 }  // namespace
@@ -70,6 +88,7 @@ void WebView::layOut() {
         page_.reset();
         return fail(tooLarge);
     }
+    scroll_.setViewLength(wholeLines(scroll_.content(), options_.size.height));
     for (const auto& url : *wanted) {
         if (!isWebAddress(url)) continue;
         fetch(url, [this, url](const HttpResponse& response) {

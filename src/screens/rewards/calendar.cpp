@@ -1,5 +1,7 @@
 #include "screens/rewards/calendar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/app.h"
@@ -14,8 +16,16 @@ constexpr int columns = 7;
 constexpr Vec2 firstCell{82, 82};
 constexpr Vec2 pitch{167, 170};
 constexpr Size cellSize{142, 144};
-constexpr Size stampSize{158, 154};
+/// Between the day's name and its amount, so that both stay readable under it.
+constexpr Size stampSize{76, 74};
 constexpr double fullLength = 855;
+/// Below the last whole row in view, above the top of the next.
+constexpr double rowGap = pitch.y - cellSize.height;
+
+/// The view holds whole rows only, so that no row peeks in at its bottom.
+Size wholeRows(Size box) {
+    return {box.width, std::max(std::floor((box.height + rowGap) / pitch.y), 1.0) * pitch.y};
+}
 
 int rowsToScroll(int today) {
     if (today <= 12) return 0;
@@ -26,16 +36,18 @@ int rowsToScroll(int today) {
 }  // namespace
 
 Calendar::Calendar(App& app, const Options& options)
-    : ScrollView(app.engine, {.size = options.box.size(), .topLeft = {options.box.left, options.box.top}}),
+    : ScrollView(app.engine, {.size = wholeRows(options.box.size()),
+                              .topLeft = {options.box.left, options.box.top},
+                              .fadeLength = rowGap}),
       app_(app),
-      viewHeight_(options.box.height()) {
+      viewHeight_(wholeRows(options.box.size()).height) {
     setScrollLength(fullLength);
     Node* todaysStamp = nullptr;
     for (int number = 0; const net::CheckInDay& day : options.days) {
         Group& cell = addCell(++number, day);
         if (!options.stamped.contains(number)) continue;
-        // The stamp is the cell's own mark, drawn at full strength over the dimmed face of the day.
-        for (Node* face : cell.children()) face->alpha = 0.5;
+        // The stamp is the cell's own mark, drawn at full strength over the dimmed plate of the day.
+        cell.child(0).alpha = 0.5;
         auto& stamp = cell.add<Image>({.picture = app.assets.frame("button", "dabao"), .size = stampSize});
         if (number == options.today) todaysStamp = &stamp;
     }

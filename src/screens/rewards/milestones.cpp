@@ -97,9 +97,9 @@ void Milestones::addMilestone(const Options& options, std::size_t index, Vec2 on
     auto& image = add<Image>(
         {.picture = app_.assets.frame("button", fmt::format("gold_{}", index + 1)), .at = onTimeline - Vec2{0, 90}});
     const auto preview = [this, index] { showMilestonePreview(index); };
-    add<Image>(
-        {.picture = app_.assets.frame("button", "chamthan"), .size = {46, 46}, .at = image.position() + Vec2{62, -44}})
-        .onTap(preview);
+    const Vec2 mark = image.position() + Vec2{62, -44};
+    add<Image>({.picture = app_.assets.frame("button", "chamthan"), .size = {46, 46}, .at = mark});
+    addHitArea(*this, {60, 60}, mark).onTap(preview);  // A finger's width, more than the mark shows.
 
     const Claim claim{index, image};
     if (options.claimed.contains(milestone.claimValue)) {

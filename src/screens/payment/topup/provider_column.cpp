@@ -15,8 +15,10 @@ namespace {
 constexpr Size tileSize{220, 110};
 constexpr double margin = 20;
 /// Leaves room for the first tile's tag.
-constexpr Vec2 firstTile{34, 26};
-constexpr Vec2 tagOffset{20, 30};
+constexpr Vec2 firstTile{48, 26};
+constexpr double tileGap = 14;
+/// From a tile's top-left corner: the tag, even at the height of its pulse, stays on its own tile.
+constexpr Vec2 tagOffset{4, 44};
 
 const CardProvider* providerOf(std::string_view code) {
     const auto found = std::ranges::find(cardProviders, code, &CardProvider::code);
@@ -51,7 +53,7 @@ ProviderColumn::ProviderColumn(App& app, Options options) : Group(app.engine), a
     Group& column = add<ScrollView>({.size = size, .topLeft = {margin, margin}}).content();
 
     for (std::size_t index = 0; index < options_.codes.size(); ++index) {
-        const Box place = Box::at(firstTile + Vec2{0, index * (tileSize.height + 6)}, tileSize);
+        const Box place = Box::at(firstTile + Vec2{0, index * (tileSize.height + tileGap)}, tileSize);
         tiles_.push_back(&column.add<Image>({.size = tileSize, .at = place.centre()}));
         tiles_.back()->onTap([this, index] {
             select(index);

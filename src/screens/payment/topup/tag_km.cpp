@@ -10,8 +10,8 @@
 namespace vemora::payment {
 
 tag_km::tag_km(App& app, Vec2 at) : Group(app.engine, at), app_(app) {
-    add<Image>({.picture = app.assets.frame("button", "khuyenmai"), .size = {106, 108}});
-    valueText_ = addLabel(*this, {.text = "200%", .size = 26, .at = {5, -3}, .color = {1, 1, 0}, .fitWidth = 68});
+    add<Image>({.picture = app.assets.frame("button", "khuyenmai"), .size = {92, 94}});
+    valueText_ = addLabel(*this, {.text = "200%", .size = 23, .at = {4, -3}, .color = {1, 1, 0}, .fitWidth = 60});
     valueText_->rotation = -30;
     isVisible = false;
 }
