@@ -59,6 +59,12 @@ struct Player {
     std::uint64_t goldAnswer = 0;  ///< The answer whose Ruvo balance was written last.
     std::uint64_t koinAnswer = 0;
     std::uint64_t& answerOf(ChipType type) { return type == ChipType::gold ? goldAnswer : koinAnswer; }
+
+    /// What the client has added on its own, for claims whose answers bring no balance, since the start. A balance that
+    /// an earlier answer brought and that is written later takes what was added in between (HeldBalances).
+    Money creditedKoin = 0;
+    Money creditedGold = 0;
+    Money& creditedOf(ChipType type) { return type == ChipType::gold ? creditedGold : creditedKoin; }
 };
 
 }  // namespace vemora

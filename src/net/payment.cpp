@@ -11,11 +11,12 @@ constinit decltype(onCardTopupDone) onCardTopupDone = on(RequestCode::CARD_TOPUP
 constinit decltype(onGetKoinExchangeDone) onGetKoinExchangeDone =
     on(RequestCode::GET_KOIN_EXCHANGE, result, onSuccess("value"));
 constinit decltype(onIAPTopupDone) onIAPTopupDone = on(RequestCode::IAP_TOPUP, result);
-constinit decltype(onConvertGoldToCoinDone) onConvertGoldToCoinDone = on(RequestCode::GOLD_TO_KOIN, result, payload);
-constinit decltype(onTransferGoldDone) onTransferGoldDone = on(RequestCode::TRANSFER_GOLD, result, payload);
+constinit decltype(onConvertGoldToCoinDone) onConvertGoldToCoinDone =
+    on(RequestCode::GOLD_TO_KOIN, result, readablePayload);
+constinit decltype(onTransferGoldDone) onTransferGoldDone = on(RequestCode::TRANSFER_GOLD, result, readablePayload);
 constinit decltype(onGetConfigDone) onGetConfigDone = on(RequestCode::GET_CONFIG, result, field("data"), field("type"));
 constinit decltype(onRewardListDone) onRewardListDone = on(RequestCode::REWARD_LIST, result, field("data"));
-constinit decltype(onCashOutDone) onCashOutDone = on(RequestCode::CASH_OUT, result, payload);
+constinit decltype(onCashOutDone) onCashOutDone = on(RequestCode::CASH_OUT, result, readablePayload);
 constinit decltype(onCashoutHistoryDone) onCashoutHistoryDone = on(RequestCode::CASHOUT_HISTORY, result, field("data"));
 constinit decltype(onGetDealerConfigureDone) onGetDealerConfigureDone = on(Report::dealerConfig, result, field("data"));
 

@@ -113,11 +113,13 @@ extern const RequestListener<ResultCode, std::map<std::string, std::vector<SmsTo
 extern const RequestListener<ResultCode> onCardTopupDone;
 extern const RequestListener<ResultCode, std::vector<ExchangeItem>> onGetKoinExchangeDone;
 extern const RequestListener<ResultCode> onIAPTopupDone;
-extern const RequestListener<ResultCode, Balances> onConvertGoldToCoinDone;
-extern const RequestListener<ResultCode, Balances> onTransferGoldDone;
+// The answers to requests that move money come without their record where it cannot be read: a success then says
+// UNKNOWN_ERROR, and the money may have moved all the same.
+extern const RequestListener<ResultCode, std::optional<Balances>> onConvertGoldToCoinDone;
+extern const RequestListener<ResultCode, std::optional<Balances>> onTransferGoldDone;
 extern const RequestListener<ResultCode, std::optional<ConfigData>, std::optional<ConfigType>> onGetConfigDone;
 extern const RequestListener<ResultCode, std::vector<RewardItem>> onRewardListDone;
-extern const RequestListener<ResultCode, CashOutAnswer> onCashOutDone;
+extern const RequestListener<ResultCode, std::optional<CashOutAnswer>> onCashOutDone;
 extern const RequestListener<ResultCode, std::vector<CashoutRecord>> onCashoutHistoryDone;
 extern const RequestListener<ResultCode, std::optional<DealerConfigRecord>> onGetDealerConfigureDone;
 

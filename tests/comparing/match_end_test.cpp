@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "comparing_test.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "kit/avatar.h"
@@ -185,6 +186,36 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
         EXPECT_FALSE(touch(result, handParts)) << "At the seat at " << seat->pos;
     }
     EXPECT_GE(withResults + 1, seated.size()) << "A result is missing";
+}
+
+using TitleTest = ComparingTest;
+
+// A result stays where it appears, and the title gives way to it at once; at rest nothing is looked at in every frame
+// that is not looked at at any other table.
+TEST_F(TitleTest, GivesWayToAResultAtOnceAndWatchesNothingAtRest) {
+    TestClient other(world());
+    other.loginAs("carol");
+    joinTable(other, "TLMNDL");
+    other.step(3000);
+    const std::size_t usual = other.app.engine.enterFrame.listenerCount();
+    for (const char* lobby : {"LIENG", "BACAY_GA"}) {
+        TestClient client(world());
+        client.loginAs(std::string("d") + lobby);
+        joinTable(client, lobby);
+        client.step(3000);
+        EXPECT_EQ(client.app.engine.enterFrame.listenerCount(), usual) << lobby;
+    }
+
+    sitDown("BACAY", {.bots = 8});
+    step(3000);
+    EXPECT_EQ(app.engine.enterFrame.listenerCount(), usual);
+    const std::string title = "BA CÂY - 1.000 Xu";
+    ASSERT_TRUE(hasText(title));
+    seat(1).setupChipChangeUI(-1'000'000);  // Above the player's cards, where the title stands.
+    step(400);
+    EXPECT_FALSE(hasText(title));
+    step(1000);
+    EXPECT_EQ(app.engine.enterFrame.listenerCount(), usual);
 }
 
 std::string nameOf(const testing::TestParamInfo<MatchEnd::ParamType>& info) {

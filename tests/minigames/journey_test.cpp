@@ -1,6 +1,8 @@
 #include "app/services/mini_games.h"
 #include "base/amounts.h"
 #include "net/velt_client.h"
+#include "screens/shared/claims.h"
+#include "screens/shared/held_balances.h"
 #include "support/client/screen_test.h"
 
 namespace vemora {
@@ -84,6 +86,28 @@ TEST_F(MiniGameJourney, BalancesHeardOfInMidSpinOutliveTheOlderOnesThatTheSpinHo
             step(500);
         }
     }
+}
+
+// A claim's answer brings no balance: the client adds the reward to what it shows, and the server has added it to what
+// a machine still turning holds from its spin's answer.
+TEST(HeldBalances, ARewardClaimedInMidSpinIsAddedToTheBalanceThatTheSpinHolds) {
+    Player player{.koin = 9000, .gold = 5000};
+    HeldBalances spin(player);
+    spin.hold({.gold = 4900, .koin = 9000});
+    Reward{.koin = 300, .gold = 2000}.creditTo(player);
+    EXPECT_EQ(player.gold, 7000);
+    spin.payOut();
+    EXPECT_EQ(player.gold, 6900);
+    EXPECT_EQ(player.koin, 9300);
+
+    // A balance heard of after the spin's answer counts the spin and the claims before it; one after it counts too.
+    HeldBalances next(player);
+    next.hold({.gold = 6800});
+    Reward{.gold = 500}.creditTo(player);
+    player.takeBalances(7300, std::nullopt);
+    Reward{.gold = 100}.creditTo(player);
+    next.payOut();
+    EXPECT_EQ(player.gold, 7400);
 }
 
 }  // namespace

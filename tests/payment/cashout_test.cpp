@@ -1,4 +1,5 @@
 #include "app/remember_info.h"
+#include "base/amounts.h"
 #include "payment/payment_test.h"
 #include "support/zip_writer.h"
 
@@ -122,6 +123,38 @@ TEST_F(Cashout, ABadArchiveWritesNothingAndIsNotRemembered) {
     EXPECT_EQ(sent(RequestCode::REWARD_LIST), 0);
 }
 
+TEST_F(Cashout, APackThatFailsSaysSoAndIsFetchedAgainOnRequest) {
+    constexpr char failure[] = "Tải hình phần thưởng thất bại, vui lòng thử lại.";
+    const auto pack = system.files.read(system.files.dataFolder() / "server/Reward.zip");
+    ASSERT_TRUE(pack);
+    const std::pair<const char*, HttpResponse> failures[] = {
+        {"cut short", {200, pack->substr(0, pack->size() / 2)}},
+        {"no archive", {200, "no archive"}},
+        {"not found", {404, ""}},
+    };
+    for (const auto& [name, answer] : failures) {
+        server.http.replace("Reward.zip", answer);
+        visit();
+        step(300);
+        EXPECT_TEXT(failure);
+        EXPECT_FALSE(hasText("Đang tải hình phần thưởng")) << name;
+        if (std::string_view(name) == "cut short") shot("payment/cashout_pack_failed");
+        tapText("Thử lại");
+        step(300);
+        EXPECT_TEXT(failure);
+        leave();
+    }
+    EXPECT_EQ(downloads(), 6);
+
+    visit();
+    ASSERT_TRUE(hasText("Thử lại"));
+    server.http.replace("Reward.zip", {200, *pack});
+    tapText("Thử lại");
+    step(600);
+    EXPECT_FALSE(hasText(failure));
+    EXPECT_TRUE(hasImage("card_20.png")) << describe();
+}
+
 TEST_F(Cashout, ChecksTheBalanceThenShowsTheCardAndListsIt) {
     visit();
     press("LỊCH SỬ");
@@ -203,16 +236,26 @@ TEST_F(Cashout, ALostAnswerDoesNotLendItsPrizeToTheNext) {
     EXPECT_FALSE(isWaiting());
 }
 
-TEST_F(Cashout, AnAnswerThatCannotBeReadEndsTheWaitAtOnce) {
+// The server may have paid the prize out: the scene says that it does not know, and asks for the balance and history.
+TEST_F(Cashout, AnAnswerThatCannotBeReadEndsTheWaitAndTellsThatTheOutcomeIsNotKnown) {
     visit();
     server.network.drop(RequestCode::CASH_OUT);
     redeem("card_20.png");
     step(4000);
     ASSERT_TRUE(isWaiting());
+    ASSERT_NE(app.player.gold, alice->gold) << "The server has paid";
+    const int lookUps = sent(RequestCode::GET_USER_INFO);
     server.network.inject(*alice, std::string("\x01\x57\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
     step(50);
     EXPECT_FALSE(isWaiting());
-    EXPECT_TRUE(hasTextContaining("Có lỗi xảy ra vui lòng thử lại.")) << describe();
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả đổi Thẻ Vemora 20K.")) << describe();
+    EXPECT_FALSE(hasTextContaining("thử lại")) << describe();
+    EXPECT_EQ(sent(RequestCode::GET_USER_INFO), lookUps + 1);
+    EXPECT_EQ(sent(RequestCode::CASHOUT_HISTORY), 1);
+    step(300);
+    shot("payment/cashout_unknown");
+    EXPECT_EQ(app.player.gold, alice->gold);
+    EXPECT_TEXT(convert_number(alice->gold) + goldName);
 }
 
 TEST_F(Cashout, TellsRefusals) {

@@ -145,5 +145,26 @@ TEST_F(AndroidPurchase, IsNotFinishedByTheAnswerToALaterOne) {
     EXPECT_THAT(store().calls, testing::Not(testing::Contains("finish lost")));
 }
 
+// The server credits a purchase once, however often it is reported: a lost answer costs a delay.
+TEST_F(AndroidPurchase, WhoseAnswerIsLostIsReportedAgainAndHoldsUpNoLaterOne) {
+    server.network.drop(RequestCode::IAP_TOPUP);
+    deliver("lost");
+    deliver("answered");
+    store().calls.clear();
+    step(19'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
+    step(2000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
+    EXPECT_THAT(store().calls, ElementsAre("finish lost", "consume example.vemora.xu_2000", "finish answered",
+                                           "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'004'000);
+
+    store().calls.clear();
+    deliver("next");
+    EXPECT_THAT(store().calls, ElementsAre("finish next", "consume example.vemora.xu_2000"));
+    step(30'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 5);
+}
+
 }  // namespace
 }  // namespace vemora::payment

@@ -141,6 +141,40 @@ TEST_F(Transfer, AnAnswerAfterTheOverlayHasClosedStillBringsTheBalances) {
     }
 }
 
+// The server may have moved the money: the tab says that it does not know, and asks for the balances.
+TEST_F(Transfer, AnAnswerThatCannotBeReadDoesNotInviteASecondPayment) {
+    const std::tuple<RequestCode, const char*, const char*, std::function<void()>> moves[] = {
+        {RequestCode::TRANSFER_GOLD, "Chuyển Ruvo", "Chưa rõ kết quả giao dịch Ruvo.", [&] { prepare(); }},
+        {RequestCode::GOLD_TO_KOIN, "Đổi Xu", "Chưa rõ kết quả đổi Xu.",
+         [&] {
+             press("ĐỔI XU");
+             fill(0, "1000");
+         }},
+    };
+    for (const auto& [code, button, text, enter] : moves) {
+        openTab();
+        enter();
+        server.network.drop(code);
+        press(button);
+        press("Đồng ý");
+        ASSERT_NE(app.player.gold, alice->gold) << "The server has moved the money";
+        const int lookUps = sent(RequestCode::GET_USER_INFO);
+        const auto code8 = static_cast<char>(code);
+        server.network.inject(*alice, std::string("\x01") + code8 + std::string("\x00\x00\x03\x00\x00\x00\x01\xC1", 8));
+        step(300);
+        EXPECT_TRUE(hasTextContaining(text)) << describe();
+        EXPECT_FALSE(hasTextContaining("thử lại")) << describe();
+        if (code == RequestCode::GOLD_TO_KOIN) shot("payment/exchange_unknown");
+        EXPECT_EQ(sent(RequestCode::GET_USER_INFO), lookUps + 1) << button;
+        EXPECT_EQ(app.player.gold, alice->gold) << button;
+        EXPECT_EQ(app.player.koin, alice->koin) << button;
+        EXPECT_FALSE(hasTextContaining("Tên tài khoản: alice")) << "Her own record is no recipient";
+        press("Đóng");
+        app.scenes.hideOverlay();
+        step(400);
+    }
+}
+
 TEST_F(Transfer, WaitsForItsRulesAndTellsEachRefusal) {
     const server::RequestKind rules{RequestCode::GET_CONFIG, ConfigType::TRANSFER_GOLD};
     server.network.force(rules, ResultCode::UNKNOWN_ERROR);

@@ -106,21 +106,35 @@ TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
 
 // Wherever the picture is kept between frames, a window that repaints only what changed shows what painting every
 // pixel would, frame after frame. With a display, also what the display shows of a real window: run under Xvfb, there
-// a frame shows only the boxes that it repainted.
+// a frame shows only the boxes that it repainted, and only OpenGL through GLX keeps the picture in the back buffer.
 TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
     [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
     using Keeping = SdlCanvas::Keeping;
-    std::vector<std::pair<bool, std::optional<Keeping>>> ways;
+    struct Way {
+        bool isOffscreen;
+        const char* renderer;  // Where SDL would choose otherwise.
+        std::optional<Keeping> keeping, expected;
+    };
+    std::vector<Way> ways;
     // First, as an offscreen window leaves its driver chosen for the rest of the process.
-    if (std::getenv("DISPLAY")) ways = {{false, std::nullopt}};
-    ways.insert(ways.end(), {{true, std::nullopt}, {true, Keeping::texture}, {true, Keeping::nothing}});
-    for (const auto& [isOffscreen, keeping] : ways) {
+    if (std::getenv("DISPLAY")) {
+        ways = {{false, nullptr, std::nullopt, Keeping::backBuffer},
+                {false, "software", std::nullopt, Keeping::nothing},
+                {false, "opengles2", std::nullopt, Keeping::texture},
+                {false, nullptr, Keeping::texture, Keeping::texture}};
+    }
+    ways.insert(ways.end(), {{true, nullptr, std::nullopt, Keeping::texture},
+                             {true, nullptr, Keeping::nothing, Keeping::nothing},
+                             {true, nullptr, Keeping::backBuffer, Keeping::texture}});
+    for (const auto& [isOffscreen, renderer, keeping, expected] : ways) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer ? renderer : "");
         SdlWindow window({.size = {300, 200}, .isOffscreen = isOffscreen});
         SdlCanvas canvas(window, keeping);
         ASSERT_TRUE(canvas.isReady());
-        SCOPED_TRACE(testing::Message() << "Offscreen " << isOffscreen << ", keeping "
+        SCOPED_TRACE(testing::Message() << "Offscreen " << isOffscreen << ", renderer "
+                                        << (renderer ? renderer : "chosen") << ", keeping "
                                         << static_cast<int>(canvas.keeping()));
-        if (!keeping) EXPECT_EQ(canvas.keeping(), Keeping::backBuffer) << "The software renderer keeps its back buffer";
+        EXPECT_EQ(canvas.keeping(), expected) << "Only OpenGL through GLX keeps the picture in the back buffer";
 
         const auto plate = canvas.makeTexture({1, 1, {white}});
         const auto label = canvas.makeTexture({2, 1, {red, {0, 0, 0, 0}}});
@@ -154,6 +168,7 @@ TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
         check();
         if (!isOffscreen) EXPECT_EQ(shown.back().width, 320);
     }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
 TEST(Canvas, TwoLiveInOneProcess) {

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/test_platform.h"
 #include "support/zip_writer.h"
@@ -120,6 +123,40 @@ TEST_F(FilesTest, AHostileEntryFailsTheArchiveBeforeAnythingIsWritten) {
         EXPECT_FALSE(unpack()) << entry.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(system.folder()), {}), 1) << entry.name;
     }
+}
+
+// The old files are moved aside before the new ones take their place, and back when a file cannot be placed.
+TEST_F(FilesTest, AnUnzipThatCannotPlaceAFileLeavesTheDestinationAsItWas) {
+    ASSERT_TRUE(files.write(out / "pack/a.png", "old A"));
+    ASSERT_TRUE(files.write(out / "pack/b/inside", "a folder where a file must go"));
+    pack({{"pack/a.png", "new A"}, {"pack/sub/c", "C"}, {"pack/b", "B"}});
+    EXPECT_FALSE(unpack());
+    EXPECT_EQ(files.read(out / "pack/a.png"), "old A");
+    EXPECT_EQ(files.read(out / "pack/b/inside"), "a folder where a file must go");
+    EXPECT_FALSE(files.exists(out / "pack/sub"));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(out), {}), 4) << "No staging folder is left";
+
+    pack({{"pack/a.png", "new A"}, {"pack/sub/c", "C"}});
+    ASSERT_TRUE(unpack());
+    EXPECT_EQ(files.read(out / "pack/a.png"), "new A");
+    EXPECT_EQ(files.read(out / "pack/sub/c"), "C");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 1);
+}
+
+// A process that dies in the middle of an unpacking leaves its staging folder; one at work keeps a lock on its own.
+TEST_F(FilesTest, StartingClearsWhatAnUnpackingLeftBehindButNotOneAtWork) {
+    const fs::path caches = system.folder() / "caches", left = caches / ".unpacking-a1b2c3",
+                   atWork = caches / ".unpacking-d4e5f6", other = caches / ".unpackingless";
+    for (const fs::path& folder : {left, atWork, other}) ASSERT_TRUE(files.write(folder / "pack/x.png", "x"));
+    const int held = ::open(atWork.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    { DesktopFiles starting(Folders::under(system.folder())); }
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(atWork / "pack/x.png"));
+    EXPECT_TRUE(fs::exists(other / "pack/x.png"));
+    ::close(held);
+    { DesktopFiles starting(Folders::under(system.folder())); }
+    EXPECT_FALSE(fs::exists(atWork));
 }
 
 TEST_F(FilesTest, ADamagedArchiveFails) {

@@ -109,6 +109,41 @@ TEST_F(Sam, ARefusalAReconnectAndAnInstantWinEachEndTheOffer) {
     EXPECT_TRUE(waitForText("Bắt đầu", 3100));
 }
 
+// The question asked before the first turn goes with the match, and its buttons do nothing once the offer has ended.
+TEST_F(Sam, TheQuestionEndsWithTheOffer) {
+    deal();
+    const Value again = Value::object({{"cards", cardList("3s 4s")}});
+    const Value whiteWin = Value::object({{"userId", bob->id()}, {"cards", cardList("2s 2d 2h").dump()}});
+    const Value end = Value::object({{"users", Value::array({result(1, -1000), result(2, 1000)}).dump()}});
+    const struct {
+        const char* name;
+        std::function<void()> ending;
+    } endings[]{
+        {"an instant win", [&] { notify(GameNotifyCode::WHITE_WIN, whiteWin); }},
+        {"the end of the match", [&] { notify(GameNotifyCode::END_MATCH, end); }},
+        {"a reconnect after the end",
+         [&] {
+             missTheEnd();
+             cutAndReturn();
+         }},
+    };
+    for (const auto& [name, ending] : endings) {
+        for (const char* answer : {"Đồng ý", "Bỏ qua"}) {
+            notify(net::NotifyCode::START_MATCH, again);
+            const auto asked = sent(RoomAction::REQUEST_TURN);
+            tapText("Báo sâm");
+            ASSERT_TRUE(hasText(question)) << name;
+            ending();
+            if (hasText(question)) tapText(answer);
+            step(300);
+            table().plugin().ingameBtnGroup.isVisible = true;  // As the next match shows it.
+            EXPECT_FALSE(hasText(question)) << name << ' ' << answer;
+            EXPECT_FALSE(hasText("Báo sâm") || hasText("Huỷ báo")) << name << ' ' << answer;
+            EXPECT_EQ(sent(RoomAction::REQUEST_TURN), asked) << name << ' ' << answer;
+        }
+    }
+}
+
 TEST_F(Sam, TheOfferIsGoneWhenTheMatchEndedDuringTheBreak) {
     deal();
     server.network.filter = [](const vemora::server::Message& message) { return message.isAnswer; };

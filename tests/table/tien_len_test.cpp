@@ -268,6 +268,27 @@ TEST_F(TienLen, AReconnectIntoTheNextMatchShowsWhatTheMissedOneLeft) {
     EXPECT_EQ(app.player.koin, account().koin);
 }
 
+TEST_F(TienLen, ARoomStateThatCannotBeReadAfterAReconnectIsAskedForAgain) {
+    sitWith("TLMNDL", {"bobby"});
+    const int asked = server.network.count(RequestCode::GET_ROOM_INFO);
+    server.network.drop(RequestCode::GET_ROOM_INFO);
+    server.network.cut(account());
+    ASSERT_TRUE(waitFor([&] { return server.network.count(RequestCode::GET_ROOM_INFO) > asked; }, 20'000));
+    step(100);
+    server.network.inject(account(), std::string("\x01\x1D\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
+    step(300);
+    EXPECT_EQ(server.network.count(RequestCode::GET_ROOM_INFO), asked + 2);
+    EXPECT_FALSE(table().isReconnect);
+
+    // The next deal is dealt, not laid out as a restore.
+    system.audio.played.clear();
+    fixDeal({strongHand, weakHand});
+    tapText("Bắt đầu");
+    step(450);
+    EXPECT_EQ(hand().size(), 5u);
+    EXPECT_THAT(system.audio.played, Contains("deal_13.mp3"));
+}
+
 TEST_F(TienLen, AWatcherFollowsTheTurnsAndPlaysTheNextMatch) {
     sitWith("TLMNDL", {"bobby"});
     startMatch({strongHand, weakHand});

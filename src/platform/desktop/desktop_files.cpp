@@ -70,7 +70,10 @@ struct DesktopFiles::Unpacking : Registration {
     std::atomic<int> result = -1;  // Then 0 for a failure or 1.
 };
 
-DesktopFiles::DesktopFiles(Folders folders) : folders_(std::move(folders)) {}
+// A process that ended in the middle of an unpacking left its staging folders, of up to the largest pack's size.
+DesktopFiles::DesktopFiles(Folders folders) : folders_(std::move(folders)) {
+    clearLeftoverUnpacking(folders_.caches);
+}
 
 DesktopFiles::~DesktopFiles() {
     for (const auto& unpacking : unpacking_) unpacking->isStopped = true;

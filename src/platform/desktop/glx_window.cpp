@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 
 #include <bit>
 #include <memory>
@@ -13,11 +14,20 @@ namespace {
 
 using QueryExtensions = const char* (*)(Display* display, int screen);
 using CurrentContext = void* (*)();
+using CurrentDrawable = XID (*)();
+using GetProcAddress = void (*(*)(const unsigned char* name))();
 using CopySubBuffer = void (*)(Display* display, XID drawable, int x, int y, int width, int height);
+
+/// The GLX library's own functions: SDL's loader asks EGL where SDL draws through it, and may hand out anything for a
+/// glX name. Only the library that SDL loaded for GLX counts, made global so that a library loaded ahead of it may
+/// stand in for it, as a check of the window does; where SDL loaded none, there is none.
+bool isGlxLoaded() {
+    return dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_GLOBAL) != nullptr;
+}
 
 template <typename Function>
 Function glxFunction(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
 }
 
 bool hasExtension(std::string_view extensions, std::string_view name) {
@@ -33,10 +43,15 @@ bool hasExtension(std::string_view extensions, std::string_view name) {
 std::optional<GlxWindow> GlxWindow::of(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    // SDL may draw an X window through EGL instead.
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !isGlxLoaded()) return std::nullopt;
+    // SDL may draw an X window through EGL instead, and its software renderer through a context of its own.
     const auto currentContext = glxFunction<CurrentContext>("glXGetCurrentContext");
-    if (!currentContext || !currentContext()) return std::nullopt;
+    const auto currentDrawable = glxFunction<CurrentDrawable>("glXGetCurrentDrawable");
+    SDL_GLContext sdls = SDL_GL_GetCurrentContext();
+    if (!currentContext || !currentDrawable || !sdls || currentContext() != sdls ||
+        currentDrawable() != info.info.x11.window) {
+        return std::nullopt;
+    }
 
     GlxWindow glx;
     glx.display_ = info.info.x11.display;
@@ -44,8 +59,10 @@ std::optional<GlxWindow> GlxWindow::of(SDL_Window* window) {
     Display* display = info.info.x11.display;
     const auto queryExtensions = glxFunction<QueryExtensions>("glXQueryExtensionsString");
     const char* extensions = queryExtensions ? queryExtensions(display, DefaultScreen(display)) : nullptr;
-    if (extensions && hasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
-        glx.copySubBuffer_ = reinterpret_cast<GlxWindow::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    const auto getProcAddress = glxFunction<GetProcAddress>("glXGetProcAddressARB");
+    if (extensions && getProcAddress && hasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+        glx.copySubBuffer_ = reinterpret_cast<GlxWindow::CopySubBuffer>(
+            getProcAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
     }
     return glx;
 }

@@ -13,7 +13,7 @@ namespace vemora {
 /// reach no other file.
 class GlxWindow {
 public:
-    /// None unless `window`, with its OpenGL context current, is an X window drawn through GLX.
+    /// None unless `window` is an X window drawn through GLX, with the context that SDL made for it current.
     static std::optional<GlxWindow> of(SDL_Window* window);
 
     /// Whether the driver can show a part of the back buffer alone.

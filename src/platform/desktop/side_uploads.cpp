@@ -17,6 +17,8 @@ struct SideUploads::Gl {
     decltype(&glTexImage2D) texImage2D = nullptr;
     decltype(&glGetError) getError = nullptr;
     decltype(&glFinish) finish = nullptr;
+    decltype(&glFlush) flush = nullptr;
+    decltype(&glIsTexture) isTexture = nullptr;
 
     bool load() {
         const auto get = [](auto& function, const char* name) {
@@ -25,7 +27,7 @@ struct SideUploads::Gl {
         };
         return get(bindTexture, "glBindTexture") && get(getIntegerv, "glGetIntegerv") &&
                get(pixelStorei, "glPixelStorei") && get(texImage2D, "glTexImage2D") && get(getError, "glGetError") &&
-               get(finish, "glFinish");
+               get(finish, "glFinish") && get(flush, "glFlush") && get(isTexture, "glIsTexture");
     }
 };
 
@@ -44,7 +46,9 @@ std::unique_ptr<SideUploads> SideUploads::start(SDL_Window* window, SDL_Renderer
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, renderers);
     if (!own) return nullptr;
-    return std::unique_ptr<SideUploads>(new SideUploads(std::move(place), own, std::move(gl)));
+    std::unique_ptr<SideUploads> side(new SideUploads(std::move(place), own, std::move(gl)));
+    if (!side->sharesTexturesOf(renderer)) return nullptr;
+    return side;
 }
 
 // The thread's calls need its context to be current: without one they would do nothing, and tell of no error.
@@ -54,6 +58,32 @@ SideUploads::SideUploads(Owned<SDL_Window> place, void* context, std::unique_ptr
         [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
         isCurrent_ = SDL_GL_MakeCurrent(place_.get(), context_) == 0 && SDL_GL_GetCurrentContext() == context_;
     });
+}
+
+// A driver may make the context and yet share nothing: the thread must know a texture that the renderer made.
+bool SideUploads::sharesTexturesOf(SDL_Renderer* renderer) {
+    const Owned<SDL_Texture> probe{
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1), SDL_DestroyTexture};
+    const GLuint name = probe ? nameOf(probe.get()) : 0;
+    if (name == 0) return false;
+    std::promise<bool> known;
+    worker_.post([&] { known.set_value(isCurrent_ && gl_->isTexture(name) == GL_TRUE); });
+    return known.get_future().get();
+}
+
+unsigned SideUploads::nameOf(SDL_Texture* texture) {
+    GLint name = 0;
+    float width = 0, height = 0;  // Of the texture coordinates' whole range: other than 1 for a texture of pixel units.
+    if (SDL_GL_BindTexture(texture, &width, &height) == 0) {
+        if (width == 1 && height == 1) gl_->getIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        SDL_GL_UnbindTexture(texture);
+        // A context sees another's change to a texture only once it binds the texture again.
+        gl_->bindTexture(GL_TEXTURE_2D, 0);
+        // What this context did to the texture reaches the driver before the other context's calls: a driver may
+        // carry out a context's calls on a thread of its own.
+        gl_->flush();
+    }
+    return static_cast<GLuint>(name);
 }
 
 SideUploads::~SideUploads() {
@@ -69,15 +99,7 @@ SideUploads::~SideUploads() {
 std::future<bool> SideUploads::fill(SDL_Texture* texture, int columns, int rows, const std::uint32_t* pixels) {
     auto done = std::make_shared<std::promise<bool>>();
     auto answer = done->get_future();
-    // The texture's name, as the renderer's own context knows it.
-    GLint name = 0;
-    float width = 0, height = 0;  // Of the texture coordinates' whole range: other than 1 for a texture of pixel units.
-    if (SDL_GL_BindTexture(texture, &width, &height) == 0) {
-        if (width == 1 && height == 1) gl_->getIntegerv(GL_TEXTURE_BINDING_2D, &name);
-        SDL_GL_UnbindTexture(texture);
-        // A context sees another's change to a texture only once it binds the texture again.
-        gl_->bindTexture(GL_TEXTURE_2D, 0);
-    }
+    const GLuint name = nameOf(texture);
     if (name == 0) {
         done->set_value(false);
         return answer;
@@ -86,7 +108,7 @@ std::future<bool> SideUploads::fill(SDL_Texture* texture, int columns, int rows,
         [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
         if (!isCurrent_) return done->set_value(false);
         gl_->getError();
-        gl_->bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+        gl_->bindTexture(GL_TEXTURE_2D, name);
         gl_->pixelStorei(GL_UNPACK_ALIGNMENT, 4);
         gl_->texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, columns, rows, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
         const bool isMade = gl_->getError() == GL_NO_ERROR;

@@ -18,8 +18,8 @@ namespace vemora {
 /// of its own, which the window's events leave out.
 class SideUploads {
 public:
-    /// None where the renderer draws with something other than OpenGL or the driver shares no context. The
-    /// renderer's context must be the current one.
+    /// None where the renderer draws with something other than OpenGL or the driver was not seen to share its
+    /// textures with another context. The renderer's context must be the current one.
     static std::unique_ptr<SideUploads> start(SDL_Window* window, SDL_Renderer* renderer);
     SideUploads(const SideUploads&) = delete;
     SideUploads& operator=(const SideUploads&) = delete;
@@ -33,6 +33,10 @@ public:
 private:
     struct Gl;
     SideUploads(Owned<SDL_Window> place, void* context, std::unique_ptr<Gl> gl);
+    bool sharesTexturesOf(SDL_Renderer* renderer);
+    /// The texture's name, as the renderer's context knows it, once the driver has what that context did to it; 0
+    /// where it has none that this can use.
+    unsigned nameOf(SDL_Texture* texture);
 
     Owned<SDL_Window> place_;  ///< Hidden: what the thread's context draws on, never shown.
     void* context_;

@@ -1,6 +1,9 @@
 #include "platform/desktop/zip_archive.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -93,6 +96,31 @@ private:
     std::vector<char> piece_ = std::vector<char>(pieceBytes);
 };
 
+constexpr std::string_view stagingPrefix = ".unpacking-";
+
+/// Held while the folder is in use, so that another process that starts knows it from one left by a process that died.
+class FolderLock {
+public:
+    FolderLock() = default;
+    explicit FolderLock(const fs::path& folder)
+        : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) release();
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { release(); }
+
+    bool isHeld() const { return descriptor_ >= 0; }
+
+private:
+    void release() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+    int descriptor_ = -1;
+};
+
 /// A fresh hidden folder inside `parent`, which it makes when missing; the folder goes with this, and so does the
 /// parent, if it was made here and is empty.
 class StagingFolder {
@@ -100,8 +128,9 @@ public:
     explicit StagingFolder(const fs::path& parent) : parent_(parent) {
         std::error_code error;
         isParentMade_ = fs::create_directories(parent, error);
-        std::string name = parent / ".unpacking-XXXXXX";
+        std::string name = parent / (std::string(stagingPrefix) + "XXXXXX");
         if (!error && ::mkdtemp(name.data())) path_ = name;
+        if (!path_.empty()) lock_.emplace(path_);
     }
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
@@ -116,18 +145,75 @@ public:
 private:
     fs::path parent_;
     fs::path path_;
+    std::optional<FolderLock> lock_;
     bool isParentMade_ = false;
 };
 
-bool moveInto(const fs::path& destination, const fs::path& staged, const std::vector<Listed>& listed) {
-    for (const Listed& entry : listed) {
-        std::error_code error;
-        const fs::path from = staged / entry.name, to = destination / entry.name;
-        if (!fs::exists(from, error)) continue;  // A name that the archive holds twice.
-        fs::create_directories(to.parent_path(), error);
-        if (!error) fs::rename(from, to, error);
-        if (error) return false;
+/// Moves the unpacked files into place, and the files that they replace aside, into `aside`. On a failure, what was
+/// moved goes back, so that the destination is as it was.
+class Placing {
+public:
+    Placing(const fs::path& destination, const fs::path& staged, const fs::path& aside)
+        : destination_(destination), staged_(staged), aside_(aside) {}
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+    ~Placing() {
+        if (!isDone_) undo();
     }
+
+    bool place(const std::string& name) {
+        std::error_code error;
+        const fs::path from = staged_ / name, to = destination_ / name;
+        if (!fs::exists(from, error)) return true;  // A name that the archive holds twice.
+        if (!makeFolders(to.parent_path())) return false;
+        const auto status = fs::symlink_status(to, error);
+        if (fs::exists(status)) {
+            if (fs::is_directory(status)) return false;
+            const fs::path old = aside_ / name;
+            fs::create_directories(old.parent_path(), error);
+            if (!error) fs::rename(to, old, error);
+            if (error) return false;
+            replaced_.push_back(name);
+        }
+        fs::rename(from, to, error);
+        if (error) return false;
+        placed_.push_back(name);
+        return true;
+    }
+
+    void keep() { isDone_ = true; }
+
+private:
+    bool makeFolders(const fs::path& folder) {
+        std::error_code error;
+        if (fs::is_directory(folder, error)) return true;
+        if (!makeFolders(folder.parent_path())) return false;
+        if (!fs::create_directory(folder, error) || error) return false;
+        made_.push_back(folder);
+        return true;
+    }
+
+    void undo() {
+        std::error_code ignored;
+        for (const std::string& name : placed_) fs::remove(destination_ / name, ignored);
+        for (const std::string& name : replaced_) fs::rename(aside_ / name, destination_ / name, ignored);
+        for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) fs::remove(*folder, ignored);
+    }
+
+    fs::path destination_, staged_, aside_;
+    std::vector<std::string> placed_, replaced_;
+    std::vector<fs::path> made_;
+    bool isDone_ = false;
+};
+
+bool moveInto(const fs::path& destination, const fs::path& staged, const std::vector<Listed>& listed) {
+    const StagingFolder aside(destination);
+    if (aside.path().empty()) return false;
+    Placing placing(destination, staged, aside.path());
+    for (const Listed& entry : listed) {
+        if (!placing.place(entry.name)) return false;
+    }
+    placing.keep();
     return true;
 }
 
@@ -149,6 +235,15 @@ bool unpackZipFolder(const fs::path& archive, const fs::path& destination, std::
         if (!unpacker.copy(entry, staging.path() / entry.name)) return false;
     }
     return moveInto(destination, staging.path(), *listed);
+}
+
+void clearLeftoverUnpacking(const fs::path& destination) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(destination, error)) {
+        const fs::path folder = entry.path();
+        if (!folder.filename().string().starts_with(stagingPrefix) || !entry.is_directory(error)) continue;
+        if (FolderLock(folder).isHeld()) fs::remove_all(folder, error);
+    }
 }
 
 }  // namespace vemora

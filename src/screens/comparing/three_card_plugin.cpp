@@ -16,7 +16,7 @@ ThreeCardPlugin::ThreeCardPlugin(table::Table& table, Rule rule, SmallCard::Type
     : CardPlugin(table, topupMultiple), Rule_Model(rule), faceType_(faceType) {
     // Above the player's cards the amount lies where the table's title stands, which gives way for that while.
     ingame.seats.mine().keepAmountAbove(layoutAt(ingame.seats.mine(), handCount).top());
-    ingame.felt.giveTitleWayTo(ingame.seats);
+    ingame.felt.giveTitleWayTo(ingame.seats, ingame.seats.resultShown);
 }
 
 HandLayout ThreeCardPlugin::layoutAt(const Seat& seat, std::size_t count) const {

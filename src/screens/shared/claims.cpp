@@ -20,8 +20,10 @@ std::string amountsOf(const Reward& reward) {
 }  // namespace
 
 void Reward::creditTo(Player& player) const {
-    player.koin = std::clamp(player.koin + koin, -maxMoney, maxMoney);
-    player.gold = std::clamp(player.gold + gold, -maxMoney, maxMoney);
+    for (const auto& [currency, amount] : {std::pair{ChipType::koin, koin}, std::pair{ChipType::gold, gold}}) {
+        player.balance(currency) = std::clamp(player.balance(currency) + amount, -maxMoney, maxMoney);
+        player.creditedOf(currency) = std::clamp(player.creditedOf(currency) + amount, -maxMoney, maxMoney);
+    }
 }
 
 std::optional<std::string> claimRefusalText(ResultCode result) {

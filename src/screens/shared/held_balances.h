@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -20,6 +21,8 @@ public:
     void hold(net::Balances balances) {
         held_ = balances;
         answer_ = ++player_.balanceAnswers;
+        creditedGold_ = player_.creditedGold;
+        creditedKoin_ = player_.creditedKoin;
     }
 
     /// False when nothing was held.
@@ -35,13 +38,18 @@ private:
     void write(ChipType currency, std::optional<Money> balance) const {
         std::uint64_t& written = player_.answerOf(currency);
         if (!balance || written > answer_) return;
-        player_.balance(currency) = *balance;
+        // The server has added a reward that was claimed while the machine turned to the balance that it held.
+        const Money credited =
+            player_.creditedOf(currency) - (currency == ChipType::gold ? creditedGold_ : creditedKoin_);
+        player_.balance(currency) = std::clamp(*balance + credited, -maxMoney, maxMoney);
         written = answer_;
     }
 
     Player& player_;
     std::optional<net::Balances> held_;
     std::uint64_t answer_ = 0;
+    Money creditedGold_ = 0;  // The player's credits when the balances were held.
+    Money creditedKoin_ = 0;
 };
 
 }  // namespace vemora

@@ -32,7 +32,20 @@ Sam::Sam(table::Table& table)
 void Sam::requestTurn() {
     // The question stands where the declaration buttons were, and gives them back if it is turned down.
     baoSamGroup.isVisible = false;
-    initConfirmPopup("Bạn muốn BÁO SÂM?", [this] { ingame.request().requestTurn(); });
+    initConfirmPopup("Bạn muốn BÁO SÂM?", [this] {
+        if (canDeclare_) ingame.request().requestTurn();
+    });
+}
+
+void Sam::openDeclaration() {
+    canDeclare_ = true;
+    baoSamGroup.isVisible = true;
+}
+
+void Sam::closeDeclaration() {
+    canDeclare_ = false;
+    baoSamGroup.isVisible = false;
+    vemora::remove(confirmGroup);
 }
 
 void Sam::initConfirmPopup(std::string message, std::function<void()> callback) {
@@ -58,29 +71,28 @@ void Sam::initConfirmPopup(std::string message, std::function<void()> callback) 
         popup.remove();
     });
     addButton(popup, app, "Bỏ qua", {-right.x, right.y}, [this, &popup] {
-        baoSamGroup.isVisible = true;
+        baoSamGroup.isVisible = canDeclare_;
         popup.remove();
     });
 }
 
 void Sam::onUpdatePeersDone(ResultCode result, RoomAction type) {
-    if (type == RoomAction::REQUEST_TURN || type == RoomAction::CANCEL_TURN) baoSamGroup.isVisible = false;
+    if (type == RoomAction::REQUEST_TURN || type == RoomAction::CANCEL_TURN) closeDeclaration();
     SheddingPlugin::onUpdatePeersDone(result, type);
 }
 
 void Sam::onStartedMatchDone(const std::optional<Cards>& cards, const std::optional<net::MatchProperties>& properties) {
     SheddingPlugin::onStartedMatchDone(cards, properties);
-    if (cards) baoSamGroup.isVisible = true;
+    if (cards) openDeclaration();
 }
 
 void Sam::onSetTurnDone(UserId userId, bool newTurn, int elapsedSeconds) {
-    baoSamGroup.isVisible = false;
-    vemora::remove(confirmGroup);
+    closeDeclaration();
     SheddingPlugin::onSetTurnDone(userId, newTurn, elapsedSeconds);
 }
 
 void Sam::onWhiteWinDone(const net::WhiteWin& win) {
-    baoSamGroup.isVisible = false;
+    closeDeclaration();
     SheddingPlugin::onWhiteWinDone(win);
 }
 
@@ -105,12 +117,12 @@ void Sam::onRedAlertDone(UserId userId) {
 }
 
 void Sam::initReconnect(const table::ReconnectRecord& match) {
-    if (match.cards) baoSamGroup.isVisible = false;
+    closeDeclaration();
     SheddingPlugin::initReconnect(match);
 }
 
 void Sam::onEndedMatchDone(const net::MatchEnd& end) {
-    baoSamGroup.isVisible = false;
+    closeDeclaration();
     SheddingPlugin::onEndedMatchDone(end);
 }
 

@@ -10,9 +10,13 @@ public:
     explicit Sam(table::Table& table);
 
     void initReconnect(const table::ReconnectRecord& match) override;
+    void onMatchMissed() override { closeDeclaration(); }
 
 private:
     void requestTurn();
+    /// The declaration may be made from the deal until the first turn, an answer to it, or the end of the match.
+    void openDeclaration();
+    void closeDeclaration();
     void initConfirmPopup(std::string message, std::function<void()> callback);
 
     void onUpdatePeersDone(ResultCode result, RoomAction type) override;
@@ -33,6 +37,7 @@ private:
     /// Inside `ingameBtnGroup`, so that it also goes when a reconnect finds the match over.
     Group& baoSamGroup;
     Weak<Group> confirmGroup;
+    bool canDeclare_ = false;
 };
 
 }  // namespace vemora::shedding

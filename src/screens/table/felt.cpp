@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/amounts.h"
+#include "engine/engine.h"
 #include "engine/shape.h"
 #include "kit/labels.h"
 #include "screens/table/table.h"
@@ -15,6 +16,7 @@ constexpr double widestArt = 1425;
 constexpr double titleDrop = 40;
 constexpr double coverCheckTime = 400;
 constexpr double titleFadeTime = 300;
+constexpr double growTime = 600;  // Longer than a banner's pop-in.
 constexpr double graze = 8;
 /// Of the plaque painted on the dice felt's frame, below the frame's top edge.
 constexpr double plaqueTop = 44;
@@ -115,11 +117,19 @@ void Felt::keepTitleClearOf(Group& layer) {
     });
 }
 
-void Felt::giveTitleWayTo(Group& layer) {
+void Felt::giveTitleWayTo(Group& layer, Signal<>& shown) {
     if (!titlePlate_->isVisible) return;
     keepTitleClearOf(layer);
-    everyFrame([this, covering = Weak<Group>(layer)](double) {
-        if (covering && reachesInto(*covering, letterBox())) showTitle(false);
+    scope() += shown.connect([this, covering = Weak<Group>(layer)] { watchForAWhile(covering); });
+}
+
+void Felt::watchForAWhile(const Weak<Group>& layer) {
+    // A piece grows in before it rests; what rests is the cover checks' business.
+    watchEnds_ = engine().now() + growTime;
+    if (watching_.isActive()) return;
+    watching_ = everyFrame([this, layer](double now) {
+        if (layer && reachesInto(*layer, letterBox())) showTitle(false);
+        if (now >= watchEnds_) watching_.cancel();
     });
 }
 

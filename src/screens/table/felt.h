@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/signal.h"
 #include "engine/group.h"
 #include "engine/image.h"
 #include "engine/shape.h"
@@ -34,10 +35,12 @@ public:
     /// call adds a layer.
     void keepTitleClearOf(Group& layer);
     /// The same for a layer whose pieces stay where they appear, such as the seats' results: the title gives way at
-    /// once rather than after a second look.
-    void giveTitleWayTo(Group& layer);
+    /// once rather than after a second look. `shown` tells when a piece appears; the title watches the layer in every
+    /// frame only while such a piece grows in.
+    void giveTitleWayTo(Group& layer, Signal<>& shown);
 
 private:
+    void watchForAWhile(const Weak<Group>& layer);
     double addCardTable();
     double addDiceTable();
     void setTitle(std::string text, Color color);
@@ -53,6 +56,8 @@ private:
     Weak<Text> title_;
     bool isTitleShown_ = true;
     std::vector<Weak<Group>> coveringLayers_;
+    Handle watching_;
+    double watchEnds_ = 0;
 };
 
 }  // namespace vemora::table

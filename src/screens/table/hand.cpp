@@ -11,6 +11,13 @@
 namespace vemora::table {
 namespace {
 
+/// The cards that a player still held, laid out beside the seat. They are told apart from the play in the middle by
+/// their kind, so that nothing needs to be kept of them.
+class ShownCards : public Group {
+public:
+    using Group::Group;
+};
+
 constexpr double dealTime = 1000;
 constexpr double dealtShift = 50;
 // Between the fan and the avatars round it.
@@ -154,8 +161,7 @@ void Hand::initCardLeft(Cards cards, const Seat& seat) {
     const Box room = roomForShownCards(seat);
     const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor(room.height() / shownCardSize.height)));
     const std::size_t perRow = std::max(shownPerRow, (cards.size() + rows - 1) / rows);
-    auto& block = cardInTableGroup().add<Group>();
-    shownBlocks_.emplace_back(block);
+    auto& block = cardInTableGroup().add<ShownCards>();
     for (std::size_t index = 0; index < cards.size(); ++index) {
         const std::size_t row = index / perRow;
         block.add<Image>({.picture = cardPicture(ingame_.app, cards[index]),
@@ -175,8 +181,7 @@ Box Hand::roomForShownCards(const Seat& seat) const {
     // What was played last stays in the middle of the table.
     Box play = Box::around({CX, CY}, {2 * gap, shownCardSize.height * 2});
     for (Node* node : inTable_ ? inTable_->children() : std::vector<Node*>()) {
-        const bool isShownHand =
-            std::ranges::any_of(shownBlocks_, [node](const Weak<Group>& block) { return block.get() == node; });
+        const bool isShownHand = dynamic_cast<const ShownCards*>(node) != nullptr;
         if (const auto cards = isShownHand ? std::nullopt : footprintOf(*node)) play = play.united(*cards);
     }
     const double above = seat.labelsTop().value_or(-unbounded);

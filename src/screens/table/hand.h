@@ -68,7 +68,6 @@ private:
     Table& ingame_;
     Weak<Group> inHand_;
     Weak<Group> inTable_;
-    std::vector<Weak<Group>> shownBlocks_;
     Handle cardTimer_;
 };
 

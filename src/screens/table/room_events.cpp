@@ -68,9 +68,18 @@ void finishReconnect(Table& ingame, const ReconnectRecord& match) {
     ingame.isReconnect = false;
 }
 
+/// A damaged answer says nothing of the room, not even that the player is out of it: the table stays as it is. After a
+/// reconnect it must learn the room's state all the same, so it asks again, a few times, and then ends the reconnect,
+/// so that the next deal is dealt and not laid out as a restore.
+void onUnreadRoomState(Table& ingame) {
+    if (!ingame.isReconnect) return;
+    if (++ingame.unreadRoomStates <= Table::unreadRoomStatesAllowed) return ingame.getCurrentRoomInfo();
+    ingame.isReconnect = false;
+}
+
 void onGetRoomInfoDone(Table& ingame, const std::optional<net::RoomInfo>& answer) {
-    // A damaged answer does not say that the player is out of the room; the table stays as it is.
-    if (!answer) return;
+    if (!answer) return onUnreadRoomState(ingame);
+    ingame.unreadRoomStates = 0;
     const net::RoomInfo& info = *answer;
     if (info.users.empty()) {
         ingame.engine().input().setKeyboardFocus(nullptr);
@@ -97,6 +106,7 @@ void onReconnectDone(Table& ingame, ResultCode result) {
     if (result == ResultCode::INVALID_SESSION) return;
     ingame.destroyLoadingFade();
     ingame.isReconnect = true;
+    ingame.unreadRoomStates = 0;
     ingame.getCurrentRoomInfo();
 }
 

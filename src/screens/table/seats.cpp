@@ -103,6 +103,7 @@ void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::Roo
         seatOrder = seatOrder >= std::max(capacity, 1) - 1 ? 0 : seatOrder + 1;
     }
     for (Seat* seat : listUser) {
+        seat->resultShown = [this] { resultShown.emit(); };
         std::ranges::copy_if(listUser, std::back_inserter(seat->neighbours),
                              [seat](Seat* other) { return other != seat; });
         seat->speechClearOf = [this, seat] {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/signal.h"
 #include "screens/table/seat/seat.h"
 
 namespace vemora::table {
@@ -46,6 +47,8 @@ public:
     /// Starts the countdown of this user and stops everybody else's.
     void giveTurn(net::UserId userId, int elapsedSeconds = 0);
 
+    /// A seat has put up a banner or an amount of a result.
+    Signal<> resultShown;
     /// A panel that lies over the table while it is open, which the speech bubbles keep out of.
     std::function<std::optional<Box>()> openPanel;
 

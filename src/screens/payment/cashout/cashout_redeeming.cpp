@@ -5,6 +5,7 @@
 #include "screens/payment/cashout/cashout_scene.h"
 #include "screens/payment/furniture.h"
 #include "screens/payment/sums.h"
+#include "screens/payment/unknown_outcome.h"
 #include "screens/routes.h"
 
 namespace vemora::payment {
@@ -69,20 +70,28 @@ void CashoutScene::redeem(const net::RewardItem& prize) {
     app_.client.cashOut(prize.id);
 }
 
-void CashoutScene::onCashOutDone(ResultCode result, const net::CashOutAnswer& answer) {
-    if (result == ResultCode::SUCCESS && answer.gold) dropLostRequests(app_.player.gold - *answer.gold);
+void CashoutScene::onCashOutDone(ResultCode result, const std::optional<net::CashOutAnswer>& answer) {
+    if (result == ResultCode::SUCCESS && answer && answer->gold) dropLostRequests(app_.player.gold - *answer->gold);
     if (!requested_.empty()) {
         answered_ = std::move(requested_.front());
         requested_.pop_front();
     }
     if (requested_.empty()) loading_.hide();
-    if (result != ResultCode::SUCCESS) {
+    if (isOutcomeUnknown(result, answer.has_value())) return onOutcomeUnknown();
+    if (result != ResultCode::SUCCESS || !answer) {
         initNotification(*this, app_, refusalText(result, answered_.gold, minimumBalance_));
         return;
     }
-    app_.player.takeBalances(answer.gold, std::nullopt);
+    app_.player.takeBalances(answer->gold, std::nullopt);
     balance_->setText(goldText(app_.player.gold));
-    if (answer.status) announce(answer);
+    if (answer->status) announce(*answer);
+}
+
+void CashoutScene::onOutcomeUnknown() {
+    tell("Chưa rõ kết quả đổi " + answered_.name + ". Vui lòng kiểm tra số dư và lịch sử đổi thưởng trước khi đổi lại.",
+         Card::small);
+    askBalancesAgain(app_);
+    app_.client.getCashoutHistory();
 }
 
 /// An answer names no prize, but what was paid does: its price, with or without those of the lost requests before it.

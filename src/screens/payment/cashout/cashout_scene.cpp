@@ -3,10 +3,13 @@
 #include "engine/widgets/scroll_view.h"
 #include "kit/experience_bar.h"
 #include "kit/full_screen_frame.h"
+#include "kit/kavo_button.h"
+#include "net/account.h"
 #include "net/velt_client.h"
 #include "screens/payment/cashout/history.h"
 #include "screens/payment/cashout/prize_tile.h"
 #include "screens/payment/furniture.h"
+#include "screens/payment/sums.h"
 
 namespace vemora::payment {
 namespace {
@@ -37,6 +40,12 @@ void CashoutScene::create() {
     });
     scope() += client.addRequestListener(net::onCashOutDone,
                                          [this](auto result, const auto& answer) { onCashOutDone(result, answer); });
+    // Only the scene asks, for the player's own record.
+    scope() += client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto&) {
+        if (result != net::ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
+        app_.player.takeBalances(user->gold, user->koin);
+        balance_->setText(goldText(app_.player.gold));
+    });
     scope() += client.addRequestListener(net::onCashoutHistoryDone, [this](auto, const auto& records) {
         showHistory(frame_->page(historyTab), app_, frame_->panel(), records);
     });
@@ -54,9 +63,10 @@ void CashoutScene::onGetConfigDone(const net::ConfigData& data, net::ConfigType 
 
     if (!pack_.isOlderThan(*data.version)) return app_.client.getListReward();
     download_.cancel();
+    vemora::remove(packFailure_);
     const auto ended = [this](bool isUnpacked) {
         showPackProgress(1);
-        if (isUnpacked) app_.client.getListReward();
+        isUnpacked ? app_.client.getListReward() : showPackFailure();
     };
     download_ = scope().keep(pack_.fetch(
         *data.version, data.link, [this](double done) { showPackProgress(done); }, ended));
@@ -74,6 +84,18 @@ void CashoutScene::showPackProgress(double done) {
     packProgress_ = progress;
     addLabel(progress, {.text = "Đang tải hình phần thưởng", .size = 30, .at = {0, -50}});
     progress.add<ExperienceBar>(app_, {.percent = static_cast<double>(percent), .size = {520, 42}, .textSize = 24});
+}
+
+void CashoutScene::showPackFailure() {
+    const Box& panel = frame_->panel();
+    auto& failure =
+        frame_->page(catalogueTab).add<Group>(Vec2{panel.centre().x, panel.top + rowInset.y + rowHeight / 2});
+    packFailure_ = failure;
+    addLabel(failure, {.text = "Tải hình phần thưởng thất bại, vui lòng thử lại.", .size = 30, .at = {0, -50}});
+    failure.add<kavo_button>(app_, {.text = "Thử lại", .at = {0, 40}, .onRelease = [this] {
+                                        vemora::remove(packFailure_);
+                                        app_.client.getConfig(net::ConfigType::REWARD_CONFIG);
+                                    }});
 }
 
 void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {

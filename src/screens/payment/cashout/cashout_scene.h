@@ -32,11 +32,15 @@ private:
     void fetchPackAgain();
     /// A share of 1 or more takes the bar away.
     void showPackProgress(double done);
+    /// The pack could not be downloaded or unpacked: says so where the prizes would be, and offers to try again.
+    void showPackFailure();
 
     // cashout_redeeming.cpp
     void askToRedeem(const net::RewardItem& prize);
     void redeem(const net::RewardItem& prize);
-    void onCashOutDone(net::ResultCode result, const net::CashOutAnswer& answer);
+    void onCashOutDone(net::ResultCode result, const std::optional<net::CashOutAnswer>& answer);
+    /// The server may have paid the prize out: the balance and the history say.
+    void onOutcomeUnknown();
     void dropLostRequests(Money paid);
     void announce(const net::CashOutAnswer& answer);
     void announceDelivery();
@@ -55,6 +59,7 @@ private:
     Weak<BalanceBox> balance_;
     Weak<Node> catalogue_;
     Weak<Node> packProgress_;
+    Weak<Node> packFailure_;
     int shownPercent_ = -1;
 };
 

@@ -16,6 +16,8 @@ namespace {
 
 /// How the names of the chip packages end, in the store and on the server alike.
 constexpr std::array packageEndings{".xu_2000", ".xu_5000"};
+/// From a report or the last answer: longer than a slow server takes, and short enough for a player who waits.
+constexpr double answerWait = 20'000;
 
 std::string productPrefix(const App& app) {
     if (app.isAndroid) return app.packageName;
@@ -61,8 +63,7 @@ void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
         // The store delivers an unfinished purchase again whenever it is opened; one whose answer is on its way has
         // been reported already.
         if (isAwaitingAnswer(transaction)) return;
-        reported_.push_back(transaction);
-        app_.client.iapTopup(reportOf(transaction));
+        report(transaction);
     } else {
         store_.finishTransaction(transaction);
     }
@@ -70,9 +71,26 @@ void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
 }
 
 bool Purchases::isAwaitingAnswer(const StoreTransaction& purchase) const {
-    return purchase.identifier && std::ranges::any_of(reported_, [&](const StoreTransaction& reported) {
-               return reported.identifier == purchase.identifier;
+    return purchase.identifier && std::ranges::any_of(reported_, [&](const Report& reported) {
+               return reported.purchase.identifier == purchase.identifier;
            });
+}
+
+void Purchases::report(const StoreTransaction& purchase) {
+    reported_.push_back({purchase, reportOf(purchase)});
+    app_.client.iapTopup(reported_.back().sent);
+    waitForAnswers();
+}
+
+void Purchases::waitForAnswers() {
+    answerWait_ = app_.engine.timers().after(answerWait, [this] { reportAgain(); });
+}
+
+void Purchases::reportAgain() {
+    // An answer is missing, and nobody can tell whose: every report that waits goes again, and is paired afresh.
+    answers_.clear();
+    for (const Report& waiting : reported_) app_.client.iapTopup(waiting.sent);
+    waitForAnswers();
 }
 
 net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
@@ -111,12 +129,17 @@ void Purchases::onIAPTopupDone(net::ResultCode result) {
 
     // An answer does not name its purchase. While one is missing, nobody can tell whose it is.
     answers_.push_back(result);
-    if (answers_.size() == reported_.size()) settle();
+    if (answers_.size() < reported_.size()) {
+        waitForAnswers();
+        return;
+    }
+    answerWait_ = {};
+    settle();
 }
 
 void Purchases::settle() {
     const auto answers = std::exchange(answers_, {});
-    for (std::size_t index = 0; const StoreTransaction& purchase : std::exchange(reported_, {})) {
+    for (std::size_t index = 0; const auto& [purchase, sent] : std::exchange(reported_, {})) {
         store_.finishTransaction(purchase);
         const bool isCredited = answers[index++] == net::ResultCode::SUCCESS;
         if (isCredited && app_.isAndroid && purchase.productIdentifier)

@@ -18,7 +18,9 @@ namespace vemora::payment {
 std::string encodeStoreReceipt(std::string_view receipt);
 
 /// Takes the store's transactions to the server: `app.state<Purchases>()`. It outlives the overlays, and finishes a
-/// purchase only once the server has answered, so that one whose report is lost is delivered and reported again.
+/// purchase only once the server has answered, so that one whose report is lost is delivered and reported again. A
+/// report whose answer does not come is sent again after a while: the store's purchase token keeps the server from
+/// crediting it twice, so that a lost answer costs a delay, never the purchases that follow it.
 class Purchases {
 public:
     /// The overlay that opened the store last. Each has its own form of the report and of the apology.
@@ -39,6 +41,9 @@ public:
 
 private:
     void onStoreTransaction(const StoreTransaction& transaction);
+    void report(const StoreTransaction& purchase);
+    void waitForAnswers();
+    void reportAgain();
     void onIAPTopupDone(net::ResultCode result);
     bool isAwaitingAnswer(const StoreTransaction& purchase) const;
     net::IapTopup reportOf(const StoreTransaction& purchase) const;
@@ -49,8 +54,13 @@ private:
     Store& store_;
     Opener opener_ = Opener::topup;
     std::vector<std::string> productIds_;
-    std::vector<StoreTransaction> reported_;
+    struct Report {
+        StoreTransaction purchase;
+        net::IapTopup sent;
+    };
+    std::vector<Report> reported_;
     std::vector<net::ResultCode> answers_;
+    Subscription answerWait_;
     Subscription transactions_;
     Subscription answerListener_;
 };

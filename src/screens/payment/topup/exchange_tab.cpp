@@ -10,6 +10,7 @@
 #include "net/velt_client.h"
 #include "screens/payment/furniture.h"
 #include "screens/payment/sums.h"
+#include "screens/payment/unknown_outcome.h"
 
 namespace vemora::payment {
 namespace {
@@ -95,10 +96,18 @@ void ExchangeTab::askToExchange() {
                .callback = [this, amount = *amount_] { app_.client.convertGoldToCoin(amount); }});
 }
 
-void ExchangeTab::onConvertGoldToCoinDone(net::ResultCode result, const net::Balances& balances) {
-    if (result != net::ResultCode::SUCCESS) return toast(fmt::format("Đổi{} thất bại, vui lòng thử lại", chipName));
+void ExchangeTab::onConvertGoldToCoinDone(net::ResultCode result, const std::optional<net::Balances>& balances) {
+    if (isOutcomeUnknown(result, balances.has_value())) {
+        askBalancesAgain(app_);
+        showMessage(app_,
+                    fmt::format("Chưa rõ kết quả đổi{}. Vui lòng kiểm tra lại số dư trước khi đổi tiếp.", chipName));
+        return;
+    }
+    if (result != net::ResultCode::SUCCESS || !balances) {
+        return toast(fmt::format("Đổi{} thất bại, vui lòng thử lại", chipName));
+    }
     Player& player = app_.player;
-    player.takeBalances(balances.gold, balances.koin);
+    player.takeBalances(balances->gold, balances->koin);
     showMessage(app_, fmt::format("Đổi{} thành công, Bạn hiện có {} và {}", chipName, goldText(player.gold),
                                   chipText(player.koin)));
 }

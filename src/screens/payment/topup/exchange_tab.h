@@ -20,7 +20,7 @@ private:
     void sliderMoved(int percent);
     void setAmount(Money amount);
     void askToExchange();
-    void onConvertGoldToCoinDone(net::ResultCode result, const net::Balances& balances);
+    void onConvertGoldToCoinDone(net::ResultCode result, const std::optional<net::Balances>& balances);
 
     std::optional<double> rate_;  // Chips for one unit; none until the server has told it.
     Money minimum_ = 0;

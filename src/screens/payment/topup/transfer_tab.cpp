@@ -9,6 +9,7 @@
 #include "net/velt_client.h"
 #include "screens/payment/furniture.h"
 #include "screens/payment/sums.h"
+#include "screens/payment/unknown_outcome.h"
 
 namespace vemora::payment {
 namespace {
@@ -116,6 +117,9 @@ void TransferTab::lookUpRecipient(std::optional<net::UserId> id) {
 
 void TransferTab::onGetUserInfoDone(const std::optional<net::UserRecord>& user) {
     loading_.hide();
+    // Nobody may send to herself, so her own record answers the question after a transfer or an exchange whose
+    // outcome is not known.
+    if (user && user->id == app_.player.userId) return app_.player.takeBalances(user->gold, user->koin);
     if (!user) {
         forgetRecipient();
         return toast("Tài khoản không tồn tại");
@@ -156,9 +160,14 @@ void TransferTab::askToTransfer() {
                }});
 }
 
-void TransferTab::onTransferGoldDone(ResultCode result, const net::Balances& balances) {
-    if (result != ResultCode::SUCCESS) return toast(refusalText(result));
-    app_.player.takeBalances(balances.gold, std::nullopt);
+void TransferTab::onTransferGoldDone(ResultCode result, const std::optional<net::Balances>& balances) {
+    if (isOutcomeUnknown(result, balances.has_value())) {
+        askBalancesAgain(app_);
+        showMessage(app_, "Chưa rõ kết quả giao dịch Ruvo. Vui lòng kiểm tra lại số dư trước khi giao dịch tiếp.");
+        return;
+    }
+    if (result != ResultCode::SUCCESS || !balances) return toast(refusalText(result));
+    app_.player.takeBalances(balances->gold, std::nullopt);
     showMessage(app_, fmt::format("Chuyển{} thành công. Bạn hiện có {}", goldName, goldText(app_.player.gold)));
 }
 

@@ -24,7 +24,7 @@ private:
     void checkRecipientField();
     void amountEntered();
     void askToTransfer();
-    void onTransferGoldDone(net::ResultCode result, const net::Balances& balances);
+    void onTransferGoldDone(net::ResultCode result, const std::optional<net::Balances>& balances);
 
     std::optional<double> rate_;            // The share that arrives; none until the rules have come.
     std::optional<net::UserId> recipient_;  // Confirmed by the server, and shown by the field.

@@ -110,6 +110,7 @@ void Seat::setupChipChangeUI(Money value) {
     const Box box = amountBox(digits->bounds().size());
     digits->setLeft(box.left);
     digits->setTop(box.top);
+    if (resultShown) resultShown();
 }
 
 Box Seat::amountBox(Size amount) const {
@@ -208,6 +209,7 @@ Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifet
     }
     if (isCrowded_) banner.setScale(crowdedBannerScale);
     if (!keep) layer.after(lifetime, [&layer] { layer.remove(); });
+    if (resultShown) resultShown();
     return banner;
 }
 

@@ -120,6 +120,8 @@ public:
     /// give way.
     std::vector<Seat*> neighbours;
     std::function<std::vector<Box>()> speechClearOf;
+    /// Set by the seat layer: called when a banner or an amount of a result appears, which stays where it is.
+    std::function<void()> resultShown;
     void initEmoChat(const std::string& pack, const std::string& index);
 
 private:

@@ -1,0 +1,88 @@
+#include "platform/desktop/list_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/desktop/sdl_texture.h"
+
+namespace vemora {
+namespace {
+
+Rgba premultiplied(Rgba color) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.alpha + 127) / 255); };
+    return {scale(color.red), scale(color.green), scale(color.blue), color.alpha};
+}
+
+/// Whether a triangle of a batch may paint a pixel of the area. Corners out of range are left to the renderer.
+bool touches(const DrawList& list, int firstVertex, const int* corners, const Box& area) {
+    const auto count = static_cast<int>(list.vertices.size()) - firstVertex;
+    if (corners[0] < 0 || corners[1] < 0 || corners[2] < 0 || corners[0] >= count || corners[1] >= count ||
+        corners[2] >= count) {
+        return true;
+    }
+    const Vertex &a = list.vertices[firstVertex + corners[0]], &b = list.vertices[firstVertex + corners[1]],
+                 &c = list.vertices[firstVertex + corners[2]];
+    return std::max({a.x, b.x, c.x}) + 1 >= area.left && std::min({a.x, b.x, c.x}) - 1 <= area.right &&
+           std::max({a.y, b.y, c.y}) + 1 >= area.top && std::min({a.y, b.y, c.y}) - 1 <= area.bottom;
+}
+
+}  // namespace
+
+void ListPainter::compose(const DrawList& list) {
+    colorVertices(list);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    paint(list);
+}
+
+void ListPainter::compose(const DrawList& list, std::span<const Box> areas) {
+    colorVertices(list);
+    for (const Box& area : areas) {
+        // A clear would ignore the clip.
+        const SDL_Rect cleared = toRect(area);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &cleared);
+        SDL_SetRenderDrawBlendMode(renderer_, blendMode(isPremultiplied_));
+        paint(list, &area);
+    }
+}
+
+void ListPainter::colorVertices(const DrawList& list) {
+    colors_.clear();
+    for (const Vertex& vertex : list.vertices) {
+        colors_.push_back(isPremultiplied_ ? premultiplied(vertex.color) : vertex.color);
+    }
+}
+
+void ListPainter::paint(const DrawList& list, const Box* area) {
+    static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+    for (const auto& batch : list.batches) {
+        const SDL_Rect clip = toRect(area ? batch.clip.intersection(*area) : batch.clip);
+        if (batch.indexCount == 0 || SDL_RectEmpty(&clip)) continue;
+        const int* indices = &list.indices[batch.firstIndex];
+        int indexCount = batch.indexCount;
+        if (area) {
+            // Every triangle costs the renderer its copy and its setup, however little of it shows.
+            indices_.clear();
+            for (int index = 0; index + 2 < batch.indexCount; index += 3) {
+                const int* corners = indices + index;
+                if (touches(list, batch.firstVertex, corners, *area))
+                    indices_.insert(indices_.end(), corners, corners + 3);
+            }
+            if (indices_.empty()) continue;
+            indices = indices_.data();
+            indexCount = static_cast<int>(indices_.size());
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+        const Vertex& first = list.vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer_, batch.texture ? SdlTexture::handleOf(*batch.texture) : nullptr, &first.x,
+                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]),
+                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount, indices, indexCount,
+                              sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace vemora

@@ -1,0 +1,12 @@
+#include "screens/payment/unknown_outcome.h"
+
+#include "app/app.h"
+#include "net/velt_client.h"
+
+namespace vemora::payment {
+
+void askBalancesAgain(App& app) {
+    app.client.getUserInfo(app.player.userId);
+}
+
+}  // namespace vemora::payment
