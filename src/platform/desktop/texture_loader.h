@@ -40,6 +40,8 @@ public:
     void prefetch(const std::filesystem::path& file);
     bool isPrefetching(const std::filesystem::path& file) const;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap);
+    /// Whether textures are filled in a context of another thread.
+    bool fillsBeside() const { return side_ != nullptr; }
 
 private:
     /// Pixels in the form that the renderer takes; none for an image that cannot become a texture.
