@@ -155,6 +155,29 @@ TEST_F(Cashout, APackThatFailsSaysSoAndIsFetchedAgainOnRequest) {
     EXPECT_TRUE(hasImage("card_20.png")) << describe();
 }
 
+// The notice stays until a download starts again, and lies on no prize.
+TEST_F(Cashout, APacksFailureStaysInViewUntilAnotherDownloadStarts) {
+    constexpr char failure[] = "Tải hình phần thưởng thất bại, vui lòng thử lại.";
+    server.http.replace("Reward.zip", {404, ""});
+    visit();
+    server.network.force(RequestCode::GET_CONFIG, ResultCode::UNKNOWN_ERROR);
+    tapText("Thử lại");
+    step(300);
+    EXPECT_TEXT(failure);
+    EXPECT_TRUE(hasText("Thử lại"));
+    leave();
+
+    server.http.restore("Reward.zip");
+    visit();
+    leave();
+    list({"card_20", "none"});
+    server.http.replace("Reward.zip", {404, ""});
+    visit();
+    step(300);
+    EXPECT_TEXT(failure);
+    EXPECT_FALSE(hasImage("card_20.png")) << describe();
+}
+
 TEST_F(Cashout, ChecksTheBalanceThenShowsTheCardAndListsIt) {
     visit();
     press("LỊCH SỬ");

@@ -61,7 +61,10 @@ void CashoutScene::onGetConfigDone(const net::ConfigData& data, net::ConfigType 
     if (type == net::ConfigType::CASHOUT_CHANNEL && data.userMin) minimumBalance_ = *data.userMin;
     if (type != net::ConfigType::REWARD_CONFIG || !data.version) return;
 
-    if (!pack_.isOlderThan(*data.version)) return app_.client.getListReward();
+    if (!pack_.isOlderThan(*data.version)) {
+        vemora::remove(packFailure_);
+        return app_.client.getListReward();
+    }
     download_.cancel();
     vemora::remove(packFailure_);
     const auto ended = [this](bool isUnpacked) {
@@ -92,8 +95,9 @@ void CashoutScene::showPackFailure() {
         frame_->page(catalogueTab).add<Group>(Vec2{panel.centre().x, panel.top + rowInset.y + rowHeight / 2});
     packFailure_ = failure;
     addLabel(failure, {.text = "Tải hình phần thưởng thất bại, vui lòng thử lại.", .size = 30, .at = {0, -50}});
+    // The notice stays until a download starts: an answer that does not come, or cannot be read, leaves it to be tried
+    // again.
     failure.add<kavo_button>(app_, {.text = "Thử lại", .at = {0, 40}, .onRelease = [this] {
-                                        vemora::remove(packFailure_);
                                         app_.client.getConfig(net::ConfigType::REWARD_CONFIG);
                                     }});
 }
@@ -122,6 +126,8 @@ void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
 }
 
 void CashoutScene::fetchPackAgain() {
+    // The prizes come again with the pack; the notice of its failure would lie on those built so far.
+    vemora::remove(catalogue_);
     hasFetchedAgain_ = true;
     pack_.discard();
     app_.client.getConfig(net::ConfigType::REWARD_CONFIG);
