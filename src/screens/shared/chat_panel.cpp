@@ -39,6 +39,8 @@ ChatPanel::ChatPanel(App& app, Options options)
       body_(add<Group>()) {
     x = -panel_.width();
     body_.isVisible = catcher_.isHitTestable = false;
+    catcher_.color = colors::black;
+    catcher_.alpha = 0;
     catcher_.onTap([this] { toggle(); });
 
     // Opaque, or the screen behind would shine through the lines.
@@ -128,11 +130,13 @@ void ChatPanel::slideIn() {
     tweenTo({.x = 0, .easing = Easing::outExpo, .onComplete = [this] {
                  state_ = State::open;
                  catcher_.isHitTestable = true;
+                 catcher_.alpha = options_.dim;
              }});
 }
 
 void ChatPanel::slideOut() {
     field_->endEditing();
+    catcher_.alpha = 0;
     tweenTo({.x = -panel_.width(), .easing = Easing::inExpo, .onComplete = [this] {
                  state_ = State::closed;
                  body_.isVisible = catcher_.isHitTestable = false;

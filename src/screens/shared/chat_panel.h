@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "engine/group.h"
+#include "engine/shape.h"
 
 namespace vemora {
 
@@ -22,6 +23,9 @@ public:
         /// Gets what was typed, unless that is blank. False refuses it, and the text stays in the field.
         std::function<bool(const std::string& text)> onSend;
         double buttonY = CY + 100;
+        /// How dark the screen grows beside the open panel: where it lies on the players' places, it is plainly on
+        /// top.
+        double dim = 0;
     };
 
     ChatPanel(App& app, Options options);
@@ -47,7 +51,7 @@ private:
 
     Options options_;
     Box panel_;
-    Node& catcher_;
+    Rect& catcher_;
     Group& body_;
     Weak<ScrollView> chatScrollview_;
     Weak<TextInput> field_;

@@ -29,7 +29,7 @@ SettingsMenu::SettingsMenu(App& app, Options options)
     : Group(app.engine),
       app_(app),
       options_(std::move(options)),
-      catcher_(addDim(*this, 0)),
+      catcher_(addDim(*this, options_.dim)),
       sheet_(add<Group>(Vec2{screen().MAXX - 20, screen().MINY + 100})) {
     constexpr std::pair<Entry, const char*> entries[] = {{Entry::config, "Cấu hình"},
                                                          {Entry::feedback, "Gửi góp ý"},
