@@ -166,6 +166,16 @@ TEST_F(Topup, AgentsAreAskedForUntilAListHasBeenShown) {
     EXPECT_EQ(sent({RequestCode::GET_CONFIG, ConfigType::TRANSFER_GOLD}), 1);
 }
 
+// Only a look-up of the balances takes her own record as balances.
+TEST_F(Topup, AnAgentsAccountIsLookedUpEvenWhenItIsThePlayersOwn) {
+    answerAgents(
+        Value::object({{"agency", Value::array({Value::object({{"name", "Chính mình"}, {"userId", alice->id}})})}}));
+    openTopup();
+    press("ĐẠI LÝ");
+    press("Chuyển Ruvo");
+    EXPECT_TEXT("Tên tài khoản: " + alice->displayName);
+}
+
 TEST_F(Topup, AnAgentWithoutAnAccountCannotBePaid) {
     answerAgents(Value::object({{"agency", Value::array({Value::object({{"name", "Vô danh"}})})}}));
     openTopup();
