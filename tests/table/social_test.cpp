@@ -269,6 +269,9 @@ TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {
     EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 2.000 Xu - 10 Ruvo")) << describe();
     EXPECT_EQ(seat(1).chipValue(), 2'002'000);
     EXPECT_EQ(app.player.gold, 500'010);
+    // Counted as the client's own credit, which a machine that comes to rest later adds to its older balance.
+    EXPECT_EQ(app.player.creditedKoin, 2000);
+    EXPECT_EQ(app.player.creditedGold, 10);
     EXPECT_EQ(server.network.count(RequestCode::GET_USER_ACHIEVEMENT), 2);
     press("Đóng");
 
