@@ -16,7 +16,9 @@ void memoryOverTableVisits(benchmark::State& state) {
             rig.leaveTable();
             if (visit != 1 && visit != 100) continue;
             state.counters["megabytes_after_" + std::to_string(visit)] = residentMegabytes() - rig.emptyWindowMegabytes;
+            if (visit == 1) state.counters["process_megabytes_after_1"] = residentMegabytes();
         }
+        state.counters["empty_window_megabytes"] = rig.emptyWindowMegabytes;
     }
 }
 

@@ -1,4 +1,5 @@
-# The areas of src/screens. -DVEMORA_AREAS="lobby;payment" builds, installs and tests only those.
+# The areas of src/screens. -DVEMORA_AREAS="lobby;payment" builds, installs and tests only those, and leaves out the
+# tests that visit another area (tests/CMakeLists.txt). The setting stays in the cache: -DVEMORA_AREAS=all undoes it.
 
 set(all_areas account lobby table shedding comparing dice slot minigames payment rewards social ranking)
 set(VEMORA_AREAS all CACHE STRING "The areas of src/screens to build: all, none or a list")

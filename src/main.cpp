@@ -92,6 +92,7 @@ int run(const LaunchOptions& options) {
         return EXIT_FAILURE;
     }
     ConsoleLog log(options.config.client_config.isLog);
+    log.log(canvas.describe());
     DesktopFiles files(options.folders.value_or(Folders::standard()));
     window.setIcon(files.dataFolder() / options.config.client_config.imagePath / "app_icon.png");
     Keyring secrets(files.documentsFolder());

@@ -45,6 +45,7 @@ void ChipTray::choose(Money value, Vec2 at) {
     betValue_ = value;
     bgBetSelected_->setPosition(at);
     title_->setText(labelOf(value));
+    // The marker lies on the chosen chip and shows its amount: the chip's own label would show through it.
     for (const auto& [labelled, label] : labels_) label->isVisible = labelled != value;
 }
 

@@ -106,7 +106,8 @@ void VeltClient::postWithToken(std::string_view path, std::string form, Report a
     request.headers = {{"token", *apiToken_}, {"Content-Type", "application/x-www-form-urlencoded"}};
     httpCalls_ += http_.request(std::move(request), [this, answer](const HttpResponse& response) {
         const auto [body, status] = ApiAnswer(response);
-        // A token that the server does not know, one damaged on its way for instance, would fail every later call.
+        // A token that the server does not know, one damaged on its way for instance, would fail every later call: it
+        // is dropped, and the next call fetches another.
         if (status == ResultCode::AUTH_ERROR) apiToken_.reset();
         report(answer, status, body);
     });

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "kit/dialog_plate.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 
@@ -22,6 +23,21 @@ protected:
         EXPECT_EQ(overlay().empty() ? this->scene() : overlay(), scene);
         expectFloatingWidgetsClear(name);
         shot("lobby/" + name + shape());
+    }
+    /// A dialog is up: the launcher lies beneath its dim, with what the dialog covers.
+    void dialogPicture(std::string_view overlay, const std::string& name) {
+        EXPECT_EQ(this->overlay(), overlay);
+        const std::optional<Sight> launcher = findImage("icon_minigame");
+        ASSERT_TRUE(launcher) << name;
+        const DialogPlate* dialog = findAll<DialogPlate>().at(0);
+        EXPECT_TRUE(launcher->node->isInside(*app.scenes.overlay())) << name;
+        EXPECT_FALSE(launcher->node->isInside(*dialog)) << name;
+        EXPECT_LT(indexOfSight(launcher->node), indexOfSight(dialog)) << name << ": drawn after the dialog";
+        shot("lobby/" + name + shape());
+    }
+    std::size_t indexOfSight(const Node* node) const {
+        const std::vector<Sight> sights = tree();
+        return std::ranges::find(sights, node, &Sight::node) - sights.begin();
     }
 
     /// Whether the node belongs to the overlay, where one is open, or else to the scene.
@@ -74,7 +90,7 @@ protected:
 TEST_P(Gallery, ShowsEveryScreen) {
     app.player.allLevel = 25;
     arriveFromLogin(true);
-    picture(routes::lobby_annoucement.name, "announcement");
+    dialogPicture(routes::lobby_annoucement.name, "announcement");
     tapText(glyphs::close);
     server.network.force(RequestCode::GET_USER_MESSAGE_COUNT, Value::object({{"countMsg", 3}}));
     push(NotifyCode::CLAIM_BONUS, Value::object());

@@ -1,10 +1,13 @@
 #include "app/services/lobby_services.h"
 #include "app/services/mini_games.h"
 #include "app/services/promotions.h"
+#include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
+#include "kit/dialog_plate.h"
 #include "kit/glyphs.h"
+#include "kit/kavo_popup.h"
 #include "lobby_fixture.h"
 
 namespace vemora::lobby {
@@ -213,6 +216,45 @@ TEST_F(Services, TheLauncherFansOutFoldsAndFollowsTheFinger) {
     EXPECT_EQ(countImage("icon_minigame"), 1);
     EXPECT_EQ(placeOf("icon_minigame"), Vec2(60, 740));
     EXPECT_TRUE(hasImage("icon_vongquay"));
+}
+
+TEST_F(Services, TheLauncherLiesBeneathEveryDialogAndComesBackWhereItWas) {
+    app.provide<MiniGames, RecordedGames>();
+    visit(routes::main_game);
+    const Vec2 placed{150, 650};  // Beside the dialogs' cards.
+    drag({1140, 732}, placed);    // Its release opens the fan.
+    step(300);
+    ASSERT_TRUE(hasImage("icon_tx"));
+    const auto brightness = [this](Vec2 at) {
+        const Rgba pixel = screenshot().at(static_cast<int>(at.x), static_cast<int>(at.y));
+        return pixel.red + pixel.green + pixel.blue;
+    };
+    const int bright = brightness(placed + Vec2{0, 30});
+
+    // Over a popup on the stage the fan folds, the button darkens with the screen, and a tap on it reaches the
+    // popup's dim alone.
+    showMessage(app, "Trên sân khấu");
+    step(400);
+    EXPECT_FALSE(hasImage("icon_tx"));
+    EXPECT_LT(brightness(placed + Vec2{0, 30}), bright / 2);
+    tap(placed);
+    step(400);
+    EXPECT_FALSE(hasText("Trên sân khấu"));
+    EXPECT_FALSE(hasImage("icon_tx"));
+    EXPECT_TRUE(app.state<RecordedGames>().opened.empty());
+
+    // A dialog in the scene that goes at once, with the button in its layer: the button stays where it was put.
+    auto& inScene = app.scenes.current()->add<DialogPlate>(app, {.title = "TRONG CẢNH"});
+    step(100);
+    EXPECT_LT(brightness(placed + Vec2{0, 30}), bright / 2);
+    inScene.remove();
+    step();
+    EXPECT_EQ(countImage("icon_minigame"), 1);
+    EXPECT_EQ(placeOf("icon_minigame"), placed);
+    EXPECT_EQ(brightness(placed + Vec2{0, 30}), bright);
+    tap(placed);
+    step(300);
+    EXPECT_TRUE(hasImage("icon_tx"));
 }
 
 TEST_F(Services, AnnouncementsShowOneAtATimeAndCanBeSwitchedOff) {

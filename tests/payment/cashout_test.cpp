@@ -123,6 +123,61 @@ TEST_F(Cashout, ABadArchiveWritesNothingAndIsNotRemembered) {
     EXPECT_EQ(sent(RequestCode::REWARD_LIST), 0);
 }
 
+TEST_F(Cashout, APackThatFailsSaysSoAndIsFetchedAgainOnRequest) {
+    constexpr char failure[] = "Tải hình phần thưởng thất bại, vui lòng thử lại.";
+    const auto pack = system.files.read(system.files.dataFolder() / "server/Reward.zip");
+    ASSERT_TRUE(pack);
+    const std::pair<const char*, HttpResponse> failures[] = {
+        {"cut short", {200, pack->substr(0, pack->size() / 2)}},
+        {"no archive", {200, "no archive"}},
+        {"not found", {404, ""}},
+    };
+    for (const auto& [name, answer] : failures) {
+        server.http.replace("Reward.zip", answer);
+        visit();
+        step(300);
+        EXPECT_TEXT(failure);
+        EXPECT_FALSE(hasText("Đang tải hình phần thưởng")) << name;
+        if (std::string_view(name) == "cut short") shot("payment/cashout_pack_failed");
+        tapText("Thử lại");
+        step(300);
+        EXPECT_TEXT(failure);
+        leave();
+    }
+    EXPECT_EQ(downloads(), 6);
+
+    visit();
+    ASSERT_TRUE(hasText("Thử lại"));
+    server.http.replace("Reward.zip", {200, *pack});
+    tapText("Thử lại");
+    step(600);
+    EXPECT_FALSE(hasText(failure));
+    EXPECT_TRUE(hasImage("card_20.png")) << describe();
+}
+
+// The notice stays until a download starts again, and lies on no prize.
+TEST_F(Cashout, APacksFailureStaysInViewUntilAnotherDownloadStarts) {
+    constexpr char failure[] = "Tải hình phần thưởng thất bại, vui lòng thử lại.";
+    server.http.replace("Reward.zip", {404, ""});
+    visit();
+    server.network.force(RequestCode::GET_CONFIG, ResultCode::UNKNOWN_ERROR);
+    tapText("Thử lại");
+    step(300);
+    EXPECT_TEXT(failure);
+    EXPECT_TRUE(hasText("Thử lại"));
+    leave();
+
+    server.http.restore("Reward.zip");
+    visit();
+    leave();
+    list({"card_20", "none"});
+    server.http.replace("Reward.zip", {404, ""});
+    visit();
+    step(300);
+    EXPECT_TEXT(failure);
+    EXPECT_FALSE(hasImage("card_20.png")) << describe();
+}
+
 TEST_F(Cashout, ChecksTheBalanceThenShowsTheCardAndListsIt) {
     visit();
     press("LỊCH SỬ");

@@ -152,9 +152,13 @@ TEST_F(AndroidPurchase, WhoseAnswerIsLostIsReportedAgainAndHoldsUpNoLaterOne) {
     deliver("answered");
     store().calls.clear();
     step(19'000);
-    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
     step(2000);
-    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
+    EXPECT_THAT(store().calls, ElementsAre("finish lost", "consume example.vemora.xu_2000"));
+    // The first answer to "lost" may yet come, and would then be taken for that of "answered".
+    step(21'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 3);
     EXPECT_THAT(store().calls, ElementsAre("finish lost", "consume example.vemora.xu_2000", "finish answered",
                                            "consume example.vemora.xu_2000"));
     EXPECT_EQ(alice->koin, 2'004'000);
@@ -162,8 +166,41 @@ TEST_F(AndroidPurchase, WhoseAnswerIsLostIsReportedAgainAndHoldsUpNoLaterOne) {
     store().calls.clear();
     deliver("next");
     EXPECT_THAT(store().calls, ElementsAre("finish next", "consume example.vemora.xu_2000"));
-    step(30'000);
-    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 5);
+    step(600'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
+}
+
+// The server refuses a product that it does not sell, each time it is reported.
+TEST_F(AndroidPurchase, WhoseAnswerIsLateIsPairedWithItAndApologisedForOnce) {
+    server.network.delay(RequestCode::IAP_TOPUP, 25'000);
+    store().deliver({.state = State::purchased, .productIdentifier = "unsold", .identifier = "refused"});
+    deliver("paid");
+    store().calls.clear();
+    step(21'000);
+    EXPECT_THAT(store().calls, ElementsAre("finish refused"));
+    step(5000);
+    EXPECT_THAT(store().calls, ElementsAre("finish refused", "finish paid", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(countText("Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân "
+                        "thành xin lỗi!!!"),
+              1)
+        << describe();
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 3);
+    EXPECT_EQ(alice->koin, 2'002'000);
+}
+
+TEST_F(AndroidPurchase, WithoutAnyAnswerIsReportedLessOftenAndThenOnlyWhenTheStoreIsOpened) {
+    server.network.drop(RequestCode::IAP_TOPUP, server::InProcessNetwork::always);
+    deliver("unheard");
+    std::vector<int> sends;
+    for (const double wait : {19'000, 2'000, 40'000, 80'000, 160'000, 240'000, 600'000}) {
+        step(wait);
+        sends.push_back(sent(RequestCode::IAP_TOPUP));
+    }
+    EXPECT_THAT(sends, ElementsAre(1, 2, 3, 4, 5, 5, 5));
+
+    press("\uF00D");
+    openOverlay(routes::topup_iap);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 6);
 }
 
 }  // namespace

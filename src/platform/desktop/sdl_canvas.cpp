@@ -28,6 +28,16 @@ SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
     textures_.emplace(renderer_.get(), isPremultiplied, std::move(path.sideUploads));
 }
 
+std::string SdlCanvas::describe() const {
+    SDL_RendererInfo info{};
+    const char* name = renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "no";
+    const char* way = keeping() == Keeping::backBuffer ? "keeps the picture in the back buffer and shows its parts"
+                      : keeping() == Keeping::texture  ? "keeps the picture in a texture"
+                                                       : "paints every pixel of a frame";
+    return std::string("Drawing with the ") + name + " renderer, which " + way +
+           (textures_->fillsBeside() ? ", filling textures beside the frame" : "");
+}
+
 Size SdlCanvas::pixelSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);

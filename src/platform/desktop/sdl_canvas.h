@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/desktop/graphics_path.h"
@@ -25,6 +26,8 @@ public:
     explicit SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping = std::nullopt);
 
     bool isReady() const { return renderer_ != nullptr; }
+    /// The renderer in use and what the canvas does with it, in words for the log.
+    std::string describe() const;
     Keeping keeping() const { return picture_->keeping(); }
     /// The pixels that draw() would present. The next draw() paints every pixel.
     Bitmap capture(const DrawList& list) { return picture_->capture(list); }

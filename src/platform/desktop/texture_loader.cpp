@@ -195,8 +195,15 @@ bool TextureLoader::uploadStep(double millisecondsLeft) {
         handOut(pending);
         release(std::move(pending.image));
         pending_.pop_front();
+        if (pending_.empty()) returnFreedMemory();
     }
     return true;
+}
+
+// The decoders' many smaller blocks stay with the allocator's arena of each thread, which keeps them for good. Trimming
+// walks every arena: beside the frame.
+void TextureLoader::returnFreedMemory() {
+    decoders_[nextDecoder_++ % decoders_.size()].post([] { malloc_trim(0); });
 }
 
 // Making a texture costs the renderer about as much as filling it, so it is a step of its own, and a step fills a band

@@ -40,6 +40,8 @@ public:
     void prefetch(const std::filesystem::path& file);
     bool isPrefetching(const std::filesystem::path& file) const;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap);
+    /// Whether textures are filled in a context of another thread.
+    bool fillsBeside() const { return side_ != nullptr; }
 
 private:
     /// Pixels in the form that the renderer takes; none for an image that cannot become a texture.
@@ -86,6 +88,8 @@ private:
     void handOut(Pending& pending);
     /// Frees the pixels beside the frame.
     void release(Upload image);
+    /// Once nothing is left to decode.
+    void returnFreedMemory();
 
     SDL_Renderer* renderer_;
     bool isPremultiplied_;

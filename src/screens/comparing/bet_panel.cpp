@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "engine/shape.h"
+#include "kit/dialog_plate.h"
 #include "kit/kavo_button.h"
 #include "kit/skins.h"
-#include "screens/table/hud.h"
 
 namespace vemora::comparing {
 namespace {
@@ -28,7 +28,7 @@ int sliderValueOf(Money amount, Money maxBet) {
 
 BetPanel::BetPanel(App& app, Options options) : Group(app.engine), options_(std::move(options)) {
     // Over the players at the side, whose places it takes: a light dim shows that it is on top.
-    addDim(*this, table::panelDim).onTap([this] { close(std::nullopt); });
+    addDim(*this, lightDim).onTap([this] { close(std::nullopt); });
 
     const Box& button = options_.button;
     const double bottom = button.top - 10;

@@ -42,10 +42,8 @@ void AnnouncementOverlay::create() {
                                      .onClose = [this] { app_.scenes.hideOverlay(fade(200)); },
                                      .closesOnDim = true});
     body_ = plate_->add<Group>();
-    // The launcher rests above the plate's corner, and fans out along its edge.
-    const double plateTop = CY + 20 + card.top;
-    freeLanes.launcher = Vec2{screen().MAXX - 60, (screen().MINY + plateTop) / 2};
-    freeLanes.launcherFan = Box{screen().MAXX - 400, screen().MINY, screen().MAXX, plateTop};
+    // The launcher lies beneath the dim, and stays where the lobby rests it.
+    if (const Screen* beneath = app_.currentScreen()) freeLanes = beneath->freeLanes;
     loading_.show();
 
     scope() += app_.client.addRequestListener(net::onGetSystemMessageDone, [this](auto result, const auto& messages) {

@@ -5,11 +5,11 @@
 
 #include "base/color.h"
 #include "engine/group.h"
-#include "engine/shape.h"
 
 namespace vemora {
 
 class App;
+class Rect;
 class ScrollView;
 class TextInput;
 
@@ -23,9 +23,6 @@ public:
         /// Gets what was typed, unless that is blank. False refuses it, and the text stays in the field.
         std::function<bool(const std::string& text)> onSend;
         double buttonY = CY + 100;
-        /// How dark the screen grows beside the open panel: where it lies on the players' places, it is plainly on
-        /// top.
-        double dim = 0;
     };
 
     ChatPanel(App& app, Options options);

@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "engine/shape.h"
 #include "engine/text.h"
+#include "kit/dialog_plate.h"
 #include "kit/kavo_popup.h"
 #include "platform/device.h"
 #include "screens/routes.h"
@@ -29,7 +30,7 @@ SettingsMenu::SettingsMenu(App& app, Options options)
     : Group(app.engine),
       app_(app),
       options_(std::move(options)),
-      catcher_(addDim(*this, options_.dim)),
+      catcher_(addDim(*this, 0)),
       sheet_(add<Group>(Vec2{screen().MAXX - 20, screen().MINY + 100})) {
     constexpr std::pair<Entry, const char*> entries[] = {{Entry::config, "Cấu hình"},
                                                          {Entry::feedback, "Gửi góp ý"},
@@ -51,6 +52,7 @@ SettingsMenu::SettingsMenu(App& app, Options options)
         addHitArea(sheet_, entrySize, at).onTap([this, chosen = entry] { choose(chosen); });
     }
     sheet_.tweenFrom(folded());
+    catcher_.tweenTo({.alpha = lightDim, .time = folded().time});
 }
 
 void SettingsMenu::choose(Entry entry) {

@@ -15,8 +15,6 @@ public:
     struct Options {
         std::function<void()> onEntry;    ///< Optional: an entry was tapped.
         std::function<void()> onOverlay;  ///< Optional: an entry has opened an overlay.
-        /// How dark the screen grows behind the menu: where it unfolds over a player's place, it is plainly on top.
-        double dim = 0;
     };
 
     SettingsMenu(App& app, Options options);

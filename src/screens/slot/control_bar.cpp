@@ -14,9 +14,12 @@ ControlBar::ControlBar(App& app, std::string_view frame, const Box& band, Vec2 s
 }
 
 Vec2 ControlBar::nextPlace(double width) {
-    const double gap = 20 + (screen().W - designSize.width) / 8;
-    cursor_.x += gap + width;
+    cursor_.x += gap() + width;
     return {cursor_.x - width / 2, cursor_.y};
+}
+
+double ControlBar::gap() const {
+    return 20 + (screen().W - designSize.width) / 8;
 }
 
 Image& ControlBar::addPlate(std::string_view frame, Size size) {

@@ -21,6 +21,8 @@ protected:
 
     /// Takes the next place of the row and returns its centre.
     Vec2 nextPlace(double width);
+    /// Between two controls.
+    double gap() const;
     Image& addPlate(std::string_view frame, Size size);
     kavo_button& addControl(std::string_view frame, Size size, std::function<void()> onRelease);
 

@@ -6,6 +6,7 @@
 #include "net/room.h"
 #include "net/velt_client.h"
 #include "screens/slot/ingame_slot.h"
+#include "screens/slot/top_bar.h"
 
 namespace vemora::slot {
 namespace {
@@ -34,6 +35,7 @@ SlotScene::SlotScene(App& app, TableSceneParams params)
       loading_(localGroup, app) {}
 
 void SlotScene::create() {
+    freeLanes.launcher = TopBar::launcherLane(screen());
     game_ = mainGroup.add<ingame_SLOT>(app_, *this);
     sound.loadSound();
 }

@@ -1,5 +1,7 @@
 #include "screens/slot/top_bar.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "engine/engine.h"
 #include "engine/shape.h"
@@ -12,6 +14,11 @@ constexpr double barHeight = 108;
 constexpr double rowOffset = 50;
 constexpr auto offerTrial = "slot_btn_choithu";
 constexpr auto offerReal = "slot_btn_choithat_2";
+constexpr Size backSize{88, 76}, modeSize{184, 78}, historySize{88, 86};
+constexpr double widestPlate = 290;
+/// The launcher's disc and a little room beside it, at the row's right end.
+constexpr double launcherRoom = 122;
+constexpr double launcherFromEdge = 60;
 
 Vec2 topLeft(App& app) {
     return {app.engine.screen().MINX, app.engine.screen().MINY};
@@ -22,12 +29,15 @@ Vec2 topLeft(App& app) {
 TopBar::TopBar(App& app, Options options)
     : ControlBar(app, "slot_hudBar", Box::at(topLeft(app), {app.engine.screen().W, barHeight}),
                  topLeft(app) + Vec2{0, rowOffset}) {
-    addControl("slot_btn_back", {88, 76}, std::move(options.onBack));
-    btnMode_ = addControl(offerTrial, {184, 78}, std::move(options.onSwitchMode));
-    chipValue_ = addAmount("slot_icon_ruvo", {68, 66}, options.balance);
-    jackpotValue_ = addAmount("slot_icon_hu", {68, 72}, options.jackpot);
-    addControl("slot_btn_user_history", {88, 86}, std::move(options.onMyHistory));
-    addControl("slot_btn_jackpot_history", {88, 86}, std::move(options.onJackpotHistory));
+    // The two amounts narrow on a narrow screen, so that the row leaves the launcher's lane free.
+    const double buttons = backSize.width + modeSize.width + 2 * historySize.width;
+    const double plate = std::min(widestPlate, (screen().W - launcherRoom - buttons - 6 * gap()) / 2);
+    addControl("slot_btn_back", backSize, std::move(options.onBack));
+    btnMode_ = addControl(offerTrial, modeSize, std::move(options.onSwitchMode));
+    chipValue_ = addAmount("slot_icon_ruvo", {68, 66}, options.balance, plate);
+    jackpotValue_ = addAmount("slot_icon_hu", {68, 72}, options.jackpot, plate);
+    addControl("slot_btn_user_history", historySize, std::move(options.onMyHistory));
+    addControl("slot_btn_jackpot_history", historySize, std::move(options.onJackpotHistory));
     trialGroup_ = addTrialBanner();
     showMode(false);
 }
@@ -37,8 +47,12 @@ void TopBar::showMode(bool isTrial) {
     trialGroup_->isVisible = isTrial;
 }
 
-CountUpText& TopBar::addAmount(std::string_view icon, Size iconSize, Money amount) {
-    const Box plate = addPlate("slot_layout_tienslot", {290, 58}).bounds();
+Vec2 TopBar::launcherLane(const ScreenArea& screen) {
+    return {screen.MAXX - launcherFromEdge, screen.MINY + rowOffset};
+}
+
+CountUpText& TopBar::addAmount(std::string_view icon, Size iconSize, Money amount, double width) {
+    const Box plate = addPlate("slot_layout_tienslot", {width, 58}).bounds();
     add<Image>({.picture = app_.assets.getImageFromFrameAndIndex(icon),
                 .size = iconSize,
                 .at = {plate.left - 10, plate.centre().y},
@@ -48,7 +62,7 @@ CountUpText& TopBar::addAmount(std::string_view icon, Size iconSize, Money amoun
                                    .size = smallFontSize,
                                    .at = {plate.right - 20, plate.centre().y},
                                    .anchor = anchors::right,
-                                   .fitWidth = 200});
+                                   .fitWidth = width - 90});
 }
 
 Group& TopBar::addTrialBanner() {

@@ -19,13 +19,16 @@ public:
 
     TopBar(App& app, Options options);
 
+    /// Where the mini-game launcher rests: at the right end of the row, which the controls leave free.
+    static Vec2 launcherLane(const ScreenArea& screen);
+
     /// The button offers the other mode, and a banner tells of trial play.
     void showMode(bool isTrial);
     CountUpText& chipValue() const { return *chipValue_; }
     CountUpText& jackpotValue() const { return *jackpotValue_; }
 
 private:
-    CountUpText& addAmount(std::string_view icon, Size iconSize, Money amount);
+    CountUpText& addAmount(std::string_view icon, Size iconSize, Money amount, double width);
     Group& addTrialBanner();
 
     Weak<kavo_button> btnMode_;

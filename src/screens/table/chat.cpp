@@ -15,8 +15,8 @@ void initChatScreen(Table& ingame) {
         ingame.request().chat(ingame.tableDetails.id, text);
         return true;
     };
-    auto& panel = ingame.mainGroup.add<ChatPanel>(
-        ingame.app, {.onSend = sendChat, .buttonY = ingame.btnChat().centre().y, .dim = table::panelDim});
+    auto& panel =
+        ingame.mainGroup.add<ChatPanel>(ingame.app, {.onSend = sendChat, .buttonY = ingame.btnChat().centre().y});
     ingame.seats.openPanel = [&panel] { return panel.isOpen() ? std::optional(panel.openBox()) : std::nullopt; };
 
     const auto showLine = [&ingame, &panel](const net::RoomChatRecord& line) {

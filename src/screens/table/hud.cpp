@@ -55,7 +55,7 @@ void Hud::showAutoQuit(bool isSet) {
 
 void Hud::settingTouch() {
     ingame_.sound.play("click");
-    ingame_.localGroup.add<SettingsMenu>(ingame_.app, {.dim = panelDim});
+    ingame_.localGroup.add<SettingsMenu>(ingame_.app, {});
 }
 
 void Hud::mailTouch() {

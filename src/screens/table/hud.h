@@ -6,9 +6,6 @@
 
 namespace vemora::table {
 
-/// Behind a panel or menu that opens over the players' places, which it takes for a while.
-inline constexpr double panelDim = 0.4;
-
 class Table;
 
 /// The buttons along the top edge.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/app.h"
 #include "app/services/mini_games.h"
@@ -60,10 +61,12 @@ Fan fannedPlaces(Vec2 centre, const Box& room) {
 
 class LauncherButton final : public Group {
 public:
-    explicit LauncherButton(App& app)
-        : Group(app.engine, usualPlace(app.engine.screen())),
+    /// At `placed` when the player has put it there, else where the screen leaves room for it.
+    LauncherButton(App& app, std::optional<Vec2> placed)
+        : Group(app.engine, placed.value_or(usualPlace(app.engine.screen()))),
           app_(app),
-          catcher_(addHitArea(*this, {2 * screen().W, 2 * screen().H})) {
+          catcher_(addHitArea(*this, {2 * screen().W, 2 * screen().H})),
+          isPlaced_(placed.has_value()) {
         catcher_.isHitTestable = false;
         // While the fan is out, it holds every touch, as a dialog would.
         catcher_.onTouch = [this](const Touch& touch) { return touched(touch); };
@@ -86,6 +89,12 @@ public:
             const Vec2 rest = app.freeLanes().launcher.value_or(usualPlace(screen()));
             if (rest != position()) moveTo(rest);
         });
+    }
+
+    bool isPlaced() const { return isPlaced_; }
+
+    void fold() {
+        if (isOpen_) toggle();
     }
 
 private:
@@ -143,24 +152,102 @@ private:
     std::vector<std::pair<Node*, const Spoke*>> buttons_;
     bool isOpen_ = false;
     bool isDragged_ = false;
-    bool isPlaced_ = false;  // By the player, who may put it anywhere.
+    bool isPlaced_;  // By the player, who may put it anywhere.
 };
+
+/// A dim that the player sees: black over the whole screen, catching touches, at this opacity or more.
+constexpr double dimmingOpacity = 0.3;
+
+bool isDim(const Node& node, const Box& screen) {
+    if (!node.isHitTestable || !dynamic_cast<const Rect*>(&node)) return false;
+    const Box box = node.stageBounds();
+    return box.left <= screen.left + 1 && box.top <= screen.top + 1 && box.right >= screen.right - 1 &&
+           box.bottom >= screen.bottom - 1;
+}
+
+/// The first dim in drawing order at or below `node`, outside `launcher`: the dim of the lowest dialog that is up.
+Node* lowestDim(Node& node, double alpha, const Box& screen, const Node& launcher) {
+    alpha *= node.alpha;
+    if (&node == &launcher || !node.isVisible || alpha <= 0 || !node.isLive()) return nullptr;
+    if (alpha >= dimmingOpacity && isDim(node, screen)) return &node;
+    Group* group = node.asGroup();
+    for (std::size_t index = 0; group && index < group->numChildren(); ++index) {
+        if (Node* dim = lowestDim(group->child(index), alpha, screen, launcher)) return dim;
+    }
+    return nullptr;
+}
+
+/// Whether the group draws in the stage's own coordinates, where the launcher's place means what it says.
+bool isPlain(const Group& group) {
+    constexpr Vec2 probe{100, 100};
+    const auto isKept = [&](Vec2 point) {
+        const Vec2 moved = group.localToStage(point) - point;
+        return std::abs(moved.x) + std::abs(moved.y) < 1e-6;
+    };
+    return isKept({}) && isKept(probe);
+}
+
+std::size_t indexOf(const Node& node) {
+    const Group& parent = *node.parent();
+    std::size_t index = 0;
+    while (&parent.child(index) != &node) ++index;
+    return index;
+}
 
 }  // namespace
 
 void MiniGameLauncher::initMiniGameButton() {
-    if (!miniGameButton_) miniGameButton_ = app_.engine.stage().add<LauncherButton>(app_);
+    if (isWanted_) return;
+    isWanted_ = true;
+    build();
+    keepLayer_ = app_.engine.enterFrame.connect([this](double) { keepLayer(); });
+}
+
+void MiniGameLauncher::build() {
+    miniGameButton_ = app_.engine.stage().add<LauncherButton>(app_, placedAt_);
+    miniGameButton_->isVisible = isVisible_;
 }
 
 void MiniGameLauncher::toFront() {
-    if (miniGameButton_) miniGameButton_->toFront();
+    if (!miniGameButton_) return;
+    miniGameButton_->toFront();
+    keepLayer();
+}
+
+// The one rule for its layer: above every scene and overlay, but beneath the dim of any dialog that is up, so that it
+// darkens with what the dialog covers and takes no tap. A dialog that goes takes the button with it when the button
+// lies in its layer; the next frame builds it again where it stood.
+void MiniGameLauncher::keepLayer() {
+    if (miniGameButton_ && !miniGameButton_->isLive()) miniGameButton_->remove();  // In a scene that was left.
+    if (!miniGameButton_) build();
+    auto& button = static_cast<LauncherButton&>(*miniGameButton_);
+    if (button.isPlaced()) placedAt_ = button.position();
+
+    Group& stage = app_.engine.stage();
+    Node* dim = lowestDim(stage, 1, app_.engine.screen().box(), button);
+    if (!dim) {
+        if (button.parent() != &stage) stage.insert(button);
+        return;
+    }
+    button.fold();
+    // Beneath the dialog that holds the dim, in the first layer that does not move or scale it.
+    Node* dialog = dim;
+    while (!isPlain(*dialog->parent())) dialog = dialog->parent();
+    Group& layer = *dialog->parent();
+    if (button.parent() == &layer && indexOf(button) + 1 == indexOf(*dialog)) return;
+    stage.insert(button);
+    layer.insert(button, indexOf(*dialog));
 }
 
 void MiniGameLauncher::remove() {
+    isWanted_ = false;
+    placedAt_.reset();
+    keepLayer_.cancel();
     vemora::remove(miniGameButton_);
 }
 
 void MiniGameLauncher::setVisible(bool isVisible) {
+    isVisible_ = isVisible;
     if (miniGameButton_) miniGameButton_->isVisible = isVisible;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "kit/experience_bar.h"
 #include "kit/full_screen_frame.h"
+#include "kit/kavo_button.h"
 #include "net/account.h"
 #include "net/velt_client.h"
 #include "screens/payment/cashout/history.h"
@@ -60,11 +61,15 @@ void CashoutScene::onGetConfigDone(const net::ConfigData& data, net::ConfigType 
     if (type == net::ConfigType::CASHOUT_CHANNEL && data.userMin) minimumBalance_ = *data.userMin;
     if (type != net::ConfigType::REWARD_CONFIG || !data.version) return;
 
-    if (!pack_.isOlderThan(*data.version)) return app_.client.getListReward();
+    if (!pack_.isOlderThan(*data.version)) {
+        vemora::remove(packFailure_);
+        return app_.client.getListReward();
+    }
     download_.cancel();
+    vemora::remove(packFailure_);
     const auto ended = [this](bool isUnpacked) {
         showPackProgress(1);
-        if (isUnpacked) app_.client.getListReward();
+        isUnpacked ? app_.client.getListReward() : showPackFailure();
     };
     download_ = scope().keep(pack_.fetch(
         *data.version, data.link, [this](double done) { showPackProgress(done); }, ended));
@@ -82,6 +87,19 @@ void CashoutScene::showPackProgress(double done) {
     packProgress_ = progress;
     addLabel(progress, {.text = "Đang tải hình phần thưởng", .size = 30, .at = {0, -50}});
     progress.add<ExperienceBar>(app_, {.percent = static_cast<double>(percent), .size = {520, 42}, .textSize = 24});
+}
+
+void CashoutScene::showPackFailure() {
+    const Box& panel = frame_->panel();
+    auto& failure =
+        frame_->page(catalogueTab).add<Group>(Vec2{panel.centre().x, panel.top + rowInset.y + rowHeight / 2});
+    packFailure_ = failure;
+    addLabel(failure, {.text = "Tải hình phần thưởng thất bại, vui lòng thử lại.", .size = 30, .at = {0, -50}});
+    // The notice stays until a download starts: an answer that does not come, or cannot be read, leaves it to be tried
+    // again.
+    failure.add<kavo_button>(app_, {.text = "Thử lại", .at = {0, 40}, .onRelease = [this] {
+                                        app_.client.getConfig(net::ConfigType::REWARD_CONFIG);
+                                    }});
 }
 
 void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
@@ -108,6 +126,8 @@ void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
 }
 
 void CashoutScene::fetchPackAgain() {
+    // The prizes come again with the pack; the notice of its failure would lie on those built so far.
+    vemora::remove(catalogue_);
     hasFetchedAgain_ = true;
     pack_.discard();
     app_.client.getConfig(net::ConfigType::REWARD_CONFIG);

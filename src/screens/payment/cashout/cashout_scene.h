@@ -32,6 +32,8 @@ private:
     void fetchPackAgain();
     /// A share of 1 or more takes the bar away.
     void showPackProgress(double done);
+    /// The pack could not be downloaded or unpacked: says so where the prizes would be, and offers to try again.
+    void showPackFailure();
 
     // cashout_redeeming.cpp
     void askToRedeem(const net::RewardItem& prize);
@@ -57,6 +59,7 @@ private:
     Weak<BalanceBox> balance_;
     Weak<Node> catalogue_;
     Weak<Node> packProgress_;
+    Weak<Node> packFailure_;
     int shownPercent_ = -1;
 };
 

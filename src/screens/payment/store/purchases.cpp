@@ -16,8 +16,12 @@ namespace {
 
 /// How the names of the chip packages end, in the store and on the server alike.
 constexpr std::array packageEndings{".xu_2000", ".xu_5000"};
-/// From a report or the last answer: longer than a slow server takes, and short enough for a player who waits.
-constexpr double answerWait = 20'000;
+/// The first wait for an answer: longer than a slow server takes, and short enough for a player who waits. Each
+/// round waits twice as long as the one before, up to `longestWait`.
+constexpr double firstWait = 20'000;
+constexpr double longestWait = 240'000;
+/// After these, a report waits for the store to hand its purchase back, at the next opening or start.
+constexpr int mostSends = 5;
 
 std::string productPrefix(const App& app) {
     if (app.isAndroid) return app.packageName;
@@ -52,6 +56,7 @@ void Purchases::openStore(Opener opener) {
     productIds_.clear();
     for (const char* ending : packageEndings) productIds_.push_back(productPrefix(app_) + ending);
     transactions_ = store_.init(storeName(), [this](const StoreTransaction& event) { onStoreTransaction(event); });
+    resume();
 }
 
 std::string Purchases::storeName() const {
@@ -71,26 +76,52 @@ void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
 }
 
 bool Purchases::isAwaitingAnswer(const StoreTransaction& purchase) const {
-    return purchase.identifier && std::ranges::any_of(reported_, [&](const Report& reported) {
+    return purchase.identifier && std::ranges::any_of(waiting_, [&](const Report& reported) {
                return reported.purchase.identifier == purchase.identifier;
            });
 }
 
+void Purchases::resume() {
+    if (waiting_.empty() || isTiming_) return;
+    rounds_ = 0;
+    sendFirst();
+}
+
 void Purchases::report(const StoreTransaction& purchase) {
-    reported_.push_back({purchase, reportOf(purchase)});
-    app_.client.iapTopup(reported_.back().sent);
-    waitForAnswers();
+    waiting_.push_back({purchase, reportOf(purchase)});
+    if (waiting_.size() == 1) goOn();
 }
 
-void Purchases::waitForAnswers() {
-    answerWait_ = app_.engine.timers().after(answerWait, [this] { reportAgain(); });
+void Purchases::goOn() {
+    if (strays_ == 0) return sendFirst();
+    // Until the strays come or are given up, an answer would be told from theirs by nothing.
+    wait(firstWait);
 }
 
-void Purchases::reportAgain() {
-    // An answer is missing, and nobody can tell whose: every report that waits goes again, and is paired afresh.
-    answers_.clear();
-    for (const Report& waiting : reported_) app_.client.iapTopup(waiting.sent);
-    waitForAnswers();
+// An answer does not name its purchase: only the first report that waits is on its way, so that whatever answer
+// comes is its own.
+void Purchases::sendFirst() {
+    app_.client.iapTopup(waiting_.front().sent);
+    ++sends_;
+    ++rounds_;
+    wait(std::min(firstWait * (1 << std::min(rounds_ - 1, 8)), longestWait));
+}
+
+void Purchases::wait(double millis) {
+    isTiming_ = true;
+    answerWait_ = app_.engine.timers().after(millis, [this] { onNoAnswer(); });
+}
+
+void Purchases::onNoAnswer() {
+    isTiming_ = false;
+    answerWait_ = {};
+    if (sends_ == 0) {
+        // The answers to the earlier sends of a settled report are lost, or too late to be told from the next one's.
+        strays_ = 0;
+        if (!waiting_.empty()) sendFirst();
+    } else if (rounds_ < mostSends) {
+        sendFirst();
+    }
 }
 
 net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
@@ -119,32 +150,44 @@ net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
 
 void Purchases::onIAPTopupDone(net::ResultCode result) {
     heard.emit();
-    if (result != net::ResultCode::SUCCESS) {
-        const std::string currency = opener_ == Opener::topup ? goldName : " Chip";
-        showPopup(app_.engine.stage(), app_,
-                  {.text = "Có lỗi xảy ra trong quá trình nạp" + currency + ", vui lòng liên hệ " +
-                           app_.client_config.firstHotline() + " để được hỗ trợ. Chân thành xin lỗi!!!"});
-    }
-    if (reported_.empty()) return;
-
-    // An answer does not name its purchase. While one is missing, nobody can tell whose it is.
-    answers_.push_back(result);
-    if (answers_.size() < reported_.size()) {
-        waitForAnswers();
+    if (strays_ > 0) {
+        // The answers to a settled report's earlier sends come before any to the report that followed it.
+        if (--strays_ == 0 && !waiting_.empty()) {
+            isTiming_ = false;
+            sendFirst();
+        }
         return;
     }
-    answerWait_ = {};
-    settle();
+    if (sends_ == 0) {
+        if (result != net::ResultCode::SUCCESS) apologise();
+        return;
+    }
+    settle(result);
 }
 
-void Purchases::settle() {
-    const auto answers = std::exchange(answers_, {});
-    for (std::size_t index = 0; const auto& [purchase, sent] : std::exchange(reported_, {})) {
-        store_.finishTransaction(purchase);
-        const bool isCredited = answers[index++] == net::ResultCode::SUCCESS;
-        if (isCredited && app_.isAndroid && purchase.productIdentifier)
-            store_.consumePurchase({*purchase.productIdentifier});
+void Purchases::settle(net::ResultCode result) {
+    const Report settled = std::move(waiting_.front());
+    waiting_.pop_front();
+    strays_ = std::exchange(sends_, 0) - 1;
+    rounds_ = 0;
+    isTiming_ = false;
+    answerWait_ = {};
+
+    store_.finishTransaction(settled.purchase);
+    if (result != net::ResultCode::SUCCESS) {
+        apologise();
+    } else if (app_.isAndroid && settled.purchase.productIdentifier) {
+        store_.consumePurchase({*settled.purchase.productIdentifier});
     }
+
+    if (!waiting_.empty()) goOn();
+}
+
+void Purchases::apologise() {
+    const std::string currency = opener_ == Opener::topup ? goldName : " Chip";
+    showPopup(app_.engine.stage(), app_,
+              {.text = "Có lỗi xảy ra trong quá trình nạp" + currency + ", vui lòng liên hệ " +
+                       app_.client_config.firstHotline() + " để được hỗ trợ. Chân thành xin lỗi!!!"});
 }
 
 }  // namespace vemora::payment

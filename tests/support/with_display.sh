@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# with_display.sh <command...>
+# Runs a command on an Xvfb display of its own. The server picks a free display number itself, so tests that run at the
+# same time never share one, as they may with xvfb-run's guess at a free number.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -noreset -nolisten tcp &>"$scratch/log" &
+server=$!
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+for _ in $(seq 300); do
+    [[ -s $scratch/display ]] && break
+    kill -0 $server 2>/dev/null || { cat "$scratch/log" >&2; exit 1; }
+    sleep 0.1
+done
+[[ -s $scratch/display ]] || { echo "with_display: Xvfb gave no display" >&2; exit 1; }
+DISPLAY=:$(head -n 1 "$scratch/display")
+export DISPLAY
+"$@"
