@@ -159,6 +159,21 @@ TEST_F(FilesTest, StartingClearsWhatAnUnpackingLeftBehindButNotOneAtWork) {
     EXPECT_FALSE(fs::exists(atWork));
 }
 
+// One that died while it placed the new files had moved the old ones that they replace aside: those go back.
+TEST_F(FilesTest, StartingPutsBackWhatAnUnpackingThatDiedWhilePlacingHadMovedAside) {
+    const fs::path caches = system.folder() / "caches", aside = caches / ".replaced-a1b2c3";
+    ASSERT_TRUE(files.write(caches / "pack/a.png", "new A"));
+    ASSERT_TRUE(files.write(caches / "pack/deep/b.png", "new B"));
+    ASSERT_TRUE(files.write(caches / "pack/c.png", "old C, not yet replaced"));
+    ASSERT_TRUE(files.write(aside / "pack/a.png", "old A"));
+    ASSERT_TRUE(files.write(aside / "pack/deep/b.png", "old B"));
+    { DesktopFiles starting(Folders::under(system.folder())); }
+    EXPECT_EQ(files.read(caches / "pack/a.png"), "old A");
+    EXPECT_EQ(files.read(caches / "pack/deep/b.png"), "old B");
+    EXPECT_EQ(files.read(caches / "pack/c.png"), "old C, not yet replaced");
+    EXPECT_FALSE(fs::exists(aside));
+}
+
 TEST_F(FilesTest, ADamagedArchiveFails) {
     EXPECT_FALSE(unpack());
     pack({{"pack/good"}, {"pack/bad", "payload"}});

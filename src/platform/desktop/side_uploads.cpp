@@ -17,7 +17,6 @@ struct SideUploads::Gl {
     decltype(&glTexImage2D) texImage2D = nullptr;
     decltype(&glGetError) getError = nullptr;
     decltype(&glFinish) finish = nullptr;
-    decltype(&glFlush) flush = nullptr;
     decltype(&glIsTexture) isTexture = nullptr;
 
     bool load() {
@@ -27,7 +26,7 @@ struct SideUploads::Gl {
         };
         return get(bindTexture, "glBindTexture") && get(getIntegerv, "glGetIntegerv") &&
                get(pixelStorei, "glPixelStorei") && get(texImage2D, "glTexImage2D") && get(getError, "glGetError") &&
-               get(finish, "glFinish") && get(flush, "glFlush") && get(isTexture, "glIsTexture");
+               get(finish, "glFinish") && get(isTexture, "glIsTexture");
     }
 };
 
@@ -79,9 +78,9 @@ unsigned SideUploads::nameOf(SDL_Texture* texture) {
         SDL_GL_UnbindTexture(texture);
         // A context sees another's change to a texture only once it binds the texture again.
         gl_->bindTexture(GL_TEXTURE_2D, 0);
-        // What this context did to the texture reaches the driver before the other context's calls: a driver may
-        // carry out a context's calls on a thread of its own.
-        gl_->flush();
+        // What this context did to the texture is carried out before the other context's calls: a driver may carry
+        // out a context's calls on a thread of its own, where a flush only sends them on their way.
+        gl_->finish();
     }
     return static_cast<GLuint>(name);
 }

@@ -97,6 +97,8 @@ private:
 };
 
 constexpr std::string_view stagingPrefix = ".unpacking-";
+/// Of the folder that holds the files that an unpacking replaces, until it has placed every file.
+constexpr std::string_view replacedPrefix = ".replaced-";
 
 /// Held while the folder is in use, so that another process that starts knows it from one left by a process that died.
 class FolderLock {
@@ -125,10 +127,10 @@ private:
 /// parent, if it was made here and is empty.
 class StagingFolder {
 public:
-    explicit StagingFolder(const fs::path& parent) : parent_(parent) {
+    explicit StagingFolder(const fs::path& parent, std::string_view prefix = stagingPrefix) : parent_(parent) {
         std::error_code error;
         isParentMade_ = fs::create_directories(parent, error);
-        std::string name = parent / (std::string(stagingPrefix) + "XXXXXX");
+        std::string name = parent / (std::string(prefix) + "XXXXXX");
         if (!error && ::mkdtemp(name.data())) path_ = name;
         if (!path_.empty()) lock_.emplace(path_);
     }
@@ -207,7 +209,7 @@ private:
 };
 
 bool moveInto(const fs::path& destination, const fs::path& staged, const std::vector<Listed>& listed) {
-    const StagingFolder aside(destination);
+    const StagingFolder aside(destination, replacedPrefix);
     if (aside.path().empty()) return false;
     Placing placing(destination, staged, aside.path());
     for (const Listed& entry : listed) {
@@ -237,12 +239,36 @@ bool unpackZipFolder(const fs::path& archive, const fs::path& destination, std::
     return moveInto(destination, staging.path(), *listed);
 }
 
+namespace {
+
+/// Puts the files that an unpacking moved aside back in their places, over the new ones that it had placed: it ended
+/// before it had placed them all, and the destination holds the old files again, not some of each.
+void putBack(const fs::path& replaced, const fs::path& destination) {
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(replaced, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error)) continue;
+        const fs::path to = destination / fs::relative(entry->path(), replaced, error);
+        std::error_code ignored;
+        if (error || fs::is_directory(to, ignored)) continue;
+        fs::create_directories(to.parent_path(), ignored);
+        fs::rename(entry->path(), to, ignored);
+    }
+}
+
+}  // namespace
+
 void clearLeftoverUnpacking(const fs::path& destination) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(destination, error)) {
         const fs::path& folder = entry.path();
-        if (!folder.filename().string().starts_with(stagingPrefix) || !entry.is_directory(error)) continue;
-        if (FolderLock(folder).isHeld()) fs::remove_all(folder, error);
+        const std::string name = folder.filename().string();
+        const bool isReplaced = name.starts_with(replacedPrefix);
+        if (!(isReplaced || name.starts_with(stagingPrefix)) || !entry.is_directory(error)) continue;
+        const FolderLock lock(folder);
+        if (!lock.isHeld()) continue;
+        if (isReplaced) putBack(folder, destination);
+        fs::remove_all(folder, error);
     }
 }
 

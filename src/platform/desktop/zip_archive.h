@@ -15,8 +15,9 @@ namespace vemora {
 bool unpackZipFolder(const std::filesystem::path& archive, const std::filesystem::path& destination,
                      std::string_view topFolder, const std::function<bool(double done)>& keepGoing);
 
-/// Removes what an unpacking into `destination` left behind when its process ended before it did; an unpacking at
-/// work, in this process or another, keeps its folders.
+/// Removes what an unpacking into `destination` left behind when its process ended before it did, and puts back the
+/// files that it had moved aside to place new ones; an unpacking at work, in this process or another, keeps its
+/// folders.
 void clearLeftoverUnpacking(const std::filesystem::path& destination);
 
 }  // namespace vemora
