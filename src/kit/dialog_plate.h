@@ -55,6 +55,10 @@ private:
     Weak<Node> background_;
 };
 
+/// The dim behind a menu, a tooltip or a side panel that takes every touch until it closes: lighter than a dialog's,
+/// but seen, so that what it covers is plainly out of play.
+inline constexpr double lightDim = 0.4;
+
 /// The small card of popups.
 DialogPlate::Options smallCard(App& app, std::string title);
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/shape.h"
 #include "engine/text.h"
+#include "kit/dialog_plate.h"
 #include "kit/labels.h"
 
 namespace vemora {
@@ -69,7 +70,7 @@ Vec2 kavo_achievement::placeBeside(const Box& medal, double width) {
 }
 
 kavo_achievement::kavo_achievement(App& app, const Options& options) : Group(app.engine) {
-    addDim(*this, 0).onTouch = [this](const Touch& touch) {
+    addDim(*this, lightDim).onTouch = [this](const Touch& touch) {
         if (touch.phase == TouchPhase::ended) remove();
         return true;
     };

@@ -29,7 +29,13 @@ protected:
     server::Account& alice = loginAs("alice");
 };
 
-Value statisticsRow(int zoneId, const char* name, int level, int win, Value archs = {}) {
+/// As the server writes a record of 8 losses: its level follows from the matches, and its badges count the matches,
+/// the wins and the game's own feat.
+Value statisticsRow(int zoneId, const char* name, int level, int win, int feat, std::int64_t feats = 0) {
+    const auto badge = [](int type, std::int64_t actual) {
+        return Value::object({{"type", type}, {"actual", actual}});
+    };
+    const Value archs = Value::array({badge(3, win + 8), badge(0, win), badge(feat, feats)});
     return Value::object(
         {{"zoneId", zoneId}, {"zoneDesc", name}, {"level", level}, {"win", win}, {"loss", 8}, {"archs", archs}});
 }
@@ -38,9 +44,10 @@ TEST_F(UserPanel, ShowsThePlayerAndTheStatisticsInOrder) {
     alice.displayName = "Nguyễn Thiện Nhân";  // Byte 14 lies inside the second accented letter.
     server::setStanding(alice, 9, {{{net::AchievementType::WIN, 900}, {net::AchievementType::PLAY, 1500}}});
     app.state<ZoneList>().listZone = {{.id = 9, .name = "PHOM"}, {.id = 16, .name = "SAM"}};
-    const Value medals = Value::array({Value::object({{"actual", 600}, {"type", 1}})});
-    const Value rows = Value::array({statisticsRow(9, "Phỏm", 3, 10, medals), statisticsRow(99, "Tiến lên", 5, 1),
-                                     statisticsRow(16, "Sâm", 3, 12'345, medals)});
+    // The day's cached zone list lacks a zone that the server has since opened: its row takes the stand-in icon.
+    const Value rows =
+        Value::array({statisticsRow(9, "Phỏm", 3, 10, 16, 2), statisticsRow(6, "Tiến lên nhất nhì", 4, 14, 4),
+                      statisticsRow(16, "Sâm", 99, 12'345, 9, 600)});
     server.network.force(RequestCode::GET_USER_STAT, Value::object({{"data", rows.dump()}}));
     enter();
     shot("account/user_panel");
@@ -48,13 +55,13 @@ TEST_F(UserPanel, ShowsThePlayerAndTheStatisticsInOrder) {
     EXPECT_TRUE(hasText("Nguyễn Thi..")) << describe();
     EXPECT_EQ(app.player.displayName, alice.displayName);
     EXPECT_TRUE(hasText("12.345"));
-    ASSERT_TRUE(hasText("Sâm") && hasText("Phỏm") && hasText("Tiến lên"));
-    EXPECT_LT(findText("Tiến lên")->box.top, findText("Sâm")->box.top);
-    EXPECT_LT(findText("Sâm")->box.top, findText("Phỏm")->box.top);
+    ASSERT_TRUE(hasText("Sâm") && hasText("Phỏm") && hasText("Tiến lên nhất nhì"));
+    EXPECT_LT(findText("Sâm")->box.top, findText("Tiến lên nhất nhì")->box.top);
+    EXPECT_LT(findText("Tiến lên nhất nhì")->box.top, findText("Phỏm")->box.top);
     EXPECT_TRUE(hasImage("small_TLMNDL"));
 
     restart();
-    EXPECT_EQ(app.rememberInfo.lobbiesOrder.at(1)["zoneId"], 16);
+    EXPECT_EQ(app.rememberInfo.lobbiesOrder.at(1)["zoneId"], 6);
 }
 
 TEST_F(UserPanel, ChoosesAnAvatarAndAsksForTheStatisticsOnce) {

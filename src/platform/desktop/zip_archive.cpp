@@ -240,7 +240,7 @@ bool unpackZipFolder(const fs::path& archive, const fs::path& destination, std::
 void clearLeftoverUnpacking(const fs::path& destination) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(destination, error)) {
-        const fs::path folder = entry.path();
+        const fs::path& folder = entry.path();
         if (!folder.filename().string().starts_with(stagingPrefix) || !entry.is_directory(error)) continue;
         if (FolderLock(folder).isHeld()) fs::remove_all(folder, error);
     }

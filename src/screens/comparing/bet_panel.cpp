@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/shape.h"
+#include "kit/dialog_plate.h"
 #include "kit/kavo_button.h"
 #include "kit/skins.h"
 
@@ -26,7 +27,8 @@ int sliderValueOf(Money amount, Money maxBet) {
 }  // namespace
 
 BetPanel::BetPanel(App& app, Options options) : Group(app.engine), options_(std::move(options)) {
-    addDim(*this, 0).onTap([this] { close(std::nullopt); });
+    // Over the players at the side, whose places it takes: a light dim shows that it is on top.
+    addDim(*this, lightDim).onTap([this] { close(std::nullopt); });
 
     const Box& button = options_.button;
     const double bottom = button.top - 10;

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
+#include "kit/dialog_plate.h"
 #include "kit/kavo_button.h"
 #include "kit/labels.h"
 
@@ -39,6 +40,7 @@ ChatPanel::ChatPanel(App& app, Options options)
       body_(add<Group>()) {
     x = -panel_.width();
     body_.isVisible = catcher_.isHitTestable = false;
+    catcher_.color = colors::black;  // While the panel is open, the screen beside it darkens.
     catcher_.onTap([this] { toggle(); });
 
     // Opaque, or the screen behind would shine through the lines.
@@ -125,6 +127,7 @@ void ChatPanel::toggle() {
 void ChatPanel::slideIn() {
     toFront();
     body_.isVisible = true;
+    catcher_.tweenTo({.alpha = lightDim, .easing = Easing::outExpo});
     tweenTo({.x = 0, .easing = Easing::outExpo, .onComplete = [this] {
                  state_ = State::open;
                  catcher_.isHitTestable = true;
@@ -133,6 +136,7 @@ void ChatPanel::slideIn() {
 
 void ChatPanel::slideOut() {
     field_->endEditing();
+    catcher_.tweenTo({.alpha = 0, .easing = Easing::inExpo});
     tweenTo({.x = -panel_.width(), .easing = Easing::inExpo, .onComplete = [this] {
                  state_ = State::closed;
                  body_.isVisible = catcher_.isHitTestable = false;

@@ -9,6 +9,7 @@
 namespace vemora {
 
 class App;
+class Rect;
 class ScrollView;
 class TextInput;
 
@@ -47,7 +48,7 @@ private:
 
     Options options_;
     Box panel_;
-    Node& catcher_;
+    Rect& catcher_;
     Group& body_;
     Weak<ScrollView> chatScrollview_;
     Weak<TextInput> field_;

@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "engine/shape.h"
 #include "engine/text.h"
+#include "kit/dialog_plate.h"
 #include "kit/kavo_popup.h"
 #include "platform/device.h"
 #include "screens/routes.h"
@@ -51,6 +52,7 @@ SettingsMenu::SettingsMenu(App& app, Options options)
         addHitArea(sheet_, entrySize, at).onTap([this, chosen = entry] { choose(chosen); });
     }
     sheet_.tweenFrom(folded());
+    catcher_.tweenTo({.alpha = lightDim, .time = folded().time});
 }
 
 void SettingsMenu::choose(Entry entry) {

@@ -1,5 +1,9 @@
 #include "screens/table/effects.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "app/app.h"
 #include "base/random.h"
 #include "engine/shape.h"
@@ -16,6 +20,20 @@ namespace {
 constexpr int heapRadius = 50;
 constexpr double heapTime = 1000;
 constexpr int lastEndGameBanner = 2;
+constexpr double specialTilt = -10;
+/// Smaller, a badge or banner still reads; smaller still it would not.
+constexpr std::array placeScales{1.0, 0.8, 0.65, 0.5};
+
+Size scaled(Size size, double scale) {
+    return {size.width * scale, size.height * scale};
+}
+
+/// What a picture takes once turned by `degrees`.
+Size turned(Size size, double degrees) {
+    const double angle = std::abs(degrees) * std::numbers::pi / 180;
+    return {size.width * std::cos(angle) + size.height * std::sin(angle),
+            size.width * std::sin(angle) + size.height * std::cos(angle)};
+}
 
 }  // namespace
 
@@ -45,11 +63,16 @@ void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2
 
 void Effects::initSpecialEffect(const std::string& type, Size size) {
     auto& flourish = root_.add<Flourish>();
-    const Vec2 at{CX, CY - 100};
-    shown_.emplace_back(flourish, Box::around(at, size));
+    // It stands for seconds and names the cards on the table: it keeps off them, over the felt.
+    const Vec2 wanted{CX, CY - 100};
+    const Size footprint = turned(size, specialTilt);
+    const Box felt = Box::around(wanted, {footprint.width + 600, footprint.height + 300});
+    const auto [at, scale] = placeClear(footprint, wanted, felt);
+    shown_.emplace_back(flourish, Box::around(at, scaled(footprint, scale)));
     auto& banner =
         flourish.add<Image>({.picture = app_.assets.frame("extra", "efx_spec_" + type), .size = size, .at = at});
-    banner.rotation = -10;
+    banner.rotation = specialTilt;
+    banner.setScale(scale);
     setEffect(banner, 3000);
     flourish.add<ChipRain>(app_, {.batches = 5, .y = CY});
 }
@@ -71,12 +94,25 @@ void Effects::removeEndGameEffect() {
     remove(efxGroup_);
 }
 
+std::pair<Vec2, double> Effects::placeClear(Size size, Vec2 wanted, const Box& within) {
+    for (const double scale : placeScales) {
+        if (const std::optional<Vec2> place = placeClear_(scaled(size, scale), wanted, within)) return {*place, scale};
+    }
+    return {wanted, placeScales.back()};
+}
+
 void Effects::showLevelUp(const Seat& seat, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
-    const Vec2 place = placeClear_(size, at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2}));
+    // Near the seat, or it reads as a neighbour's.
+    constexpr Size reach{800, 250};
+    const Vec2 wanted = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2});
+    const Box around{seat.centre.x - reach.width / 2, seat.avatarBox().top - reach.height,
+                     seat.centre.x + reach.width / 2, seat.avatarBox().bottom + reach.height};
+    const auto [place, scale] = placeClear(size, wanted, around);
     auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"), .size = size, .at = place});
-    shown_.emplace_back(badge, Box::around(place, size));
-    badge.tweenFrom({.y = seat.centre.y, .scale = 0.1, .alpha = 0, .time = 300, .easing = Easing::outBack});
+    badge.setScale(scale);
+    shown_.emplace_back(badge, Box::around(place, scaled(size, scale)));
+    badge.tweenFrom({.y = seat.centre.y, .scale = 0.1 * scale, .alpha = 0, .time = 300, .easing = Easing::outBack});
     badge.tweenAndRemove({.alpha = 0, .time = 300, .delay = 800});
 }
 

@@ -29,9 +29,10 @@ public:
 /// What plays above the whole table.
 class Effects {
 public:
-    /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider. `placeClear` moves
-    /// a badge from where it would rest to the nearest free place.
-    Effects(App& app, Group& root, std::function<Box()> noticeLane, std::function<Vec2(Size, Vec2)> placeClear)
+    /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider. `placeClear` finds
+    /// the free place within a box that is nearest to where a badge or banner would rest, if there is one.
+    using PlaceClear = std::function<std::optional<Vec2>(Size, Vec2 wanted, const Box& within)>;
+    Effects(App& app, Group& root, std::function<Box()> noticeLane, PlaceClear placeClear)
         : app_(app), root_(root), noticeLane_(std::move(noticeLane)), placeClear_(std::move(placeClear)) {}
 
     /// The chips of an amount, whatever its sign, fly from the seat to the centre and a second later to `target`.
@@ -39,13 +40,15 @@ public:
     /// The same for a game whose cards lie at the centre: the chips gather where `heap` says, each with its middle
     /// somewhere inside it.
     void initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target, const Box& heap);
-    /// The banner "efx_spec_<type>" in a rain of chips.
+    /// The banner "efx_spec_<type>" in a rain of chips, over the middle of the table or, smaller or aside, where it
+    /// leaves the cards there readable.
     void initSpecialEffect(const std::string& type, Size size);
     /// The large banner "efx_<number>", for a number up to 2. It stays until it is replaced or removed.
     void initEndGameEffect(int number);
     void removeEndGameEffect();
 
-    /// Rises from the seat to `at`, or to just above the seat's avatar, or to the free place nearest it.
+    /// Rises from the seat to `at`, or to just above the seat's avatar, or to the free place nearest it around the
+    /// seat, smaller where it must be.
     void showLevelUp(const Seat& seat, std::optional<Vec2> at = std::nullopt);
     /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
@@ -53,10 +56,14 @@ public:
     std::vector<Box> shownWithin(const Box& area);
 
 private:
+    /// Where something of `size` may rest near `wanted` within `within`, and how much smaller: at the smallest and
+    /// where it wanted, when nowhere is free.
+    std::pair<Vec2, double> placeClear(Size size, Vec2 wanted, const Box& within);
+
     App& app_;
     Group& root_;
     std::function<Box()> noticeLane_;
-    std::function<Vec2(Size, Vec2)> placeClear_;
+    PlaceClear placeClear_;
     Weak<Group> efxGroup_;
     Weak<Group> notice_;
     /// Each banner or badge while it lasts, with where it comes to rest: it may still be growing in.

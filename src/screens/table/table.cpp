@@ -58,7 +58,7 @@ Table::Table(App& app, const TableSceneParams& params)
       startButtons(buttonGroup.add<StartButtons>(*this)),
       effects(
           app, localGroup, [this] { return noticeLane(); },
-          [this](Size size, Vec2 wanted) { return placeClear(size, wanted); }),
+          [this](Size size, Vec2 wanted, const Box& within) { return placeClear(size, wanted, within); }),
       loading_(localGroup, app),
       profiles_(std::make_unique<Profiles>(*this)) {
     if (const Box lane = launcherLane(); !lane.isEmpty()) freeLanes.launcher = lane.centre();
@@ -154,9 +154,9 @@ Box Table::noticeLane() {
     return Box::around({CX, top + topNoticeSize.height / 2}, {topNoticeSize.width, 2});
 }
 
-Vec2 Table::placeClear(Size size, Vec2 wanted) {
-    // Anywhere below the top bar: a full table leaves room only in a corner.
-    const Box area{screen().MINX, hud.topLane().bottom, screen().MAXX, screen().MAXY};
+std::optional<Vec2> Table::placeClear(Size size, Vec2 wanted, const Box& within) {
+    // Below the top bar, where the caller allows.
+    const Box area = Box{screen().MINX, hud.topLane().bottom, screen().MAXX, screen().MAXY}.intersection(within);
     std::vector<Box> pieces = piecesWithin(area);
     for (const Box& piece : table::piecesWithin(buttonGroup, area)) pieces.push_back(piece);
     for (const Box& piece : effects.shownWithin(area)) pieces.push_back(piece);
@@ -167,7 +167,7 @@ Vec2 Table::placeClear(Size size, Vec2 wanted) {
     const double middle = lane.centre().y;
     pieces.push_back({lane.left, middle - topNoticeSize.height / 2, lane.right, middle + topNoticeSize.height / 2});
     constexpr double step = 5;
-    return table::nearestClearPlace(area, size, wanted, pieces, step).value_or(wanted);
+    return table::nearestClearPlace(area, size, wanted, pieces, step);
 }
 
 net::VeltClient& Table::request() {

@@ -115,9 +115,9 @@ private:
     std::vector<Box> piecesWithin(const Box& area);
     /// Where a notice at the top may stand: in the widest stretch that the seats there leave free.
     Box noticeLane();
-    /// The place nearest `wanted` where something of `size` covers nothing on the felt, nor the row a notice
-    /// would take; `wanted` itself when there is none.
-    Vec2 placeClear(Size size, Vec2 wanted);
+    /// The place within `within` nearest `wanted` where something of `size` covers nothing on the felt, nor the row
+    /// a notice would take; none when there is no such place.
+    std::optional<Vec2> placeClear(Size size, Vec2 wanted, const Box& within);
 
     Loading loading_;
     std::unique_ptr<Profiles> profiles_;

@@ -34,8 +34,12 @@ CardReveal::CardReveal(App& app, SmallCard& card, std::function<void()> onReveal
 
     const Box box = revealCard_->bounds();
     thumbs_ = add<Group>();
-    thumbs_->add<Image>(
-        {.picture = app.assets.frame("button", "thumb_1"), .size = {90, 80}, .at = {box.left + 20, box.top + 15}});
+    // The upper thumb holds the card by its top edge, above the rank in its corner.
+    constexpr Size upperThumb{90, 80};
+    constexpr double hold = 10;
+    thumbs_->add<Image>({.picture = app.assets.frame("button", "thumb_1"),
+                         .size = upperThumb,
+                         .at = {box.left + 20, box.top + hold - upperThumb.height / 2}});
     thumbs_->add<Image>(
         {.picture = app.assets.frame("button", "thumb_2"), .size = {38, 70}, .at = {box.right, box.bottom - 40}});
     thumbs_->isVisible = card.isVisible = false;

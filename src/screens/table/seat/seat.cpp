@@ -7,6 +7,7 @@
 #include "base/utf8.h"
 #include "kit/avatar.h"
 #include "kit/effects.h"
+#include "kit/level_title.h"
 #include "kit/rect_timer.h"
 #include "screens/shared/turning_light.h"
 #include "screens/table/seat/speech.h"
@@ -27,6 +28,8 @@ constexpr double crowdedAmountScale = 0.6;
 constexpr double crowdedBannerScale = 0.7;
 /// Inside the avatar's edge at the sides, clear of what stands at the screen's edge, such as the chat tab.
 constexpr double crowdedInset = 5;
+/// The start and play buttons beside the own avatar: 80 tall, 5 above the screen's bottom edge.
+constexpr double bottomButtonsHeight = 85;
 /// Above the ring of the avatar and its level.
 constexpr double ringClearance = 14;
 
@@ -171,7 +174,9 @@ void Seat::setCardLeft(std::optional<int> count) {
 }
 
 void Seat::initEffect(const std::string& name, bool keep) {
-    addBanner(name, bannerCentre() + Vec2{0, 30}, keep, 5000)
+    // Below the centre it would lie on the level badge under the avatar, or on the buttons beside the own one.
+    const bool keepsUp = isMine() || LevelTitleRule(user.allLevel).hasImage;
+    addBanner(name, keepsUp ? bannerCentre() : bannerCentre() + Vec2{0, 30}, keep, 5000)
         .tweenFrom({.scale = 0.1, .alpha = 0, .time = 1000, .easing = Easing::outBack});
 }
 
@@ -179,12 +184,20 @@ void Seat::initEndgameEffect(const std::string& name) {
     addBanner(name, bannerCentre(), false, 4000).tweenFrom({.scale = 0.1, .time = 400, .easing = Easing::outBack});
 }
 
+double Seat::bannerScale() const {
+    // The own banner keeps between the amount beside the avatar and the start button.
+    return isCrowded_ || isMine() ? crowdedBannerScale : 1;
+}
+
 Size Seat::bannerSize() const {
-    return isCrowded_ ? scaled(fullBannerSize, crowdedBannerScale) : fullBannerSize;
+    return scaled(fullBannerSize, bannerScale());
 }
 
 Vec2 Seat::bannerCentre() const {
     const Size banner = bannerSize();
+    // On the own avatar it stands above the buttons at the bottom: the top-up button and the start button.
+    if (isMine())
+        return {centre.x, std::min(centre.y, screen().MAXY - bottomButtonsHeight - gap / 2 - banner.height / 2)};
     // At a crowded table a banner keeps to its avatar: at the lower sides clear of the screen's edge, where the
     // amount stands on the avatar too.
     if (isCrowded_ && pos == 2) return {avatarBox().right - crowdedInset - banner.width / 2, centre.y};
@@ -207,7 +220,7 @@ Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifet
         addTurningLight(banner, app_, lightSize, {});
         banner.add<Image>({.picture = picture, .size = fullBannerSize});
     }
-    if (isCrowded_) banner.setScale(crowdedBannerScale);
+    banner.setScale(bannerScale());
     if (!keep) layer.after(lifetime, [&layer] { layer.remove(); });
     if (resultShown) resultShown();
     return banner;
@@ -257,7 +270,9 @@ Box Seat::speechTarget() const {
         target.top = top - speechPointerReach;
     }
     // The player's own cards stand on her avatar, so her bubble keeps to its lower right, between them and the bar.
-    if (isMine()) target = {target.right, target.bottom - 6 * gap, target.right + gap, target.bottom};
+    if (isMine()) return {target.right, target.bottom - 6 * gap, target.right + gap, target.bottom};
+    // Below the avatar the pointer stops at the lower edge of the level badge, whose title it would hide.
+    if (LevelTitleRule(user.allLevel).hasImage) target.bottom = avatarReach().bottom + speechPointerReach;
     return target;
 }
 

@@ -134,6 +134,7 @@ private:
     std::size_t indexOf(const Node& node) const;
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);
     Vec2 bannerCentre() const;
+    double bannerScale() const;
     Size bannerSize() const;
     /// Where the signed amount of that size goes.
     Box amountBox(Size amount) const;
