@@ -241,6 +241,18 @@ TEST_F(TableTalk, TheTopupButtonOpensTheShopOfThePlayersCountry) {
     }
 }
 
+// A top-up overlay that closes before its look-up of the balances is answered leaves that answer to the table.
+TEST_F(TableTalk, TheAnswerToALookUpOfTheBalancesBringsThemToTheSeat) {
+    sitDown("TLMNDL");
+    account().koin += 5000;
+    ++app.player.balanceLookUps;
+    app.client.getUserInfo(app.player.userId);
+    step(300);
+    EXPECT_EQ(app.player.koin, account().koin);
+    EXPECT_EQ(seat(1).chipValue(), account().koin);
+    EXPECT_EQ(app.player.balanceLookUps, 0);
+}
+
 TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {
     sitDown("TLMNDL");
     notify(NotifyCode::ACHIEVEMENT_UNLOCK);

@@ -47,6 +47,13 @@ ProfilePanel* Profiles::panelOf(UserId userId) const {
 void Profiles::startListener() {
     ingame_.listen(net::onGetUserInfoDone, [this](ResultCode result, const auto& user, const net::UserInfo& data) {
         ingame_.destroyLoadingFade();
+        // A top-up whose outcome is not known asked for the balances.
+        Player& player = ingame_.app.player;
+        if (user && user->id == player.userId && player.endBalanceLookUp()) {
+            if (result != ResultCode::SUCCESS) return;
+            player.takeBalances(user->gold, user->koin);
+            return ingame_.updateOwnSeat();
+        }
         if (result == ResultCode::SUCCESS && user && panelOf(user->id)) cpGroup_->initInfo(*user, data);
     });
     ingame_.listen(net::onGetUserStatDone, [this](ResultCode, const auto& rows, std::optional<UserId> userId) {
