@@ -39,6 +39,16 @@ struct Player {
     std::string fbAccessToken;
     bool avaDownloaded = false;  ///< The profile picture of `fID` is on the device.
 
+    /// Look-ups of her own record, asked only for the balances after a payment whose outcome is not known, that wait
+    /// for their answers. A screen that hears such an answer takes the balances and does nothing else with it.
+    int balanceLookUps = 0;
+    /// One look-up fewer, when one waits: the answer is one of them.
+    bool endBalanceLookUp() {
+        if (balanceLookUps == 0) return false;
+        --balanceLookUps;
+        return true;
+    }
+
     Money& balance(ChipType type) { return type == ChipType::gold ? gold : koin; }
     Money balance(ChipType type) const { return type == ChipType::gold ? gold : koin; }
 

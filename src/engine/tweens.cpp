@@ -115,4 +115,11 @@ std::size_t Tweens::count() const {
     return std::ranges::count_if(running_, [](const auto& running) { return running->active; });
 }
 
+bool Tweens::isMoving(const Node& node) const {
+    return std::ranges::any_of(running_, [&](const auto& running) {
+        return running->active && running->target == &node && now_ + timeSlack >= running->startTime &&
+               (running->tween.x || running->tween.y);
+    });
+}
+
 }  // namespace vemora

@@ -25,6 +25,9 @@ public:
     /// Moves every tween on; one started by a callback begins to move in the next call.
     void advance();
     std::size_t count() const;
+    /// Whether a tween is carrying the node somewhere at this moment: one that changes its x or y and whose delay
+    /// is over.
+    bool isMoving(const Node& node) const;
 
 private:
     struct Running;

@@ -7,7 +7,7 @@ namespace vemora::net {
 using namespace catalogue;
 
 constinit decltype(onGetSMSConfig) onGetSMSConfig = on(RequestCode::GET_SMS_CONFIG, result, onSuccess("value"));
-constinit decltype(onCardTopupDone) onCardTopupDone = on(RequestCode::CARD_TOPUP, result);
+constinit decltype(onCardTopupDone) onCardTopupDone = on(RequestCode::CARD_TOPUP, result, readablePayload);
 constinit decltype(onGetKoinExchangeDone) onGetKoinExchangeDone =
     on(RequestCode::GET_KOIN_EXCHANGE, result, onSuccess("value"));
 constinit decltype(onIAPTopupDone) onIAPTopupDone = on(RequestCode::IAP_TOPUP, result);

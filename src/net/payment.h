@@ -110,7 +110,8 @@ struct CashoutRecord {
 };
 
 extern const RequestListener<ResultCode, std::map<std::string, std::vector<SmsTopupItem>>> onGetSMSConfig;
-extern const RequestListener<ResultCode> onCardTopupDone;
+/// The answer's payload: null when it could not be read, an object otherwise.
+extern const RequestListener<ResultCode, Value> onCardTopupDone;
 extern const RequestListener<ResultCode, std::vector<ExchangeItem>> onGetKoinExchangeDone;
 extern const RequestListener<ResultCode> onIAPTopupDone;
 // The answers to requests that move money come without their record where it cannot be read: a success then says

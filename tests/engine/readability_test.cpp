@@ -118,11 +118,10 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
     auto& highlight = stage.add<Highlight>();
     highlight.add<Rect>({.size = {200, 80}, .at = chosen.stageBounds().centre()});
     highlight.add<Text>({.text = "Liêng", .size = 40, .at = chosen.stageBounds().centre(), .color = colors::black});
-    // A toast, and a dialog whose dim holds the touches but shows nothing, over the scene.
+    // A toast, and a chip on its way across the scene.
     stage.add<Toast>().add<Rect>({.size = {400, 60}, .at = {300, 200}, .color = colors::black});
-    auto& dialog = stage.add<Dialog>();
-    addDim(dialog, 0);
-    dialog.add<Rect>({.size = {400, 200}, .at = {300, 200}});
+    stage.add<Badge>().add<Rect>({.size = {400, 200}, .at = {300, 200}}).tweenTo({.x = 1000, .time = 1000});
+    driver.step(100);
     EXPECT_THAT(covers(), IsEmpty());
 
     // Something else over a name is found until a dark dim puts all beneath it out of play.
@@ -130,10 +129,36 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
     auto& floating = stage.add<Badge>();
     floating.add<Rect>({.size = {400, 200}, .at = {900, 200}});
     floating.add<Rect>({.size = {400, 200}, .at = {300, 200}});
-    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile 2 > Text 'Liêng'", "Badge 2 > Rect", 1)));
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile 2 > Text 'Liêng'", "Badge 3 > Rect", 1)));
     addDim(stage.add<Dialog>(), 0.6);
     floating.toFront();
     EXPECT_THAT(covers(), IsEmpty());
+}
+
+TEST_F(Readability, AnUnseenDimOrAThingAtRestExcusesNothing) {
+    // A menu whose catcher holds the touches but shows nothing, or hardly anything, over a tile's name.
+    const Box name = tile({300, 200}).stageBounds();
+    auto& menu = stage.add<Dialog>();
+    Rect& catcher = addDim(menu, 0);
+    menu.add<Rect>({.size = {400, 200}, .at = name.centre()});
+    EXPECT_THAT(covers(), ElementsAre(coverOf("Tile > Text 'Liêng'", "Dialog > Rect", 1)));
+    catcher.alpha = 0.2;
+    EXPECT_EQ(covers().size(), 1u);
+    catcher.alpha = 0.3;
+    EXPECT_THAT(covers(), IsEmpty());
+    menu.remove();
+    driver.step(20);
+
+    // A chip that waits on the name before it flies on hides it as long as it waits; so does one that has landed.
+    auto& chip = stage.add<Badge>().add<Rect>({.size = {60, 60}, .at = name.centre()});
+    chip.tweenTo({.x = 900, .time = 300, .delay = 1000});
+    driver.step(500);
+    EXPECT_EQ(covers().size(), 1u);
+    driver.step(600);
+    EXPECT_THAT(covers(), IsEmpty());
+    chip.cancelTweens();
+    chip.setPosition(name.centre());
+    EXPECT_EQ(covers().size(), 1u);
 }
 
 TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
@@ -172,6 +197,28 @@ TEST_F(Readability, AWholeWidgetsOwnAmountOrBannerOverItsTextIsACover) {
     place.add<Group>().add<Card>(Vec2{0, 100}).add<Image>({.picture = glow_, .size = {400, 200}});
     EXPECT_THAT(readability::findCovers(engine, whole),
                 ElementsAre(coverOf("Tile > Text 'Liêng'", "Tile > Card > Image 'glow.png'", 1)));
+}
+
+TEST_F(Readability, AMarkOnLetteringHidesItsWords) {
+    readability::Kinds lettering = kinds;
+    lettering.isLettering = [](const Image& image) { return dynamic_cast<const Badge*>(image.parent()) != nullptr; };
+    // A hand marks its card's face, but not the title written on a badge that it holds.
+    auto& hand = stage.add<Hand>(Vec2{300, 300});
+    hand.add<Card>().add<Image>({.picture = glow_, .size = {100, 100}});
+    hand.add<Badge>(Vec2{300, 0}).add<Image>({.picture = glow_, .size = {100, 100}});
+    hand.add<Rect>({.size = {500, 30}, .at = {150, 0}, .color = colors::black});
+    EXPECT_THAT(readability::findCovers(engine, lettering),
+                ElementsAre(coverOf("Hand > Badge > Image 'glow.png'", "Hand > Rect", 30.0 / 50)));
+
+    // A whole's own banner on its badge is a cover as on its name; a plain part of it is not.
+    lettering.isWhole = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; };
+    auto& place = stage.add<Tile>(Vec2{300, 600});
+    place.add<Badge>().add<Image>({.picture = glow_, .size = {100, 100}});
+    place.add<Rect>({.size = {30, 10}, .at = {0, -20}, .color = colors::black});
+    EXPECT_THAT(readability::findCovers(engine, lettering), testing::SizeIs(1)) << "the hand's alone";
+    place.add<Group>().add<Card>(Vec2{0, 30}).add<Image>({.picture = glow_, .size = {100, 100}});
+    EXPECT_THAT(readability::findCovers(engine, lettering),
+                testing::Contains(coverOf("Tile > Badge > Image 'glow.png'", "Tile > Card > Image 'glow.png'", 0.4)));
 }
 
 TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {

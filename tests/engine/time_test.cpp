@@ -32,6 +32,18 @@ TEST_F(Time, TweenFromJumpsAtOnceAndACancelledTagStopsOnlyItsOwn) {
     EXPECT_EQ(node.x, 100);
 }
 
+TEST_F(Time, ANodeMovesOnlyWhileATweenCarriesIt) {
+    auto& node = square(stage);
+    node.tweenTo({.x = 300, .time = 200, .delay = 100});
+    node.tweenTo({.alpha = 0.5, .time = 1000});
+    EXPECT_FALSE(engine.tweens().isMoving(node)) << "while it waits for its delay";
+    driver.step(150);
+    EXPECT_TRUE(engine.tweens().isMoving(node));
+    EXPECT_FALSE(engine.tweens().isMoving(stage)) << "its parent stays";
+    driver.step(200);
+    EXPECT_FALSE(engine.tweens().isMoving(node)) << "a fade carries it nowhere";
+}
+
 TEST(Easings, RunFromNoughtToOneWithoutAJump) {
     for (int kind = 0; kind <= static_cast<int>(Easing::outBounce); ++kind) {
         for (int i = 0; i < 1000; ++i) {

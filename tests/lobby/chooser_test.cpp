@@ -36,6 +36,19 @@ protected:
     static Value stake(Money bet, int type) { return Value::object({{"bet", bet}, {"type", type}}); }
 };
 
+// An overlay that closes before its look-up of the balances is answered leaves that answer to the chooser.
+TEST_F(Chooser, TakesTheBalancesOfALookUpOfThemAndAsksForNothingMore) {
+    visit(routes::table_chooser_cashout);
+    const int boards = server.network.count(TOP_LEVEL_BY_GAME);
+    account.gold += 5000;
+    ++app.player.balanceLookUps;
+    app.client.getUserInfo(app.player.userId);
+    step(300);
+    EXPECT_EQ(app.player.gold, account.gold);
+    EXPECT_EQ(app.player.balanceLookUps, 0);
+    EXPECT_EQ(server.network.count(TOP_LEVEL_BY_GAME), boards);
+}
+
 TEST_F(Chooser, JoinsATableAndLeavesTheLobbysChatBehind) {
     enter(9);
     tapZone(26);

@@ -107,6 +107,23 @@ TEST_F(Topup, ACardIsCheckedThenCreditedOnceAndNeverLogged) {
     EXPECT_THAT(system.log.messages, testing::Each(testing::Not(testing::ContainsRegex("DEMO50000|987654"))));
 }
 
+// The card may have been redeemed: the tab says that it does not know, and asks for the balances.
+TEST_F(Topup, ACardWhoseAnswerCannotBeReadDoesNotInviteAnotherCard) {
+    openTopup();
+    fill(0, "DEMO50000");
+    fill(1, "987654");
+    server.network.drop(RequestCode::CARD_TOPUP);
+    press("NẠP THẺ");
+    const int lookUps = sent(RequestCode::GET_USER_INFO);
+    const auto code = static_cast<char>(RequestCode::CARD_TOPUP);
+    server.network.inject(*alice, std::string("\x01") + code + std::string("\x00\x00\x03\x00\x00\x00\x01\xC1", 8));
+    step(300);
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả nạp thẻ.")) << describe();
+    EXPECT_FALSE(hasText(app.dictionary.getString("mobile_card.request_failed")));
+    EXPECT_EQ(sent(RequestCode::GET_USER_INFO), lookUps + 1);
+    EXPECT_EQ(app.player.gold, alice->gold);
+}
+
 TEST_F(Topup, APromotionTagsTheFirstTilesAndRaisesTheAmounts) {
     promote();
     openTopup();
@@ -164,6 +181,16 @@ TEST_F(Topup, AgentsAreAskedForUntilAListHasBeenShown) {
     press("Chuyển Ruvo");
     EXPECT_TEXT("Tên tài khoản: Phát Tài");
     EXPECT_EQ(sent({RequestCode::GET_CONFIG, ConfigType::TRANSFER_GOLD}), 1);
+}
+
+// Only a look-up of the balances takes her own record as balances.
+TEST_F(Topup, AnAgentsAccountIsLookedUpEvenWhenItIsThePlayersOwn) {
+    answerAgents(
+        Value::object({{"agency", Value::array({Value::object({{"name", "Chính mình"}, {"userId", alice->id}})})}}));
+    openTopup();
+    press("ĐẠI LÝ");
+    press("Chuyển Ruvo");
+    EXPECT_TEXT("Tên tài khoản: " + alice->displayName);
 }
 
 TEST_F(Topup, AnAgentWithoutAnAccountCannotBePaid) {

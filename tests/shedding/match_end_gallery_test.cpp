@@ -1,4 +1,6 @@
 #include "kit/avatar.h"
+#include "kit/kavo_button.h"
+#include "screens/table/start_buttons.h"
 #include "shedding_test.h"
 
 namespace vemora {
@@ -38,7 +40,8 @@ public:
         expectReadable();
     }
 
-    /// No seat's name, balance, avatar, banner or amount lies on another's, nor on a card or the notice.
+    /// No seat's name, balance, avatar, banner or amount lies on another's, nor on a card, the notice or the buttons
+    /// beside the own seat.
     void expectReadable() {
         struct Piece {
             std::string owner;  ///< A seat, or what lies on the table.
@@ -49,6 +52,12 @@ public:
         for (const Sight& sight : tree()) {
             const bool isCard = sight.kind == Sight::Kind::image && sight.name.starts_with("card_");
             if (sight.name == "bg_noti") pieces.push_back({"notice", sight.name, sight.box});
+            // The own banner leaves the top-up button and the start and ready buttons to be tapped.
+            if (sight.name == "btn_chip") pieces.push_back({"top-up", sight.name, sight.box});
+            const table::StartButtons& buttons = table().startButtons;
+            for (const kavo_button* button : {&buttons.btnStart, &buttons.btnReady}) {
+                if (sight.node == button && button->isVisible) pieces.push_back({"start", "button", sight.box});
+            }
             if (isCard && sight.node->isInside(table().hand.cardInHandGroup()))
                 pieces.push_back({"hand", sight.name, sight.box});
             else if (isCard && sight.node->isInside(table().hand))

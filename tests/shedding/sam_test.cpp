@@ -15,6 +15,11 @@ public:
         tapText("Báo sâm");
         press("Đồng ý");
     }
+    void expectNoOffer() {
+        EXPECT_FALSE(hasText(question)) << describe();
+        table().plugin().ingameBtnGroup.isVisible = true;  // As the next match shows it.
+        EXPECT_FALSE(hasText("Báo sâm") || hasText("Huỷ báo")) << describe();
+    }
 };
 
 TEST_F(Sam, ADeclaredSamWinsWhenNobodyBeatsAPlay) {
@@ -142,6 +147,31 @@ TEST_F(Sam, TheQuestionEndsWithTheOffer) {
             EXPECT_EQ(sent(RoomAction::REQUEST_TURN), asked) << name << ' ' << answer;
         }
     }
+}
+
+// Neither a player whose seat has been taken from her, nor one whose table cannot learn the room's state after a
+// reconnect, declares.
+TEST_F(Sam, TheQuestionEndsWhenTheSeatIsTakenFromHer) {
+    deal();
+    tapText("Báo sâm");
+    ASSERT_TRUE(hasText(question));
+    notify(net::NotifyCode::KICK_USER, Value::object({{"userId", app.player.userId}}));
+    expectNoOffer();
+}
+
+TEST_F(Sam, TheQuestionEndsWhenTheRoomsStateCannotBeLearnt) {
+    const std::string damagedRoomState("\x01\x1D\x00\x00\x03\x00\x00\x00\x01\xC1", 10);
+    deal();
+    tapText("Báo sâm");
+    ASSERT_TRUE(hasText(question));
+    server.network.drop(net::RequestCode::GET_ROOM_INFO, server::InProcessNetwork::always);
+    cutAndReturn();
+    for (int damaged = 0; damaged <= table::Table::unreadRoomStatesAllowed; ++damaged) {
+        server.network.inject(account(), damagedRoomState);
+        step(2000);
+    }
+    ASSERT_FALSE(table().isReconnect);
+    expectNoOffer();
 }
 
 TEST_F(Sam, TheOfferIsGoneWhenTheMatchEndedDuringTheBreak) {

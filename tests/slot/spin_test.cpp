@@ -3,6 +3,7 @@
 #include "base/amounts.h"
 #include "kit/chip_rain.h"
 #include "screens/shared/win_display.h"
+#include "screens/slot/reel_window.h"
 #include "slot/slot_fixture.h"
 #include "support/shapes.h"
 
@@ -248,7 +249,7 @@ TEST_P(SlotShapes, ShowsTheWinBannerBetweenTheReelsAndTheBar) {
         if (sight.name.starts_with("addgold_")) banner = banner ? banner->united(sight.box) : sight.box;
     }
     ASSERT_TRUE(banner && hasText("600"));
-    EXPECT_LE(banner->bottom, findImage("slot_bottomBar")->box.top) << "Above the bar, which would hide it";
+    EXPECT_GE(banner->top, slot::ReelWindow::reelArea().bottom) << "On the reels' symbols";
     for (const Sight& sight : tree()) {
         const bool isControl =
             sight.name.starts_with("slot_b") && sight.name != "slot_bottomBar" && sight.name != "slot_bkg_slot";

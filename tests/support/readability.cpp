@@ -26,6 +26,7 @@
 #include "engine/shape.h"
 #include "engine/text.h"
 #include "engine/transform.h"
+#include "engine/tweens.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/image_codec.h"
 #include "platform/headless/headless_canvas.h"
@@ -42,6 +43,8 @@ constexpr double opaque = 0.9;
 constexpr double dimmingOpacity = 0.3;
 /// Points across each side of a covered node.
 constexpr int samples = 20;
+/// A node of which what is meant to lie over it leaves less than this share shows only a sliver.
+constexpr double minLeft = 0.1;
 
 // Pictures.
 
@@ -223,12 +226,15 @@ bool isDim(const Node& node, const Box& screen) {
            box.bottom >= screen.bottom - 1;
 }
 
-/// A group with a dim of its own: a dialog, an overlay scene. What it draws may lie over all that came before.
+/// A group with a dim of its own that is seen: a dialog, an overlay scene. What it draws may lie over all that came
+/// before. A catcher that only holds the touches, as a drop-down menu or a wait has, dims nothing and makes no layer
+/// modal.
 bool isModal(const Node& node, const Box& screen) {
     const Group* group = const_cast<Node&>(node).asGroup();
     if (!group) return false;
     for (std::size_t index = 0; index < group->numChildren(); ++index) {
-        if (isDim(group->child(index), screen)) return true;
+        const Node& child = group->child(index);
+        if (child.isVisible && isDim(child, screen) && effectiveAlpha(child) >= dimmingOpacity) return true;
     }
     return false;
 }
@@ -316,7 +322,8 @@ const Node* branchUnder(const Leaf& leaf, const Node* common) {
 
 class CoverCheck {
 public:
-    CoverCheck(Engine& engine, const Kinds& kinds) : kinds_(kinds), screen_(engine.screen().box()) {
+    CoverCheck(Engine& engine, const Kinds& kinds)
+        : kinds_(kinds), tweens_(engine.tweens()), screen_(engine.screen().box()) {
         alphas().forgetSheets();
         sights_ = lookAt(engine);
         for (const Sight& sight : sights_) {
@@ -325,7 +332,8 @@ public:
             leaves_.push_back({&sight, lineage(*sight.node), effectiveAlpha(*sight.node),
                                toStage.isInvertible() ? std::optional(toStage.inverse()) : std::nullopt,
                                Pixels(*sight.node)});
-            if (leaves_.back().alpha >= dimmingOpacity && isDim(*sight.node, screen_))
+            const Leaf& leaf = leaves_.back();
+            if ((leaf.alpha >= dimmingOpacity && isDim(*sight.node, screen_)) || isBackdrop(leaf))
                 dims_.push_back(leaves_.size() - 1);
         }
     }
@@ -348,7 +356,21 @@ private:
         return carriesReading(sight);
     }
 
-    /// Under a visible dim that is no part of its own layer.
+    /// An opaque picture over the whole screen, such as the backdrop of a screen that lies over another: all beneath
+    /// it is out of sight, as under a dim.
+    bool isBackdrop(const Leaf& leaf) const {
+        if (!leaf.pixels.isPicture && !dynamic_cast<const Rect*>(leaf.sight->node)) return false;
+        constexpr int across = 5;
+        for (int row = 0; row < across; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const Vec2 point = lerp(screen_, {(column + 0.5) / across, (row + 0.5) / across});
+                if (opacityAt(leaf, point) < opaque) return false;
+            }
+        }
+        return true;
+    }
+
+    /// Under a visible dim or a backdrop that is no part of its own layer.
     bool isDimmed(std::size_t under) const {
         const Node& node = *leaves_[under].sight->node;
         return std::ranges::any_of(
@@ -364,18 +386,20 @@ private:
         // Two wholes side by side, such as two seats, are two owners.
         if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch) && !kinds_.isWhole(*overBranch))
             return true;
-        // A widget marks the widgets that it holds: a hand its cards, a seat its avatar. A scene is no such widget.
+        // A widget marks the widgets that it holds: a hand its cards, a seat its avatar. A scene is no such widget,
+        // and a mark on words hides them all the same.
         const Node* owner = nearestWidget(over);
         if (owner && !dynamic_cast<const Scene*>(owner) && under.sight->node->isInside(*owner) &&
-            nearestWidget(under) != owner) {
+            nearestWidget(under) != owner && !isWords(*under.sight)) {
             return true;
         }
+        // What is on its way passes in a moment.
         for (const Node* at : over.line) {
             if (at == common) break;
-            if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
+            if (kinds_.isNotice(*at) || isModalCached(*at) || tweens_.isMoving(*at)) return true;
         }
         // A whole composes its parts as it likes, but its own amount or banner over its name still hides the name.
-        const bool readsOver = carriesReading(*over.sight) && under.sight->kind == Sight::Kind::text;
+        const bool readsOver = carriesReading(*over.sight) && isWords(*under.sight);
         for (const Node* at = common; at; at = at->parent()) {
             if (kinds_.isWhole(*at)) return !readsOver;
         }
@@ -386,7 +410,17 @@ private:
     bool carriesReading(const Sight& sight) const {
         if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
         const auto* image = dynamic_cast<const Image*>(sight.node);
-        return image && kinds_.isReadable(*image);
+        return image && (kinds_.isReadable(*image) || kinds_.isLettering(*image));
+    }
+
+    bool isLettering(const Sight& sight) const {
+        const auto* image = dynamic_cast<const Image*>(sight.node);
+        return image && kinds_.isLettering(*image);
+    }
+
+    /// A text, or a picture of lettering.
+    bool isWords(const Sight& sight) const {
+        return sight.kind == Sight::Kind::text ? hasLetters(sight.name) : isLettering(sight);
     }
 
     bool isModalCached(const Node& node) {
@@ -459,21 +493,23 @@ private:
                 hider.mostCount = count;
             }
         }
-        // What a dialog or the node's own widget hides mostly is out of play, and what it hides is no one else's fault.
-        const auto total = static_cast<double>(points.size());
-        if (static_cast<double>(std::ranges::count(hiddenAnyway, true)) > total / 2) return;
+        // What a dialog or the node's own widget hides is no one else's fault, and a sliver left of it is out of play;
+        // but what is left to read counts whole, as the corner of a fanned card does.
+        const auto left = static_cast<double>(std::ranges::count(hiddenAnyway, false));
+        if (left < static_cast<double>(points.size()) * minLeft) return;
         for (const auto& [branch, hider] : hiders) {
             if (hider.restates) continue;
             std::size_t count = 0;
             for (std::size_t index = 0; index < points.size(); ++index)
                 count += hider.hidden[index] && !hiddenAnyway[index];
-            const double share = static_cast<double>(count) / total;
-            if (share < minShare) continue;
+            const double share = static_cast<double>(count) / left;
+            if (share < (isLettering(*covered.sight) ? minLetteringShare : minShare)) continue;
             covers.push_back({partOf(*covered.sight), partOf(*hider.most->sight), share});
         }
     }
 
     const Kinds& kinds_;
+    const Tweens& tweens_;
     Box screen_;
     std::vector<Sight> sights_;
     std::vector<Leaf> leaves_;

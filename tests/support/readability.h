@@ -18,21 +18,28 @@ class Node;
 /// Checks a screen as a reader would: nothing may lie over what the player must read unless it belongs there.
 ///
 /// Readable content is every text, and every picture that the game's kinds call readable (a card's face, an avatar,
-/// the digits of an amount). A node drawn later covers it where its pixels are opaque enough to hide it. The cover is
-/// meant when the two are parts of one composition (siblings in one group, as a label and the shine on its button),
-/// when they belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips),
-/// when a widget other than a scene marks a widget that it holds (a hand's banner on its cards, a seat's on its
-/// avatar), when both lie in a whole widget and no readable part of it lies over one of its texts (a seat's amount
-/// over its own name is a cover), and when the covering node lies in a modal layer (a group with a dim, such as a
-/// dialog or an overlay scene) or in a notice. Content under a visible dim, mostly clipped away or mostly hidden by
-/// what is meant there is out of play, and what hides it is not blamed. Everything else is reported.
+/// the digits of an amount). Words are the texts and the pictures that are lettering (a level badge). A node drawn
+/// later covers it where its pixels are opaque enough to hide it. The cover is meant when the two are parts of one
+/// composition (siblings in one group, as a label and the shine on its button), when they belong to two like widgets
+/// side by side in one container (the fanned cards of a hand, a pile of chips), when a widget other than a scene marks
+/// a picture of a widget that it holds (a hand's banner on its cards, a seat's on its avatar, but not on the words
+/// below it), when both lie in a whole widget and no readable part of it lies over its words (a seat's amount over its
+/// own name is a cover), and when the covering node lies in a modal layer (a group with a dim that is seen, such as a
+/// dialog or an overlay scene), in a notice or in something that a tween is carrying at the moment (a chip in
+/// flight). An invisible tap-catcher makes no layer modal: what it holds is judged as if it lay on the screen. Content
+/// under a visible dim or an opaque backdrop, mostly clipped away or all but hidden by what is meant there is out of
+/// play, and what hides it is not blamed. Of a node partly hidden by what is meant there, such as a fanned card, what
+/// is left to read is what counts. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.
 struct Kinds {
     /// A picture that carries something to read.
     std::function<bool(const Image&)> isReadable = [](const Image&) { return false; };
-    /// A short notice that may lie for a moment over the screen it speaks to.
+    /// A readable picture whose words are read as a text's are, such as a level badge.
+    std::function<bool(const Image&)> isLettering = [](const Image&) { return false; };
+    /// A short notice that may lie for a moment over the screen it speaks to, or what is always on the move, such as
+    /// a chip thrown up in a rain. A banner that stands for seconds is none.
     std::function<bool(const Node&)> isNotice = [](const Node&) { return false; };
     /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them,
     /// but for something to read over one of its texts, as a seat's amount or banner over its own name.
@@ -50,7 +57,7 @@ struct Part {
 struct Cover {
     Part covered;
     Part covering;  ///< The node of the covering widget that hides the most.
-    double share;   ///< Of the covered node's shown area.
+    double share;   ///< Of what is left to read of the node: its shown area less what is meant to lie on it.
 };
 
 struct LowContrast {
@@ -65,6 +72,8 @@ struct SmallTarget {
 
 /// Below these a finding is not reported.
 inline constexpr double minShare = 0.05;
+/// The words of a picture fill only the middle of its ribbon or plate: less of the picture hides a letter.
+inline constexpr double minLetteringShare = 0.02;
 inline constexpr double minContrast = 3;
 inline constexpr double minTouchSide = 60;
 

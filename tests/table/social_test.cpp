@@ -241,6 +241,18 @@ TEST_F(TableTalk, TheTopupButtonOpensTheShopOfThePlayersCountry) {
     }
 }
 
+// A top-up overlay that closes before its look-up of the balances is answered leaves that answer to the table.
+TEST_F(TableTalk, TheAnswerToALookUpOfTheBalancesBringsThemToTheSeat) {
+    sitDown("TLMNDL");
+    account().koin += 5000;
+    ++app.player.balanceLookUps;
+    app.client.getUserInfo(app.player.userId);
+    step(300);
+    EXPECT_EQ(app.player.koin, account().koin);
+    EXPECT_EQ(seat(1).chipValue(), account().koin);
+    EXPECT_EQ(app.player.balanceLookUps, 0);
+}
+
 TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {
     sitDown("TLMNDL");
     notify(NotifyCode::ACHIEVEMENT_UNLOCK);
@@ -269,6 +281,9 @@ TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {
     EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 2.000 Xu - 10 Ruvo")) << describe();
     EXPECT_EQ(seat(1).chipValue(), 2'002'000);
     EXPECT_EQ(app.player.gold, 500'010);
+    // Counted as the client's own credit, which a machine that comes to rest later adds to its older balance.
+    EXPECT_EQ(app.player.creditedKoin, 2000);
+    EXPECT_EQ(app.player.creditedGold, 10);
     EXPECT_EQ(server.network.count(RequestCode::GET_USER_ACHIEVEMENT), 2);
     press("Đóng");
 

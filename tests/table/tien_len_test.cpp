@@ -19,6 +19,8 @@ constexpr char secondHand[] = "4h 6h 7h 8h 9d 10h Jh Qh 5d Ah Ad Ac 2h";
 constexpr char weakHand[] = "3c 4d 5h 7c 8d 9h Jc Qd Kh Kc 9c 7d 5c";
 constexpr char invalidPlay[] = "Bài đánh không hợp lệ!";
 constexpr double timeToSettle = 1100;
+/// A room-state answer whose payload cannot be read.
+const std::string damagedRoomState("\x01\x1D\x00\x00\x03\x00\x00\x00\x01\xC1", 10);
 
 const server::RequestKind submitTurn{RequestCode::UPDATE_PEERS, RoomAction::SUBMIT_TURN};
 
@@ -275,8 +277,10 @@ TEST_F(TienLen, ARoomStateThatCannotBeReadAfterAReconnectIsAskedForAgain) {
     server.network.cut(account());
     ASSERT_TRUE(waitFor([&] { return server.network.count(RequestCode::GET_ROOM_INFO) > asked; }, 20'000));
     step(100);
-    server.network.inject(account(), std::string("\x01\x1D\x00\x00\x03\x00\x00\x00\x01\xC1", 10));
+    server.network.inject(account(), damagedRoomState);
     step(300);
+    EXPECT_EQ(server.network.count(RequestCode::GET_ROOM_INFO), asked + 1);
+    step(1300);
     EXPECT_EQ(server.network.count(RequestCode::GET_ROOM_INFO), asked + 2);
     EXPECT_FALSE(table().isReconnect);
 
@@ -286,6 +290,43 @@ TEST_F(TienLen, ARoomStateThatCannotBeReadAfterAReconnectIsAskedForAgain) {
     tapText("Bắt đầu");
     step(450);
     EXPECT_EQ(hand().size(), 5u);
+    EXPECT_THAT(system.audio.played, Contains("deal_13.mp3"));
+}
+
+// Asked for a while apart, so that one passing fault does not use every ask; without an answer at last, the table
+// shows no match rather than a stale one, and the next deal is dealt.
+TEST_F(TienLen, ARoomStateThatStaysUnreadableLeavesNoStaleMatch) {
+    sitWith("TLMNDL", {"bobby"});
+    startMatch({strongHand, weakHand});
+    ASSERT_TRUE(hasText("Đánh bài"));
+    const int asked = server.network.count(RequestCode::GET_ROOM_INFO);
+    server.network.drop(RequestCode::GET_ROOM_INFO, server::InProcessNetwork::always);
+    server.network.cut(account());
+    ASSERT_TRUE(waitFor([&] { return server.network.count(RequestCode::GET_ROOM_INFO) > asked; }, 20'000));
+    step(100);
+    std::vector<int> asks;
+    for (int damaged = 0; damaged < 4; ++damaged) {
+        server.network.inject(account(), damagedRoomState);
+        step(50);
+        asks.push_back(server.network.count(RequestCode::GET_ROOM_INFO) - asked);
+        step(1600);
+    }
+    EXPECT_THAT(asks, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(server.network.count(RequestCode::GET_ROOM_INFO), asked + 4);
+    EXPECT_FALSE(table().isReconnect);
+    EXPECT_EQ(table().currentGameStage, GameState::Waiting);
+    EXPECT_EQ(hand().size(), 0u);
+    EXPECT_FALSE(hasText("Đánh bài")) << describe();
+
+    server.network.clearControls();
+    server.module<server::Rooms>().roomOf(account())->finish();
+    step(timeToSettle);
+    rivals[0]->act(RoomAction::SET_READY);
+    fixDeal({strongHand, weakHand});
+    system.audio.played.clear();
+    tapText("Bắt đầu");
+    step(450);
+    EXPECT_EQ(hand().size(), 5u) << describe();
     EXPECT_THAT(system.audio.played, Contains("deal_13.mp3"));
 }
 

@@ -42,7 +42,7 @@ DiceTable::Variant BauCua::variant(const ScreenArea& screen) {
 void BauCua::addDoor(int number) {
     const int column = (number - 1) % doorsInARow, row = (number - 1) / doorsInARow;
     const Vec2 centre = firstDoor + Vec2{doorPitch.x * column, doorPitch.y * row};
-    auto& plate = doorGroup_.add<Image>({.picture = picture("pot_sample"), .size = bauCuaDoorSize, .at = centre});
+    auto& plate = plateGroup_.add<Image>({.picture = picture("pot_sample"), .size = bauCuaDoorSize, .at = centre});
     takeBets(plate, number);
     doorGroup_.add<Image>(
         {.picture = picture("pot_" + std::to_string(number)), .size = {174, 196}, .at = centre - Vec2{42, 0}});

@@ -1,5 +1,7 @@
 #include "screens/dice/dice_table.h"
 
+#include <algorithm>
+
 #include "kit/dialog_plate.h"
 #include "kit/labels.h"
 #include "screens/dice/players_panel.h"
@@ -9,6 +11,7 @@ namespace vemora::dice {
 DiceTable::DiceTable(table::Table& table, const Variant& variant)
     : Plugin(table),
       taiXiuGroup_(table.mainGroup.add<Group>()),
+      plateGroup_(taiXiuGroup_.add<Group>()),
       doorGroup_(taiXiuGroup_.add<Group>()),
       bowl_(taiXiuGroup_.add<DiceBowl>(app, DiceBowl::Options{.at = variant.dishAt})),
       variant_(variant) {
@@ -44,6 +47,8 @@ void DiceTable::initMainGUI() {
     ingame.hud.btn_history->onRelease = [this] { initHistory(); };
 
     efxGroup_ = taiXiuGroup_.add<Group>();
+    const std::vector<Node*> layers = taiXiuGroup_.children();
+    taiXiuGroup_.insert(*efxGroup_, std::ranges::find(layers, &doorGroup_) - layers.begin());
     chips_ = taiXiuGroup_.add<Chips>(
         app, ingame.chipType, pot_,
         Chips::Places{.seat = ingame.seats.mine().centre, .otherPlayers = listPlayerBtn.position(), .dealer = dealer});

@@ -58,8 +58,11 @@ protected:
     /// Dish, bowl and dice take so long to grow to their close-up, and to come back from it when bets open.
     static constexpr double bowlGrowTime = 400;
 
-    // The layers, from the bottom up; notices, highlights and chips lie above the bowl.
+    // The layers, from the bottom up; notices and chips lie above the bowl.
     Group& taiXiuGroup_;
+    /// The doors' plates, under the highlights of the doors that won.
+    Group& plateGroup_;
+    /// The doors' pictures and names, over the highlights, which would hide a name.
     Group& doorGroup_;
     DiceBowl& bowl_;
     Weak<Group> viGroup_;  ///< Above all, unless the game moves it.

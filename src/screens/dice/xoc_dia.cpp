@@ -11,6 +11,8 @@ namespace {
 
 constexpr int evenDoor = 1, oddDoor = 2;
 constexpr Size landingSize{100, 100};
+constexpr Size smallLandingSize{100, 70};
+constexpr double smallLandingDrop = 15;
 constexpr double discSize = 42;
 /// The bowl hides a disc whose centre is no further than this from its own.
 constexpr int discReach = 60;
@@ -135,7 +137,8 @@ void XocDia::initVi(const SmallDoor& door) {
     const Vec2 centre = onFelt(origin);
     pot_[door.number] = {.centre = centre,
                          .anchor = origin + Vec2{door.anchorOffset, -10},
-                         .landing = Box::around(centre, landingSize),
+                         // Below the rate, which a chip would hide.
+                         .landing = Box::around(centre + Vec2{0, smallLandingDrop}, smallLandingSize),
                          .totalValue = addTotalValue(*labels_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
                          .myValue = addMyValue(*labels_, {valueX, origin.y - 60}, facingMiddle(side))};
 }

@@ -6,6 +6,7 @@
 namespace vemora::payment {
 
 void askBalancesAgain(App& app) {
+    ++app.player.balanceLookUps;
     app.client.getUserInfo(app.player.userId);
 }
 

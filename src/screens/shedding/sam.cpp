@@ -27,6 +27,8 @@ Sam::Sam(table::Table& table)
     ingame.listen(net::onRequestTurnDone, std::bind_front(&Sam::onRequestTurnDone, this));
     ingame.listen(net::onCancelTurnDone, std::bind_front(&Sam::onCancelTurnDone, this));
     ingame.listen(net::onRedAlertDone, std::bind_front(&Sam::onRedAlertDone, this));
+    // A player who has lost her seat declares nothing.
+    scope() += ingame.seats.ownSeatVacated.connect([this] { closeDeclaration(); });
 }
 
 void Sam::requestTurn() {

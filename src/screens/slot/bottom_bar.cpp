@@ -39,6 +39,10 @@ BottomBar::BottomBar(App& app, Options options)
         add<Text>({.size = smallFontSize - 10, .at = spinAt + Vec2{0, 4}, .color = colors::black, .fitWidth = 150});
 }
 
+double BottomBar::controlsTop() const {
+    return topLeft(app_).y + rowOffset.y - controlHeight / 2;
+}
+
 void BottomBar::updateBetValue(int lines, int freeSpins) {
     lineValue_->setText(std::to_string(lines));
     totalValue_->setText(formatValue(bet_ * lines));

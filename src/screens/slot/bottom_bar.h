@@ -22,6 +22,8 @@ public:
     void updateBetValue(int lines, int freeSpins);
     void showWin(Money amount);
     AutoSpinSwitch& autoSpin() const { return *autoSpin_; }
+    /// The top of the row of controls, of all but the spin button at its end: above it the bar only frames them.
+    double controlsTop() const;
 
 private:
     Text& addValue(const Node& plate, std::string text = {});

@@ -174,11 +174,12 @@ void ingame_SLOT::showWin() {
     updateBetValue();
     // Behind the bars, whose balance and jackpot count up meanwhile, and behind the win's banner.
     chipRain_ = initChipEffect(*this, app_, win);
-    // Between the reels and the bottom bar, where the bar hides none of it and it hides no control.
+    // Between the reels and the bottom bar's controls, where it hides neither a symbol nor a control: over the bar's
+    // upper rim, which would otherwise hide it.
     constexpr double bannerReach = 34;  // Half the banner's height, and a little room.
-    const double barTop = bottomBar_->bounds().top;
+    const double barTop = bottomBar_->controlsTop();
     const double bannerY = std::min((ReelWindow::reelArea().bottom + barTop) / 2, barTop - bannerReach);
-    winBanner_ = setupChipChangeUI(*this, app_, win.amount, bannerTime, bannerY);
+    winBanner_ = setupChipChangeUI(ingame_.bottomGroup, app_, win.amount, bannerTime, bannerY);
     payOut();
     // A trial's balance is only shown; a real one may have given way to a newer one meanwhile.
     if (resultSpin_.chips) showBalance(order_.playMode == PlayMode::real ? app_.player.gold : *resultSpin_.chips);

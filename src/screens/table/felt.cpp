@@ -18,6 +18,8 @@ constexpr double coverCheckTime = 400;
 constexpr double titleFadeTime = 300;
 constexpr double growTime = 600;  // Longer than a banner's pop-in.
 constexpr double graze = 8;
+/// The title and its plaque end between the rows that a Mậu binh table shows beside the seats at the sides.
+constexpr double titleWidth = 280;
 /// Of the plaque painted on the dice felt's frame, below the frame's top edge.
 constexpr double plaqueTop = 44;
 
@@ -44,7 +46,7 @@ Felt::Felt(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
                         .size = 35,
                         .at = {CX, titleTop + titleDrop},
                         .anchor = anchors::bottom,
-                        .fitWidth = 600});
+                        .fitWidth = titleWidth});
     setTitle(isDice ? diceTitle() : word() + stake(), teal);
 }
 

@@ -42,7 +42,8 @@ public:
     virtual void initSubInfo(const SubInfoRecord&) {}
     /// After initSubInfo, when a reconnect has brought the player back into the match.
     virtual void initReconnect(const ReconnectRecord&) {}
-    /// A reconnect has found that the match ended while the player was away: its end will never be announced.
+    /// A reconnect has found that the match ended while the player was away, or cannot learn whether it goes on: its
+    /// end will never be announced.
     virtual void onMatchMissed() {}
 
     /// Ba cây gà: every room-state answer, before initSubInfo.

@@ -48,33 +48,58 @@ void takeOwnBalance(Table& ingame) {
     if (const Seat* own = ingame.seats.of(player.userId)) player.takeBalance(ingame.chipType, own->chipValue());
 }
 
-/// Does what the announcement of the end would have done, as far as the room's state tells.
-void closeMissedMatch(Table& ingame) {
+/// Takes down what the table showed of a match whose end it will never hear.
+void closeShownMatch(Table& ingame) {
     for (Seat* seat : ingame.seats.listUser) {
         seat->stopRRT();
         seat->destroyEffectGroup();
     }
     ingame.plugin().onMatchMissed();
+}
+
+/// Does what the announcement of the end would have done, as far as the room's state tells.
+void closeMissedMatch(Table& ingame) {
+    closeShownMatch(ingame);
     if (ingame.autoQuit) quitGame(ingame);
 }
 
-void finishReconnect(Table& ingame, const ReconnectRecord& match) {
+/// The player is in no match: no hand of the last one unless the game shows it until the next deal, and no buttons
+/// of play.
+void endReconnectWaiting(Table& ingame) {
     if (!ingame.kind.keepsHand) ingame.hand.clearHand();
-    if (match.room.started && ingame.seats.mine().user.isPlayer) {
-        ingame.plugin().initReconnect(match);
-    } else {
-        ingame.plugin().ingameBtnGroup.isVisible = false;
-    }
+    ingame.plugin().ingameBtnGroup.isVisible = false;
     ingame.isReconnect = false;
 }
 
+void finishReconnect(Table& ingame, const ReconnectRecord& match) {
+    if (match.room.started && ingame.seats.mine().user.isPlayer) {
+        if (!ingame.kind.keepsHand) ingame.hand.clearHand();
+        ingame.plugin().initReconnect(match);
+        ingame.isReconnect = false;
+    } else {
+        endReconnectWaiting(ingame);
+    }
+}
+
+/// Without the room's state the table cannot tell whether the match it showed goes on, nor bring the player back
+/// into it: it shows the room as waiting, and the next deal or announcement brings it in step. The player stays
+/// seated, and a booked leave waits for a match end that is heard.
+void giveUpRoomState(Table& ingame) {
+    if (ingame.currentGameStage == GameState::Playing) closeShownMatch(ingame);
+    ingame.currentGameStage = GameState::Waiting;
+    endReconnectWaiting(ingame);
+    ingame.updateStartGameButton();
+}
+
 /// A damaged answer says nothing of the room, not even that the player is out of it: the table stays as it is. After a
-/// reconnect it must learn the room's state all the same, so it asks again, a few times, and then ends the reconnect,
-/// so that the next deal is dealt and not laid out as a restore.
+/// reconnect it must learn the room's state all the same, so it asks again, a few times and a while apart so that one
+/// passing fault does not use them all, and then gives up.
 void onUnreadRoomState(Table& ingame) {
     if (!ingame.isReconnect) return;
-    if (++ingame.unreadRoomStates <= Table::unreadRoomStatesAllowed) return ingame.getCurrentRoomInfo();
-    ingame.isReconnect = false;
+    if (++ingame.unreadRoomStates > Table::unreadRoomStatesAllowed) return giveUpRoomState(ingame);
+    ingame.scope() += ingame.app.engine.timers().after(Table::roomStateRetryWait, [&ingame] {
+        if (ingame.isReconnect) ingame.getCurrentRoomInfo();
+    });
 }
 
 void onGetRoomInfoDone(Table& ingame, const std::optional<net::RoomInfo>& answer) {

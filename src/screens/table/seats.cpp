@@ -161,8 +161,10 @@ void Seats::fill(Seat& seat, const net::RoomUserRecord& record) {
 }
 
 void Seats::vacate(Seat& seat) {
+    const bool wasHers = seat.isMine() && seat.userID == ingame_.app.player.userId;
     seat.vacate();
     placeholderOf(seat).isVisible = true;
+    if (wasHers) ownSeatVacated.emit();
 }
 
 void Seats::giveTurn(net::UserId userId, int elapsedSeconds) {

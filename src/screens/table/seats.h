@@ -49,6 +49,8 @@ public:
 
     /// A seat has put up a banner or an amount of a result.
     Signal<> resultShown;
+    /// The player's own seat has been left or taken from her.
+    Signal<> ownSeatVacated;
     /// A panel that lies over the table while it is open, which the speech bubbles keep out of.
     std::function<std::optional<Box>()> openPanel;
 

@@ -51,6 +51,7 @@ public:
     GameState currentGameStage = GameState::Waiting;
     bool isReconnect = false;  ///< From a reconnect to the end of the next room-state answer.
     static constexpr int unreadRoomStatesAllowed = 3;
+    static constexpr double roomStateRetryWait = 1500;
     int unreadRoomStates = 0;  ///< Damaged room-state answers since the reconnect, each asked for again.
     bool autoQuit = false;     ///< The player leaves when the match ends.
     SoundBank sound;

@@ -1,5 +1,7 @@
 #include "support/client/test_client.h"
 
+#include <cstdio>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include "screens/routes.h"
 #include "screens/shedding/phom/choices.h"
 #include "screens/start_up.h"
-#include "screens/table/card.h"
 #include "screens/table/effects.h"
 #include "screens/table/hud.h"
 #include "screens/table/seat/seat.h"
@@ -47,20 +48,33 @@ private:
     Http& server_;
 };
 
+/// "card_<rank>_<suit>": a card's face, in a hand or played, as the game draws it anywhere.
+bool isCardFace(std::string_view name) {
+    int rank = 0;
+    int suit = 0;
+    char rest = 0;
+    const std::string text(name);
+    return std::sscanf(text.c_str(), "card_%d_%d%c", &rank, &suit, &rest) == 2 && rank >= 1 && rank <= 13 &&
+           suit >= 1 && suit <= 4;
+}
+
 /// The game's pictures that carry something to read.
 bool isReadable(const Image& image) {
-    if (const auto* card = dynamic_cast<const table::Card*>(image.parent()))
-        return &card->imgCard == &image && card->value.isValid();
-    // The badge of a new level carries its words in the picture.
-    return image.picture().name() == "level_up" || readability::isKitReadable(image);
+    return isCardFace(image.picture().name()) || readability::isKitReadable(image);
+}
+
+/// The badge of a new level, and a player's level badge, carry their words in the picture.
+bool isLettering(const Image& image) {
+    return image.picture().name() == "level_up" || readability::isKitLettering(image);
 }
 
 const readability::Kinds gameKinds{
     .isReadable = isReadable,
+    .isLettering = isLettering,
+    // What flies or shines over the table is judged as it stands: only what a tween carries passes.
     .isNotice =
         [](const Node& node) {
-            return readability::isKitNotice(node) || dynamic_cast<const table::Flourish*>(&node) != nullptr ||
-                   dynamic_cast<const shedding::MeldChoice*>(&node) != nullptr;
+            return readability::isKitNotice(node) || dynamic_cast<const shedding::MeldChoice*>(&node) != nullptr;
         },
     .isWhole =
         [](const Node& node) {

@@ -2,7 +2,9 @@
 
 #include "engine/image.h"
 #include "kit/avatar.h"
+#include "kit/chip_rain.h"
 #include "kit/dral_notify.h"
+#include "kit/level_title.h"
 
 namespace vemora::readability {
 
@@ -13,12 +15,21 @@ bool isKitReadable(const Image& image) {
            name.starts_with("small_");
 }
 
+bool isKitLettering(const Image& image) {
+    if (!dynamic_cast<const Avatar*>(image.parent())) return false;
+    // The titles from level 20 up, ten levels to a title, are badges.
+    for (int level = 20; level <= 40; level += 10) {
+        if (image.picture().name() == "icon_" + LevelTitleRule(level).title) return true;
+    }
+    return false;
+}
+
 bool isKitNotice(const Node& node) {
-    return dynamic_cast<const dral_notify*>(&node) != nullptr;
+    return dynamic_cast<const dral_notify*>(&node) || dynamic_cast<const efx_chip*>(&node);
 }
 
 const Kinds& kitKinds() {
-    static const Kinds kinds{.isReadable = isKitReadable, .isNotice = isKitNotice};
+    static const Kinds kinds{.isReadable = isKitReadable, .isLettering = isKitLettering, .isNotice = isKitNotice};
     return kinds;
 }
 

@@ -7,7 +7,9 @@ namespace vemora::readability {
 /// The pictures of the kit's widgets that carry something to read: an avatar, the digits of an amount, a result's
 /// banner, a zone's icon with its name.
 bool isKitReadable(const Image& image);
-/// A toast.
+/// The level badge under an avatar, whose title is written in the picture.
+bool isKitLettering(const Image& image);
+/// A toast, and the chips of a rain, which are always on the move.
 bool isKitNotice(const Node& node);
 
 /// What the check must know of the kit's widgets alone.

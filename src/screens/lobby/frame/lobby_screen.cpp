@@ -79,12 +79,14 @@ void LobbyScreen::listen() {
     scope() +=
         client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto& info) {
             loading_.hide();
+            // An overlay that closed before its answer came asked only for the balances.
+            const bool isBalanceLookUp = app_.player.endBalanceLookUp();
             if (result != ResultCode::SUCCESS || !user) return;
             app_.player.takeBalances(user->gold, user->koin);
             app_.player.vip_level = info.vip_level.value_or(0);
             app_.player.bonus_point = info.bonus_point.value_or(0);
             updateMoney();
-            userInfoReceived();
+            if (!isBalanceLookUp) userInfoReceived();
         });
     scope() += client.addRequestListener(net::onUserMessageCountDone, [this](auto result, const auto& counts) {
         if (result == ResultCode::SUCCESS) bottomBar_->showCounts(counts);

@@ -158,11 +158,8 @@ void Purchases::onIAPTopupDone(net::ResultCode result) {
         }
         return;
     }
-    if (sends_ == 0) {
-        if (result != net::ResultCode::SUCCESS) apologise();
-        return;
-    }
-    settle(result);
+    // Otherwise a late answer to a report settled already: its purchase has had its word.
+    if (sends_ > 0) settle(result);
 }
 
 void Purchases::settle(net::ResultCode result) {

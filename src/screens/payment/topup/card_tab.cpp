@@ -5,11 +5,13 @@
 #include "engine/shape.h"
 #include "kit/column_table.h"
 #include "kit/kavo_loading.h"
+#include "kit/kavo_popup.h"
 #include "kit/labels.h"
 #include "net/velt_client.h"
 #include "screens/payment/furniture.h"
 #include "screens/payment/sums.h"
 #include "screens/payment/topup/provider_column.h"
+#include "screens/payment/unknown_outcome.h"
 
 namespace vemora::payment {
 namespace {
@@ -44,7 +46,8 @@ void addYield(Group& row, Box cell, Money gold, double multiplier) {
 }  // namespace
 
 CardTab::CardTab(const TabHost& host) : TopupTab(host) {
-    scope() += app_.client.addRequestListener(net::onCardTopupDone, [this](auto result) { onCardTopupDone(result); });
+    scope() += app_.client.addRequestListener(
+        net::onCardTopupDone, [this](auto result, const auto& answer) { onCardTopupDone(result, !answer.isNull()); });
     scope() += app_.client.addRequestListener(net::onGetKoinExchangeDone, [this](auto result, const auto& items) {
         loading_.hide();
         if (result == net::ResultCode::SUCCESS) showRates(items);
@@ -84,8 +87,14 @@ void CardTab::submit() {
     app_.client.cardTopup(textSeries_->text(), textCode_->text(), cardProviders[provider_].code);
 }
 
-void CardTab::onCardTopupDone(net::ResultCode result) {
+void CardTab::onCardTopupDone(net::ResultCode result, bool isReadable) {
     loading_.hide();
+    // The card may have been redeemed: another try would pay twice.
+    if (isOutcomeUnknown(result, isReadable)) {
+        askBalancesAgain(app_);
+        showMessage(app_, "Chưa rõ kết quả nạp thẻ. Vui lòng kiểm tra lại số dư trước khi nạp thẻ tiếp.");
+        return;
+    }
     const bool isAccepted = result == net::ResultCode::SUCCESS;
     toast(app_.dictionary.getString(isAccepted ? "mobile_card.request_success" : "mobile_card.request_failed"));
 }

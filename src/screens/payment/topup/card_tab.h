@@ -17,7 +17,7 @@ public:
 
 private:
     void submit();
-    void onCardTopupDone(net::ResultCode result);
+    void onCardTopupDone(net::ResultCode result, bool isReadable);
     void showRates(const std::vector<net::ExchangeItem>& items);
 
     std::size_t provider_ = 0;

@@ -111,15 +111,21 @@ void TransferTab::recipientEntered() {
 }
 
 void TransferTab::lookUpRecipient(std::optional<net::UserId> id) {
+    ++recipientLookUps_;
     loading_.show();
     app_.client.getUserInfo(id);
 }
 
 void TransferTab::onGetUserInfoDone(const std::optional<net::UserRecord>& user) {
     loading_.hide();
-    // Nobody may send to herself, so her own record answers the question after a transfer or an exchange whose
-    // outcome is not known.
-    if (user && user->id == app_.player.userId) return app_.player.takeBalances(user->gold, user->koin);
+    // After a transfer or an exchange whose outcome is not known: her own record, or a failure that no look-up of a
+    // recipient waits for.
+    const bool isOwn = user && user->id == app_.player.userId;
+    if ((isOwn || (!user && recipientLookUps_ == 0)) && app_.player.endBalanceLookUp()) {
+        if (user) app_.player.takeBalances(user->gold, user->koin);
+        return;
+    }
+    if (recipientLookUps_ > 0) --recipientLookUps_;
     if (!user) {
         forgetRecipient();
         return toast("Tài khoản không tồn tại");

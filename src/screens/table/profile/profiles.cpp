@@ -8,6 +8,7 @@
 #include "kit/kavo_popup.h"
 #include "net/reader.h"
 #include "net/social.h"
+#include "screens/shared/claims.h"
 #include "screens/shared/friend_texts.h"
 #include "screens/table/plugin.h"
 
@@ -24,10 +25,6 @@ std::string rewardText(Money koin, Money gold, bool isMission) {
 std::string refusalText(ResultCode result) {
     if (result == ResultCode::INVALID_CLAIM_VALUE) return "Nhận thưởng thất bại";
     return result == ResultCode::ALREADY_CLAIMED ? "Bạn đã nhận thưởng" : "unknown error";
-}
-
-void credit(Money& balance, Money amount) {
-    balance = std::clamp(balance + amount, -maxMoney, maxMoney);
 }
 
 }  // namespace
@@ -50,6 +47,13 @@ ProfilePanel* Profiles::panelOf(UserId userId) const {
 void Profiles::startListener() {
     ingame_.listen(net::onGetUserInfoDone, [this](ResultCode result, const auto& user, const net::UserInfo& data) {
         ingame_.destroyLoadingFade();
+        // A top-up whose outcome is not known asked for the balances.
+        Player& player = ingame_.app.player;
+        if (user && user->id == player.userId && player.endBalanceLookUp()) {
+            if (result != ResultCode::SUCCESS) return;
+            player.takeBalances(user->gold, user->koin);
+            return ingame_.updateOwnSeat();
+        }
         if (result == ResultCode::SUCCESS && user && panelOf(user->id)) cpGroup_->initInfo(*user, data);
     });
     ingame_.listen(net::onGetUserStatDone, [this](ResultCode, const auto& rows, std::optional<UserId> userId) {
@@ -108,8 +112,7 @@ void Profiles::onClaimDone(Tab tab, ResultCode result, Money koin, Money gold) {
     App& app = ingame_.app;
     const bool isPaid = result == ResultCode::SUCCESS;
     if (isPaid) {
-        credit(app.player.koin, koin);
-        credit(app.player.gold, gold);
+        Reward{.koin = koin, .gold = gold}.creditTo(app.player);
         if (ingame_.chipType == ChipType::koin) ingame_.updateOwnSeat();
     }
     ingame_.localGroup
