@@ -257,6 +257,56 @@ TEST_F(Services, TheLauncherLiesBeneathEveryDialogAndComesBackWhereItWas) {
     EXPECT_TRUE(hasImage("icon_tx"));
 }
 
+TEST_F(Services, TheChatLiesBeneathEveryDialogOpenOrClosedAndKeepsItsLines) {
+    arriveFromLogin();
+    hear(99, "bob", "Chào cả nhà");
+    const Vec2 toggle = placeOf("btn_chat");
+    const Vec2 lines{200, 400};  // Inside the panel while it is open.
+    const auto brightness = [this](Vec2 at) {
+        const Rgba pixel = screenshot().at(static_cast<int>(at.x), static_cast<int>(at.y));
+        return pixel.red + pixel.green + pixel.blue;
+    };
+    const int bright = brightness(toggle);
+
+    // Over a popup on the stage the closed panel's button darkens with the screen, and a tap on it reaches the
+    // popup's dim alone.
+    showMessage(app, "Trên sân khấu");
+    step(400);
+    EXPECT_LT(brightness(toggle), bright / 2);
+    tap(toggle);
+    step(600);
+    EXPECT_FALSE(hasText("Trên sân khấu"));
+    EXPECT_FALSE(hasImage("thanhchat"));
+    EXPECT_EQ(brightness(toggle), bright);
+
+    // Open, the whole panel lies beneath a popup that comes by itself, and is open again as it was once it goes.
+    openChat();
+    const int open = brightness(lines);
+    showMessage(app, "Khi đang chat");
+    step(400);
+    EXPECT_LT(brightness(lines), open * 2 / 3);
+    tap(lines);
+    step(600);
+    EXPECT_FALSE(hasText("Khi đang chat"));
+    EXPECT_TRUE(hasText("bob: Chào cả nhà"));
+    EXPECT_EQ(brightness(lines), open);
+    openChat();  // Closes it.
+    EXPECT_FALSE(hasImage("thanhchat"));
+
+    // Beneath a dialog inside a scene it takes no tap, and the scene's going leaves it whole, and on top again.
+    Weak<Node> inScene = app.scenes.current()->add<DialogPlate>(app, {.title = "TRONG CẢNH"});
+    step(100);
+    tap(toggle);
+    step(600);
+    EXPECT_FALSE(hasImage("thanhchat"));
+    visit(routes::list_game);
+    EXPECT_FALSE(inScene);
+    EXPECT_EQ(countImage("btn_chat"), 1);
+    hear(99, "bob", "Vẫn còn đây");
+    openChat();
+    EXPECT_TRUE(hasText("bob: Chào cả nhà") && hasText("bob: Vẫn còn đây"));
+}
+
 TEST_F(Services, AnnouncementsShowOneAtATimeAndCanBeSwitchedOff) {
     arriveFromLogin(true);
     EXPECT_TRUE(hasTextContaining("Chào mừng bạn"));

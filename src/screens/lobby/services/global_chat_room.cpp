@@ -7,6 +7,7 @@
 #include "kit/dral_notify.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
+#include "screens/lobby/services/floating_layer.h"
 #include "screens/routes.h"
 #include "screens/shared/chat_panel.h"
 
@@ -26,10 +27,12 @@ void GlobalChatRoom::initChatPopup() {
     panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
                                                          [this](const auto& line) { onGlobalChatNotification(line); });
     // Several roads lead to a table and back, so the panel watches the scene for itself.
-    // Its button rests where the screen leaves room for it.
+    // Its button rests where the screen leaves room for it. While a dialog is up, the panel, open or closed, lies
+    // beneath the dialog's dim; it stays out of the scenes and overlays, which would take its lines with them.
     panel.everyFrame([this, &panel](double) {
         panel.isVisible = !isAtTable();
         panel.placeButton(app_.freeLanes().chatButtonY.value_or(ChatPanel::Options{}.buttonY));
+        app_.state<FloatingLayer>().keep(panel, FloatingLayer::Reach::stage);
     });
     globalChatGroup_ = panel;
 }

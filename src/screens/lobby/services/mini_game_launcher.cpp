@@ -12,6 +12,7 @@
 #include "engine/shape.h"
 #include "kit/kavo_button.h"
 #include "screens/lobby/drag.h"
+#include "screens/lobby/services/floating_layer.h"
 
 namespace vemora::lobby {
 namespace {
@@ -155,45 +156,6 @@ private:
     bool isPlaced_;  // By the player, who may put it anywhere.
 };
 
-/// A dim that the player sees: black over the whole screen, catching touches, at this opacity or more.
-constexpr double dimmingOpacity = 0.3;
-
-bool isDim(const Node& node, const Box& screen) {
-    if (!node.isHitTestable || !dynamic_cast<const Rect*>(&node)) return false;
-    const Box box = node.stageBounds();
-    return box.left <= screen.left + 1 && box.top <= screen.top + 1 && box.right >= screen.right - 1 &&
-           box.bottom >= screen.bottom - 1;
-}
-
-/// The first dim in drawing order at or below `node`, outside `launcher`: the dim of the lowest dialog that is up.
-Node* lowestDim(Node& node, double alpha, const Box& screen, const Node& launcher) {
-    alpha *= node.alpha;
-    if (&node == &launcher || !node.isVisible || alpha <= 0 || !node.isLive()) return nullptr;
-    if (alpha >= dimmingOpacity && isDim(node, screen)) return &node;
-    Group* group = node.asGroup();
-    for (std::size_t index = 0; group && index < group->numChildren(); ++index) {
-        if (Node* dim = lowestDim(group->child(index), alpha, screen, launcher)) return dim;
-    }
-    return nullptr;
-}
-
-/// Whether the group draws in the stage's own coordinates, where the launcher's place means what it says.
-bool isPlain(const Group& group) {
-    constexpr Vec2 probe{100, 100};
-    const auto isKept = [&](Vec2 point) {
-        const Vec2 moved = group.localToStage(point) - point;
-        return std::abs(moved.x) + std::abs(moved.y) < 1e-6;
-    };
-    return isKept({}) && isKept(probe);
-}
-
-std::size_t indexOf(const Node& node) {
-    const Group& parent = *node.parent();
-    std::size_t index = 0;
-    while (&parent.child(index) != &node) ++index;
-    return index;
-}
-
 }  // namespace
 
 void MiniGameLauncher::initMiniGameButton() {
@@ -214,29 +176,15 @@ void MiniGameLauncher::toFront() {
     keepLayer();
 }
 
-// The one rule for its layer: above every scene and overlay, but beneath the dim of any dialog that is up, so that it
-// darkens with what the dialog covers and takes no tap. A dialog that goes takes the button with it when the button
-// lies in its layer; the next frame builds it again where it stood.
+// The floating widgets' rule for its layer, reaching into the layer of the dialog that is up. A dialog that goes takes
+// the button with it when the button lies in its layer; the next frame builds it again where it stood.
 void MiniGameLauncher::keepLayer() {
     if (miniGameButton_ && !miniGameButton_->isLive()) miniGameButton_->remove();  // In a scene that was left.
     if (!miniGameButton_) build();
     auto& button = static_cast<LauncherButton&>(*miniGameButton_);
     if (button.isPlaced()) placedAt_ = button.position();
 
-    Group& stage = app_.engine.stage();
-    Node* dim = lowestDim(stage, 1, app_.engine.screen().box(), button);
-    if (!dim) {
-        if (button.parent() != &stage) stage.insert(button);
-        return;
-    }
-    button.fold();
-    // Beneath the dialog that holds the dim, in the first layer that does not move or scale it.
-    Node* dialog = dim;
-    while (!isPlain(*dialog->parent())) dialog = dialog->parent();
-    Group& layer = *dialog->parent();
-    if (button.parent() == &layer && indexOf(button) + 1 == indexOf(*dialog)) return;
-    stage.insert(button);
-    layer.insert(button, indexOf(*dialog));
+    if (app_.state<FloatingLayer>().keep(button, FloatingLayer::Reach::dialogsLayer)) button.fold();
 }
 
 void MiniGameLauncher::remove() {
