@@ -97,8 +97,13 @@ bool Pictures::isPrefetching(std::string_view path) const {
 }
 
 Pictures::Loaded Pictures::load(std::string_view path) {
-    Loaded loaded{.file = bestVariant(path)};
-    loaded.texture = platform_.canvas.loadTexture(loaded.file, Canvas::Filter::none);
+    auto file = bestVariant(path);
+    auto texture = platform_.canvas.loadTexture(file, Canvas::Filter::none);
+    return loaded(std::move(file), std::move(texture));
+}
+
+Pictures::Loaded Pictures::loaded(std::filesystem::path file, std::shared_ptr<Texture> texture) {
+    Loaded loaded{.file = std::move(file), .texture = std::move(texture)};
     if (!loaded.texture) {
         platform_.log.error(fmt::format("The picture {} is missing or damaged", loaded.file.string()));
         return loaded;
@@ -117,7 +122,19 @@ Picture Pictures::whole(Loaded loaded, std::string name) {
 
 Picture Pictures::file(std::string_view path) {
     if (const Picture* cached = files_.find(path)) return *cached;
-    auto picture = whole(load(path), std::filesystem::path(path).filename());
+    return keep(path, load(path));
+}
+
+std::optional<Picture> Pictures::fileBeside(std::string_view path) {
+    if (const Picture* cached = files_.find(path)) return *cached;
+    auto file = bestVariant(path);
+    auto texture = platform_.canvas.loadTextureBeside(file, Canvas::Filter::none);
+    if (!texture) return std::nullopt;
+    return keep(path, loaded(std::move(file), std::move(*texture)));
+}
+
+const Picture& Pictures::keep(std::string_view path, Loaded loaded) {
+    auto picture = whole(std::move(loaded), std::filesystem::path(path).filename());
     const double pixels = picture.size().width * picture.size().height;
     return files_.insert(std::string(path), std::move(picture), pixels + 1);
 }

@@ -24,6 +24,9 @@ public:
 
     /// A loose image. Recently used ones stay loaded.
     Picture file(std::string_view path);
+    /// The same, decoded beside the frame where it is not loaded yet: nothing while that is at work, then the picture,
+    /// which stays loaded as file()'s do.
+    std::optional<Picture> fileBeside(std::string_view path);
     /// A downloaded image, by its full path: read anew each time, and empty without a word when it is not there.
     Picture downloaded(const std::filesystem::path& file);
     /// The same, decoded beside the frame: nothing while that is at work, then the picture, once.
@@ -51,7 +54,9 @@ private:
 
     std::filesystem::path bestVariant(std::string_view path) const;
     Loaded load(std::string_view path);
+    Loaded loaded(std::filesystem::path file, std::shared_ptr<Texture> texture);
     Picture whole(Loaded loaded, std::string name);
+    const Picture& keep(std::string_view path, Loaded loaded);
 
     const Platform& platform_;
     bool doubleResolution_;

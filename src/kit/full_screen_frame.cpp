@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/services/lobby_services.h"
 #include "engine/scenes.h"
+#include "kit/decoded_beside.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_loading.h"
 #include "kit/tab_strip.h"
@@ -102,11 +103,10 @@ void FullScreenFrame::leave(std::function<void()> onLeft) {
     content_.tweenTo({.alpha = 0});
 }
 
+// Decoding it in the frame that first shows it held that frame up for tens of milliseconds.
 Node& addBackdrop(Group& parent, App& app) {
     const ScreenArea& screen = parent.screen();
-    return parent.add<Image>({.picture = app.assets.image("/bkg_main.jpg"),
-                              .size = {std::max(backdropWidth, screen.W), screen.H},
-                              .at = {CX, CY}});
+    return addDecodedBackdrop(parent, app, "/bkg_main.jpg", {std::max(backdropWidth, screen.W), screen.H});
 }
 
 }  // namespace vemora

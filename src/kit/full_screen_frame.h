@@ -61,7 +61,7 @@ private:
     bool isLeaving_ = false;
 };
 
-/// The backdrop of the lobby and of all full screens, covering every margin.
+/// The backdrop of all full screens, covering every margin: the plain colour, and the picture once it is decoded.
 Node& addBackdrop(Group& parent, App& app);
 
 }  // namespace vemora

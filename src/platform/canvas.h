@@ -73,6 +73,7 @@ public:
     virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) = 0;
     /// As loadTexture(), where it may decode beside the frame: nothing while it is at work, then its result once. The
     /// texture holds `part` of the picture, in fractions of its size; a canvas that cannot cut one gives null for it.
+    /// A prefetch of the same whole picture without a filter is what it waits for and hands out.
     virtual std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
                                                                       const Box& part = wholePicture) {
         if (part != wholePicture) return nullptr;

@@ -7,11 +7,9 @@
 #include "app/services/mini_games.h"
 #include "app/sign_in.h"
 #include "engine/engine.h"
-#include "engine/image.h"
 #include "engine/input.h"
-#include "engine/pictures.h"
 #include "engine/scenes.h"
-#include "engine/shape.h"
+#include "kit/decoded_beside.h"
 #include "kit/dral_notify.h"
 #include "net/session.h"
 #include "net/velt_client.h"
@@ -26,28 +24,8 @@ namespace vemora {
 namespace {
 
 constexpr double splashDelay = 1000;
+/// Behind every scene.
 constexpr Size backdropSize{1425, 900};
-constexpr char backdropPicture[] = "/update/Login_Back.jpg";
-
-/// The picture comes over the plain colour once it is decoded, rather than holding up the first frames.
-void drawBackdrop(App& app) {
-    Group& backdrop = app.engine.backdrop();
-    backdrop.add<Rect>({.size = app.engine.screen().size(), .at = {CX, CY}, .color = app.theme.backgroundColor});
-    Group& place = backdrop.add<Group>();
-    const auto show = [&app, &place] {
-        place.add<Image>({.picture = app.assets.image(backdropPicture), .size = backdropSize, .at = {CX, CY}});
-    };
-    const auto isDecoding = [&app] {
-        return app.engine.pictures().isPrefetching(app.assets.imgPath() + backdropPicture);
-    };
-    if (!isDecoding()) return show();
-    auto waiting = std::make_shared<Handle>();
-    *waiting = place.everyFrame([waiting, show, isDecoding](double) {
-        if (isDecoding()) return;
-        waiting->cancel();
-        show();
-    });
-}
 
 void returnToLoginOn(App& app, const net::NotificationListener<>& loss, const char* text) {
     app.scope += app.client.addNotificationListener(loss, [&app, text] {
@@ -92,7 +70,7 @@ void locateDevice(App& app) {
 }  // namespace
 
 void installFrame(App& app) {
-    drawBackdrop(app);
+    addDecodedBackdrop(app.engine.backdrop(), app, "/update/Login_Back.jpg", backdropSize);
     returnToLoginOn(app, net::onLostConnection, "Mất kết nối với máy chủ, Vui lòng kiểm tra lại đường truyền");
     returnToLoginOn(app, net::sendTimeOutError, "Quá thời gian kết nối, Vui lòng đăng nhập lại");
     returnToLoginOn(app, net::onSessionExpired, "Phiên làm việc hết hạn, Vui lòng đăng nhập lại");

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "app/screen.h"
 #include "app/services/lobby_services.h"
 #include "engine/scenes.h"
@@ -74,6 +77,40 @@ TEST_F(Frame, LeavingEarlyKeepsTheHeadlinesDown) {
     driver.step(1000);
     EXPECT_EQ(driver.scene(), home.name);
     EXPECT_FALSE(app.state<Ticker>().isUp);
+}
+
+int timesAskedFor(const std::vector<std::filesystem::path>& files, std::string_view name) {
+    return static_cast<int>(std::ranges::count(files, name, &std::filesystem::path::filename));
+}
+
+using Backdrop = KitTest;
+
+TEST_F(Backdrop, ComesOverItsColourOnceDecodedBesideTheFrameAndThenStaysLoaded) {
+    constexpr std::string_view picture = "bkg_main.jpg";
+    const Rgba plain{61, 10, 30, 255};
+    ASSERT_EQ(app.theme.backgroundColor, Color::rgb(plain.red, plain.green, plain.blue));
+    const auto corner = [this] { return driver.screenshot().at(3, 790); };  // Outside the bar and the panel.
+
+    system.canvas.holdsBeside = true;
+    view.add<FullScreenFrame>(app, {.tabs = {"MỘT"}, .startsHidden = false});
+    driver.step(200);
+    EXPECT_FALSE(driver.hasImage(picture));
+    EXPECT_EQ(corner(), plain);
+    EXPECT_EQ(timesAskedFor(system.canvas.loaded, picture), 0) << "Never decoded in the frame";
+
+    system.canvas.holdsBeside = false;
+    driver.step(20);
+    EXPECT_TRUE(driver.hasImage(picture));
+    EXPECT_NE(corner(), plain);
+
+    view.clear();
+    system.canvas.holdsBeside = true;
+    const int asked = timesAskedFor(system.canvas.loadedBeside, picture);
+    view.add<FullScreenFrame>(app, {.tabs = {"HAI"}, .startsHidden = false});
+    driver.step(1);
+    EXPECT_TRUE(driver.hasImage(picture)) << "Still loaded, so shown at once";
+    EXPECT_EQ(timesAskedFor(system.canvas.loadedBeside, picture), asked);
+    EXPECT_EQ(timesAskedFor(system.canvas.loaded, picture), 0);
 }
 
 }  // namespace

@@ -252,6 +252,13 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
         << "Finished when asked for";
     EXPECT_FALSE(canvas.isPrefetching(file));
 
+    // Asked for beside the frame, a prefetched picture is taken over, not decoded again.
+    canvas.prefetch(file);
+    ASSERT_TRUE(isMadeInTime([&] { return !canvas.isPrefetching(file); }));
+    const auto prefetched = canvas.loadTextureBeside(file, Canvas::Filter::none);
+    ASSERT_TRUE(prefetched && *prefetched);
+    EXPECT_EQ(shown(*prefetched), std::pair(red, white));
+
     std::optional<std::shared_ptr<Texture>> gray;
     ASSERT_TRUE(
         isMadeInTime([&] { return (gray = canvas.loadTextureBeside(file, Canvas::Filter::grayscale)).has_value(); }));

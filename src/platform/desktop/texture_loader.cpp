@@ -258,8 +258,14 @@ std::shared_ptr<Texture> TextureLoader::loadTexture(const std::filesystem::path&
     return upload(read(file, filter, isPremultiplied_));
 }
 
+// A prefetch of the same picture is waited for, rather than decoded a second time.
 std::optional<std::shared_ptr<Texture>> TextureLoader::loadTextureBeside(const std::filesystem::path& file,
                                                                          Filter filter, const Box& part) {
+    if (filter == Filter::none && part == Canvas::wholePicture) {
+        if (const auto made = prefetched_.find(file); made != prefetched_.end())
+            return prefetched_.extract(made).mapped();
+        if (isPrefetching(file)) return std::nullopt;
+    }
     const Pending asked{.file = file, .beside = filter, .part = part};
     if (const auto made = madeBeside_.find(partOf(asked)); made != madeBeside_.end()) {
         return madeBeside_.extract(made).mapped();

@@ -69,6 +69,11 @@ Bitmap HeadlessCanvas::screenshot(const DrawList& list) {
 }
 
 std::shared_ptr<Texture> HeadlessCanvas::loadTexture(const std::filesystem::path& file, Filter filter) {
+    loaded.push_back(file);
+    return whole(file, filter);
+}
+
+std::shared_ptr<Texture> HeadlessCanvas::whole(const std::filesystem::path& file, Filter filter) {
     const auto size = imageSize(readFile(file).value_or(""));
     if (!size) return nullptr;
     return std::make_shared<LazyTexture>(*size, [=](SdlCanvas& canvas) { return canvas.loadTexture(file, filter); });
@@ -76,7 +81,9 @@ std::shared_ptr<Texture> HeadlessCanvas::loadTexture(const std::filesystem::path
 
 std::optional<std::shared_ptr<Texture>> HeadlessCanvas::loadTextureBeside(const std::filesystem::path& file,
                                                                           Filter filter, const Box& part) {
-    if (part == wholePicture) return loadTexture(file, filter);
+    loadedBeside.push_back(file);
+    if (holdsBeside) return std::nullopt;
+    if (part == wholePicture) return whole(file, filter);
     const auto size = imageSize(readFile(file).value_or(""));
     if (!size) return nullptr;
     const Size pixels(std::round(part.right * size->width) - std::round(part.left * size->width),

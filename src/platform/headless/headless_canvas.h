@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/canvas.h"
 
 namespace vemora {
@@ -19,18 +21,26 @@ public:
     /// As a resize of the window.
     void resize(Size pixels);
 
+    /// While set, what is loaded beside the frame stays at work and hands out nothing.
+    bool holdsBeside = false;
+    /// The files asked for, in order: to be decoded ahead, loaded at once and loaded beside the frame.
+    std::vector<std::filesystem::path> prefetched, loaded, loadedBeside;
+
     Size pixelSize() const override { return pixels_; }
     void draw(const DrawList& list) override;
     /// Reads only the size, so damage behind the file's header goes unnoticed.
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
-    /// Without waiting, as loadTexture().
+    /// At once, as loadTexture(), unless `holdsBeside`.
     std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
                                                               const Box& part = wholePicture) override;
+    void prefetch(const std::filesystem::path& file) override { prefetched.push_back(file); }
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes) override;
 
 private:
     struct Offscreen;
+
+    std::shared_ptr<Texture> whole(const std::filesystem::path& file, Filter filter);
 
     Size pixels_;
     std::unique_ptr<Offscreen> offscreen_;
