@@ -170,8 +170,7 @@ std::shared_ptr<ImageSheet> Pictures::sheet(std::string_view texturePath) {
     return std::make_shared<ImageSheet>(platform_.canvas, loaded.file, loaded.texture, std::move(frames));
 }
 
-std::shared_ptr<ImageSheet> Pictures::grid(std::string_view path, Size frameSize, int count) {
-    const Picture picture = file(path);
+std::shared_ptr<ImageSheet> Pictures::grid(const Picture& picture, Size frameSize, int count) {
     if (!picture || frameSize.width < 1) return nullptr;
 
     const int columns = std::max(1, static_cast<int>(picture.size().width / frameSize.width));
@@ -182,7 +181,7 @@ std::shared_ptr<ImageSheet> Pictures::grid(std::string_view path, Size frameSize
         frames.push_back(
             {.name = std::string(picture.name()), .uv = fractionOf(cell, picture.size()), .size = frameSize});
     }
-    return std::make_shared<ImageSheet>(platform_.canvas, platform_.files.dataFolder() / path, picture.sheet->texture(),
+    return std::make_shared<ImageSheet>(platform_.canvas, picture.sheet->file(), picture.sheet->texture(),
                                         std::move(frames));
 }
 

@@ -40,7 +40,7 @@ public:
     /// True while a prefetched texture is still being made, so that loading it now would wait for it.
     bool isPrefetching(std::string_view path) const;
     /// A loose image cut into `count` equal frames, row by row.
-    std::shared_ptr<ImageSheet> grid(std::string_view path, Size frameSize, int count);
+    std::shared_ptr<ImageSheet> grid(const Picture& picture, Size frameSize, int count);
 
     /// The edge of a mask image's bright, opaque part, around its centre, in design units. Masks are convex.
     const std::vector<Vec2>& maskOutline(std::string_view path);

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "engine/engine.h"
 #include "engine/pictures.h"
+#include "kit/decoded_beside.h"
 
 namespace vemora {
 namespace {
@@ -19,8 +20,7 @@ struct SharedFlip {
     double step = 0.1;
 };
 
-std::vector<Picture> spinFrames(App& app) {
-    const auto sheet = app.engine.pictures().grid(app.assets.imgPath() + "/sprite_chip.png", {64, 64}, 36);
+std::vector<Picture> spinFrames(const std::shared_ptr<ImageSheet>& sheet) {
     std::vector<Picture> frames;
     for (const int number : {1, 2, 3, 4, 5, 6, 7, 1}) frames.push_back({sheet, number});
     return frames;
@@ -32,6 +32,14 @@ double turnOver(double scale) {
 }
 
 }  // namespace
+
+// Decoding it in the frame that first shows chips held that frame up by more than 10 ms.
+void whenChipsDecoded(Node& owner, App& app, std::function<void(const std::shared_ptr<ImageSheet>&)> use) {
+    whenDecoded(owner, app, app.assets.imgPath() + "/sprite_chip.png",
+                [&app, use = std::move(use)](const Picture& picture) {
+                    use(app.engine.pictures().grid(picture, {64, 64}, 36));
+                });
+}
 
 efx_chip::efx_chip(App& app, std::vector<Picture> frames, double startY)
     : Sprite(app.engine, {.sequences = {{.name = "chip", .frames = std::move(frames), .time = 250}},
@@ -67,16 +75,28 @@ bool efx_chip::hasLeftTheScreen() const {
     return box.left > screen().MAXX || box.right < screen().MINX || box.top > screen().MAXY;
 }
 
-ChipRain::ChipRain(App& app, const Options& options) : Group(app.engine) {
-    if (options.batches > 0) {
-        const auto throwBatch = [this, &app, frames = spinFrames(app), startY = options.y](Timer&) {
-            for (int left = app.random.between(10, 20); left > 0; --left) add<efx_chip>(app, frames, startY);
-        };
-        thrower_ = every(100, throwBatch, std::min(options.batches, maxBatches));
+ChipRain::ChipRain(App& app, const Options& options) : Group(app.engine), isWaiting_(options.batches > 0) {
+    if (isWaiting_) {
+        whenChipsDecoded(*this, app, [this, &app, options](const std::shared_ptr<ImageSheet>& sheet) {
+            isWaiting_ = false;
+            if (sheet && !isStopped_) throwBatches(app, options, sheet);
+        });
     }
     everyFrame([this](double) {
-        if (!thrower_.isActive() && numChildren() == 0) remove();
+        if (!isWaiting_ && !thrower_.isActive() && numChildren() == 0) remove();
     });
+}
+
+void ChipRain::throwBatches(App& app, const Options& options, const std::shared_ptr<ImageSheet>& sheet) {
+    const auto throwBatch = [this, &app, frames = spinFrames(sheet), startY = options.y](Timer&) {
+        for (int left = app.random.between(10, 20); left > 0; --left) add<efx_chip>(app, frames, startY);
+    };
+    thrower_ = every(100, throwBatch, std::min(options.batches, maxBatches));
+}
+
+void ChipRain::stop() {
+    isStopped_ = true;
+    thrower_.cancel();
 }
 
 }  // namespace vemora

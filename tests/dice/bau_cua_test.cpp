@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "dice/dice_fixture.h"
 
 namespace vemora {
@@ -78,6 +81,24 @@ TEST_F(BauCua, StacksTwentyChipsOfAValueAndStrewsTheRest) {
         EXPECT_EQ(chip->picture().sheet, chips().front()->picture().sheet) << "The table cuts its sheet once";
         if (isStacked(chip)) EXPECT_NEAR(chip->x, doorAt(1).x - 75 + 52, 3);
     }
+}
+
+TEST_F(BauCua, BetsMadeBeforeTheChipsPictureIsDecodedWaitForIt) {
+    system.canvas.holdsBeside = true;
+    sit(noLuckyDoor, 0, ChipType::gold);
+    awaitBetting();
+    bet(1, "2K");
+    bet(4, "2K");
+    step(600);
+    EXPECT_THAT(chips(), testing::IsEmpty());
+
+    system.canvas.holdsBeside = false;
+    step(1000);
+    ASSERT_EQ(chips().size(), 2U);
+    EXPECT_EQ(chipsNear(doorAt(1), 150) + chipsNear(doorAt(4), 150), 2);
+    for (const dice::Chip* chip : chips()) EXPECT_TRUE(chip->picture().sheet);
+    EXPECT_FALSE(std::ranges::count(system.canvas.loaded, "sprite_chip.png", &std::filesystem::path::filename))
+        << "Never decoded in the frame";
 }
 
 TEST_F(BauCua, RemembersTwentyRounds) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/shape.h"
 #include "kit/chip_rain.h"
@@ -117,6 +119,24 @@ TEST_F(Motion, AChipRainIsCappedAndClearsItselfAway) {
     EXPECT_THAT(rain->numChildren(), testing::AllOf(testing::Ge(10u), testing::Le(20u)));
     driver.step(4500);
     EXPECT_FALSE(rain);
+}
+
+TEST_F(Motion, AChipRainThrowsOnlyOnceItsPictureIsDecodedBesideTheFrame) {
+    system.canvas.holdsBeside = true;
+    const Weak waiting = view.add<ChipRain>(app, {.batches = 2});
+    const Weak stopped = view.add<ChipRain>(app, {.batches = 2});
+    stopped->stop();
+    driver.step(500);
+    ASSERT_TRUE(waiting && stopped) << "Waiting is not done";
+    EXPECT_EQ(waiting->numChildren() + stopped->numChildren(), 0u);
+    EXPECT_FALSE(std::ranges::count(system.canvas.loaded, "sprite_chip.png", &std::filesystem::path::filename));
+
+    system.canvas.holdsBeside = false;
+    driver.step(120);
+    ASSERT_TRUE(waiting);
+    EXPECT_GE(waiting->numChildren(), 10u);
+    for (const Node* chip : waiting->children()) EXPECT_TRUE(static_cast<const efx_chip*>(chip)->picture());
+    EXPECT_FALSE(stopped) << "Stopped before its first batch, it throws none and goes";
 }
 
 TEST(DateRange, IncludesItsStartButNotItsEnd) {

@@ -1,11 +1,12 @@
 #include "screens/dice/chips.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "base/random.h"
 #include "engine/engine.h"
-#include "engine/pictures.h"
+#include "kit/chip_rain.h"
 #include "rules/chips.h"
 
 namespace vemora::dice {
@@ -55,14 +56,21 @@ Chip::Chip(App& app, const std::shared_ptr<ImageSheet>& sheet, ChipType currency
 }
 
 Chips::Chips(App& app, ChipType currency, const Doors& doors, Places places)
-    : Group(app.engine),
-      app_(app),
-      currency_(currency),
-      doors_(doors),
-      places_(places),
-      sheet_(app.engine.pictures().grid(app.assets.imgPath() + "/sprite_chip.png", {64, 64}, 36)) {}
+    : Group(app.engine), app_(app), currency_(currency), doors_(doors), places_(places) {
+    whenChipsDecoded(*this, app, [this](const std::shared_ptr<ImageSheet>& sheet) {
+        sheet_ = sheet;
+        isReady_ = true;
+        for (const auto& action : std::exchange(waiting_, {})) action();
+    });
+}
+
+bool Chips::waitsFor(std::function<void()> action) {
+    if (!isReady_) waiting_.push_back(std::move(action));
+    return !isReady_;
+}
 
 void Chips::flyIn(net::UserId bettor, int door, Money amount) {
+    if (waitsFor([=, this] { flyIn(bettor, door, amount); })) return;
     double delay = 0;
     for (Chip* chip : addChips(bettor, door, amount)) {
         chip->setPosition(homeOf(bettor));
@@ -72,6 +80,7 @@ void Chips::flyIn(net::UserId bettor, int door, Money amount) {
 }
 
 void Chips::place(std::optional<net::UserId> bettor, int door, Money amount) {
+    if (waitsFor([=, this] { place(bettor, door, amount); })) return;
     for (Chip* chip : addChips(bettor, door, amount)) {
         chip->setPosition(nextPlace(*chip));
         chip->rotation = 0;
@@ -79,6 +88,7 @@ void Chips::place(std::optional<net::UserId> bettor, int door, Money amount) {
 }
 
 void Chips::giveBack(net::UserId bettor) {
+    if (waitsFor([=, this] { giveBack(bettor); })) return;
     for (Chip* chip : chipsOnDoors()) {
         if (chip->id != bettor) continue;
         chip->cancelTweens();
@@ -88,6 +98,7 @@ void Chips::giveBack(net::UserId bettor) {
 }
 
 void Chips::payOut(const std::vector<PayIn>& winners) {
+    if (waitsFor([=, this] { payOut(winners); })) return;
     const auto payIn = [this](std::optional<net::UserId> id, int door, Money amount) {
         const Box& landing = doors_[door].landing;
         for (Chip* chip : addChips(id, door, amount)) {
@@ -107,6 +118,7 @@ void Chips::payOut(const std::vector<PayIn>& winners) {
 }
 
 void Chips::clearTable() {
+    if (waitsFor([this] { clearTable(); })) return;
     clear();
     stackHeights_ = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct PayIn {
     Money others = 0;
 };
 
-/// The layer of all chips on the table, and their flights.
+/// The layer of all chips on the table, and their flights. Until the chips' picture is decoded beside the frame, what
+/// is asked of it waits, in order.
 class Chips : public Group {
 public:
     /// Where chips come from and go to.
@@ -50,6 +52,8 @@ public:
     void clearTable();
 
 private:
+    /// True when `action` has to wait for the picture, and waits.
+    bool waitsFor(std::function<void()> action);
     std::vector<Chip*> addChips(std::optional<net::UserId> id, int door, Money amount);
     std::vector<Chip*> chipsOnDoors() const;
     Vec2 nextPlace(const Chip& chip);
@@ -59,7 +63,9 @@ private:
     const ChipType currency_;
     const Doors& doors_;
     const Places places_;
-    const std::shared_ptr<ImageSheet> sheet_;  // Cut once for the table's chips.
+    std::shared_ptr<ImageSheet> sheet_;  // Cut once for the table's chips.
+    bool isReady_ = false;
+    std::vector<std::function<void()>> waiting_;
     std::array<std::array<int, 4>, net::doorCount> stackHeights_{};
 };
 
