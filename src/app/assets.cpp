@@ -45,17 +45,15 @@ constexpr std::array<std::string_view, 12> trimmedPlates{
 constexpr std::array<std::string_view, 7> trimsShownFirst{"btn",          "btn_icon",  "btn_long_on", "btn_long_off",
                                                           "layout_popup", "thanh_tab", "bgChatSample"};
 
-/// Loose images that the login, the lobby, the table chooser and the first table show, and the lobby's zone icons
-/// (small, and a few the server may not offer). Decoding one takes up to 45 ms, so they are decoded in the background
-/// from the start, ahead of their first use. A texture that is made and not asked for is held for the whole run, so the
-/// pictures of later screens are decoded when first shown, or beside the frame.
+/// Loose images that the login, the lobby, the table chooser and the first table show. Decoding one takes up to 45 ms,
+/// so they are decoded in the background from the start, ahead of their first use. A texture that is made and not asked
+/// for is held for the whole run, so the pictures of later screens are decoded when first shown, or beside the frame.
 constexpr std::array<std::string_view, 12> loosePictures{
     "/update/Login_Back.jpg",   "/update/Login_Front.png", "/update/Login_Card.png",  "/layout_popup.png",
     "/annouce_bkg_scroll.png",  "/bkg_game.png",           "/update/table_4.png",     "/update/icon_FreeXu.png",
     "/update/icon_xephang.png", "/update/icon_quydoi.png", "/update/icon_friend.png", "/update/icon_Thu.png"};
 /// The login's wait shows it.
 constexpr std::string_view spinner = "lib/widget/spinner/spinner.png";
-constexpr int zoneIcons = 32;
 
 Picture withTrim(Picture picture, Pictures& pictures, std::string_view imgPath) {
     const std::string_view name = picture.name().substr(0, picture.name().find('.'));
@@ -137,9 +135,6 @@ void Assets::prefetch() {
     for (const SheetRow& row : sheetList) pictures_.prefetch(imgPath_ + std::string(row.texture));
     for (const std::string_view name : trimsShownFirst) {
         pictures_.prefetch(fmt::format("{}/trim/{}.png", imgPath_, name));
-    }
-    for (int zone = -1; zone < zoneIcons; ++zone) {
-        pictures_.prefetch(fmt::format("{}/update/icon_lobby_{}.png", imgPath_, zone));
     }
 }
 
