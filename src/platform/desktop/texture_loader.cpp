@@ -253,6 +253,7 @@ std::shared_ptr<Texture> TextureLoader::loadTexture(const std::filesystem::path&
         auto texture = std::move(pending->texture);
         release(std::move(pending->image));
         pending_.erase(pending);
+        if (pending_.empty()) returnFreedMemory();
         return texture;
     }
     return upload(read(file, filter, isPremultiplied_));
