@@ -21,9 +21,6 @@ public:
         return &found->second->value;
     }
 
-    /// Without making it the most recently used.
-    bool contains(std::string_view key) const { return index_.contains(key); }
-
     /// `key` must be new. The value stays until the next insert at least, whatever it costs.
     const T& insert(std::string key, T value, double cost) {
         for (cost_ += cost; cost_ > budget_ && !entries_.empty(); entries_.pop_back()) {

@@ -88,8 +88,7 @@ std::filesystem::path Pictures::bestVariant(std::string_view path) const {
 }
 
 void Pictures::prefetch(std::string_view path) {
-    // What is never asked for would stay decoded for good, and a loose image that is still loaded is not asked for.
-    if (files_.contains(path)) return;
+    // What is never asked for would stay decoded for good.
     if (auto file = bestVariant(path); platform_.files.exists(file)) platform_.canvas.prefetch(file);
 }
 

@@ -35,8 +35,7 @@ public:
 
     /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.
     std::shared_ptr<ImageSheet> sheet(std::string_view texturePath);
-    /// Lets a texture be decoded in the background, ahead of the call that loads it. Nothing for a missing file or a
-    /// loose image that is still loaded.
+    /// Lets a texture be decoded in the background, ahead of the call that loads it. Nothing for a missing file.
     void prefetch(std::string_view path);
     /// True while a prefetched texture is still being made, so that loading it now would wait for it.
     bool isPrefetching(std::string_view path) const;

@@ -2,31 +2,19 @@
 
 #include "app/app.h"
 #include "app/services/zone_list.h"
-#include "engine/engine.h"
-#include "engine/pictures.h"
 #include "platform/files.h"
 
 namespace vemora {
 
-namespace {
-
-std::string iconOf(int zoneId) {
-    return fmt::format("/update/icon_lobby_{}.png", zoneId);
+std::string zoneIconFile(App& app, int zoneId) {
+    const Files& files = app.platform.files;
+    const auto iconOf = [&app](int id) { return fmt::format("{}/update/icon_lobby_{}.png", app.assets.imgPath(), id); };
+    const bool hasIcon = app.state<ZoneList>().find(zoneId) && files.exists(files.dataFolder() / iconOf(zoneId));
+    return iconOf(hasIcon ? zoneId : -1);
 }
-
-}  // namespace
 
 Picture zoneIcon(App& app, int zoneId) {
-    const Files& files = app.platform.files;
-    const std::string path = iconOf(zoneId);
-    const bool hasIcon =
-        app.state<ZoneList>().find(zoneId) && files.exists(files.dataFolder() / (app.assets.imgPath() + path));
-    return app.assets.image(hasIcon ? path : iconOf(-1));
-}
-
-// The general icon is left to be decoded when something shows it: most lists never need it.
-void prefetchZoneIcons(App& app, const std::vector<net::ZoneRecord>& zones) {
-    for (const net::ZoneRecord& zone : zones) app.engine.pictures().prefetch(app.assets.imgPath() + iconOf(zone.id));
+    return app.assets.file(zoneIconFile(app, zoneId));
 }
 
 Picture smallZoneIcon(App& app, int zoneId, std::string_view fallback) {

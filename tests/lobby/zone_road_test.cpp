@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "app/services/zone_list.h"
@@ -113,33 +114,39 @@ TEST_F(ZoneRoad, TheGridPutsHotZonesFirstAndExplainsClosedOnes) {
     EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
 }
 
-TEST_F(ZoneRoad, OnlyTheIconsOfListedZonesAreDecodedAheadAndANewListAddsItsOwn) {
+TEST_F(ZoneRoad, TheIconsOfTheShownZonesComeOnceDecodedBesideTheFrame) {
     // Since the `from`th request, in the order first asked for: asking again for one on its way changes nothing.
-    const auto iconsAhead = [this](std::size_t from = 0) {
-        std::vector<std::string> icons;
-        for (const auto& file : std::span(system.canvas.prefetched).subspan(from)) {
+    const auto icons = [](const std::vector<std::filesystem::path>& files, std::size_t from = 0) {
+        std::vector<std::string> names;
+        for (const auto& file : std::span(files).subspan(from)) {
             const std::string name = file.filename();
-            if (name.starts_with("icon_lobby_") && std::ranges::count(icons, name) == 0) icons.push_back(name);
+            if (name.starts_with("icon_lobby_") && std::ranges::count(names, name) == 0) names.push_back(name);
         }
-        return icons;
+        return names;
     };
     app.assets.prefetch();
-    EXPECT_THAT(iconsAhead(), testing::IsEmpty()) << "Not at the start";
+    EXPECT_THAT(icons(system.canvas.prefetched), testing::IsEmpty()) << "Not at the start";
 
-    // 30 has no icon of its own; 25 is not drawn in the grid, but named.
+    // The grid shows neither 25 nor 30.
+    system.canvas.holdsBeside = true;
     serveZones(R"([{"id":13,"name":"MAUBINH","status":1}, {"id":19,"name":"XOCDIA","status":1},
                    {"id":25,"name":"TLMNDL_SOLO","status":1}, {"id":30,"name":"Xeng_Hoaqua","status":1}])");
     visit(routes::main_game);
-    EXPECT_THAT(iconsAhead(), testing::ElementsAre(iconOf(13), iconOf(19), iconOf(25)));
+    EXPECT_FALSE(hasImage(iconOf(13)) || hasImage(iconOf(19)));
+    EXPECT_THAT(icons(system.canvas.loadedBeside), testing::ElementsAre(iconOf(13), iconOf(19)));
+    system.canvas.holdsBeside = false;
+    step(20);
     EXPECT_TRUE(hasImage(iconOf(13)) && hasImage(iconOf(19)));
 
-    const std::size_t before = system.canvas.prefetched.size();
+    const std::size_t before = system.canvas.loadedBeside.size();
     clock.advance(24 * 3600 * 1000);
     serveZones(R"([{"id":13,"name":"MAUBINH","status":1}, {"id":20,"name":"BAUCUA","status":1}])");
     visit(routes::list_game);
     visit(routes::main_game);
-    EXPECT_TRUE(hasImage(iconOf(20)));
-    EXPECT_THAT(iconsAhead(before), testing::ElementsAre(iconOf(20))) << "13 is still loaded, and shown from there";
+    EXPECT_TRUE(hasImage(iconOf(13)) && hasImage(iconOf(20)));
+    EXPECT_THAT(icons(system.canvas.loadedBeside, before), testing::ElementsAre(iconOf(20)))
+        << "13 is still loaded, and shown from there";
+    EXPECT_THAT(icons(system.canvas.loaded), testing::IsEmpty()) << "None decoded in the frame";
 }
 
 TEST_F(ZoneRoad, ADragOfMoreThanTenUnitsIsNoTap) {

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "kit/decoded_beside.h"
 #include "kit/kavo_popup.h"
 #include "kit/zone_icon.h"
 #include "screens/lobby/drag.h"
@@ -22,10 +23,13 @@ constexpr double pressedScale = 0.95;
 
 }  // namespace
 
-ZoneTile::ZoneTile(App& app, Options options) : Group(app.engine, options.at), onTap_(std::move(options.onTap)) {
+ZoneTile::ZoneTile(App& app, Options options)
+    : Group(app.engine, options.at),
+      onTap_(std::move(options.onTap)),
+      picture_(add<Image>({.picture = std::move(options.picture),
+                           .size = options.size,
+                           .color = Color::gray(options.status == ZoneStatus::comingSoon ? 0.3 : 1)})) {
     const bool isPending = options.status == ZoneStatus::comingSoon;
-    add<Image>(
-        {.picture = std::move(options.picture), .size = options.size, .color = Color::gray(isPending ? 0.3 : 1)});
     if (isPending || options.status == ZoneStatus::maintenance) {
         add<Image>({.picture = app.assets.frame("button", isPending ? "pending" : "baotri"),
                     .size = {175, 35},
@@ -54,12 +58,12 @@ bool ZoneTile::touched(const Touch& touch) {
 
 ZoneTile& addZoneTile(Group& parent, App& app, const net::ZoneRecord& zone, double size, Vec2 at,
                       std::function<void()> onTap) {
-    auto& tile = parent.add<ZoneTile>(app, {.picture = zoneIcon(app, zone.id),
-                                            .size = {size, size},
+    auto& tile = parent.add<ZoneTile>(app, {.size = {size, size},
                                             .at = at,
                                             .status = zone.status,
                                             .releaseDate = zone.releaseDate,
                                             .onTap = std::move(onTap)});
+    whenDecoded(tile, app, zoneIconFile(app, zone.id), [&tile](const Picture& icon) { tile.setPicture(icon); });
     const double waveDelay = std::min(at.x / 8, 200.0);
     tile.tweenFrom({.scale = 0.7, .alpha = 0, .time = 280, .delay = waveDelay, .easing = Easing::outBack});
     return tile;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/group.h"
+#include "engine/image.h"
 #include "engine/picture.h"
 #include "net/zones.h"
 
@@ -31,14 +32,19 @@ public:
 
     ZoneTile(App& app, Options options);
 
+    /// The size stays.
+    void setPicture(Picture picture) { picture_.setPicture(std::move(picture)); }
+
 private:
     bool touched(const Touch& touch);
 
     std::function<void()> onTap_;
+    Image& picture_;
     bool isPressed_ = false;
 };
 
-/// A zone's tile, which pops up on its place.
+/// A zone's tile, which pops up on its place. Its icon comes once it is decoded beside the frame: a lobby shows a
+/// dozen at once, which decoded in its frame would hold that frame up.
 ZoneTile& addZoneTile(Group& parent, App& app, const net::ZoneRecord& zone, double size, Vec2 at,
                       std::function<void()> onTap);
 

@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "app/remember_info.h"
 #include "app/services/zone_list.h"
-#include "kit/zone_icon.h"
 #include "net/reader.h"
 
 namespace vemora::lobby {
@@ -42,7 +41,6 @@ Zones cachedZones(const App& app) {
 }
 
 void rewriteZones(App& app, Zones zones) {
-    prefetchZoneIcons(app, zones);
     app.rememberInfo.lobbies = net::toValue(zones);
     app.state<ZoneList>().listZone = std::move(zones);
 }
