@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "base/amounts.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
@@ -97,6 +100,19 @@ TEST_F(Chooser, LaysOutTheStakesAndLocksThoseNotOpen) {
     EXPECT_EQ(app.rememberInfo.timeLogin, 1);
     tapText("Bàn Ruvo");
     EXPECT_TRUE(hasText("700") && !hasText("5.000"));
+}
+
+TEST_F(Chooser, TheDiceRoomsPicturesComeOnceDecodedBesideTheFrame) {
+    arriveFromLogin();
+    system.canvas.holdsBeside = true;
+    tapZone(20);
+    EXPECT_FALSE(hasImage("icon_room_gold.png") || hasImage("icon_room_koin.png"));
+    EXPECT_FALSE(std::ranges::any_of(system.canvas.loaded, [](const std::filesystem::path& file) {
+        return file.filename().string().starts_with("icon_room_");
+    })) << "Not decoded in the frame";
+    system.canvas.holdsBeside = false;
+    step(20);
+    EXPECT_TRUE(hasImage("icon_room_gold.png") && hasImage("icon_room_koin.png"));
 }
 
 TEST_F(Chooser, WaitsForOneJoinAtATimeAndHearsALateAnswer) {

@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "kit/decoded_beside.h"
 #include "kit/kavo_button.h"
 #include "screens/lobby/zone_tile.h"
 #include "screens/shared/lobby_names.h"
@@ -55,10 +56,12 @@ StakePanel::StakePanel(App& app, const TableChooserParams& zone, Vec2 at, JoinRo
     select(zone.chipType.value_or(ChipType::gold));
 }
 
+// Decoded in the frame that opens the chooser, the two pictures held it up by 8 ms.
 void StakePanel::addDiceRooms() {
     const auto addRoom = [this](const char* image, double centre, ChipType currency) {
-        addImageButton(*this, app_, app_.assets.image(image), {270, 270}, {centre, 0},
-                       [this, currency] { onJoin_(diceStake, currency); });
+        auto& room = addImageButton(*this, app_, Picture(), {270, 270}, {centre, 0},
+                                    [this, currency] { onJoin_(diceStake, currency); });
+        whenDecoded(room, app_, app_.assets.imgPath() + image, [&room](const Picture& icon) { room.setPicture(icon); });
     };
     addRoom("/update/icon_room_gold.png", -185, ChipType::gold);
     addRoom("/update/icon_room_koin.png", 185, ChipType::koin);
