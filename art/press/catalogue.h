@@ -18,8 +18,6 @@ struct Picture {
     Painting painting;
     /// The sheet keeps only the visible pixels, and the descriptor says where they lie in the frame.
     bool trimmed = false;
-    /// Numbered after the other frames, so that their numbers stay as they were.
-    bool appended = false;
     /// A loose image that is too large or too soft to be worth an "@2x" file.
     bool plainOnly = false;
 };
@@ -28,7 +26,7 @@ class Sheet {
 public:
     /// The result is valid until the next frame is added.
     Picture& add(std::string name, int width, int height, Painting painting);
-    /// In frame-number order: by the bytes of their names, appended frames last.
+    /// In frame-number order: by the bytes of their names.
     [[nodiscard]] std::vector<Picture> frames() const;
 
 private:

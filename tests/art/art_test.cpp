@@ -16,7 +16,7 @@ struct SheetCase {
 
 constexpr SheetCase sheetCases[]{
     {"cards", "img_v3/cards/original/cards_sheet", "card_{1..13}_{1..4} card_0_{0,3,4}"},
-    {"cards_full", "img_v3/cards/original/cards_full_sheet", "card_{1..13}_{1..4} card_back"},
+    {"cards_full", "img_v3/cards/original/cards_full_sheet", "card_{1..9}_{1..4} card_back"},
     {"cards_full_high", "img_v3/cards/original/cards_full_high_sheet", "card_{10..13}_{1..4}"},
     {"button", "img_v3/button_sheet",
      "1 f{1..5} m{1..4} baotri bgBet bg_{on,off} btn btn_{big,chat,chip,close,facebook,fb_small,icon,login,long} "
@@ -98,10 +98,6 @@ protected:
 TEST_P(PaintedSheet, HoldsItsFramesNumberedInByteOrder) {
     auto expected = expand(GetParam().names);
     std::ranges::sort(expected);
-    if (GetParam().key == std::string("cards_full")) {
-        std::ranges::stable_partition(expected,
-                                      [](const std::string& name) { return name.size() < 9 || name == "card_back"; });
-    }
     std::vector<std::string> numbered(described["sheet"]["frames"].items().size());
     for (const auto& [name, index] : described["frameIndex"].members()) numbered.at(number(index) - 1) = name;
     EXPECT_THAT(numbered, testing::ElementsAreArray(expected));
