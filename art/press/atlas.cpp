@@ -11,8 +11,9 @@
 namespace vemora::art {
 namespace {
 
-/// Round each frame lie one repeat of its edge and one clear pixel, so that filtering never reaches a neighbour.
-constexpr int padding = 2;
+/// Round each frame lies one repeat of its edge. Filtered without mipmaps, a sample within the frame reads at most one
+/// texel beyond it, so the repeat keeps the neighbours' colours out.
+constexpr int padding = 1;
 constexpr int widestTexture = 2048;  // Doubled, the most that every graphics card takes.
 
 /// Places the rectangles, tallest first, each as high up as it fits. Returns the height used.
@@ -87,8 +88,8 @@ void writeAtlas(std::span<const Print> frames, const std::string& stem) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto [x, y, w, h] = kept[i];
         const int left = cells[i].x + padding, top = cells[i].y + padding;
-        plain.paste(frames[i].pixels.halved(), kept[i], left, top, 1);
-        doubled.paste(frames[i].pixels, {2 * x, 2 * y, 2 * w, 2 * h}, 2 * left, 2 * top, 2);
+        plain.paste(frames[i].pixels.halved(), kept[i], left, top, padding);
+        doubled.paste(frames[i].pixels, {2 * x, 2 * y, 2 * w, 2 * h}, 2 * left, 2 * top, 2 * padding);
     }
     save(plain, stem + ".png");
     save(doubled, stem + "@2x.png");

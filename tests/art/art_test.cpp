@@ -4,6 +4,7 @@
 #include <map>
 
 #include "art/painted.h"
+#include "base/geometry.h"
 
 namespace vemora::painted {
 namespace {
@@ -103,37 +104,50 @@ TEST_P(PaintedSheet, HoldsItsFramesNumberedInByteOrder) {
     EXPECT_THAT(numbered, testing::ElementsAreArray(expected));
 }
 
+/// Whether the `ring` rows and columns round a frame's rectangle repeat its edge, which is all that filtering reads
+/// beyond it.
+bool repeatsItsEdge(const Png& texture, int x, int y, int w, int h, int ring) {
+    for (int step = 1; step <= ring; ++step) {
+        if (texture.cut(x, y - step, w, 1) != texture.cut(x, y, w, 1) ||
+            texture.cut(x, y + h - 1 + step, w, 1) != texture.cut(x, y + h - 1, w, 1) ||
+            texture.cut(x - step, y, 1, h) != texture.cut(x, y, 1, h) ||
+            texture.cut(x + w - 1 + step, y, 1, h) != texture.cut(x + w - 1, y, 1, h)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST_P(PaintedSheet, FramesAreDrawnDistinctAndKeptApart) {
-    const Png texture(path + ".png");
+    const Png texture(path + ".png"), doubled(path + "@2x.png");
     ASSERT_GT(texture.width, 0);
     ASSERT_EQ(texture.width, number(described["sheet"]["sheetContentWidth"]));
     ASSERT_EQ(texture.height, number(described["sheet"]["sheetContentHeight"]));
-    const auto isClear = [&](int x, int y, int width, int height) {
-        return texture.cut(x, y, width, height).find_first_not_of('\0') == std::string::npos;
-    };
+    ASSERT_EQ(doubled.width, 2 * texture.width);
+    ASSERT_EQ(doubled.height, 2 * texture.height);
+    EXPECT_LE(std::max(doubled.width, doubled.height), 4096) << "too large for some graphics cards";
 
     std::map<std::string, std::string> nameByPixels;
+    std::vector<std::pair<std::string, Box>> cells;  // Each frame with the ring round it.
     for (const auto& [name, index] : described["frameIndex"].members()) {
         const Value& frame = described["sheet"]["frames"].at(number(index) - 1);
         const int x = number(frame["x"]), y = number(frame["y"]);
         const int w = number(frame["width"]), h = number(frame["height"]);
-        ASSERT_TRUE(x >= 2 && y >= 2 && x + w + 2 <= texture.width && y + h + 2 <= texture.height) << name;
-        EXPECT_FALSE(isClear(x, y, w, h)) << name << " is empty";
-        EXPECT_TRUE(isClear(x - 2, y - 2, w + 4, 1) && isClear(x - 2, y + h + 1, w + 4, 1) &&
-                    isClear(x - 2, y - 2, 1, h + 4) && isClear(x + w + 1, y - 2, 1, h + 4))
-            << name << " touches a neighbour";
+        ASSERT_TRUE(x >= 1 && y >= 1 && x + w + 1 <= texture.width && y + h + 1 <= texture.height) << name;
+        EXPECT_NE(texture.cut(x, y, w, h).find_first_not_of('\0'), std::string::npos) << name << " is empty";
+        EXPECT_TRUE(repeatsItsEdge(texture, x, y, w, h, 1)) << name;
+        EXPECT_TRUE(repeatsItsEdge(doubled, 2 * x, 2 * y, 2 * w, 2 * h, 2)) << name << " at double size";
         EXPECT_LE(number(frame["sourceX"]) + w, frame["sourceWidth"].toInteger().value_or(w)) << name;
         EXPECT_LE(number(frame["sourceY"]) + h, frame["sourceHeight"].toInteger().value_or(h)) << name;
+        const Box cell{x - 1.0, y - 1.0, x + w + 1.0, y + h + 1.0};
+        for (const auto& [other, otherCell] : cells)
+            EXPECT_TRUE(cell.intersection(otherCell).isEmpty()) << name << other;
+        cells.emplace_back(name, cell);
 
         const std::string pixels = frame["sourceX"].dump() + frame["sourceY"].dump() + texture.cut(x, y, w, h);
         const auto [twin, isNew] = nameByPixels.emplace(pixels, name);
         EXPECT_TRUE(isNew) << name << " looks like " << twin->second;
     }
-
-    const Png doubled(path + "@2x.png");
-    EXPECT_EQ(doubled.width, 2 * texture.width);
-    EXPECT_EQ(doubled.height, 2 * texture.height);
-    EXPECT_LE(std::max(doubled.width, doubled.height), 4096) << "too large for some graphics cards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, PaintedSheet, testing::ValuesIn(sheetCases),

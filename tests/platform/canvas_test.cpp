@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include "platform/desktop/changed_area.h"
@@ -59,6 +61,42 @@ TEST(Canvas, BlendsClipsAndFiltersWithoutDarkFringes) {
     EXPECT_EQ(picture.at(50, 30), black);
     EXPECT_EQ(picture.at(25, 50), red);
     EXPECT_PRED3(isNear, picture.at(75, 50), (Rgba{76, 76, 76}), 2);
+}
+
+// In a sheet, one repeat of its edge lies round each frame, and the repeat of its neighbour right beyond. Drawn at any
+// scale and position, a frame takes no colour from its neighbours.
+TEST(Canvas, AFrameOfASheetTakesNoColourFromItsNeighbours) {
+    constexpr int side = 4, cell = side + 2;
+    constexpr std::array<Rgba, 4> colours{red, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255}, white};
+    Bitmap sheet{2 * cell, 2 * cell, std::vector<Rgba>(4 * cell * cell)};
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) sheet.pixels[y * sheet.width + x] = colours[x / cell + 2 * (y / cell)];
+    TestPlatform system({240, 240});
+    const auto texture = system.canvas.makeTexture(sheet);
+
+    for (const double scale : {0.37, 0.5, 1.0, 1.61, 3.3, 9.75}) {
+        for (const double offset : {0.0, 0.25, 0.5, 0.83}) {
+            DrawList list;
+            for (int frame = 0; frame < 3; ++frame) {
+                const double left = frame % 2 * cell + 1, top = frame / 2 * cell + 1;
+                const Box at = Box::at({10 + offset + frame * 75, 10 + offset * 2}, {side * scale, side * scale});
+                addQuad(list, at, white, texture);
+                for (auto& vertex : std::span(list.vertices).last(4)) {
+                    vertex.u = static_cast<float>((left + vertex.u * side) / sheet.width);
+                    vertex.v = static_cast<float>((top + vertex.v * side) / sheet.height);
+                }
+            }
+            const Bitmap shown = system.canvas.screenshot(list);
+            int stained = 0;
+            for (int y = 0; y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x) {
+                    const Rgba &pixel = shown.at(x, y), &own = colours[std::min(x / 75, 2)];
+                    stained +=
+                        (!own.red && pixel.red > 2) || (!own.green && pixel.green > 2) || (!own.blue && pixel.blue > 2);
+                }
+            EXPECT_EQ(stained, 0) << "pixels drawn at a scale of " << scale << " from " << offset;
+        }
+    }
 }
 
 TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
