@@ -2,11 +2,12 @@
 
 #include "art/brush/canvas.h"
 #include "art/press/image_file.h"
+#include "art/press/packer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <numeric>
+#include <utility>
 
 namespace vemora::art {
 namespace {
@@ -16,28 +17,8 @@ namespace {
 constexpr int padding = 1;
 constexpr int widestTexture = 2048;  // Doubled, the most that every graphics card takes.
 
-/// Places the rectangles, tallest first, each as high up as it fits. Returns the height used.
-int pack(std::vector<PixelRect>& cells, int width) {
-    std::vector<std::size_t> order(cells.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return cells[i].height; });
-
-    std::vector<int> skyline(width, 0);
-    for (const std::size_t i : order) {
-        PixelRect& cell = cells[i];
-        cell.y = std::numeric_limits<int>::max();
-        for (int x = 0; x + cell.width <= width; ++x) {
-            if (x > 0 && skyline[x] == skyline[x - 1]) continue;
-            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + cell.width);
-            if (y < cell.y) cell = {x, y, cell.width, cell.height};
-        }
-        std::fill_n(skyline.begin() + cell.x, cell.width, cell.y + cell.height);
-    }
-    return std::ranges::max(skyline);
-}
-
-/// A width that makes the texture roughly square.
-int textureWidth(const std::vector<PixelRect>& cells) {
+/// A width that makes a page roughly square.
+int pageWidth(const std::vector<PixelRect>& cells) {
     double area = 0;
     int widest = 1;
     for (const PixelRect& cell : cells) {
@@ -47,16 +28,20 @@ int textureWidth(const std::vector<PixelRect>& cells) {
     return std::max(widest, std::min(widestTexture, int(std::sqrt(area) * 1.15)));
 }
 
-/// The width at which the cells pack into the least area, which is the memory that the sheet will take.
-int tightestWidth(std::vector<PixelRect> cells) {
-    const auto cost = [&](int width) {
-        const int height = pack(cells, width);
-        return std::pair(std::max(height, widestTexture), width * height);  // First of all, not too tall.
-    };
-    const int narrowest = std::ranges::max(cells, {}, &PixelRect::width).width;
-    std::vector<int> widths{narrowest};
-    for (int width = widestTexture; width > narrowest; width -= 16) widths.push_back(width);
-    return std::ranges::min(widths, {}, cost);
+/// Lays the cells out in rows, in their order. Returns the height used.
+int inRows(std::vector<PixelRect>& cells, int width) {
+    int x = 0, y = 0, rowHeight = 0;
+    for (PixelRect& cell : cells) {
+        if (x > 0 && x + cell.width > width) {
+            y += std::exchange(rowHeight, 0);
+            x = 0;
+        }
+        cell.x = x;
+        cell.y = y;
+        x += cell.width;
+        rowHeight = std::max(rowHeight, cell.height);
+    }
+    return y + rowHeight;
 }
 
 /// The part of a frame that the sheet keeps, in plain-size pixels.
@@ -82,7 +67,8 @@ void writeAtlas(std::span<const Print> frames, const std::string& stem) {
         kept.push_back(keptArea(frame));
         cells.push_back({0, 0, kept.back().width + 2 * padding, kept.back().height + 2 * padding});
     }
-    const int width = tightestWidth(cells), height = pack(cells, width);
+    const PixelRect texture = packTightly(cells, widestTexture);
+    const int width = texture.width, height = texture.height;
 
     Bitmap plain(width, height), doubled(2 * width, 2 * height);
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -114,8 +100,8 @@ void writeContactSheet(std::span<const Print> prints, const std::filesystem::pat
     for (const auto& [picture, pixels] : prints)
         cells.push_back({0, 0, std::max(narrowestCell, int(picture.width * shrink(picture))) + gap,
                          int(picture.height * shrink(picture)) + labelHeight + gap});
-    const int width = textureWidth(cells);
-    Bitmap page(width, pack(cells, width));
+    const int width = pageWidth(cells);
+    Bitmap page(width, inRows(cells, width));
 
     Canvas canvas(page, 1);
     canvas.fill(canvas.area(), ink::burgundy);
