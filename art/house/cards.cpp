@@ -15,7 +15,9 @@ constexpr int largeWidth = 244, largeHeight = 328;
 /// Ba cây is usually dealt from ace to nine, and the sheet of large faces holds those. All 53 large faces would not fit
 /// one texture, so the ranks 10 to K have a sheet of their own, which the client looks them up in by name.
 void addLargeFace(Sheet& sheet, Sheet& high, const std::string& name, Card card) {
-    (card.rank < 10 ? sheet : high).add(name, largeWidth, largeHeight, [=](Canvas& c) { largeCard(c, card); });
+    Sheet& holder = card.rank < 10 ? sheet : high;
+    // Of the large cards, the back alone is trimmed.
+    holder.add(name, largeWidth, largeHeight, [=](Canvas& c) { largeCard(c, card); }).whole = true;
 }
 
 }  // namespace

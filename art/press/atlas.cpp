@@ -46,14 +46,24 @@ int inRows(std::vector<PixelRect>& cells, int width) {
 
 /// The part of a frame that the sheet keeps, in plain-size pixels.
 PixelRect keptArea(const Print& frame) {
-    if (frame.picture.trimmed) return frame.pixels.halved().visibleArea();
-    return {0, 0, frame.picture.width, frame.picture.height};
+    const Picture& picture = frame.picture;
+    if (picture.whole) return {0, 0, picture.width, picture.height};
+    const PixelRect visible = frame.pixels.halved().visibleArea();
+    if (picture.trimmed) return visible;
+    // Filtered, the clear pixel fades the edge out over the same texel as in the whole frame.
+    const int left = std::max(visible.x - 1, 0), top = std::max(visible.y - 1, 0);
+    return {left, top, std::min(visible.x + visible.width + 1, picture.width) - left,
+            std::min(visible.y + visible.height + 1, picture.height) - top};
+}
+
+bool isWhole(const Picture& picture, PixelRect kept) {
+    return kept.x == 0 && kept.y == 0 && kept.width == picture.width && kept.height == picture.height;
 }
 
 void describeFrame(std::ostream& out, const Picture& picture, PixelRect cell, PixelRect kept) {
     out << "    {\"x\": " << cell.x + padding << ", \"y\": " << cell.y + padding << ", \"width\": " << kept.width
         << ", \"height\": " << kept.height;
-    if (picture.trimmed)
+    if (!isWhole(picture, kept))
         out << ", \"sourceX\": " << kept.x << ", \"sourceY\": " << kept.y << ", \"sourceWidth\": " << picture.width
             << ", \"sourceHeight\": " << picture.height;
     out << '}';

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "art/painted.h"
@@ -104,6 +105,9 @@ TEST_P(PaintedSheet, HoldsItsFramesNumberedInByteOrder) {
     EXPECT_THAT(numbered, testing::ElementsAreArray(expected));
 }
 
+/// Frames trimmed to their visible pixels alone, which are drawn no further.
+constexpr std::array<std::string_view, 3> cutToTheEdge{"card_back", "switch_handle", "switch_handleOver"};
+
 /// Whether the `ring` rows and columns round a frame's rectangle repeat its edge, which is all that filtering reads
 /// beyond it.
 bool repeatsItsEdge(const Png& texture, int x, int y, int w, int h, int ring) {
@@ -137,8 +141,21 @@ TEST_P(PaintedSheet, FramesAreDrawnDistinctAndKeptApart) {
         EXPECT_NE(texture.cut(x, y, w, h).find_first_not_of('\0'), std::string::npos) << name << " is empty";
         EXPECT_TRUE(repeatsItsEdge(texture, x, y, w, h, 1)) << name;
         EXPECT_TRUE(repeatsItsEdge(doubled, 2 * x, 2 * y, 2 * w, 2 * h, 2)) << name << " at double size";
-        EXPECT_LE(number(frame["sourceX"]) + w, frame["sourceWidth"].toInteger().value_or(w)) << name;
-        EXPECT_LE(number(frame["sourceY"]) + h, frame["sourceHeight"].toInteger().value_or(h)) << name;
+        const int sourceX = number(frame["sourceX"]), sourceY = number(frame["sourceY"]);
+        const int sourceWidth = frame["sourceWidth"].toInteger().value_or(w);
+        const int sourceHeight = frame["sourceHeight"].toInteger().value_or(h);
+        EXPECT_LE(sourceX + w, sourceWidth) << name;
+        EXPECT_LE(sourceY + h, sourceHeight) << name;
+        // Where its clear border was cut off, a frame keeps one clear pixel of it, so that it is drawn as it was whole.
+        if (std::ranges::count(cutToTheEdge, name) == 0) {
+            const auto isClear = [&](int left, int top, int columns, int rows) {
+                return texture.cut(left, top, columns, rows).find_first_not_of('\0') == std::string::npos;
+            };
+            EXPECT_TRUE((sourceX == 0 || isClear(x, y, 1, h)) && (sourceY == 0 || isClear(x, y, w, 1)) &&
+                        (sourceX + w == sourceWidth || isClear(x + w - 1, y, 1, h)) &&
+                        (sourceY + h == sourceHeight || isClear(x, y + h - 1, w, 1)))
+                << name << " is cut to its visible pixels";
+        }
         const Box cell{x - 1.0, y - 1.0, x + w + 1.0, y + h + 1.0};
         for (const auto& [other, otherCell] : cells)
             EXPECT_TRUE(cell.intersection(otherCell).isEmpty()) << name << other;

@@ -31,6 +31,16 @@ void addQuad(DrawList& list, const Box& box, Rgba color, std::shared_ptr<Texture
     list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
+/// A frame of a sheet: the rectangle of texels that it takes, drawn into a box.
+void addFrame(DrawList& list, const Box& box, const std::shared_ptr<Texture>& sheet, const Box& texels) {
+    addQuad(list, box, white, sheet);
+    const Size size = sheet->size();
+    for (auto& vertex : std::span(list.vertices).last(4)) {
+        vertex.u = static_cast<float>((texels.left + vertex.u * texels.width()) / size.width);
+        vertex.v = static_cast<float>((texels.top + vertex.v * texels.height()) / size.height);
+    }
+}
+
 /// A field on a plate, with its caret, its label and a bar beneath.
 DrawList form(const std::shared_ptr<Texture>& plate, bool withCaret, const std::shared_ptr<Texture>& label,
               Box clip = everywhere, Rgba bar = white) {
@@ -78,13 +88,8 @@ TEST(Canvas, AFrameOfASheetTakesNoColourFromItsNeighbours) {
         for (const double offset : {0.0, 0.25, 0.5, 0.83}) {
             DrawList list;
             for (int frame = 0; frame < 3; ++frame) {
-                const double left = frame % 2 * cell + 1, top = frame / 2 * cell + 1;
                 const Box at = Box::at({10 + offset + frame * 75, 10 + offset * 2}, {side * scale, side * scale});
-                addQuad(list, at, white, texture);
-                for (auto& vertex : std::span(list.vertices).last(4)) {
-                    vertex.u = static_cast<float>((left + vertex.u * side) / sheet.width);
-                    vertex.v = static_cast<float>((top + vertex.v * side) / sheet.height);
-                }
+                addFrame(list, at, texture, Box::at({frame % 2 * cell + 1.0, frame / 2 * cell + 1.0}, {side, side}));
             }
             const Bitmap shown = system.canvas.screenshot(list);
             int stained = 0;
@@ -95,6 +100,32 @@ TEST(Canvas, AFrameOfASheetTakesNoColourFromItsNeighbours) {
                         (!own.red && pixel.red > 2) || (!own.green && pixel.green > 2) || (!own.blue && pixel.blue > 2);
                 }
             EXPECT_EQ(stained, 0) << "pixels drawn at a scale of " << scale << " from " << offset;
+        }
+    }
+}
+
+// A frame that a sheet keeps only the visible pixels of, and one clear pixel round them, is drawn as it is whole.
+TEST(Canvas, AFrameCutToItsVisiblePixelsAndAClearOneIsDrawnAsWhole) {
+    // Each with the repeat of its edge round it: a frame of 8 by 8 with a red square of 4 in its middle at (1, 1), and
+    // the same cut to the square and a clear pixel round it at (11, 2).
+    Bitmap sheet{18, 10, std::vector<Rgba>(180)};
+    for (int y = 3; y < 7; ++y)
+        for (const int x : {3, 4, 5, 6, 12, 13, 14, 15}) sheet.pixels[y * sheet.width + x] = red;
+    TestPlatform system({120, 120});
+    const auto texture = system.canvas.makeTexture(sheet);
+
+    for (const double scale : {0.37, 0.5, 1.0, 1.61, 3.3, 9.75}) {
+        for (const double offset : {0.0, 0.25, 0.5, 0.83}) {
+            const Box whole = Box::at({10 + offset, 10 + offset / 2}, {8 * scale, 8 * scale});
+            const Box kept{whole.left + scale, whole.top + scale, whole.right - scale, whole.bottom - scale};
+            DrawList asWhole, asCut;
+            addFrame(asWhole, whole, texture, {1, 1, 9, 9});
+            addFrame(asCut, kept, texture, {11, 2, 17, 8});
+            const Bitmap expected = system.canvas.screenshot(asWhole), shown = system.canvas.screenshot(asCut);
+            int differing = 0;
+            for (int y = 0; y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x) differing += !isNear(shown.at(x, y), expected.at(x, y), 2);
+            EXPECT_EQ(differing, 0) << "pixels drawn at a scale of " << scale << " from " << offset;
         }
     }
 }
