@@ -12,20 +12,12 @@ Painting highlight(Ink colour) {
 
 constexpr int largeWidth = 244, largeHeight = 328;
 
-/// Ba cây is usually dealt from ace to nine. All 53 large faces at full size would not fit one texture, so the rarer
-/// ranks come twice: small in the sheet of large faces, where they keep their numbers, and at full size in a sheet
-/// of their own, which the client takes them from.
+/// Ba cây is usually dealt from ace to nine, and the sheet of large faces holds those. All 53 large faces would not fit
+/// one texture, so the ranks 10 to K have a sheet of their own, which the client looks them up in by name.
 void addLargeFace(Sheet& sheet, Sheet& high, const std::string& name, Card card) {
-    const auto face = [=](double width) {
-        return [=](Canvas& c) { c.placed({.scale = width / largeWidth}, [&] { largeCard(c, card); }); };
-    };
-    if (card.rank < 10) {
-        sheet.add(name, largeWidth, largeHeight, face(largeWidth));
-        return;
-    }
-    constexpr int smallWidth = 175, smallHeight = 235;
-    sheet.add(name, smallWidth, smallHeight, face(smallWidth)).appended = true;
-    high.add(name, largeWidth, largeHeight, face(largeWidth));
+    Sheet& holder = card.rank < 10 ? sheet : high;
+    // Of the large cards, the back alone is trimmed.
+    holder.add(name, largeWidth, largeHeight, [=](Canvas& c) { largeCard(c, card); }).whole = true;
 }
 
 }  // namespace

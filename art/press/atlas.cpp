@@ -2,41 +2,23 @@
 
 #include "art/brush/canvas.h"
 #include "art/press/image_file.h"
+#include "art/press/packer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <numeric>
+#include <utility>
 
 namespace vemora::art {
 namespace {
 
-/// Round each frame lie one repeat of its edge and one clear pixel, so that filtering never reaches a neighbour.
-constexpr int padding = 2;
+/// Round each frame lies one repeat of its edge. Filtered without mipmaps, a sample within the frame reads at most one
+/// texel beyond it, so the repeat keeps the neighbours' colours out.
+constexpr int padding = 1;
 constexpr int widestTexture = 2048;  // Doubled, the most that every graphics card takes.
 
-/// Places the rectangles, tallest first, each as high up as it fits. Returns the height used.
-int pack(std::vector<PixelRect>& cells, int width) {
-    std::vector<std::size_t> order(cells.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return cells[i].height; });
-
-    std::vector<int> skyline(width, 0);
-    for (const std::size_t i : order) {
-        PixelRect& cell = cells[i];
-        cell.y = std::numeric_limits<int>::max();
-        for (int x = 0; x + cell.width <= width; ++x) {
-            if (x > 0 && skyline[x] == skyline[x - 1]) continue;
-            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + cell.width);
-            if (y < cell.y) cell = {x, y, cell.width, cell.height};
-        }
-        std::fill_n(skyline.begin() + cell.x, cell.width, cell.y + cell.height);
-    }
-    return std::ranges::max(skyline);
-}
-
-/// A width that makes the texture roughly square.
-int textureWidth(const std::vector<PixelRect>& cells) {
+/// A width that makes a page roughly square.
+int pageWidth(const std::vector<PixelRect>& cells) {
     double area = 0;
     int widest = 1;
     for (const PixelRect& cell : cells) {
@@ -46,28 +28,42 @@ int textureWidth(const std::vector<PixelRect>& cells) {
     return std::max(widest, std::min(widestTexture, int(std::sqrt(area) * 1.15)));
 }
 
-/// The width at which the cells pack into the least area, which is the memory that the sheet will take.
-int tightestWidth(std::vector<PixelRect> cells) {
-    const auto cost = [&](int width) {
-        const int height = pack(cells, width);
-        return std::pair(std::max(height, widestTexture), width * height);  // First of all, not too tall.
-    };
-    const int narrowest = std::ranges::max(cells, {}, &PixelRect::width).width;
-    std::vector<int> widths{narrowest};
-    for (int width = widestTexture; width > narrowest; width -= 16) widths.push_back(width);
-    return std::ranges::min(widths, {}, cost);
+/// Lays the cells out in rows, in their order. Returns the height used.
+int inRows(std::vector<PixelRect>& cells, int width) {
+    int x = 0, y = 0, rowHeight = 0;
+    for (PixelRect& cell : cells) {
+        if (x > 0 && x + cell.width > width) {
+            y += std::exchange(rowHeight, 0);
+            x = 0;
+        }
+        cell.x = x;
+        cell.y = y;
+        x += cell.width;
+        rowHeight = std::max(rowHeight, cell.height);
+    }
+    return y + rowHeight;
 }
 
 /// The part of a frame that the sheet keeps, in plain-size pixels.
 PixelRect keptArea(const Print& frame) {
-    if (frame.picture.trimmed) return frame.pixels.halved().visibleArea();
-    return {0, 0, frame.picture.width, frame.picture.height};
+    const Picture& picture = frame.picture;
+    if (picture.whole) return {0, 0, picture.width, picture.height};
+    const PixelRect visible = frame.pixels.halved().visibleArea();
+    if (picture.trimmed) return visible;
+    // Filtered, the clear pixel fades the edge out over the same texel as in the whole frame.
+    const int left = std::max(visible.x - 1, 0), top = std::max(visible.y - 1, 0);
+    return {left, top, std::min(visible.x + visible.width + 1, picture.width) - left,
+            std::min(visible.y + visible.height + 1, picture.height) - top};
+}
+
+bool isWhole(const Picture& picture, PixelRect kept) {
+    return kept.x == 0 && kept.y == 0 && kept.width == picture.width && kept.height == picture.height;
 }
 
 void describeFrame(std::ostream& out, const Picture& picture, PixelRect cell, PixelRect kept) {
     out << "    {\"x\": " << cell.x + padding << ", \"y\": " << cell.y + padding << ", \"width\": " << kept.width
         << ", \"height\": " << kept.height;
-    if (picture.trimmed)
+    if (!isWhole(picture, kept))
         out << ", \"sourceX\": " << kept.x << ", \"sourceY\": " << kept.y << ", \"sourceWidth\": " << picture.width
             << ", \"sourceHeight\": " << picture.height;
     out << '}';
@@ -81,14 +77,15 @@ void writeAtlas(std::span<const Print> frames, const std::string& stem) {
         kept.push_back(keptArea(frame));
         cells.push_back({0, 0, kept.back().width + 2 * padding, kept.back().height + 2 * padding});
     }
-    const int width = tightestWidth(cells), height = pack(cells, width);
+    const PixelRect texture = packTightly(cells, widestTexture);
+    const int width = texture.width, height = texture.height;
 
     Bitmap plain(width, height), doubled(2 * width, 2 * height);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto [x, y, w, h] = kept[i];
         const int left = cells[i].x + padding, top = cells[i].y + padding;
-        plain.paste(frames[i].pixels.halved(), kept[i], left, top, 1);
-        doubled.paste(frames[i].pixels, {2 * x, 2 * y, 2 * w, 2 * h}, 2 * left, 2 * top, 2);
+        plain.paste(frames[i].pixels.halved(), kept[i], left, top, padding);
+        doubled.paste(frames[i].pixels, {2 * x, 2 * y, 2 * w, 2 * h}, 2 * left, 2 * top, 2 * padding);
     }
     save(plain, stem + ".png");
     save(doubled, stem + "@2x.png");
@@ -113,8 +110,8 @@ void writeContactSheet(std::span<const Print> prints, const std::filesystem::pat
     for (const auto& [picture, pixels] : prints)
         cells.push_back({0, 0, std::max(narrowestCell, int(picture.width * shrink(picture))) + gap,
                          int(picture.height * shrink(picture)) + labelHeight + gap});
-    const int width = textureWidth(cells);
-    Bitmap page(width, pack(cells, width));
+    const int width = pageWidth(cells);
+    Bitmap page(width, inRows(cells, width));
 
     Canvas canvas(page, 1);
     canvas.fill(canvas.area(), ink::burgundy);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 
 namespace vemora::art {
 
@@ -13,7 +12,7 @@ Picture& Sheet::add(std::string name, int width, int height, Painting painting) 
 
 std::vector<Picture> Sheet::frames() const {
     std::vector<Picture> ordered = frames_;
-    std::ranges::sort(ordered, {}, [](const Picture& frame) { return std::tie(frame.appended, frame.name); });
+    std::ranges::sort(ordered, {}, &Picture::name);
     return ordered;
 }
 

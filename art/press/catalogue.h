@@ -16,10 +16,11 @@ struct Picture {
     std::string name;
     int width = 0, height = 0;
     Painting painting;
-    /// The sheet keeps only the visible pixels, and the descriptor says where they lie in the frame.
+    /// A sheet keeps of a frame only its visible pixels and one clear pixel round them, and the descriptor says where
+    /// they lie in the frame; drawn, it is the same as the whole frame. A `trimmed` frame keeps no clear pixel, and a
+    /// `whole` one keeps every pixel.
     bool trimmed = false;
-    /// Numbered after the other frames, so that their numbers stay as they were.
-    bool appended = false;
+    bool whole = false;
     /// A loose image that is too large or too soft to be worth an "@2x" file.
     bool plainOnly = false;
 };
@@ -28,7 +29,7 @@ class Sheet {
 public:
     /// The result is valid until the next frame is added.
     Picture& add(std::string name, int width, int height, Painting painting);
-    /// In frame-number order: by the bytes of their names, appended frames last.
+    /// In frame-number order: by the bytes of their names.
     [[nodiscard]] std::vector<Picture> frames() const;
 
 private:

@@ -63,17 +63,16 @@ Picture withTrim(Picture picture, Pictures& pictures, std::string_view imgPath) 
     return picture;
 }
 
-/// A sheet whose frames are found first by name, in place of the same frames of a sheet that could not hold them
-/// at full size.
-struct SharperSheet {
+/// A sheet whose frames are found by name under the key of another, which had no room for them.
+struct OverflowSheet {
     std::string_view key;
-    std::string_view sharper;
+    std::string_view overflow;
 };
-constexpr std::array<SharperSheet, 1> sharperSheets{{{"cards_full", "cards_full_high"}}};
+constexpr std::array<OverflowSheet, 1> overflowSheets{{{"cards_full", "cards_full_high"}}};
 
-std::optional<std::string_view> sharperThan(std::string_view key) {
-    const auto row = std::ranges::find(sharperSheets, key, &SharperSheet::key);
-    return row == sharperSheets.end() ? std::nullopt : std::optional(row->sharper);
+std::optional<std::string_view> overflowOf(std::string_view key) {
+    const auto row = std::ranges::find(overflowSheets, key, &OverflowSheet::key);
+    return row == overflowSheets.end() ? std::nullopt : std::optional(row->overflow);
 }
 
 }  // namespace
@@ -102,8 +101,8 @@ Picture Assets::file(std::string_view path) {
 }
 
 Picture Assets::find(std::string_view key, std::string_view name) {
-    if (const auto sharper = sharperThan(key)) {
-        if (Picture picture = find(*sharper, name)) return picture;
+    if (const auto overflow = overflowOf(key)) {
+        if (Picture picture = find(*overflow, name)) return picture;
     }
     const auto found = sheet(key);
     const auto number = found ? found->getFrameIndex(name) : std::nullopt;
@@ -138,23 +137,23 @@ void Assets::prefetch() {
     }
 }
 
-// A sharper sheet comes with the sheet that it stands in for, in the same step. A sheet whose texture is still being
+// An overflow sheet comes with the sheet whose frames it holds, in the same step. A sheet whose texture is still being
 // decoded or uploaded beside the frame is waited for by frames, not within one.
 bool Assets::loadNext() {
-    const auto isSharper = [](const SheetRow& row) {
-        return std::ranges::count(sharperSheets, row.key, &SharperSheet::sharper) > 0;
+    const auto isOverflow = [](const SheetRow& row) {
+        return std::ranges::count(overflowSheets, row.key, &OverflowSheet::overflow) > 0;
     };
     const auto isOnItsWay = [this](std::string_view key) {
         const auto row = std::ranges::find(sheetList, key, &SheetRow::key);
         return pictures_.isPrefetching(imgPath_ + std::string(row->texture));
     };
-    while (nextRow_ < sheetList.size() && isSharper(sheetList[nextRow_])) ++nextRow_;
+    while (nextRow_ < sheetList.size() && isOverflow(sheetList[nextRow_])) ++nextRow_;
     if (nextRow_ == sheetList.size()) return false;
     const std::string_view key = sheetList[nextRow_].key;
-    const auto sharper = sharperThan(key);
-    if (isOnItsWay(key) || (sharper && isOnItsWay(*sharper))) return true;
+    const auto overflow = overflowOf(key);
+    if (isOnItsWay(key) || (overflow && isOnItsWay(*overflow))) return true;
     loaded(nextRow_++);
-    if (sharper) sheet(*sharper);
+    if (overflow) sheet(*overflow);
     return true;
 }
 

@@ -14,8 +14,8 @@ class Log;
 class Pictures;
 
 /// The registry of sprite sheets, by their keys: cards, cards_full, cards_full_high, button, frame, layout, extra,
-/// popo, black, minigame, slot_icon, slot_1, slot_2, slot_3, highlight_efx and lucky_spin. The faces of cards_full
-/// are found by name in cards_full_high first, which holds the ranks 10 to K at full size.
+/// popo, black, minigame, slot_icon, slot_1, slot_2, slot_3, highlight_efx and lucky_spin. cards_full holds the large
+/// faces from ace to nine and the back; its ranks 10 to K, found by name, lie in cards_full_high.
 /// What is missing gives an empty picture, which draws nothing.
 class Assets {
 public:

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "art/painted.h"
+#include "base/geometry.h"
 
 namespace vemora::painted {
 namespace {
@@ -16,7 +18,7 @@ struct SheetCase {
 
 constexpr SheetCase sheetCases[]{
     {"cards", "img_v3/cards/original/cards_sheet", "card_{1..13}_{1..4} card_0_{0,3,4}"},
-    {"cards_full", "img_v3/cards/original/cards_full_sheet", "card_{1..13}_{1..4} card_back"},
+    {"cards_full", "img_v3/cards/original/cards_full_sheet", "card_{1..9}_{1..4} card_back"},
     {"cards_full_high", "img_v3/cards/original/cards_full_high_sheet", "card_{10..13}_{1..4}"},
     {"button", "img_v3/button_sheet",
      "1 f{1..5} m{1..4} baotri bgBet bg_{on,off} btn btn_{big,chat,chip,close,facebook,fb_small,icon,login,long} "
@@ -98,46 +100,71 @@ protected:
 TEST_P(PaintedSheet, HoldsItsFramesNumberedInByteOrder) {
     auto expected = expand(GetParam().names);
     std::ranges::sort(expected);
-    if (GetParam().key == std::string("cards_full")) {
-        std::ranges::stable_partition(expected,
-                                      [](const std::string& name) { return name.size() < 9 || name == "card_back"; });
-    }
     std::vector<std::string> numbered(described["sheet"]["frames"].items().size());
     for (const auto& [name, index] : described["frameIndex"].members()) numbered.at(number(index) - 1) = name;
     EXPECT_THAT(numbered, testing::ElementsAreArray(expected));
 }
 
+/// Frames trimmed to their visible pixels alone, which are drawn no further.
+constexpr std::array<std::string_view, 3> cutToTheEdge{"card_back", "switch_handle", "switch_handleOver"};
+
+/// Whether the `ring` rows and columns round a frame's rectangle repeat its edge, which is all that filtering reads
+/// beyond it.
+bool repeatsItsEdge(const Png& texture, int x, int y, int w, int h, int ring) {
+    for (int step = 1; step <= ring; ++step) {
+        if (texture.cut(x, y - step, w, 1) != texture.cut(x, y, w, 1) ||
+            texture.cut(x, y + h - 1 + step, w, 1) != texture.cut(x, y + h - 1, w, 1) ||
+            texture.cut(x - step, y, 1, h) != texture.cut(x, y, 1, h) ||
+            texture.cut(x + w - 1 + step, y, 1, h) != texture.cut(x + w - 1, y, 1, h)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST_P(PaintedSheet, FramesAreDrawnDistinctAndKeptApart) {
-    const Png texture(path + ".png");
+    const Png texture(path + ".png"), doubled(path + "@2x.png");
     ASSERT_GT(texture.width, 0);
     ASSERT_EQ(texture.width, number(described["sheet"]["sheetContentWidth"]));
     ASSERT_EQ(texture.height, number(described["sheet"]["sheetContentHeight"]));
-    const auto isClear = [&](int x, int y, int width, int height) {
-        return texture.cut(x, y, width, height).find_first_not_of('\0') == std::string::npos;
-    };
+    ASSERT_EQ(doubled.width, 2 * texture.width);
+    ASSERT_EQ(doubled.height, 2 * texture.height);
+    EXPECT_LE(std::max(doubled.width, doubled.height), 4096) << "too large for some graphics cards";
 
     std::map<std::string, std::string> nameByPixels;
+    std::vector<std::pair<std::string, Box>> cells;  // Each frame with the ring round it.
     for (const auto& [name, index] : described["frameIndex"].members()) {
         const Value& frame = described["sheet"]["frames"].at(number(index) - 1);
         const int x = number(frame["x"]), y = number(frame["y"]);
         const int w = number(frame["width"]), h = number(frame["height"]);
-        ASSERT_TRUE(x >= 2 && y >= 2 && x + w + 2 <= texture.width && y + h + 2 <= texture.height) << name;
-        EXPECT_FALSE(isClear(x, y, w, h)) << name << " is empty";
-        EXPECT_TRUE(isClear(x - 2, y - 2, w + 4, 1) && isClear(x - 2, y + h + 1, w + 4, 1) &&
-                    isClear(x - 2, y - 2, 1, h + 4) && isClear(x + w + 1, y - 2, 1, h + 4))
-            << name << " touches a neighbour";
-        EXPECT_LE(number(frame["sourceX"]) + w, frame["sourceWidth"].toInteger().value_or(w)) << name;
-        EXPECT_LE(number(frame["sourceY"]) + h, frame["sourceHeight"].toInteger().value_or(h)) << name;
+        ASSERT_TRUE(x >= 1 && y >= 1 && x + w + 1 <= texture.width && y + h + 1 <= texture.height) << name;
+        EXPECT_NE(texture.cut(x, y, w, h).find_first_not_of('\0'), std::string::npos) << name << " is empty";
+        EXPECT_TRUE(repeatsItsEdge(texture, x, y, w, h, 1)) << name;
+        EXPECT_TRUE(repeatsItsEdge(doubled, 2 * x, 2 * y, 2 * w, 2 * h, 2)) << name << " at double size";
+        const int sourceX = number(frame["sourceX"]), sourceY = number(frame["sourceY"]);
+        const int sourceWidth = frame["sourceWidth"].toInteger().value_or(w);
+        const int sourceHeight = frame["sourceHeight"].toInteger().value_or(h);
+        EXPECT_LE(sourceX + w, sourceWidth) << name;
+        EXPECT_LE(sourceY + h, sourceHeight) << name;
+        // Where its clear border was cut off, a frame keeps one clear pixel of it, so that it is drawn as it was whole.
+        if (std::ranges::count(cutToTheEdge, name) == 0) {
+            const auto isClear = [&](int left, int top, int columns, int rows) {
+                return texture.cut(left, top, columns, rows).find_first_not_of('\0') == std::string::npos;
+            };
+            EXPECT_TRUE((sourceX == 0 || isClear(x, y, 1, h)) && (sourceY == 0 || isClear(x, y, w, 1)) &&
+                        (sourceX + w == sourceWidth || isClear(x + w - 1, y, 1, h)) &&
+                        (sourceY + h == sourceHeight || isClear(x, y + h - 1, w, 1)))
+                << name << " is cut to its visible pixels";
+        }
+        const Box cell{x - 1.0, y - 1.0, x + w + 1.0, y + h + 1.0};
+        for (const auto& [other, otherCell] : cells)
+            EXPECT_TRUE(cell.intersection(otherCell).isEmpty()) << name << other;
+        cells.emplace_back(name, cell);
 
         const std::string pixels = frame["sourceX"].dump() + frame["sourceY"].dump() + texture.cut(x, y, w, h);
         const auto [twin, isNew] = nameByPixels.emplace(pixels, name);
         EXPECT_TRUE(isNew) << name << " looks like " << twin->second;
     }
-
-    const Png doubled(path + "@2x.png");
-    EXPECT_EQ(doubled.width, 2 * texture.width);
-    EXPECT_EQ(doubled.height, 2 * texture.height);
-    EXPECT_LE(std::max(doubled.width, doubled.height), 4096) << "too large for some graphics cards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, PaintedSheet, testing::ValuesIn(sheetCases),

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include "platform/desktop/changed_area.h"
@@ -27,6 +29,16 @@ void addQuad(DrawList& list, const Box& box, Rgba color, std::shared_ptr<Texture
                                  static_cast<float>(box.top + v * box.height()), color, u, v});
     }
     list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
+/// A frame of a sheet: the rectangle of texels that it takes, drawn into a box.
+void addFrame(DrawList& list, const Box& box, const std::shared_ptr<Texture>& sheet, const Box& texels) {
+    addQuad(list, box, white, sheet);
+    const Size size = sheet->size();
+    for (auto& vertex : std::span(list.vertices).last(4)) {
+        vertex.u = static_cast<float>((texels.left + vertex.u * texels.width()) / size.width);
+        vertex.v = static_cast<float>((texels.top + vertex.v * texels.height()) / size.height);
+    }
 }
 
 /// A field on a plate, with its caret, its label and a bar beneath.
@@ -59,6 +71,63 @@ TEST(Canvas, BlendsClipsAndFiltersWithoutDarkFringes) {
     EXPECT_EQ(picture.at(50, 30), black);
     EXPECT_EQ(picture.at(25, 50), red);
     EXPECT_PRED3(isNear, picture.at(75, 50), (Rgba{76, 76, 76}), 2);
+}
+
+// In a sheet, one repeat of its edge lies round each frame, and the repeat of its neighbour right beyond. Drawn at any
+// scale and position, a frame takes no colour from its neighbours.
+TEST(Canvas, AFrameOfASheetTakesNoColourFromItsNeighbours) {
+    constexpr int side = 4, cell = side + 2;
+    constexpr std::array<Rgba, 4> colours{red, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255}, white};
+    Bitmap sheet{2 * cell, 2 * cell, std::vector<Rgba>(4 * cell * cell)};
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) sheet.pixels[y * sheet.width + x] = colours[x / cell + 2 * (y / cell)];
+    TestPlatform system({240, 240});
+    const auto texture = system.canvas.makeTexture(sheet);
+
+    for (const double scale : {0.37, 0.5, 1.0, 1.61, 3.3, 9.75}) {
+        for (const double offset : {0.0, 0.25, 0.5, 0.83}) {
+            DrawList list;
+            for (int frame = 0; frame < 3; ++frame) {
+                const Box at = Box::at({10 + offset + frame * 75, 10 + offset * 2}, {side * scale, side * scale});
+                addFrame(list, at, texture, Box::at({frame % 2 * cell + 1.0, frame / 2 * cell + 1.0}, {side, side}));
+            }
+            const Bitmap shown = system.canvas.screenshot(list);
+            int stained = 0;
+            for (int y = 0; y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x) {
+                    const Rgba &pixel = shown.at(x, y), &own = colours[std::min(x / 75, 2)];
+                    stained +=
+                        (!own.red && pixel.red > 2) || (!own.green && pixel.green > 2) || (!own.blue && pixel.blue > 2);
+                }
+            EXPECT_EQ(stained, 0) << "pixels drawn at a scale of " << scale << " from " << offset;
+        }
+    }
+}
+
+// A frame that a sheet keeps only the visible pixels of, and one clear pixel round them, is drawn as it is whole.
+TEST(Canvas, AFrameCutToItsVisiblePixelsAndAClearOneIsDrawnAsWhole) {
+    // Each with the repeat of its edge round it: a frame of 8 by 8 with a red square of 4 in its middle at (1, 1), and
+    // the same cut to the square and a clear pixel round it at (11, 2).
+    Bitmap sheet{18, 10, std::vector<Rgba>(180)};
+    for (int y = 3; y < 7; ++y)
+        for (const int x : {3, 4, 5, 6, 12, 13, 14, 15}) sheet.pixels[y * sheet.width + x] = red;
+    TestPlatform system({120, 120});
+    const auto texture = system.canvas.makeTexture(sheet);
+
+    for (const double scale : {0.37, 0.5, 1.0, 1.61, 3.3, 9.75}) {
+        for (const double offset : {0.0, 0.25, 0.5, 0.83}) {
+            const Box whole = Box::at({10 + offset, 10 + offset / 2}, {8 * scale, 8 * scale});
+            const Box kept{whole.left + scale, whole.top + scale, whole.right - scale, whole.bottom - scale};
+            DrawList asWhole, asCut;
+            addFrame(asWhole, whole, texture, {1, 1, 9, 9});
+            addFrame(asCut, kept, texture, {11, 2, 17, 8});
+            const Bitmap expected = system.canvas.screenshot(asWhole), shown = system.canvas.screenshot(asCut);
+            int differing = 0;
+            for (int y = 0; y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x) differing += !isNear(shown.at(x, y), expected.at(x, y), 2);
+            EXPECT_EQ(differing, 0) << "pixels drawn at a scale of " << scale << " from " << offset;
+        }
+    }
 }
 
 TEST(Canvas, RepaintsOnlyTheTrianglesThatChanged) {
