@@ -39,6 +39,9 @@ public:
     const std::vector<std::string>& productIds() const { return productIds_; }
     void buy(const std::string& productId) { store_.purchase(productId); }
 
+    /// While the report on its way waits for its answer, to be sent again if none comes: an engine timer runs.
+    bool isTimingAnAnswer() const { return isTiming_; }
+
     /// The store or the server has said something: the player's wait is over.
     Signal<> heard;
 
