@@ -42,7 +42,7 @@ void CashoutScene::create() {
                                          [this](auto result, const auto& answer) { onCashOutDone(result, answer); });
     // Only the scene asks, for the player's own record.
     scope() += client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto&) {
-        app_.player.endBalanceLookUp();
+        app_.player.endBalanceLookUp(app_.client.answering());
         if (result != net::ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
         app_.player.takeBalances(user->gold, user->koin);
         balance_->setText(goldText(app_.player.gold));
