@@ -49,8 +49,8 @@ void Profiles::startListener() {
         ingame_.destroyLoadingFade();
         // A top-up whose outcome is not known asked for the balances.
         Player& player = ingame_.app.player;
-        if (user && user->id == player.userId && player.endBalanceLookUp()) {
-            if (result != ResultCode::SUCCESS) return;
+        if (player.endBalanceLookUp(ingame_.app.client.answering())) {
+            if (result != ResultCode::SUCCESS || !user || user->id != player.userId) return;
             player.takeBalances(user->gold, user->koin);
             return ingame_.updateOwnSeat();
         }
