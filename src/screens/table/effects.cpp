@@ -106,9 +106,10 @@ std::pair<Vec2, double> Effects::placeClear(Size size, Vec2 wanted, const Box& w
 void Effects::showLevelUp(const Seat& seat, const std::vector<Seat*>& seated, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
     const Vec2 above{CX, seat.avatarBox().top - 10 - size.height / 2};
-    // Nearer the seat's avatar than any other, or it reads as a neighbour's.
+    // Plainly nearer the seat's avatar than any other, or it reads as a neighbour's, or as nobody's between two.
+    constexpr double nearer = 40;
     const auto isTheSeats = [&seat, &seated](const Box& box) {
-        const double fromSeat = distance(box, seat.avatarBox());
+        const double fromSeat = distance(box, seat.avatarBox()) + nearer;
         return std::ranges::all_of(
             seated, [&](const Seat* other) { return other == &seat || fromSeat < distance(box, other->avatarBox()); });
     };
