@@ -86,8 +86,9 @@ void Profiles::listenToRewards() {
     });
 
     Seat& mine = ingame_.seats.mine();
-    ingame_.listen(net::onLevelUpDone,
-                   [this, &mine] { ingame_.effects.showLevelUp(mine, ingame_.plugin().levelUpPlace()); });
+    ingame_.listen(net::onLevelUpDone, [this, &mine] {
+        ingame_.effects.showLevelUp(mine, ingame_.seats.occupied(), ingame_.plugin().levelUpPlace());
+    });
     ingame_.listen(net::onDailyMissionComplete,
                    [this, &mine] { onProgress("Hoàn thành nhiệm vụ ngày", mine.newMission); });
     ingame_.listen(net::onAchievementUnlock, [this, &mine] { onProgress("Đạt được thành tựu mới", mine.newAch); });
