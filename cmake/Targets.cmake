@@ -50,7 +50,8 @@ function(vemora_library name)
   endif()
 endfunction()
 
-# vemora_test(<label> <targets>): the program <folder>_tests, whose tests carry the CTest label.
+# vemora_test(<label> <targets>): the program <folder>_tests, whose tests carry the CTest label, less the cases of
+# `cases_left_out` (tests/CMakeLists.txt).
 function(vemora_test label)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   vemora_sources(sources FALSE)
@@ -58,6 +59,11 @@ function(vemora_test label)
   target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_precompile_headers(${folder}_tests REUSE_FROM vemora_precompiled_tests)
+  set(filter "")
+  if(cases_left_out)
+    list(JOIN cases_left_out ":" patterns)
+    set(filter TEST_FILTER "-${patterns}")
+  endif()
   gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+                       DISCOVERY_TIMEOUT 60 ${filter} PROPERTIES LABELS ${label})
 endfunction()

@@ -109,7 +109,9 @@ void celebration(Canvas& c, std::string_view text, Ink colour, const Motif& embl
         Scatter scatter(11);
         for (int i = 0; i < 26; ++i) {
             const Point p = polar(scatter(220, 340), -100 + i * 8);
-            coin(c, {.x = p.x, .y = p.y * 0.48, .turn = scatter(0, 180), .squash = scatter(0.45, 1)}, scatter(9, 18));
+            // The radius, another argument of the call, would be drawn in an order of the compiler's choice.
+            const Placement place{.x = p.x, .y = p.y * 0.48, .turn = scatter(0, 180), .squash = scatter(0.45, 1)};
+            coin(c, place, scatter(9, 18));
         }
         for (const double side : {-1, 1}) {
             coinHeap(c, {side * 130, 20}, 280, 62, 19);

@@ -100,7 +100,9 @@ void festiveAir(Canvas& c, std::uint32_t seed) {
     Scatter chance(seed);
     for (int i = 0; i < 16; ++i) {
         const Point place{chance(-340, 340), chance(-330, 390)};
-        halo(c, place, chance(10, 34), (i % 2 ? ink::paleGold : rgb(0xffa0b8)).alpha(chance(0.18, 0.4)));
+        const double radius = chance(10, 34);
+        const double opacity = chance(0.18, 0.4);
+        halo(c, place, radius, (i % 2 ? ink::paleGold : rgb(0xffa0b8)).alpha(opacity));
     }
     for (int i = 0; i < 11; ++i) {
         const Point place{chance(-350, 350), chance(-300, 300)};

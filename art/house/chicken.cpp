@@ -9,9 +9,14 @@ constexpr int frameSize = 110;
 void nest(Canvas& c) {
     c.fill(path("M-42 30 Q0 42 42 30 Q38 52 0 52 Q-38 52 -42 30 Z"), shaded(rgb(0xa86c24)));
     Scatter chance(7);
-    for (int straw = 0; straw < 46; ++straw)
-        c.stroke(line({{-9, 0}, {9, 0}}).turned(chance(-28, 28)).at(chance(-33, 33), chance(35, 47)),
-                 ink::gold.darker(chance(0, 0.45)), 1.4);
+    // One draw to a statement: the order of a call's arguments is the compiler's choice.
+    for (int straw = 0; straw < 46; ++straw) {
+        const double turn = chance(-28, 28);
+        const double x = chance(-33, 33);
+        const double y = chance(35, 47);
+        const double shade = chance(0, 0.45);
+        c.stroke(line({{-9, 0}, {9, 0}}).turned(turn).at(x, y), ink::gold.darker(shade), 1.4);
+    }
 }
 
 Painting egg(double tilt, int cracks) {

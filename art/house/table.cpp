@@ -44,9 +44,11 @@ void cardTable(Canvas& c) {
     c.fill(cloth, radial({rgb(0x18977e), rgb(0x0f7a68), rgb(0x094c46)}, 0.5, 0.45));
     c.clipped(cloth, [&] {
         Scatter chance(2);
-        for (int fibre = 0; fibre < 14000; ++fibre)
-            c.fill(box(1, 1).at(int(chance(-410, 410)) + 0.5, int(chance(-220, 210)) + 0.5),
-                   (fibre % 2 ? ink::white : ink::black).alpha(0.045));
+        for (int fibre = 0; fibre < 14000; ++fibre) {
+            // A braced list, unlike a call's arguments, is read in order whatever the compiler.
+            const Point at{int(chance(-410, 410)) + 0.5, int(chance(-220, 210)) + 0.5};
+            c.fill(box(1, 1).at(at), (fibre % 2 ? ink::white : ink::black).alpha(0.045));
+        }
     });
     c.fill(ellipse(760, 380).at(0, -40), radial({rgb(0x7ff0d0, 0.16), rgb(0x7ff0d0, 0.06), rgb(0x7ff0d0, 0)}));
     c.placed({0, -30}, [&] { drumFace(c, 138, ink::paleGold.alpha(0.085)); });

@@ -25,6 +25,16 @@ program=${program//\"/}
 [[ $program == "$prefix/bin/vemora" && -x $program ]] || fail "the desktop entry starts $program"
 [[ -z $(find "$prefix/share/vemora" -name CMakeFiles -o -name cmake_install.cmake) ]] || fail "build leftovers installed"
 
+# Every part of the built data folder is installed but the server's prizes and the painter's pay tables.
+for built in "$build"/data/*; do
+    part=${built##*/}
+    case $part in
+        CMakeFiles | cmake_install.cmake) ;;
+        server | paytables.json) [[ ! -e $prefix/share/vemora/$part ]] || fail "$part installed, which the client never opens" ;;
+        *) diff -rq "$built" "$prefix/share/vemora/$part" >/dev/null || fail "$part is not installed whole" ;;
+    esac
+done
+
 # The themes' fallback holds icons by size; a PNG gives its width and height in bytes 16 to 23.
 icon=$prefix/share/icons/hicolor/256x256/apps/vemora.png
 [[ -f $icon ]] || fail "no icon"

@@ -6,6 +6,7 @@
 #include "app/screen.h"
 #include "base/value.h"
 #include "engine/scenes.h"
+#include "screens/shared/playable_games.h"
 #include "screens/table_params.h"
 #include "support/client/screen_test.h"
 
@@ -22,10 +23,15 @@ public:
     void create() override {}
 };
 
-/// A player who is logged in and has seen no screen yet. Every scene that is not the lobby's is blank.
+/// A player who is logged in and has seen no screen yet. Every scene that is not the lobby's is blank, and every game
+/// counts as playable, whichever areas the build has.
 class LobbyTest : public ScreenTest {
 protected:
-    explicit LobbyTest(Size window = {1200, 800}) : ScreenTest(window), account(loginAs("alice")) { blankOtherAreas(); }
+    explicit LobbyTest(Size window = {1200, 800}) : ScreenTest(window), account(loginAs("alice")) {
+        blankOtherAreas();
+        for (int game = 0; game <= int(net::GameKey::XOCDIA); ++game)
+            app.state<PlayableGames>().add(net::GameKey(game));
+    }
 
     void blankOtherAreas() {
         using namespace routes;

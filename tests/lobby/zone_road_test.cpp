@@ -6,6 +6,7 @@
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
+#include "screens/install.h"
 
 namespace vemora::lobby {
 namespace {
@@ -111,6 +112,26 @@ TEST_F(ZoneRoad, TheGridPutsHotZonesFirstAndExplainsClosedOnes) {
     tapAndSettle("Đóng");
     tapZone(13);
     EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"));
+    EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
+}
+
+TEST_F(ZoneRoad, AGameThatTheBuildLeftOutIsNotOpenAndKeepsThePlayerInTheLobby) {
+    install = [](App& app) { lobby::install(app); };
+    restart();
+    blankOtherAreas();
+    loginAs("alice");
+    arriveFromLogin();
+    const Vec2 balance = placeOf("_chip");
+    // One of each road: the sub-lobby of a family, a card table, a dice table and the slot rooms.
+    for (const int zoneId : {7, 13, 20, 21}) {
+        SCOPED_TRACE(zoneId);
+        tapZone(zoneId);
+        EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"))
+            << describe();
+        tapAndSettle("Đóng");
+        EXPECT_EQ(scene(), routes::main_game.name);
+        EXPECT_EQ(placeOf("_chip"), balance);
+    }
     EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "kit/zone_icon.h"
 #include "screens/lobby/drag.h"
 #include "screens/shared/lobby_names.h"
+#include "screens/shared/playable_games.h"
 
 namespace vemora::lobby {
 namespace {
@@ -70,13 +71,17 @@ ZoneTile& addZoneTile(Group& parent, App& app, const net::ZoneRecord& zone, doub
 }
 
 bool admits(App& app, const net::ZoneRecord& zone) {
+    const bool isJoinable = zone.status == ZoneStatus::open && lobbyNamed(zone.name).isJoinable();
+    const std::optional<net::GameKey> game = net::gameKeyOf(zone.name);
+    // A build without the game's area would leave for a table that nothing draws: to the player, it is not open yet.
+    const bool isLeftOut = isJoinable && !(game && app.state<PlayableGames>().has(*game));
     if (zone.status == ZoneStatus::maintenance) {
         showMessage(app, fmt::format("Chức năng này hiện đang được bảo trì. Cám ơn bạn đã ủng hộ{}!", gameName));
-    } else if (zone.status == ZoneStatus::comingSoon) {
+    } else if (zone.status == ZoneStatus::comingSoon || isLeftOut) {
         showMessage(
             app, fmt::format("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ{}!", gameName));
     }
-    return zone.status == ZoneStatus::open && lobbyNamed(zone.name).isJoinable();
+    return isJoinable && !isLeftOut;
 }
 
 void sortZones(std::vector<net::ZoneRecord>& zones) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "screens/shared/playable_games.h"
 #include "screens/table/table.h"
 
 namespace vemora::table {
@@ -66,16 +67,20 @@ protected:
 /// Which plug-in plays which game. An area's install() says `app.state<table::Plugins>().add<Sam>(GameKey::SAM)`.
 class Plugins {
 public:
-    /// Every visit makes a `T(table, args...)`.
+    explicit Plugins(App& app) : playable_(app.state<PlayableGames>()) {}
+
+    /// Every visit makes a `T(table, args...)`. The game becomes playable.
     template <std::derived_from<Plugin> T, typename... Args>
     void add(GameKey game, Args... args) {
         makers_[game] = [args...](Table& table) -> Plugin& { return table.buttonGroup.add<T>(table, args...); };
+        playable_.add(game);
     }
 
     /// For a game that has none, one that does nothing: the player can still leave.
     Plugin& make(Table& table) const;
 
 private:
+    PlayableGames& playable_;
     std::map<GameKey, std::function<Plugin&(Table&)>> makers_;
 };
 

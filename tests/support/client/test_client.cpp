@@ -105,7 +105,7 @@ Installation::Installation(TestWorld& world, Size window, int deviceNumber)
 
 App& Installation::start() {
     app_.emplace(system.with(world_.server.network, *http_, world_.clock), config);
-    installScreens(*app_);
+    install ? install(*app_) : installScreens(*app_);
     return *app_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
     TestPlatform system;
     /// What the next start will use.
     Config config;
+    /// The areas that the next start registers: every area of the build, or fewer, as a build that leaves some out.
+    std::function<void(App&)> install;
 
 protected:
     Installation(TestWorld& world, Size window, int deviceNumber);
