@@ -248,7 +248,7 @@ TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
 TEST(Canvas, ALargeTurnedQuadDrawsInSoftwareAsWithOpenGl) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display";
     [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
-    // Smooth, so that taking the nearest texel or blending four differs little; each texel of its own.
+    // Smooth, so that taking the nearest texel or blending four differs little.
     Bitmap sheet{1408, 1988, std::vector<Rgba>(1408 * 1988)};
     for (int y = 0; y < sheet.height; ++y)
         for (int x = 0; x < sheet.width; ++x)
@@ -272,31 +272,35 @@ TEST(Canvas, ALargeTurnedQuadDrawsInSoftwareAsWithOpenGl) {
     const Box texels{1015, 616, 1407, 1012};
 
     // The window lies within the two larger ones at every angle; the edges of the smaller one cross it, where the two
-    // renderers' rules for the pixels on an edge may differ.
+    // renderers' rules for the pixels on an edge may differ. A tinted corner keeps SDL from copying a quad along the
+    // axes as a rectangle.
     for (const Size size : {Size{1680, 1660}, Size{3360, 3320}, Size{840, 830}}) {
         const double edgePixels = size.width < window.width ? 2 * (size.width + size.height) : 0;
-        for (int degrees = 0; degrees < 360; degrees += 15) {
-            const auto turned = [&](const std::shared_ptr<Texture>& texture) {
-                DrawList list;
-                addFrame(list, Box::at({(window.width - size.width) / 2, (window.height - size.height) / 2}, size),
-                         texture, texels);
-                const double angle = degrees * std::numbers::pi / 180, middleX = window.width / 2.0,
-                             middleY = window.height / 2.0 - 30;
-                for (Vertex& corner : list.vertices) {
-                    const double x = corner.x - middleX, y = corner.y - middleY;
-                    corner.x = static_cast<float>(middleX + x * std::cos(angle) - y * std::sin(angle));
-                    corner.y = static_cast<float>(middleY + x * std::sin(angle) + y * std::cos(angle));
-                }
-                list.vertices[1].color = {255, 128, 255, 255};
-                return list;
-            };
-            const Bitmap expected = gl->capture(turned(glSheet)), shown = soft->capture(turned(softSheet));
-            ASSERT_EQ(shown.pixels.size(), expected.pixels.size());
-            int differing = 0;
-            for (std::size_t i = 0; i < shown.pixels.size(); ++i)
-                differing += !isNear(shown.pixels[i], expected.pixels[i], 6);
-            EXPECT_LE(differing, edgePixels + 16)
-                << "pixels of " << size.width << " by " << size.height << " turned " << degrees << " degrees";
+        for (const bool isTinted : {false, true}) {
+            for (double degrees = 0; degrees < 360; degrees += 22.5) {
+                const auto turned = [&](const std::shared_ptr<Texture>& texture) {
+                    DrawList list;
+                    addFrame(list, Box::at({(window.width - size.width) / 2, (window.height - size.height) / 2}, size),
+                             texture, texels);
+                    const double angle = degrees * std::numbers::pi / 180, middleX = window.width / 2.0,
+                                 middleY = window.height / 2.0 - 30;
+                    for (Vertex& corner : list.vertices) {
+                        const double x = corner.x - middleX, y = corner.y - middleY;
+                        corner.x = static_cast<float>(middleX + x * std::cos(angle) - y * std::sin(angle));
+                        corner.y = static_cast<float>(middleY + x * std::sin(angle) + y * std::cos(angle));
+                    }
+                    if (isTinted) list.vertices[1].color = {255, 128, 255, 255};
+                    return list;
+                };
+                const Bitmap expected = gl->capture(turned(glSheet)), shown = soft->capture(turned(softSheet));
+                ASSERT_EQ(shown.pixels.size(), expected.pixels.size());
+                int differing = 0;
+                for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+                    differing += !isNear(shown.pixels[i], expected.pixels[i], 6);
+                EXPECT_LE(differing, edgePixels + 16)
+                    << "pixels of " << size.width << " by " << size.height << " turned " << degrees << " degrees"
+                    << (isTinted ? ", one corner tinted" : "");
+            }
         }
     }
 }

@@ -55,8 +55,9 @@ Polygon cut(const Polygon& polygon, int axis, double bound, bool keepsAbove) {
 /// Of a side that SDL's software renderer fills soundly with a texture of a few thousand texels.
 constexpr double tile = 256;
 
+/// Whether the edge runs along an axis of the window and the same axis of the texture.
 bool isAlongAnAxis(const Vertex& from, const Vertex& to) {
-    return from.x == to.x || from.y == to.y;
+    return (from.x == to.x && from.u == to.u) || (from.y == to.y && from.v == to.v);
 }
 
 /// Appends the part of the triangle within the box, as a fan.
