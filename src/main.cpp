@@ -93,6 +93,7 @@ int run(const LaunchOptions& options) {
     }
     ConsoleLog log(options.config.client_config.isLog);
     log.log(canvas.describe());
+    canvas.logTo(log);
     DesktopFiles files(options.folders.value_or(Folders::standard()));
     window.setIcon(files.dataFolder() / options.config.client_config.imagePath / "app_icon.png");
     Keyring secrets(files.documentsFolder());

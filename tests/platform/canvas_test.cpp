@@ -3,7 +3,9 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <span>
 #include <thread>
 
@@ -236,8 +238,71 @@ TEST(Canvas, RepaintingWhatChangedLeavesNoStalePixels) {
         }
         check();
         if (!isOffscreen) EXPECT_EQ(shown.back().width, 320);
+        EXPECT_EQ(canvas.keeping(), expected) << "The way of keeping outlives a resize";
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
+// A quad turned about the middle of the window, with its corners far outside it, takes a part well inside a sheet, as
+// a turning light does. The software renderer draws it as OpenGL does, at every angle and size.
+TEST(Canvas, ALargeTurnedQuadDrawsInSoftwareAsWithOpenGl) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display";
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    // Smooth, so that taking the nearest texel or blending four differs little.
+    Bitmap sheet{1408, 1988, std::vector<Rgba>(1408 * 1988)};
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x)
+            sheet.pixels[y * sheet.width + x] = {
+                static_cast<std::uint8_t>(x * 255 / (sheet.width - 1)),
+                static_cast<std::uint8_t>(y * 255 / (sheet.height - 1)),
+                static_cast<std::uint8_t>((x + y) * 255 / (sheet.width + sheet.height)), 200};
+    const Size window{1200, 800};
+    const auto canvasOf = [&](const char* renderer) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
+        auto sdlWindow = std::make_unique<SdlWindow>(SdlWindow::Options{.size = window});
+        auto canvas = std::make_unique<SdlCanvas>(*sdlWindow);
+        return std::pair{std::move(sdlWindow), std::move(canvas)};
+    };
+    auto [softWindow, soft] = canvasOf("software");
+    auto [glWindow, gl] = canvasOf("opengl");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    ASSERT_TRUE(soft->isReady() && gl->isReady());
+    ASSERT_EQ(soft->keeping(), SdlCanvas::Keeping::nothing) << soft->describe();
+    const auto softSheet = soft->makeTexture(sheet), glSheet = gl->makeTexture(sheet);
+    const Box texels{1015, 616, 1407, 1012};
+
+    // The window lies within the two larger ones at every angle; the edges of the smaller one cross it, where the two
+    // renderers' rules for the pixels on an edge may differ. A tinted corner keeps SDL from copying a quad along the
+    // axes as a rectangle.
+    for (const Size size : {Size{1680, 1660}, Size{3360, 3320}, Size{840, 830}}) {
+        const double edgePixels = size.width < window.width ? 2 * (size.width + size.height) : 0;
+        for (const bool isTinted : {false, true}) {
+            for (double degrees = 0; degrees < 360; degrees += 22.5) {
+                const auto turned = [&](const std::shared_ptr<Texture>& texture) {
+                    DrawList list;
+                    addFrame(list, Box::at({(window.width - size.width) / 2, (window.height - size.height) / 2}, size),
+                             texture, texels);
+                    const double angle = degrees * std::numbers::pi / 180, middleX = window.width / 2.0,
+                                 middleY = window.height / 2.0 - 30;
+                    for (Vertex& corner : list.vertices) {
+                        const double x = corner.x - middleX, y = corner.y - middleY;
+                        corner.x = static_cast<float>(middleX + x * std::cos(angle) - y * std::sin(angle));
+                        corner.y = static_cast<float>(middleY + x * std::sin(angle) + y * std::cos(angle));
+                    }
+                    if (isTinted) list.vertices[1].color = {255, 128, 255, 255};
+                    return list;
+                };
+                const Bitmap expected = gl->capture(turned(glSheet)), shown = soft->capture(turned(softSheet));
+                ASSERT_EQ(shown.pixels.size(), expected.pixels.size());
+                int differing = 0;
+                for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+                    differing += !isNear(shown.pixels[i], expected.pixels[i], 6);
+                EXPECT_LE(differing, edgePixels + 16)
+                    << "pixels of " << size.width << " by " << size.height << " turned " << degrees << " degrees"
+                    << (isTinted ? ", one corner tinted" : "");
+            }
+        }
+    }
 }
 
 TEST(Canvas, TwoLiveInOneProcess) {

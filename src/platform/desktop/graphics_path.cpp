@@ -17,7 +17,10 @@ GraphicsPath GraphicsPath::of(SDL_Window* window, SDL_Renderer* renderer) {
     if (SDL_GetRendererInfo(renderer, &info) != 0) return path;
     // Clipped to a box, the software renderer stretches a texture by whole pixels of the texture: a box repainted
     // alone would differ from the same pixels of a whole frame.
-    if (std::string_view(info.name) == "software") path.keeping = Keeping::nothing;
+    if (std::string_view(info.name) == "software") {
+        path.keeping = Keeping::nothing;
+        path.cutsLargeTriangles = true;
+    }
     if (std::string_view(info.name) != "opengl") return path;
     path.glx = GlxWindow::of(window);
     if (path.glx && path.glx->canShowParts() && keepsBackBuffer(renderer)) path.keeping = Keeping::backBuffer;

@@ -27,6 +27,9 @@ struct GraphicsPath {
     /// shows a part of the back buffer alone and left the back buffer as it was after the frames that tested it. Not at
     /// all for the software renderer.
     Keeping keeping = Keeping::texture;
+    /// Only for the software renderer, whose triangle filler takes colours from outside the texture, or reads outside
+    /// it, for a large triangle: such triangles are cut to the clip box, in tiles, first.
+    bool cutsLargeTriangles = false;
     /// Where the renderer draws with OpenGL through SDL's own GLX context.
     std::optional<GlxWindow> glx;
     /// Only for OpenGL, where a context of another thread was seen to share the renderer's textures.

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/changed_area.h"
 #include "platform/desktop/sdl_texture.h"
+#include "platform/log.h"
 
 namespace vemora {
 
@@ -61,11 +63,16 @@ void KeptPicture::drawFrame(const DrawList& list) {
 }
 
 void KeptPicture::showWhole() {
+    if (std::exchange(isFirstAtSize_, false)) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     const Bitmap before = middleRow();
     SDL_RenderPresent(renderer_);
     if (middleRow().pixels == before.pixels) return;
     keeping_ = Keeping::texture;
     pictureSize_ = {};
+    if (log_) log_->log("The canvas keeps the picture in a texture from now on: the back buffer changed when shown");
 }
 
 Bitmap KeptPicture::middleRow() const {
@@ -80,6 +87,7 @@ bool KeptPicture::holdsPicture() {
     // A new size is a new back buffer, whose pixels are undefined.
     drawn_.reset();
     pictureSize_ = size;
+    isFirstAtSize_ = true;
     if (keeping_ == Keeping::backBuffer) return true;
     picture_ = {SDL_CreateTexture(renderer_, textureFormat, SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width),
                                   static_cast<int>(size.height)),

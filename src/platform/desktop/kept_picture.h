@@ -12,6 +12,8 @@ struct SDL_Texture;
 
 namespace vemora {
 
+class Log;
+
 /// Keeps the picture on the window between frames, where the path allows, so that a frame repaints and shows only what
 /// changed since the last.
 class KeptPicture {
@@ -19,6 +21,8 @@ public:
     KeptPicture(SDL_Renderer* renderer, ListPainter& painter, Keeping keeping, std::optional<GlxWindow> glx);
 
     Keeping keeping() const { return keeping_; }
+    /// From now on, every change of keeping is written there.
+    void logTo(Log& log) { log_ = &log; }
     void draw(const DrawList& list);
     /// The pixels that draw() would present. The next draw() paints every pixel.
     Bitmap capture(const DrawList& list);
@@ -34,8 +38,9 @@ private:
     void drawFrame(const DrawList& list);
     /// Readies the place where draw() keeps the picture for the window's present size; false when there is none.
     bool holdsPicture();
-    /// Shows the whole back buffer. A driver may leave it as it was at first and later hand out other buffers, as
-    /// after a resize: then the picture is kept in a texture from the next frame on.
+    /// Shows the whole back buffer. A driver may leave it as it was at first and later hand out other buffers: then the
+    /// picture is kept in a texture from the next frame on. The first frame at a new size is not compared, as the
+    /// driver may resize its buffers only when that frame is shown.
     void showWhole();
     /// A row across the middle of the back buffer.
     Bitmap middleRow() const;
@@ -46,7 +51,9 @@ private:
     // With a kept back buffer, a frame shows only the boxes that it repainted: a software renderer sends every pixel
     // of the window to the display otherwise.
     std::optional<GlxWindow> glx_;
+    Log* log_ = nullptr;
     bool mustShowEverything_ = false;
+    bool isFirstAtSize_ = false;
     Owned<SDL_Texture> picture_;
     Size pictureSize_;
     std::optional<DrawList> drawn_;

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/desktop/sdl_texture.h"
+#include "platform/desktop/triangle_clip.h"
 
 namespace vemora {
 namespace {
@@ -76,13 +78,67 @@ void ListPainter::paint(const DrawList& list, const Box* area) {
             indexCount = static_cast<int>(indices_.size());
         }
         SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_Texture* texture = batch.texture ? SdlTexture::handleOf(*batch.texture) : nullptr;
+        const Box within{clip.x - 1.0, clip.y - 1.0, clip.x + clip.w + 1.0, clip.y + clip.h + 1.0};
+        if (cutsLargeTriangles_ && cutTriangles(list, batch, {indices, static_cast<std::size_t>(indexCount)}, within)) {
+            const Vertex& first = clipped_.front();
+            SDL_RenderGeometryRaw(renderer_, texture, &first.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
+                                  sizeof(Vertex), static_cast<int>(clipped_.size()), clippedIndices_.data(),
+                                  static_cast<int>(clippedIndices_.size()), sizeof(int));
+            continue;
+        }
         const Vertex& first = list.vertices[batch.firstVertex];
-        SDL_RenderGeometryRaw(renderer_, batch.texture ? SdlTexture::handleOf(*batch.texture) : nullptr, &first.x,
-                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]),
-                              sizeof(Rgba), &first.u, sizeof(Vertex), batch.vertexCount, indices, indexCount,
-                              sizeof(int));
+        SDL_RenderGeometryRaw(renderer_, texture, &first.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&colors_[batch.firstVertex]), sizeof(Rgba), &first.u,
+                              sizeof(Vertex), batch.vertexCount, indices, indexCount, sizeof(int));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool ListPainter::cutTriangles(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+                               const Box& within) {
+    const auto corner = [&](int index) -> const Vertex& { return list.vertices[batch.firstVertex + index]; };
+    const auto isInRange = [&](const int* corners) {
+        return std::all_of(corners, corners + 3, [&](int index) { return index >= 0 && index < batch.vertexCount; });
+    };
+    const auto triangle = [&](std::size_t index) {
+        const int* corners = &indices[index];
+        return std::array{corner(corners[0]), corner(corners[1]), corner(corners[2])};
+    };
+    // A quad's two triangles, one after the other.
+    const auto mustCut = [&](std::size_t index) {
+        const auto [a, b, c] = triangle(index);
+        if (!isLarge(a, b, c)) return false;
+        const std::size_t other = index % 6 == 0 ? index + 3 : index - 3;
+        return other + 2 >= indices.size() || !isCopiedRectangle(triangle(index), triangle(other));
+    };
+    bool isAny = false;
+    // Corners out of range are left to the renderer, which refuses the batch.
+    for (std::size_t index = 0; index + 2 < indices.size(); index += 3)
+        if (!isInRange(&indices[index])) return false;
+    for (std::size_t index = 0; index + 2 < indices.size() && !isAny; index += 3) isAny = mustCut(index);
+    if (!isAny) return false;
+
+    // The batch's own vertices first, so that the triangles left whole keep their corners.
+    clipped_.assign(list.vertices.begin() + batch.firstVertex,
+                    list.vertices.begin() + batch.firstVertex + batch.vertexCount);
+    for (int index = 0; index < batch.vertexCount; ++index) clipped_[index].color = colors_[batch.firstVertex + index];
+    clippedIndices_.clear();
+    for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const int* corners = &indices[index];
+        if (!mustCut(index)) {
+            clippedIndices_.insert(clippedIndices_.end(), corners, corners + 3);
+            continue;
+        }
+        const auto colored = [&](int at) {
+            Vertex vertex = corner(at);
+            vertex.color = colors_[batch.firstVertex + at];
+            return vertex;
+        };
+        cutIntoTiles(colored(corners[0]), colored(corners[1]), colored(corners[2]), within, clipped_, clippedIndices_);
+    }
+    return !clippedIndices_.empty();
 }
 
 }  // namespace vemora

@@ -12,8 +12,9 @@ namespace vemora {
 /// Paints a draw list with the renderer, on whatever is its target.
 class ListPainter {
 public:
-    ListPainter(SDL_Renderer* renderer, bool isPremultiplied)
-        : renderer_(renderer), isPremultiplied_(isPremultiplied) {}
+    /// With `cutsLargeTriangles`, a large triangle is cut to its clip box, in tiles, before the renderer has it.
+    ListPainter(SDL_Renderer* renderer, bool isPremultiplied, bool cutsLargeTriangles = false)
+        : renderer_(renderer), isPremultiplied_(isPremultiplied), cutsLargeTriangles_(cutsLargeTriangles) {}
 
     /// Paints every pixel afresh.
     void compose(const DrawList& list);
@@ -25,12 +26,19 @@ private:
     void colorVertices(const DrawList& list);
     /// The list's batches, within `area` if there is one.
     void paint(const DrawList& list, const Box* area = nullptr);
+    /// Of the batch's triangles, cuts the large ones to the box, in tiles, into `clipped_` and `clippedIndices_`; false
+    /// when none is large.
+    bool cutTriangles(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+                      const Box& within);
 
     SDL_Renderer* renderer_;
     bool isPremultiplied_;
+    bool cutsLargeTriangles_;
     // Of the list being painted; members only to keep their memory.
     std::vector<Rgba> colors_;
     std::vector<int> indices_;
+    std::vector<Vertex> clipped_;
+    std::vector<int> clippedIndices_;
 };
 
 }  // namespace vemora

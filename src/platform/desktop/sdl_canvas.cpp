@@ -23,7 +23,7 @@ SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(isPremultiplied));
         path = GraphicsPath::of(window.handle(), renderer_.get());
     }
-    painter_.emplace(renderer_.get(), isPremultiplied);
+    painter_.emplace(renderer_.get(), isPremultiplied, path.cutsLargeTriangles);
     picture_.emplace(renderer_.get(), *painter_, keeping.value_or(path.keeping), std::move(path.glx));
     textures_.emplace(renderer_.get(), isPremultiplied, std::move(path.sideUploads));
 }

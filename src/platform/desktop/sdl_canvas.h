@@ -29,6 +29,8 @@ public:
     /// The renderer in use and what the canvas does with it, in words for the log.
     std::string describe() const;
     Keeping keeping() const { return picture_->keeping(); }
+    /// From now on, every change of keeping is written there.
+    void logTo(Log& log) { picture_->logTo(log); }
     /// The pixels that draw() would present. The next draw() paints every pixel.
     Bitmap capture(const DrawList& list) { return picture_->capture(list); }
     /// The pixels that the window shows now, as the display has them where it can tell.
