@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/money.h"
+#include "net/ticket.h"
 
 namespace vemora {
 
@@ -40,13 +42,15 @@ struct Player {
     bool avaDownloaded = false;  ///< The profile picture of `fID` is on the device.
 
     /// Look-ups of her own record, asked only for the balances after a payment whose outcome is not known, that wait
-    /// for their answers. A screen that hears such an answer takes the balances and does nothing else with it.
-    int balanceLookUps = 0;
-    /// One look-up fewer, when one waits: the answer is one of them.
-    bool endBalanceLookUp() {
-        if (balanceLookUps == 0) return false;
-        --balanceLookUps;
-        return true;
+    /// for their answers, by the tickets of their requests. A screen that hears such an answer takes the balances and
+    /// does nothing else with it. A new session starts without any.
+    std::vector<net::Ticket> balanceLookUps;
+    /// Whether `answer`, the ticket of the answer being heard, is that of one of them, which then waits no more. Those
+    /// of the connections before its own wait in vain, and are forgotten.
+    bool endBalanceLookUp(const net::Ticket& answer) {
+        if (answer.connection == 0) return false;
+        std::erase_if(balanceLookUps, [&](const net::Ticket& lookUp) { return lookUp.connection < answer.connection; });
+        return std::erase(balanceLookUps, answer) > 0;
     }
 
     Money& balance(ChipType type) { return type == ChipType::gold ? gold : koin; }

@@ -29,6 +29,7 @@ void fillPlayer(Player& player, const net::UserRecord& record) {
     player.allLevel = record.allLevel.value_or(0);
     player.mobile = record.mobile.value_or("");
     if (record.isFirstLoginToday) player.isFirstLoginToday = true;
+    player.balanceLookUps.clear();  // Their answers went with the session before.
 }
 
 }  // namespace vemora

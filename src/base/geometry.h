@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace vemora {
@@ -65,5 +66,12 @@ struct Box {
     }
     bool operator==(const Box&) const = default;
 };
+
+/// How far apart the nearest points of two boxes are: 0 where they touch or overlap.
+inline double distance(const Box& one, const Box& other) {
+    const double across = std::max({0.0, other.left - one.right, one.left - other.right});
+    const double down = std::max({0.0, other.top - one.bottom, one.top - other.bottom});
+    return std::hypot(across, down);
+}
 
 }  // namespace vemora

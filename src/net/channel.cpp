@@ -14,10 +14,11 @@ bool Channel::connect(const std::string& host, std::uint16_t port, std::int64_t 
     return established_;
 }
 
-void Channel::send(std::string_view frame) {
-    if (!established_) return;
+bool Channel::send(std::string_view frame) {
+    if (!established_) return false;
     unsent_ += frame;
     flush();
+    return true;
 }
 
 void Channel::flush() {

@@ -25,8 +25,9 @@ public:
 
     /// One poll, on a new socket if there is none. A refused socket is made anew at most once in each second `now`.
     bool connect(const std::string& host, std::uint16_t port, std::int64_t now);
-    /// Drops the frame unless connect() has succeeded. What the socket does not take waits for flush().
-    void send(std::string_view frame);
+    /// Drops the frame unless connect() has succeeded, and then says so. What the socket does not take waits for
+    /// flush().
+    bool send(std::string_view frame);
     void flush();
     Arrivals receive();
     /// Takes `bytes` as if the socket had given them.

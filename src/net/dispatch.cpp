@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/clock.h"
 #include "net/channel.h"
 #include "net/topics.h"
@@ -68,12 +70,15 @@ void VeltClient::onResponse(const Frame& frame) {
     if (!payload || payload->isNull()) payload = Value::object();
 
     const Message answer{result, *payload, isReadable};
+    // Answers come in the order of their requests, on the connection that carried them (net/ticket.h).
+    const Ticket before = std::exchange(answering_, Ticket{connection_, ++counts_[code].answered});
     switch (code) {
-        case RequestCode::AUTH: return onAuthAnswer(answer);
-        case RequestCode::SEND_KEEP_ALIVE: return onKeepAliveAnswer(answer);
-        case RequestCode::SIGNOUT: return onSignOutAnswer(answer);
-        default: return listeners_.deliver(topicOf(code), answer);
+        case RequestCode::AUTH: onAuthAnswer(answer); break;
+        case RequestCode::SEND_KEEP_ALIVE: onKeepAliveAnswer(answer); break;
+        case RequestCode::SIGNOUT: onSignOutAnswer(answer); break;
+        default: listeners_.deliver(topicOf(code), answer);
     }
+    answering_ = before;
 }
 
 void VeltClient::routeNotification(const Frame& frame) {

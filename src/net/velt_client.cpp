@@ -70,6 +70,17 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
     firstTimeConnect_.reset();
     loginSentTime_.reset();
     state_ = CONNECTING;
+    // A socket kept from the session before carries this one from here on.
+    startConnection();
+}
+
+void VeltClient::startConnection() {
+    ++connection_;
+    counts_.clear();
+}
+
+bool VeltClient::isSessionOpen() const {
+    return state_ == CONNECTED && sessionId_ != 0;
 }
 
 void VeltClient::replaceStoredPassword(const std::string& password) {
@@ -113,6 +124,8 @@ void VeltClient::Loop() {
 bool VeltClient::connectAndAuthenticate() {
     isConnected_ = channel_->connect(config_.velt_host, config_.velt_port, clock_.epochSeconds());
     if (!isConnected_) return false;
+    // A login has counted its connection already; a recovery's socket is a new one.
+    if (state_ == RECOVERING) startConnection();
     send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
     if (sessionId_ == 0) loginSentTime_ = clock_.epochSeconds();
     return true;
@@ -149,12 +162,10 @@ void VeltClient::keepAlive() {
     }
 }
 
-void VeltClient::sendFrame(const std::string& frame) {
-    if (channel_->hasSocket()) {
-        channel_->send(frame);
-    } else if (state_ != RECOVERING) {
-        giveUp(Report::lostConnection);
-    }
+void VeltClient::sendFrame(RequestCode code, const std::string& frame) {
+    const bool isSent = channel_->hasSocket() && channel_->send(frame);
+    lastTicket_ = isSent ? Ticket{connection_, ++counts_[code].sent} : Ticket{};
+    if (!channel_->hasSocket() && state_ != RECOVERING) giveUp(Report::lostConnection);
 }
 
 void VeltClient::closeSocket() {
@@ -183,6 +194,7 @@ void VeltClient::onAuthAnswer(const Message& answer) {
     const bool sessionLost = refused && (state_ == RECOVERING || sessionId_ != 0);
     // The server gives the id that it was asked for only to a session that it still holds.
     const bool isRenewed = !refused && sessionId_ != 0 && newId != sessionId_;
+    const bool isLogin = !refused && sessionId_ == 0 && state_ == CONNECTED;
     if (refused) {
         isConnected_ = false;
         state_ = DISCONNECTED;
@@ -192,6 +204,7 @@ void VeltClient::onAuthAnswer(const Message& answer) {
     listeners_.deliver(topicOf(RequestCode::AUTH), answer);
     if (sessionLost && state_ == DISCONNECTED) giveUp(Report::lostConnection);
     if (isRenewed) renewSession(answer);
+    if (isLogin && isSessionOpen()) sessionOpened.emit();
 }
 
 void VeltClient::renewSession(const Message& answer) {
@@ -200,6 +213,7 @@ void VeltClient::renewSession(const Message& answer) {
     recoveryAttempts_ = 0;
     if (isOnline()) state_ = CONNECTED;
     report(Report::renewed, answer.result, answer.payload);
+    if (isSessionOpen()) sessionOpened.emit();
 }
 
 void VeltClient::onUnreadableAuthAnswer(ResultCode result) {
@@ -221,6 +235,7 @@ void VeltClient::onKeepAliveAnswer(const Message& answer) {
     } else if (state_ == RECOVERING) {
         state_ = CONNECTED;
         report(Report::reconnected, answer.result);
+        if (isSessionOpen()) sessionOpened.emit();
     }
 }
 

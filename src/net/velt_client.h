@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "base/scope.h"
+#include "base/signal.h"
 #include "base/value.h"
 #include "net/listener.h"
 #include "net/listener_table.h"
 #include "net/requests.h"
+#include "net/ticket.h"
 #include "net/velt_config.h"
 
 namespace vemora {
@@ -80,6 +83,16 @@ public:
     /// The client has given a connection up; meanwhile, configuration calls without an answer report nothing.
     bool getKickedOut() const { return kickedOut_; }
 
+    /// A player is logged in on a live connection: a request sent now is answered, unless the connection is lost.
+    bool isSessionOpen() const;
+    /// A session has opened on a new connection, after a login, a recovery or a renewal, and its listeners have heard
+    /// of it. What waited for an answer on a connection before this one waits in vain.
+    Signal<> sessionOpened;
+    /// Of the request sent last, whatever its code.
+    Ticket lastTicket() const { return lastTicket_; }
+    /// While an answer is delivered, the ticket of its request; else the ticket of none.
+    Ticket answering() const { return answering_; }
+
     // The HTTP API, whose answers reach request listeners too.
     void getAPIToken();
     /// The continuation runs only when a token has come.
@@ -109,7 +122,8 @@ private:
     void report(Report report, ResultCode result = ResultCode::SUCCESS, const Value& payload = {});
 
     // velt_client.cpp
-    void sendFrame(const std::string& frame) override;
+    void sendFrame(RequestCode code, const std::string& frame) override;
+    void startConnection();
     void login(LoginType type, Value credentials, const DeviceInfo& device);
     bool connectAndAuthenticate();
     bool isOnline() const;
@@ -148,6 +162,16 @@ private:
     std::int64_t lastActivityTime_ = 0;
     std::optional<std::int64_t> firstTimeConnect_;
     std::optional<std::int64_t> loginSentTime_;  ///< Of the AUTH of a login, until it is answered.
+
+    /// The requests and answers of each code on the connection `connection_`, which is counted from 1.
+    struct Counts {
+        std::uint64_t sent = 0;
+        std::uint64_t answered = 0;
+    };
+    std::uint64_t connection_ = 0;
+    std::map<RequestCode, Counts> counts_;
+    Ticket lastTicket_;
+    Ticket answering_;
 
     std::optional<std::string> apiToken_;
     Scope httpCalls_;

@@ -158,6 +158,12 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
     const auto levelUp = findImage("level_up");
     ASSERT_TRUE(notice && levelUp);
     EXPECT_TRUE(notice->box.intersection(levelUp->box).isEmpty()) << "The notice lies on the badge";
+    // The badge reads as the player's own only where it is nearer her avatar than any other.
+    const double fromOwn = distance(levelUp->box, table().seats.mine().avatarBox());
+    for (const table::Seat* seat : seated) {
+        if (seat->isMine()) continue;
+        EXPECT_LT(fromOwn, distance(levelUp->box, seat->avatarBox())) << "The badge reads as the seat at " << seat->pos;
+    }
     for (const Box& part : std::views::join(hands)) {
         EXPECT_TRUE(part.intersection(notice->box).isEmpty()) << part.top;
         EXPECT_TRUE(part.intersection(levelUp->box).isEmpty()) << part.top;

@@ -135,6 +135,36 @@ TEST_F(Readability, KnowsTheOverlapsThatAreMeant) {
     EXPECT_THAT(covers(), IsEmpty());
 }
 
+// A card that the next of its fan lies on shows its corner, where its rank and suit are, or only a sliver, which a
+// dialog over it could excuse but its own fan cannot.
+TEST_F(Readability, AFannedCardMustShowItsCorner) {
+    readability::Kinds faces = kinds;
+    faces.mustShow = [](const Image& image) -> std::optional<Box> {
+        if (!dynamic_cast<const Card*>(image.parent())) return std::nullopt;
+        return Box{0.04, 0.04, 0.36, 0.52};
+    };
+    Bitmap face{10, 14, std::vector<Rgba>(140, Rgba{240, 240, 230, 255})};
+    ASSERT_TRUE(savePng(face, system.folder() / "face.png"));
+    const Picture picture = engine.pictures().file((system.folder() / "face.png").string());
+    const auto fan = [&](Vec2 at, double step) {
+        auto& hand = stage.add<Hand>(at);
+        for (int index = 0; index < 3; ++index)
+            hand.add<Card>(Vec2{step * index, 0}).add<Image>({.picture = picture, .size = {100, 140}});
+    };
+    fan({200, 200}, 45);  // Its rank and suit whole.
+    fan({200, 500}, 30);  // The edge of the corner under the next card.
+    fan({700, 200}, 8);   // A sliver.
+    // Of the corner, from 4 % to 36 % of the width, the sliver shows what lies left of 8 %.
+    constexpr double hidden = (0.36 - 0.08) / 0.32;
+    const std::vector<readability::Cover> found = readability::findCovers(engine, faces);
+    EXPECT_THAT(
+        found,
+        ElementsAre(coverOf("Hand 3 > Card 1 > Image 'face.png'", "Hand 3 > Card 2 > Image 'face.png'", hidden),
+                    coverOf("Hand 3 > Card 2 > Image 'face.png'", "Hand 3 > Card 3 > Image 'face.png'", hidden)));
+    EXPECT_TRUE(std::ranges::all_of(found, &readability::Cover::isCorner));
+    EXPECT_THAT(readability::findCovers(engine, kinds), IsEmpty()) << "A game that names no corner";
+}
+
 TEST_F(Readability, AnUnseenDimOrAThingAtRestExcusesNothing) {
     // A menu whose catcher holds the touches but shows nothing, or hardly anything, over a tile's name.
     const Box name = tile({300, 200}).stageBounds();

@@ -44,12 +44,28 @@ TEST_F(Chooser, TakesTheBalancesOfALookUpOfThemAndAsksForNothingMore) {
     visit(routes::table_chooser_cashout);
     const int boards = server.network.count(TOP_LEVEL_BY_GAME);
     account.gold += 5000;
-    ++app.player.balanceLookUps;
     app.client.getUserInfo(app.player.userId);
+    app.player.balanceLookUps.push_back(app.client.lastTicket());
     step(300);
     EXPECT_EQ(app.player.gold, account.gold);
-    EXPECT_EQ(app.player.balanceLookUps, 0);
+    EXPECT_THAT(app.player.balanceLookUps, testing::IsEmpty());
     EXPECT_EQ(server.network.count(TOP_LEVEL_BY_GAME), boards);
+}
+
+// A look-up whose answer went with its line takes no answer that the next connection brings.
+TEST_F(Chooser, AsksForTheTopTenAfterALookUpOfTheBalancesLostWithTheLine) {
+    arriveFromLogin();
+    server.network.drop(GET_USER_INFO);
+    app.client.getUserInfo(app.player.userId);
+    app.player.balanceLookUps.push_back(app.client.lastTicket());
+    server.network.cutAll();
+    step(10'000);
+    ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::CONNECTED);
+
+    tapZone(13);
+    ASSERT_EQ(scene(), routes::table_chooser_cashout.name);
+    EXPECT_EQ(server.network.count(TOP_LEVEL_BY_GAME), 1);
+    EXPECT_THAT(app.player.balanceLookUps, testing::IsEmpty());
 }
 
 TEST_F(Chooser, JoinsATableAndLeavesTheLobbysChatBehind) {

@@ -136,6 +136,41 @@ TEST_F(Connection, ARecoveryThatYieldsANewSessionStartsOverAndIsNotReportedAsRec
     EXPECT_THAT(lost, IsEmpty());
 }
 
+// Answers come in the order of their requests, and none on a connection after theirs.
+TEST_F(Connection, AnAnswerNamesTheRequestOfItsCodeOnItsConnection) {
+    int opened = 0;
+    scope += client.sessionOpened.connect([&] { ++opened; });
+    std::vector<Ticket> answered;
+    scope += client.addRequestListener(onGetUserInfoDone,
+                                       [&](auto, const auto&, const auto&) { answered.push_back(client.answering()); });
+    logIn();
+    std::vector<Ticket> sent;
+    for (const UserId id : {7, 8}) {
+        client.getUserInfo(id);
+        sent.push_back(client.lastTicket());
+        client.getUserMessageCount();
+    }
+    for (const auto code :
+         {RequestCode::GET_USER_MESSAGE_COUNT, RequestCode::GET_USER_INFO, RequestCode::GET_USER_INFO})
+        answer(code);
+    EXPECT_THAT(answered, ElementsAre(sent[0], sent[1]));
+    EXPECT_NE(sent[0], sent[1]);
+    EXPECT_EQ(client.answering(), Ticket{});
+
+    serverCloses();
+    client.getUserInfo(7);
+    EXPECT_EQ(client.lastTicket(), Ticket{}) << "lost in the recovery";
+    wait(3);
+    answer(auth, R"({"sessionid": 5})");
+    EXPECT_EQ(opened, 1);
+    answer(keepAlive);
+    EXPECT_EQ(opened, 2);
+    client.getUserInfo(7);
+    const Ticket next = client.lastTicket();
+    EXPECT_EQ(next.connection, sent[0].connection + 1);
+    EXPECT_EQ(next.place, sent[0].place);
+}
+
 TEST_F(Connection, RecoveryGivesUpAtTheSixteenthAttempt) {
     logIn();
     network.stateOfNewSockets = Socket::State::closed;

@@ -107,6 +107,30 @@ TEST_F(Cashout, APictureThatIsMissingOrOutsideThePackGetsAStandInAfterOneMoreFet
     shot("payment/cashout_stand_ins");
 }
 
+// Building stops at the first prize without its picture; those before it stay while the pack comes again.
+TEST_F(Cashout, ThePrizesBeforeAMissingPictureStayWhileThePackIsFetchedAgain) {
+    visit();
+    leave();
+    list({"card_20", "none"});
+    const auto pack = system.files.read(system.files.dataFolder() / "server/Reward.zip");
+    ASSERT_TRUE(pack);
+    system.http.isStalled = true;
+    system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, *pack}; };
+    visit();
+    step(300);
+    EXPECT_TRUE(hasImage("card_20.png")) << describe();
+    EXPECT_EQ(countImage("gold_5"), 0);
+    EXPECT_FALSE(hasText("Đang tải hình phần thưởng"));
+    shot("payment/cashout_fetched_again");
+
+    system.http.isStalled = false;
+    step();
+    system.http.answer = nullptr;
+    step(1000);
+    EXPECT_TRUE(hasImage("card_20.png"));
+    EXPECT_EQ(countImage("gold_5"), 1);
+}
+
 TEST_F(Cashout, ABadArchiveWritesNothingAndIsNotRemembered) {
     const auto archive = system.folder() / "hostile.zip";
     writeZip(archive, {{"Reward/a.png", "a"}, {"Reward/../../escaped", "b"}});

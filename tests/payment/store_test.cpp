@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using State = StoreTransaction::State;
+using net::NotifyCode;
 
 TEST(StoreReceipt, IsTheBase64OfItsHexadecimalPieces) {
     EXPECT_EQ(encodeStoreReceipt("<4d61 6e>"), "TWFu");
@@ -98,6 +99,13 @@ protected:
         openOverlay(routes::topup_iap);
     }
     RecordingStore& store() { return app.state<RecordingStore>(); }
+    /// Who sent the last report.
+    net::UserId reporter() const {
+        for (const auto& request : std::views::reverse(server.network.log)) {
+            if (request.code == RequestCode::IAP_TOPUP) return request.userId;
+        }
+        return 0;
+    }
     void deliver(std::string identifier, State state = State::purchased) {
         store().deliver({.state = state, .productIdentifier = "example.vemora.xu_2000", .identifier = identifier});
         step(50);
@@ -145,62 +153,125 @@ TEST_F(AndroidPurchase, IsNotFinishedByTheAnswerToALaterOne) {
     EXPECT_THAT(store().calls, testing::Not(testing::Contains("finish lost")));
 }
 
-// The server credits a purchase once, however often it is reported: a lost answer costs a delay.
-TEST_F(AndroidPurchase, WhoseAnswerIsLostIsReportedAgainAndHoldsUpNoLaterOne) {
+// Its answer can come only on the connection that carried it: once that is lost, the report goes again on the next.
+TEST_F(AndroidPurchase, WhoseLineIsLostBeforeTheAnswerIsReportedOnceMoreOnTheNextConnection) {
     server.network.drop(RequestCode::IAP_TOPUP);
     deliver("lost");
     deliver("answered");
-    store().calls.clear();
-    step(19'000);
+    step(600'000);
+    press("\uF00D");
+    openOverlay(routes::topup_iap);
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
-    step(2000);
-    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
-    EXPECT_THAT(store().calls, ElementsAre("finish lost", "consume example.vemora.xu_2000"));
-    // The first answer to "lost" may yet come, and would then be taken for that of "answered".
-    step(21'000);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+
+    // Nothing goes while the client reconnects.
+    server.network.refusesConnections = true;
+    server.network.cutAll();
+    step(20'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+    server.network.refusesConnections = false;
+    step(10'000);
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 3);
     EXPECT_THAT(store().calls, ElementsAre("finish lost", "consume example.vemora.xu_2000", "finish answered",
                                            "consume example.vemora.xu_2000"));
     EXPECT_EQ(alice->koin, 2'004'000);
+    EXPECT_FALSE(hasText("Mất kết nối với máy chủ, Vui lòng kiểm tra lại đường truyền"));
 
     store().calls.clear();
     deliver("next");
     EXPECT_THAT(store().calls, ElementsAre("finish next", "consume example.vemora.xu_2000"));
-    step(600'000);
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
+}
+
+// A server that credits every report it receives is paid once, however long its answer takes.
+TEST_F(AndroidPurchase, WhoseAnswerIsSlowIsReportedOnce) {
+    server.network.delay(RequestCode::IAP_TOPUP, 90'000);
+    deliver("slow");
+    step(89'000);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+    step(2000);
+    EXPECT_THAT(store().calls, ElementsAre("finish slow", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
 }
 
 // The server refuses a product that it does not sell, each time it is reported.
 TEST_F(AndroidPurchase, WhoseAnswerIsLateIsPairedWithItAndApologisedForOnce) {
-    server.network.delay(RequestCode::IAP_TOPUP, 25'000);
+    for (const double late : {25'000, 45'000, 25'000}) server.network.delay(RequestCode::IAP_TOPUP, late);
     store().deliver({.state = State::purchased, .productIdentifier = "unsold", .identifier = "refused"});
     deliver("paid");
     store().calls.clear();
-    step(21'000);
+    step(24'000);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+    step(2000);
     EXPECT_THAT(store().calls, ElementsAre("finish refused"));
-    step(5000);
+    step(50'000);
     EXPECT_THAT(store().calls, ElementsAre("finish refused", "finish paid", "consume example.vemora.xu_2000"));
     EXPECT_EQ(countText("Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân "
                         "thành xin lỗi!!!"),
               1)
         << describe();
-    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 3);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
     EXPECT_EQ(alice->koin, 2'002'000);
 }
 
-TEST_F(AndroidPurchase, WithoutAnyAnswerIsReportedLessOftenAndThenOnlyWhenTheStoreIsOpened) {
+TEST_F(AndroidPurchase, WithoutAnyAnswerIsReportedOnceOnEachConnection) {
     server.network.drop(RequestCode::IAP_TOPUP, server::InProcessNetwork::always);
     deliver("unheard");
     std::vector<int> sends;
-    for (const double wait : {19'000, 2'000, 40'000, 80'000, 160'000, 240'000, 600'000}) {
-        step(wait);
+    for (int round = 0; round < 2; ++round) {
+        step(600'000);
+        press("\uF00D");
+        openOverlay(routes::topup_iap);
+        sends.push_back(sent(RequestCode::IAP_TOPUP));
+        server.network.cutAll();
+        step(10'000);
         sends.push_back(sent(RequestCode::IAP_TOPUP));
     }
-    EXPECT_THAT(sends, ElementsAre(1, 2, 3, 4, 5, 5, 5));
+    EXPECT_THAT(sends, ElementsAre(1, 2, 2, 3));
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+}
 
-    press("\uF00D");
-    openOverlay(routes::topup_iap);
-    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 6);
+// The client gives its connection up, and the player is on the login, where nothing is sent.
+TEST_F(AndroidPurchase, WaitingForALostAnswerLeavesTheLoginAlone) {
+    server.network.drop(RequestCode::IAP_TOPUP);
+    deliver("lost");
+    server.network.refusesConnections = true;
+    server.network.cutAll();
+    ASSERT_TRUE(waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 90'000)) << describe();
+    ASSERT_TRUE(waitForImage("btn_login")) << describe();
+    step(300);
+    tapText(app.dictionary.getString("login.forgot_password"));
+    step(300);
+    ASSERT_EQ(overlay(), routes::forgot_password.name);
+
+    step(300'000);
+    EXPECT_EQ(overlay(), routes::forgot_password.name);
+    EXPECT_FALSE(hasText("Mất kết nối với máy chủ, Vui lòng kiểm tra lại đường truyền")) << describe();
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+}
+
+// A report lost on its way waits for its buyer, whoever logs in on the client meanwhile.
+TEST_F(AndroidPurchase, IsReportedOnlyForItsBuyer) {
+    server.network.isSilent = true;
+    deliver("alices");
+    server.network.isSilent = false;
+    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    server::Account& bob = loginAs("bob");
+    const Money bobsChips = bob.koin;
+    step(60'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 0);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+
+    server.notify(bob, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    step(300);
+    loginAs("alice");
+    step(300);
+    ASSERT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+    EXPECT_EQ(reporter(), alice->id);
+    EXPECT_THAT(store().calls, ElementsAre("finish alices", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'002'000);
+    EXPECT_EQ(bob.koin, bobsChips);
 }
 
 }  // namespace

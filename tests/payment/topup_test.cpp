@@ -3,6 +3,7 @@
 #include "net/account.h"
 #include "net/velt_client.h"
 #include "payment/payment_test.h"
+#include "screens/payment/unknown_outcome.h"
 #include "screens/table_params.h"
 
 namespace vemora::payment {
@@ -187,6 +188,23 @@ TEST_F(Topup, AgentsAreAskedForUntilAListHasBeenShown) {
 TEST_F(Topup, AnAgentsAccountIsLookedUpEvenWhenItIsThePlayersOwn) {
     answerAgents(
         Value::object({{"agency", Value::array({Value::object({{"name", "Chính mình"}, {"userId", alice->id}})})}}));
+    openTopup();
+    press("ĐẠI LÝ");
+    press("Chuyển Ruvo");
+    EXPECT_TEXT("Tên tài khoản: " + alice->displayName);
+}
+
+// The look-up's answer went with the session before, and the next one starts without it.
+TEST_F(Topup, AnAgentWhoIsThePlayerIsLookedUpAfterALookUpOfTheBalancesLostWithTheSession) {
+    answerAgents(
+        Value::object({{"agency", Value::array({Value::object({{"name", "Chính mình"}, {"userId", alice->id}})})}}));
+    server.network.drop(RequestCode::GET_USER_INFO);
+    askBalancesAgain(app);
+    server.notify(*alice, net::NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    step(300);
+    loginAs("alice");
+    open(routes::main_game);
+
     openTopup();
     press("ĐẠI LÝ");
     press("Chuyển Ruvo");

@@ -377,15 +377,22 @@ private:
             dims_, [&](std::size_t dim) { return dim > under && !node.isInside(*leaves_[dim].sight->node->parent()); });
     }
 
-    /// Whether the node of `over` may lie over that of `under` by the composition of the screen.
-    bool isMeant(const Leaf& over, const Leaf& under) {
+    /// Parts of two like widgets side by side in one container, such as the fanned cards of a hand. Two wholes side
+    /// by side, such as two seats, are two owners.
+    bool areLikeWidgets(const Leaf& over, const Leaf& under) const {
         const Node* common = commonAncestor(over, under);
         const Node* overBranch = branchUnder(over, common);
         const Node* underBranch = branchUnder(under, common);
-        if (overBranch == over.sight->node && underBranch == under.sight->node) return true;
-        // Two wholes side by side, such as two seats, are two owners.
-        if (isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch) && !kinds_.isWhole(*overBranch))
+        return isWidget(*overBranch) && typeid(*overBranch) == typeid(*underBranch) && !kinds_.isWhole(*overBranch);
+    }
+
+    /// Whether the node of `over` may lie over that of `under` by the composition of the screen.
+    bool isMeant(const Leaf& over, const Leaf& under) {
+        const Node* common = commonAncestor(over, under);
+        // Parts of one composition, as a label and the shine on its button.
+        if (branchUnder(over, common) == over.sight->node && branchUnder(under, common) == under.sight->node)
             return true;
+        if (areLikeWidgets(over, under)) return true;
         // A widget marks the widgets that it holds: a hand its cards, a seat its avatar. A scene is no such widget,
         // and a mark on words hides them all the same.
         const Node* owner = nearestWidget(over);
@@ -416,6 +423,22 @@ private:
     bool isLettering(const Sight& sight) const {
         const auto* image = dynamic_cast<const Image*>(sight.node);
         return image && kinds_.isLettering(*image);
+    }
+
+    /// The part of a picture that must stay in sight, in its own coordinates.
+    std::optional<Box> mustShow(const Leaf& leaf) const {
+        const auto* image = dynamic_cast<const Image*>(leaf.sight->node);
+        const std::optional<Box> part = image ? kinds_.mustShow(*image) : std::nullopt;
+        if (!part) return std::nullopt;
+        const Vec2 topLeft = lerp(leaf.pixels.whole, {part->left, part->top});
+        const Vec2 bottomRight = lerp(leaf.pixels.whole, {part->right, part->bottom});
+        return Box{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+
+    /// A like picture of a like widget beside it, as the next card of a fan. One play laid on the last is no fan.
+    bool isFannedOver(const Leaf& over, const Leaf& under) const {
+        const auto* image = dynamic_cast<const Image*>(over.sight->node);
+        return image && kinds_.mustShow(*image) && areLikeWidgets(over, under);
     }
 
     /// A text, or a picture of lettering.
@@ -464,17 +487,34 @@ private:
         };
         std::map<const Node*, Hider> hiders;            // By the widget or group that the covering nodes belong to.
         std::vector<bool> hiddenAnyway(points.size());  // By what may lie there.
+        // The points of the part that must show, and those of them that its like fanned over it hides.
+        const std::optional<Box> corner = mustShow(covered);
+        std::vector<bool> inCorner(points.size());
+        for (std::size_t index = 0; corner && index < points.size(); ++index)
+            inCorner[index] = corner->contains(covered.toLocal->apply(points[index]));
+        std::vector<bool> cornerHidden(points.size());
+        Hider fan;
         for (std::size_t above = under + 1; above < leaves_.size(); ++above) {
             const Leaf& over = leaves_[above];
             if (over.alpha < hidingOpacity || over.sight->shown.intersection(area).isEmpty()) continue;
             const bool isMeant = this->isMeant(over, covered);
+            const bool isFanned = corner && isFannedOver(over, covered);
             std::size_t count = 0;
+            std::size_t inCornerCount = 0;
             std::vector<bool> hidden(points.size());
             for (std::size_t index = 0; index < points.size(); ++index) {
                 const double opacity = opacityAt(over, points[index]);
                 if (isMeant && opacity >= opaque) hiddenAnyway[index] = true;
+                if (isFanned && opacity >= opaque && inCorner[index]) {
+                    cornerHidden[index] = true;
+                    ++inCornerCount;
+                }
                 hidden[index] = opacity >= hidingOpacity;
                 count += hidden[index];
+            }
+            if (inCornerCount > fan.mostCount) {
+                fan.most = &over;
+                fan.mostCount = inCornerCount;
             }
             if (isMeant || count == 0) continue;
 
@@ -492,6 +532,12 @@ private:
                 hider.most = &over;
                 hider.mostCount = count;
             }
+        }
+        // A card fanned under its like shows its rank and suit, or it is a sliver that nobody reads.
+        if (const auto cornerPoints = static_cast<double>(std::ranges::count(inCorner, true)); cornerPoints > 0) {
+            const double share = static_cast<double>(std::ranges::count(cornerHidden, true)) / cornerPoints;
+            if (share > maxCornerHidden)
+                covers.push_back({partOf(*covered.sight), partOf(*fan.most->sight), share, true});
         }
         // What a dialog or the node's own widget hides is no one else's fault, and a sliver left of it is out of play;
         // but what is left to read counts whole, as the corner of a fanned card does.
@@ -713,7 +759,8 @@ Findings check(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, co
 std::string Findings::describeCovers() const {
     std::string lines;
     for (const Cover& cover : covers) {
-        lines += fmt::format("{}: cover {:.0f}% of {} by {}\n", screen, cover.share * 100, describePart(cover.covered),
+        lines += fmt::format("{}: cover {:.0f}% of {}{} by {}\n", screen, cover.share * 100,
+                             cover.isCorner ? "the corner of " : "", describePart(cover.covered),
                              describePart(cover.covering));
     }
     return lines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ class Node;
 /// flight). An invisible tap-catcher makes no layer modal: what it holds is judged as if it lay on the screen. Content
 /// under a visible dim or an opaque backdrop, mostly clipped away or all but hidden by what is meant there is out of
 /// play, and what hides it is not blamed. Of a node partly hidden by what is meant there, such as a fanned card, what
-/// is left to read is what counts. Everything else is reported.
+/// is left to read is what counts; but a card that its like is fanned over keeps its rank and suit in sight, or it
+/// is reported as a sliver, however little of it shows. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.
@@ -44,6 +46,9 @@ struct Kinds {
     /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them,
     /// but for something to read over one of its texts, as a seat's amount or banner over its own name.
     std::function<bool(const Node&)> isWhole = [](const Node&) { return false; };
+    /// Of a readable picture that its like may be fanned over, the part that must stay in sight, in fractions of its
+    /// size: the rank and suit in a card's corner. Absent where what is left of it reads, whatever part that is.
+    std::function<std::optional<Box>(const Image&)> mustShow = [](const Image&) { return std::nullopt; };
 };
 
 /// A node as a finding names it.
@@ -58,6 +63,9 @@ struct Cover {
     Part covered;
     Part covering;  ///< The node of the covering widget that hides the most.
     double share;   ///< Of what is left to read of the node: its shown area less what is meant to lie on it.
+    /// The part of the node that must stay in sight is what is hidden, by its like fanned over it: of a card, only a
+    /// sliver without its rank shows.
+    bool isCorner = false;
 };
 
 struct LowContrast {
@@ -72,6 +80,8 @@ struct SmallTarget {
 
 /// Below these a finding is not reported.
 inline constexpr double minShare = 0.05;
+/// Of the part that must show, what its like may hide: the edge of a card's corner, but not a letter of its rank.
+inline constexpr double maxCornerHidden = 0.25;
 /// The words of a picture fill only the middle of its ribbon or plate: less of the picture hides a letter.
 inline constexpr double minLetteringShare = 0.02;
 inline constexpr double minContrast = 3;

@@ -7,7 +7,6 @@
 #include "engine/scenes.h"
 #include "kit/glyphs.h"
 #include "net/velt_client.h"
-#include "screens/payment/store/purchases.h"
 #include "screens/table/table.h"
 #include "server/rooms/rooms.h"
 #include "system/tour.h"
@@ -22,8 +21,6 @@ constexpr int longestMatch = 600;   // Seconds.
 constexpr int longestRound = 45;    // Seconds, of tài xỉu.
 constexpr double cornerSize = 120;
 constexpr Money fortune = 50'000'000;
-/// Seconds: the waits of a store report's five sends, after which it waits for the store to be opened again.
-constexpr int storeReportRounds = 20 + 40 + 80 + 160 + 240;
 
 std::string lastRequests(const server::InProcessNetwork& network) {
     std::string codes;
@@ -134,10 +131,6 @@ void Tour::checkLobby() {
 
     checkBalances();
 
-    // A store report whose answer the line lost is sent again after ever longer waits: its timer is no leak.
-    for (int second = 0; second < storeReportRounds && app.state<payment::Purchases>().isTimingAnAnswer(); ++second) {
-        step(1000);
-    }
     const Level level = levelAtRest();
     const Level& first = firstLevels_.try_emplace(level.key(), level).first->second;
     EXPECT_EQ(level.nodes, first.nodes) << describe();

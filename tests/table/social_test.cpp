@@ -245,12 +245,28 @@ TEST_F(TableTalk, TheTopupButtonOpensTheShopOfThePlayersCountry) {
 TEST_F(TableTalk, TheAnswerToALookUpOfTheBalancesBringsThemToTheSeat) {
     sitDown("TLMNDL");
     account().koin += 5000;
-    ++app.player.balanceLookUps;
     app.client.getUserInfo(app.player.userId);
+    app.player.balanceLookUps.push_back(app.client.lastTicket());
     step(300);
     EXPECT_EQ(app.player.koin, account().koin);
     EXPECT_EQ(seat(1).chipValue(), account().koin);
-    EXPECT_EQ(app.player.balanceLookUps, 0);
+    EXPECT_THAT(app.player.balanceLookUps, testing::IsEmpty());
+}
+
+// A look-up whose answer went with its line takes no answer that the next connection brings.
+TEST_F(TableTalk, HerOwnProfileHasItsDetailsAfterALookUpOfTheBalancesLostWithTheLine) {
+    sitDown("TLMNDL");
+    server.network.drop(RequestCode::GET_USER_INFO);
+    app.client.getUserInfo(app.player.userId);
+    app.player.balanceLookUps.push_back(app.client.lastTicket());
+    server.network.cutAll();
+    step(10'000);
+    ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::CONNECTED);
+
+    openProfile(1);
+    step(300);
+    EXPECT_TRUE(hasText("Cấp độ:")) << describe();
+    EXPECT_TRUE(hasText(app.player.displayName)) << describe();
 }
 
 TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {

@@ -6,8 +6,10 @@
 namespace vemora::payment {
 
 void askBalancesAgain(App& app) {
-    ++app.player.balanceLookUps;
     app.client.getUserInfo(app.player.userId);
+    // One that went out on no connection is never answered.
+    if (const net::Ticket sent = app.client.lastTicket(); sent.connection != 0)
+        app.player.balanceLookUps.push_back(sent);
 }
 
 }  // namespace vemora::payment

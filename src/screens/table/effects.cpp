@@ -1,5 +1,6 @@
 #include "screens/table/effects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -94,21 +95,27 @@ void Effects::removeEndGameEffect() {
     remove(efxGroup_);
 }
 
-std::pair<Vec2, double> Effects::placeClear(Size size, Vec2 wanted, const Box& within) {
+std::pair<Vec2, double> Effects::placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits) {
     for (const double scale : placeScales) {
-        if (const std::optional<Vec2> place = placeClear_(scaled(size, scale), wanted, within)) return {*place, scale};
+        if (const std::optional<Vec2> place = placeClear_(scaled(size, scale), wanted, within, fits))
+            return {*place, scale};
     }
     return {wanted, placeScales.back()};
 }
 
-void Effects::showLevelUp(const Seat& seat, std::optional<Vec2> at) {
+void Effects::showLevelUp(const Seat& seat, const std::vector<Seat*>& seated, std::optional<Vec2> at) {
     constexpr Size size{188, 74};
-    // Near the seat, or it reads as a neighbour's.
-    constexpr Size reach{800, 250};
-    const Vec2 wanted = at.value_or(Vec2{CX, seat.avatarBox().top - 10 - size.height / 2});
-    const Box around{seat.centre.x - reach.width / 2, seat.avatarBox().top - reach.height,
-                     seat.centre.x + reach.width / 2, seat.avatarBox().bottom + reach.height};
-    const auto [place, scale] = placeClear(size, wanted, around);
+    const Vec2 above{CX, seat.avatarBox().top - 10 - size.height / 2};
+    // Plainly nearer the seat's avatar than any other, or it reads as a neighbour's, or as nobody's between two.
+    constexpr double nearer = 40;
+    const auto isTheSeats = [&seat, &seated](const Box& box) {
+        const double fromSeat = distance(box, seat.avatarBox()) + nearer;
+        return std::ranges::all_of(
+            seated, [&](const Seat* other) { return other == &seat || fromSeat < distance(box, other->avatarBox()); });
+    };
+    const Vec2 wanted = at && isTheSeats(Box::around(*at, size)) ? *at : above;
+    const Box screen = root_.screen().box();
+    const auto [place, scale] = placeClear(size, wanted, screen, isTheSeats);
     auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"), .size = size, .at = place});
     badge.setScale(scale);
     shown_.emplace_back(badge, Box::around(place, scaled(size, scale)));

@@ -8,6 +8,7 @@
 
 #include "base/money.h"
 #include "engine/group.h"
+#include "screens/table/footprint.h"
 
 namespace vemora {
 class App;
@@ -30,8 +31,9 @@ public:
 class Effects {
 public:
     /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider. `placeClear` finds
-    /// the free place within a box that is nearest to where a badge or banner would rest, if there is one.
-    using PlaceClear = std::function<std::optional<Vec2>(Size, Vec2 wanted, const Box& within)>;
+    /// the free place within a box that is nearest to where a badge or banner would rest and that `fits` accepts, if
+    /// there is one.
+    using PlaceClear = std::function<std::optional<Vec2>(Size, Vec2 wanted, const Box& within, const Fits& fits)>;
     Effects(App& app, Group& root, std::function<Box()> noticeLane, PlaceClear placeClear)
         : app_(app), root_(root), noticeLane_(std::move(noticeLane)), placeClear_(std::move(placeClear)) {}
 
@@ -47,9 +49,9 @@ public:
     void initEndGameEffect(int number);
     void removeEndGameEffect();
 
-    /// Rises from the seat to `at`, or to just above the seat's avatar, or to the free place nearest it around the
-    /// seat, smaller where it must be.
-    void showLevelUp(const Seat& seat, std::optional<Vec2> at = std::nullopt);
+    /// Rises from the seat to `at`, or to just above the seat's avatar, or to the free place nearest it that is nearer
+    /// the seat's avatar than that of any other of `seated`, smaller where it must be.
+    void showLevelUp(const Seat& seat, const std::vector<Seat*>& seated, std::optional<Vec2> at = std::nullopt);
     /// A line that drops in at the top of the screen, clear of the seats there.
     void initTopNoti(const std::string& text);
     /// What of the banners and badges now on show reaches into `area`: a notice keeps clear of them.
@@ -58,7 +60,7 @@ public:
 private:
     /// Where something of `size` may rest near `wanted` within `within`, and how much smaller: at the smallest and
     /// where it wanted, when nowhere is free.
-    std::pair<Vec2, double> placeClear(Size size, Vec2 wanted, const Box& within);
+    std::pair<Vec2, double> placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits = {});
 
     App& app_;
     Group& root_;

@@ -47,7 +47,7 @@ std::vector<Box> textsWithin(Node& node, const Box& area) {
 }
 
 std::optional<Vec2> nearestClearPlace(const Box& area, Size size, Vec2 wanted, const std::vector<Box>& taken,
-                                      double step) {
+                                      double step, const Fits& fits) {
     const auto distance = [wanted](Vec2 at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
     std::optional<Vec2> best;
     for (double y = area.top + size.height / 2; y + size.height / 2 <= area.bottom; y += step) {
@@ -55,8 +55,9 @@ std::optional<Vec2> nearestClearPlace(const Box& area, Size size, Vec2 wanted, c
             const Vec2 at{x, y};
             if (best && distance(at) >= distance(*best)) continue;
             const Box box = Box::around(at, size);
-            if (std::ranges::all_of(taken, [&box](const Box& piece) { return piece.intersection(box).isEmpty(); }))
-                best = at;
+            const bool isClear =
+                std::ranges::all_of(taken, [&box](const Box& piece) { return piece.intersection(box).isEmpty(); });
+            if (isClear && (!fits || fits(box))) best = at;
         }
     }
     return best;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,9 +15,12 @@ std::vector<Box> piecesWithin(Node& node, const Box& area);
 /// The same, of the texts alone.
 std::vector<Box> textsWithin(Node& node, const Box& area);
 
-/// The centre nearest to `wanted` of a box of `size` inside `area` that touches none of `taken`, tried every `step`
-/// units across the area. Absent where no such place is.
+/// What else a place must be, such as nearer one seat than the others.
+using Fits = std::function<bool(const Box&)>;
+
+/// The centre nearest to `wanted` of a box of `size` inside `area` that touches none of `taken` and that `fits`
+/// accepts where it is given, tried every `step` units across the area. Absent where no such place is.
 std::optional<Vec2> nearestClearPlace(const Box& area, Size size, Vec2 wanted, const std::vector<Box>& taken,
-                                      double step);
+                                      double step, const Fits& fits = {});
 
 }  // namespace vemora::table

@@ -58,7 +58,9 @@ Table::Table(App& app, const TableSceneParams& params)
       startButtons(buttonGroup.add<StartButtons>(*this)),
       effects(
           app, localGroup, [this] { return noticeLane(); },
-          [this](Size size, Vec2 wanted, const Box& within) { return placeClear(size, wanted, within); }),
+          [this](Size size, Vec2 wanted, const Box& within, const Fits& fits) {
+              return placeClear(size, wanted, within, fits);
+          }),
       loading_(localGroup, app),
       profiles_(std::make_unique<Profiles>(*this)) {
     if (const Box lane = launcherLane(); !lane.isEmpty()) freeLanes.launcher = lane.centre();
@@ -154,7 +156,7 @@ Box Table::noticeLane() {
     return Box::around({CX, top + topNoticeSize.height / 2}, {topNoticeSize.width, 2});
 }
 
-std::optional<Vec2> Table::placeClear(Size size, Vec2 wanted, const Box& within) {
+std::optional<Vec2> Table::placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits) {
     // Below the top bar, where the caller allows.
     const Box area = Box{screen().MINX, hud.topLane().bottom, screen().MAXX, screen().MAXY}.intersection(within);
     std::vector<Box> pieces = piecesWithin(area);
@@ -167,7 +169,7 @@ std::optional<Vec2> Table::placeClear(Size size, Vec2 wanted, const Box& within)
     const double middle = lane.centre().y;
     pieces.push_back({lane.left, middle - topNoticeSize.height / 2, lane.right, middle + topNoticeSize.height / 2});
     constexpr double step = 5;
-    return table::nearestClearPlace(area, size, wanted, pieces, step);
+    return table::nearestClearPlace(area, size, wanted, pieces, step, fits);
 }
 
 net::VeltClient& Table::request() {

@@ -116,8 +116,8 @@ private:
     /// Where a notice at the top may stand: in the widest stretch that the seats there leave free.
     Box noticeLane();
     /// The place within `within` nearest `wanted` where something of `size` covers nothing on the felt, nor the row
-    /// a notice would take; none when there is no such place.
-    std::optional<Vec2> placeClear(Size size, Vec2 wanted, const Box& within);
+    /// a notice would take, and that `fits` accepts; none when there is no such place.
+    std::optional<Vec2> placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits);
 
     Loading loading_;
     std::unique_ptr<Profiles> profiles_;

@@ -63,6 +63,10 @@ bool isReadable(const Image& image) {
     return isCardFace(image.picture().name()) || readability::isKitReadable(image);
 }
 
+/// Where a face shows its rank and suit, with the edge round them, in fractions of its size: the small faces and
+/// the large ones alike.
+constexpr Box cardCorner{0.04, 0.04, 0.36, 0.52};
+
 /// The badge of a new level, and a player's level badge, carry their words in the picture.
 bool isLettering(const Image& image) {
     return image.picture().name() == "level_up" || readability::isKitLettering(image);
@@ -81,6 +85,10 @@ const readability::Kinds gameKinds{
             return dynamic_cast<const table::Seat*>(&node) || dynamic_cast<const table::Flourish*>(&node) ||
                    dynamic_cast<const table::Hud*>(&node);
         },
+    .mustShow = [](const Image& image) -> std::optional<Box> {
+        if (!isCardFace(image.picture().name())) return std::nullopt;
+        return cardCorner;
+    },
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ void LobbyScreen::listen() {
         client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto& info) {
             loading_.hide();
             // An overlay that closed before its answer came asked only for the balances.
-            const bool isBalanceLookUp = app_.player.endBalanceLookUp();
+            const bool isBalanceLookUp = app_.player.endBalanceLookUp(app_.client.answering());
             if (result != ResultCode::SUCCESS || !user) return;
             app_.player.takeBalances(user->gold, user->koin);
             app_.player.vip_level = info.vip_level.value_or(0);

@@ -42,7 +42,7 @@ void CashoutScene::create() {
                                          [this](auto result, const auto& answer) { onCashOutDone(result, answer); });
     // Only the scene asks, for the player's own record.
     scope() += client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto&) {
-        app_.player.endBalanceLookUp();
+        app_.player.endBalanceLookUp(app_.client.answering());
         if (result != net::ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
         app_.player.takeBalances(user->gold, user->koin);
         balance_->setText(goldText(app_.player.gold));
@@ -80,7 +80,8 @@ void CashoutScene::showPackProgress(double done) {
     const int percent = static_cast<int>(std::floor(std::clamp(done, 0.0, 1.0) * 100));
     if (percent == std::exchange(shownPercent_, percent)) return;
     vemora::remove(packProgress_);
-    if (percent >= 100) return;
+    // The prizes built before a missing picture stay in the bar's place while the pack comes again.
+    if (percent >= 100 || catalogue_) return;
 
     const Box& panel = frame_->panel();
     auto& progress =
@@ -91,6 +92,7 @@ void CashoutScene::showPackProgress(double done) {
 }
 
 void CashoutScene::showPackFailure() {
+    vemora::remove(catalogue_);  // The notice takes the prizes' place.
     const Box& panel = frame_->panel();
     auto& failure =
         frame_->page(catalogueTab).add<Group>(Vec2{panel.centre().x, panel.top + rowInset.y + rowHeight / 2});
@@ -127,8 +129,7 @@ void CashoutScene::showCatalogue(std::vector<net::RewardItem> prizes) {
 }
 
 void CashoutScene::fetchPackAgain() {
-    // The prizes come again with the pack; the notice of its failure would lie on those built so far.
-    vemora::remove(catalogue_);
+    // The prizes built so far stay until the pack has come again, with the catalogue that follows it.
     hasFetchedAgain_ = true;
     pack_.discard();
     app_.client.getConfig(net::ConfigType::REWARD_CONFIG);

@@ -1,5 +1,7 @@
 #include "screens/payment/cashout/reward_pack.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/remember_info.h"
 #include "engine/engine.h"
@@ -45,6 +47,7 @@ Subscription RewardPack::fetch(double version, const std::string& link, std::fun
     };
     const auto downloaded = [=, this](const HttpResponse& response) {
         if (!response.isSuccess()) return onEnded(false);
+        if (std::exchange(isDiscarded_, false)) app_.platform.files.remove(caches / folderName);
         unpacking_ = app_.platform.files.unzipBeside(
             archive, caches, folderName, [onProgress](double done) { onProgress(0.5 + 0.5 * done); }, unpacked);
     };
@@ -67,7 +70,7 @@ std::optional<Picture> RewardPack::picture(const std::string& image) const {
 }
 
 void RewardPack::discard() {
-    app_.platform.files.remove(app_.platform.files.cachesFolder() / folderName);
+    isDiscarded_ = true;
     app_.rememberInfo.rewardVersion.reset();
 }
 

@@ -28,7 +28,8 @@ public:
     bool hasPicture(const std::string& image) const;
     /// Decoded beside the frame: nothing while that is at work, then the picture, or an empty one for a damaged file.
     std::optional<Picture> picture(const std::string& image) const;
-    /// Deletes the pictures and forgets their version.
+    /// Forgets the pictures' version, and deletes them once the next fetch has downloaded the pack: until then the
+    /// prizes on show keep theirs.
     void discard();
 
 private:
@@ -36,6 +37,7 @@ private:
 
     App& app_;
     Subscription unpacking_;
+    bool isDiscarded_ = false;
 };
 
 }  // namespace vemora::payment

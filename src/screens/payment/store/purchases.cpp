@@ -16,12 +16,6 @@ namespace {
 
 /// How the names of the chip packages end, in the store and on the server alike.
 constexpr std::array packageEndings{".xu_2000", ".xu_5000"};
-/// The first wait for an answer: longer than a slow server takes, and short enough for a player who waits. Each
-/// round waits twice as long as the one before, up to `longestWait`.
-constexpr double firstWait = 20'000;
-constexpr double longestWait = 240'000;
-/// After these, a report waits for the store to hand its purchase back, at the next opening or start.
-constexpr int mostSends = 5;
 
 std::string productPrefix(const App& app) {
     if (app.isAndroid) return app.packageName;
@@ -49,14 +43,14 @@ Purchases::Purchases(App& app)
     : app_(app),
       store_(app.state<Store>()),
       answerListener_(
-          app.client.addRequestListener(net::onIAPTopupDone, [this](auto result) { onIAPTopupDone(result); })) {}
+          app.client.addRequestListener(net::onIAPTopupDone, [this](auto result) { onIAPTopupDone(result); })),
+      sessions_(app.client.sessionOpened.connect([this] { onSessionOpened(); })) {}
 
 void Purchases::openStore(Opener opener) {
     opener_ = opener;
     productIds_.clear();
     for (const char* ending : packageEndings) productIds_.push_back(productPrefix(app_) + ending);
     transactions_ = store_.init(storeName(), [this](const StoreTransaction& event) { onStoreTransaction(event); });
-    resume();
 }
 
 std::string Purchases::storeName() const {
@@ -65,10 +59,9 @@ std::string Purchases::storeName() const {
 
 void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
     if (transaction.state == StoreTransaction::State::purchased) {
-        // The store delivers an unfinished purchase again whenever it is opened; one whose answer is on its way has
-        // been reported already.
-        if (isAwaitingAnswer(transaction)) return;
-        report(transaction);
+        // The store delivers an unfinished purchase again whenever it is opened; one that waits has been reported
+        // already, for its own buyer.
+        if (!isAwaitingAnswer(transaction)) report(transaction);
     } else {
         store_.finishTransaction(transaction);
     }
@@ -81,47 +74,26 @@ bool Purchases::isAwaitingAnswer(const StoreTransaction& purchase) const {
            });
 }
 
-void Purchases::resume() {
-    if (waiting_.empty() || isTiming_) return;
-    rounds_ = 0;
-    sendFirst();
-}
-
 void Purchases::report(const StoreTransaction& purchase) {
-    waiting_.push_back({purchase, reportOf(purchase)});
-    if (waiting_.size() == 1) goOn();
+    waiting_.push_back({.purchase = purchase, .sent = reportOf(purchase), .buyer = app_.player.userId});
+    sendNext();
 }
 
-void Purchases::goOn() {
-    if (strays_ == 0) return sendFirst();
-    // Until the strays come or are given up, an answer would be told from theirs by nothing.
-    wait(firstWait);
+void Purchases::onSessionOpened() {
+    // The answers awaited on the connection before can no longer come.
+    for (Report& each : waiting_) each.ticket.reset();
+    sendNext();
 }
 
-// An answer does not name its purchase: only the first report that waits is on its way, so that whatever answer
-// comes is its own.
-void Purchases::sendFirst() {
-    app_.client.iapTopup(waiting_.front().sent);
-    ++sends_;
-    ++rounds_;
-    wait(std::min(firstWait * (1 << std::min(rounds_ - 1, 8)), longestWait));
-}
-
-void Purchases::wait(double millis) {
-    isTiming_ = true;
-    answerWait_ = app_.engine.timers().after(millis, [this] { onNoAnswer(); });
-}
-
-void Purchases::onNoAnswer() {
-    isTiming_ = false;
-    answerWait_ = {};
-    if (sends_ == 0) {
-        // The answers to the earlier sends of a settled report are lost, or too late to be told from the next one's.
-        strays_ = 0;
-        if (!waiting_.empty()) sendFirst();
-    } else if (rounds_ < mostSends) {
-        sendFirst();
-    }
+// One report at a time, so that the answer that comes on its connection is its own.
+void Purchases::sendNext() {
+    if (!app_.client.isSessionOpen() ||
+        std::ranges::any_of(waiting_, [](const Report& each) { return each.ticket.has_value(); }))
+        return;
+    const auto next = std::ranges::find(waiting_, app_.player.userId, &Report::buyer);
+    if (next == waiting_.end()) return;
+    app_.client.iapTopup(next->sent);
+    if (const net::Ticket sent = app_.client.lastTicket(); sent.connection != 0) next->ticket = sent;
 }
 
 net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
@@ -150,25 +122,14 @@ net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
 
 void Purchases::onIAPTopupDone(net::ResultCode result) {
     heard.emit();
-    if (strays_ > 0) {
-        // The answers to a settled report's earlier sends come before any to the report that followed it.
-        if (--strays_ == 0 && !waiting_.empty()) {
-            isTiming_ = false;
-            sendFirst();
-        }
-        return;
-    }
-    // Otherwise a late answer to a report settled already: its purchase has had its word.
-    if (sends_ > 0) settle(result);
+    const net::Ticket answer = app_.client.answering();
+    const auto answered = std::ranges::find(waiting_, std::optional(answer), &Report::ticket);
+    if (answered != waiting_.end()) settle(answered, result);
 }
 
-void Purchases::settle(net::ResultCode result) {
-    const Report settled = std::move(waiting_.front());
-    waiting_.pop_front();
-    strays_ = std::exchange(sends_, 0) - 1;
-    rounds_ = 0;
-    isTiming_ = false;
-    answerWait_ = {};
+void Purchases::settle(std::deque<Report>::iterator answered, net::ResultCode result) {
+    const Report settled = std::move(*answered);
+    waiting_.erase(answered);
 
     store_.finishTransaction(settled.purchase);
     if (result != net::ResultCode::SUCCESS) {
@@ -176,8 +137,7 @@ void Purchases::settle(net::ResultCode result) {
     } else if (app_.isAndroid && settled.purchase.productIdentifier) {
         store_.consumePurchase({*settled.purchase.productIdentifier});
     }
-
-    if (!waiting_.empty()) goOn();
+    sendNext();
 }
 
 void Purchases::apologise() {

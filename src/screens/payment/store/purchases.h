@@ -1,12 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/signal.h"
+#include "net/ids.h"
 #include "net/payment.h"
+#include "net/ticket.h"
 #include "platform/store.h"
 
 namespace vemora {
@@ -19,11 +22,14 @@ namespace vemora::payment {
 std::string encodeStoreReceipt(std::string_view receipt);
 
 /// Takes the store's transactions to the server: `app.state<Purchases>()`. It outlives the overlays, and finishes a
-/// purchase only once the server has answered, so that one whose report is lost is delivered and reported again. An
-/// answer does not name its purchase, so the reports go one at a time. One whose answer does not come is sent again
-/// after a while, waiting longer each time, and after a few sends waits for the next opening of the store: the store's
-/// purchase token keeps the server from crediting it twice, so that a lost answer costs a delay, never the purchases
-/// that follow it.
+/// purchase only once the server has answered, so that one whose report is lost is delivered and reported again.
+///
+/// An answer does not name its purchase, but the connection does: on one connection every request is answered once,
+/// in order, and no answer reaches another connection. So a report goes out only while its buyer is logged in, one
+/// at a time, and waits for its answer however long it takes; it is sent again only on a new connection of its buyer,
+/// after a recovery or a login, since the answer on the old one can no longer come. Another account never reports it,
+/// and nothing is sent while no session is open. A purchase reported twice is one whose line was lost before the
+/// answer; the store's transaction id and purchase token are what the server tells it by.
 class Purchases {
 public:
     /// The overlay that opened the store last. Each has its own form of the report and of the apology.
@@ -39,24 +45,26 @@ public:
     const std::vector<std::string>& productIds() const { return productIds_; }
     void buy(const std::string& productId) { store_.purchase(productId); }
 
-    /// While the report on its way waits for its answer, to be sent again if none comes: an engine timer runs.
-    bool isTimingAnAnswer() const { return isTiming_; }
-
     /// The store or the server has said something: the player's wait is over.
     Signal<> heard;
 
 private:
+    struct Report {
+        StoreTransaction purchase;
+        net::IapTopup sent;
+        net::UserId buyer = 0;
+        /// Of its send on the connection in use, while it waits for the answer there.
+        std::optional<net::Ticket> ticket;
+    };
+
     void onStoreTransaction(const StoreTransaction& transaction);
     void report(const StoreTransaction& purchase);
-    void resume();
-    void goOn();
-    void sendFirst();
-    void wait(double millis);
-    void onNoAnswer();
+    void onSessionOpened();
+    void sendNext();
     void onIAPTopupDone(net::ResultCode result);
     bool isAwaitingAnswer(const StoreTransaction& purchase) const;
     net::IapTopup reportOf(const StoreTransaction& purchase) const;
-    void settle(net::ResultCode result);
+    void settle(std::deque<Report>::iterator answered, net::ResultCode result);
     void apologise();
     std::string storeName() const;
 
@@ -64,22 +72,11 @@ private:
     Store& store_;
     Opener opener_ = Opener::topup;
     std::vector<std::string> productIds_;
-    struct Report {
-        StoreTransaction purchase;
-        net::IapTopup sent;
-    };
-    /// In the order of their reports; the first is the one on its way.
+    /// In the order in which the store delivered them.
     std::deque<Report> waiting_;
-    /// The sends of the first report that wait for their answer, and its rounds since it went first or was resumed.
-    int sends_ = 0;
-    int rounds_ = 0;
-    /// The answers that may still come to the earlier sends of a report already settled.
-    int strays_ = 0;
-    /// While `answerWait_` runs. Once the first report has used up its rounds, nothing runs until the store is opened.
-    bool isTiming_ = false;
-    Subscription answerWait_;
     Subscription transactions_;
     Subscription answerListener_;
+    Subscription sessions_;
 };
 
 }  // namespace vemora::payment

@@ -111,21 +111,18 @@ void TransferTab::recipientEntered() {
 }
 
 void TransferTab::lookUpRecipient(std::optional<net::UserId> id) {
-    ++recipientLookUps_;
     loading_.show();
     app_.client.getUserInfo(id);
 }
 
 void TransferTab::onGetUserInfoDone(const std::optional<net::UserRecord>& user) {
     loading_.hide();
-    // After a transfer or an exchange whose outcome is not known: her own record, or a failure that no look-up of a
-    // recipient waits for.
-    const bool isOwn = user && user->id == app_.player.userId;
-    if ((isOwn || (!user && recipientLookUps_ == 0)) && app_.player.endBalanceLookUp()) {
-        if (user) app_.player.takeBalances(user->gold, user->koin);
+    // After a transfer or an exchange whose outcome is not known, the balances were asked for. Otherwise it is a
+    // recipient, who may be the player herself when she is the agent chosen.
+    if (app_.player.endBalanceLookUp(app_.client.answering())) {
+        if (user && user->id == app_.player.userId) app_.player.takeBalances(user->gold, user->koin);
         return;
     }
-    if (recipientLookUps_ > 0) --recipientLookUps_;
     if (!user) {
         forgetRecipient();
         return toast("Tài khoản không tồn tại");

@@ -29,7 +29,6 @@ private:
     std::optional<double> rate_;            // The share that arrives; none until the rules have come.
     std::optional<net::UserId> recipient_;  // Confirmed by the server, and shown by the field.
     std::optional<Money> amount_;
-    int recipientLookUps_ = 0;  // Sent, and not yet answered.
 
     Weak<kavo_textfield> textUserId_;
     Weak<kavo_textfield> textTransferValue_;

@@ -94,12 +94,22 @@ void Board::initCardLeft(const Seat& seat, const Cards& remainCard) {
     const Line line = lineOf(seat);
     for (std::size_t index = 0; index < added.size(); ++index) {
         added[index]->setPosition(rowCorner(seat, {Row::cardsLeft, index, added.size()}, line));
+        added[index]->setScale(cardScaleOf(line));
+        moves_[added[index]].scale = cardScaleOf(line);
         flyFrom(*added[index], seat.centre);
     }
     relayout(seat);
 }
 
 Line Board::lineOf(const Seat& seat) const {
+    Line line = unfittedLineOf(seat);
+    line.fit = lineFit(seat, line);
+    // The lines at the two sides keep one height, and so one size of card.
+    if (const Seat* other = opposite(seat)) line.fit = std::min(line.fit, lineFit(*other, unfittedLineOf(*other)));
+    return line;
+}
+
+Line Board::unfittedLineOf(const Seat& seat) const {
     Line line = countsOf(seat);
     if (const Seat* other = opposite(seat)) {
         const Size card = tableCardSize(screen(), cardScale_);
@@ -157,7 +167,7 @@ void Board::relayoutOne(const Seat& seat) {
     const auto moveAll = [&](const std::vector<Card*>& cards, RowPlace at) {
         at.count = cards.size();
         for (Card* card : cards) {
-            moveTo(*card, rowCorner(seat, at, line), slideTime);
+            moveTo(*card, rowCorner(seat, at, line), line, slideTime);
             ++at.index;
         }
     };
@@ -173,7 +183,7 @@ void Board::relayoutOne(const Seat& seat) {
     RowPlace meld{.row = Row::melds, .count = line.meldCards, .meldCount = line.melds};
     for (Meld* each : suiteGroup(seat)) {
         for (Card* card : each->cardList) {
-            moveTo(*card, rowCorner(seat, meld, line), slideTime);
+            moveTo(*card, rowCorner(seat, meld, line), line, slideTime);
             ++meld.index;
         }
         ++meld.meld;
@@ -192,7 +202,7 @@ void Board::reOrderPlayedCards(const Seat& seat) {
         Card* card = find(row[index]);
         if (!card) return ingame_.getCurrentRoomInfo();
         card->toFront();
-        moveTo(*card, rowCorner(seat, {Row::discards, index, row.size()}, line), slideTime);
+        moveTo(*card, rowCorner(seat, {Row::discards, index, row.size()}, line), line, slideTime);
     }
     relayout(seat);
 }
@@ -205,7 +215,7 @@ void Board::reOrderEatenCards(const Seat& seat) {
         Card& card = *find(row[index]);
         eatenCardGroup_.insert(card);
         card.toFront();
-        moveTo(card, rowCorner(seat, {Row::taken, index, row.size()}, line), slideTime);
+        moveTo(card, rowCorner(seat, {Row::taken, index, row.size()}, line), line, slideTime);
         card.after(slideTime, [&card] { card.cardBorderGreen.isVisible = true; });
     }
     relayout(seat);
@@ -215,23 +225,29 @@ void Board::flyFrom(Card& card, Vec2 origin, double time) {
     // A tween from the origin puts the card there at once: its place is read before.
     const Vec2 to = card.position();
     card.tweenFrom({.scale = 1, .rotation = 0, .time = time});
-    moves_[&card] = {card.tweenFrom({.x = origin.x, .y = origin.y, .time = time}), to};
+    Move& move = moves_[&card];
+    move.tween = card.tweenFrom({.x = origin.x, .y = origin.y, .time = time});
+    move.to = to;
 }
 
-void Board::moveTo(Card& card, Vec2 to, double time) {
-    moves_[&card].tween.cancel();
-    moves_[&card] = {card.tweenTo({.x = to.x, .y = to.y, .time = time}), to};
+void Board::moveTo(Card& card, Vec2 to, const Line& line, double time) {
+    Move& move = moves_[&card];
+    // A flight that is under way ends here, the card's size and tilt with it.
+    card.cancelTweens();
+    move.scale = cardScaleOf(line);
+    move.tween = card.tweenTo({.x = to.x, .y = to.y, .scale = move.scale, .rotation = move.tilt, .time = time});
+    move.to = to;
 }
 
 std::vector<Box> Board::takenOnFelt() const {
     std::vector<Box> taken;
-    const Size card = tableCardSize(screen(), cardScale_);
-    // A card on its way counts where it will lie.
+    // A card on its way counts where it will lie, at the size it will have.
     const std::function<void(const Node&)> collect = [&](const Node& node) {
         if (const auto* lying = dynamic_cast<const Card*>(&node)) {
             const auto move = moves_.find(lying);
-            const Vec2 corner =
-                move != moves_.end() && move->second.tween.isActive() ? move->second.to : lying->position();
+            const bool isKnown = move != moves_.end();
+            const Vec2 corner = isKnown && move->second.tween.isActive() ? move->second.to : lying->position();
+            const Size card = tableCardSize(screen(), isKnown ? move->second.scale : cardScale_);
             taken.push_back(Box{corner.x, corner.y, corner.x + card.width, corner.y + card.height});
             return;
         }
@@ -275,6 +291,7 @@ Card& Board::addCard(Group& layer, CardValue value, Vec2 at) {
     auto& card = layer.add<Card>(ingame_.app, {.value = value, .at = at});
     card.setScale(cardScale_);
     table::tiltAtRandom(card, ingame_.app);
+    moves_[&card] = {.scale = cardScale_, .tilt = card.rotation};
     card.onTouch = nullptr;
     return card;
 }

@@ -63,9 +63,9 @@ private:
     table::Card& addCard(Group& layer, CardValue value, Vec2 at);
     /// Brings a card to where it stands from `origin`, where it has its full size and stands upright.
     void flyFrom(table::Card& card, Vec2 origin, double time = Tween{}.time);
-    /// Sends a card to its place. A place that it is still on its way to no longer counts, since a line that changes
-    /// meanwhile moves it on.
-    void moveTo(table::Card& card, Vec2 to, double time);
+    /// Sends a card to its place, at the size of the line's cards. A place that it is still on its way to no longer
+    /// counts, since a line that changes meanwhile moves it on.
+    void moveTo(table::Card& card, Vec2 to, const Line& line, double time);
     table::Card& addLooseCard(CardValue value, Vec2 at);
     table::Card* find(CardValue value) const;
     /// Where the card comes from. The player's own leaves the hand.
@@ -73,8 +73,10 @@ private:
     void forgetDiscard(CardValue value);
     bool isTaken(const Seat& seat, CardValue value);
 
-    /// The lengths of the seat's rows as they stand.
+    /// The lengths of the seat's rows as they stand, and the size of its cards.
     Line lineOf(const Seat& seat) const;
+    /// The same, at the size of the cards that lie here.
+    Line unfittedLineOf(const Seat& seat) const;
     /// Where the rows share a line, a row that grows moves those after it: every card of the seat slides to its place.
     void relayout(const Seat& seat);
     void relayoutOne(const Seat& seat);
@@ -96,6 +98,8 @@ private:
     struct Move {
         Handle tween;
         Vec2 to;
+        double scale = 1;
+        double tilt = 0;
     };
     std::map<const table::Card*, Move> moves_;  ///< What takes each card to its place.
     std::map<int, Place> places_;               ///< By the seat's position.

@@ -83,7 +83,8 @@ void Board::reOrderSuiteGroup(const Seat& seat) {
     for (Meld* meld : melds) {
         std::ranges::stable_sort(meld->cardList, {}, &Card::value);
         for (Card* card : meld->cardList) {
-            moveTo(*card, rowCorner(seat, next, lineOf(seat)), flightTime);
+            const Line line = lineOf(seat);
+            moveTo(*card, rowCorner(seat, next, line), line, flightTime);
             card->toFront();
             ++next.index;
         }

@@ -23,6 +23,10 @@ constexpr double rowGap = 16;
 // Between the lines, and from the player's own to her hand.
 constexpr double lineGap = 8;
 constexpr double badgeGap = 22;
+/// Of a card's width, what the next card leaves of it at least: its rank and suit, even where both are tilted.
+constexpr double readableStep = 0.45;
+/// Smaller still, a rank no longer reads however much of the card shows.
+constexpr double smallestFit = 0.5;
 
 struct RowHeight {
     double aboveOwnAvatar;  ///< To the cards' middle.
@@ -139,7 +143,7 @@ double rowLength(std::size_t row, std::size_t count, std::size_t melds, double w
 }
 
 Vec2 onLine(const table::Seat& seat, const RowPlace& place, Line line) {
-    const Size card = tableCardSize(seat.screen(), line.scale);
+    const Size card = tableCardSize(seat.screen(), cardScaleOf(line));
     switch (place.row) {
         case Row::discards: line.discards = place.count; break;
         case Row::taken: line.taken = place.count; break;
@@ -178,6 +182,17 @@ Vec2 onLine(const table::Seat& seat, const RowPlace& place, Line line) {
 }
 
 }  // namespace
+
+double lineFit(const table::Seat& seat, const Line& line) {
+    if (!line.isShared && !seat.isMine()) return 1;
+    const Size card = tableCardSize(seat.screen(), line.scale);
+    const auto [cards, steps, gaps] = extentOf({line.discards, line.taken, line.meldCards, line.cardsLeft}, line.melds);
+    const Span span = spanOf(seat, line);
+    const double room = span.right - span.left - gaps;
+    const double needed = (cards + steps * readableStep) * card.width;
+    if (needed <= room) return 1;
+    return std::max(smallestFit, room / needed);
+}
 
 double naturalLength(const Line& line, Size card) {
     const auto [cards, steps, gaps] = extentOf({line.discards, line.taken, line.meldCards, line.cardsLeft}, line.melds);

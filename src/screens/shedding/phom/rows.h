@@ -38,7 +38,17 @@ struct Line {
     double scale = 0.5;
     /// At the player's own seat, the bottom of a row above that her line keeps clear of; 0 for none.
     double clearOf = 0;
+    /// What the cards of the line are made smaller by, where it is too short for each to show its rank and suit.
+    double fit = 1;
 };
+
+/// The scale of the line's cards.
+inline double cardScaleOf(const Line& line) {
+    return line.scale * line.fit;
+}
+/// How much smaller the cards of a line must be for each card that the next lies on to show its corner, its rank and
+/// suit: 1 where the line is long enough as they are.
+double lineFit(const table::Seat& seat, const Line& line);
 
 /// How long the line is with the cards half over each other.
 double naturalLength(const Line& line, Size card);

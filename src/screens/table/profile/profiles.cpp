@@ -49,8 +49,8 @@ void Profiles::startListener() {
         ingame_.destroyLoadingFade();
         // A top-up whose outcome is not known asked for the balances.
         Player& player = ingame_.app.player;
-        if (user && user->id == player.userId && player.endBalanceLookUp()) {
-            if (result != ResultCode::SUCCESS) return;
+        if (player.endBalanceLookUp(ingame_.app.client.answering())) {
+            if (result != ResultCode::SUCCESS || !user || user->id != player.userId) return;
             player.takeBalances(user->gold, user->koin);
             return ingame_.updateOwnSeat();
         }
@@ -86,8 +86,9 @@ void Profiles::listenToRewards() {
     });
 
     Seat& mine = ingame_.seats.mine();
-    ingame_.listen(net::onLevelUpDone,
-                   [this, &mine] { ingame_.effects.showLevelUp(mine, ingame_.plugin().levelUpPlace()); });
+    ingame_.listen(net::onLevelUpDone, [this, &mine] {
+        ingame_.effects.showLevelUp(mine, ingame_.seats.occupied(), ingame_.plugin().levelUpPlace());
+    });
     ingame_.listen(net::onDailyMissionComplete,
                    [this, &mine] { onProgress("Hoàn thành nhiệm vụ ngày", mine.newMission); });
     ingame_.listen(net::onAchievementUnlock, [this, &mine] { onProgress("Đạt được thành tựu mới", mine.newAch); });
