@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "base/random.h"
@@ -24,16 +25,18 @@ double percentile(std::vector<double> times, double share) {
 
 /// Runs the script once and reports the frames that it measured.
 void frames(benchmark::State& state, void (*script)(Rig&, FrameTimes&)) {
-    Rig rig;
-    FrameTimes times;
-    for ([[maybe_unused]] auto once : state) script(rig, times);
+    failOnThrow(state, [&] {
+        Rig rig;
+        FrameTimes times;
+        for ([[maybe_unused]] auto once : state) script(rig, times);
 
-    const auto sum = [](const std::vector<double>& all) { return std::reduce(all.begin(), all.end()); };
-    state.counters["frames"] = static_cast<double>(times.own.size());
-    state.counters["own_median_ms"] = percentile(times.own, 0.5);
-    state.counters["own_p99_ms"] = percentile(times.own, 0.99);
-    state.counters["whole_median_ms"] = percentile(times.whole, 0.5);
-    state.counters["whole_by_replay"] = sum(times.whole) / sum(times.replay);
+        const auto sum = [](const std::vector<double>& all) { return std::reduce(all.begin(), all.end()); };
+        state.counters["frames"] = static_cast<double>(times.own.size());
+        state.counters["own_median_ms"] = percentile(times.own, 0.5);
+        state.counters["own_p99_ms"] = percentile(times.own, 0.99);
+        state.counters["whole_median_ms"] = percentile(times.whole, 0.5);
+        state.counters["whole_by_replay"] = sum(times.whole) / sum(times.replay);
+    });
 }
 
 void thousandSprites(Rig& rig, FrameTimes& times) {
@@ -56,13 +59,14 @@ void nineSeatLiengPayout(Rig& rig, FrameTimes& times) {
     rig.logIn();
     rig.sitDown(liengZone);
 
-    bool isSettling = false;
-    rig.server.network.filter = [&](const server::Message& message) {
-        isSettling |= !message.isAnswer && message.payload.contains("pots");
+    // Shared, since the filter stays with the rig should the script end early.
+    const auto isSettling = std::make_shared<bool>(false);
+    rig.server.network.filter = [isSettling](const server::Message& message) {
+        *isSettling |= !message.isAnswer && message.payload.contains("pots");
         return true;
     };
     rig.driver.tapText("Bắt đầu");
-    rig.require(rig.driver.waitFor([&] { return isSettling; }, 300'000), "the pots");
+    rig.require(rig.driver.waitFor([&] { return *isSettling; }, 300'000), "the pots");
     rig.draw();
     rig.measure(7000, times);
     rig.server.network.filter = nullptr;

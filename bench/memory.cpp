@@ -8,18 +8,21 @@ namespace {
 
 void memoryOverTableVisits(benchmark::State& state) {
     constexpr int mauBinhZone = 13;
-    Rig rig;
-    for ([[maybe_unused]] auto once : state) {
-        rig.logIn();
-        for (int visit = 1; visit <= 100; ++visit) {
-            rig.sitDown(mauBinhZone);
-            rig.leaveTable();
-            if (visit != 1 && visit != 100) continue;
-            state.counters["megabytes_after_" + std::to_string(visit)] = residentMegabytes() - rig.emptyWindowMegabytes;
-            if (visit == 1) state.counters["process_megabytes_after_1"] = residentMegabytes();
+    failOnThrow(state, [&] {
+        Rig rig;
+        for ([[maybe_unused]] auto once : state) {
+            rig.logIn();
+            for (int visit = 1; visit <= 100; ++visit) {
+                rig.sitDown(mauBinhZone);
+                rig.leaveTable();
+                if (visit != 1 && visit != 100) continue;
+                state.counters["megabytes_after_" + std::to_string(visit)] =
+                    residentMegabytes() - rig.emptyWindowMegabytes;
+                if (visit == 1) state.counters["process_megabytes_after_1"] = residentMegabytes();
+            }
+            state.counters["empty_window_megabytes"] = rig.emptyWindowMegabytes;
         }
-        state.counters["empty_window_megabytes"] = rig.emptyWindowMegabytes;
-    }
+    });
 }
 
 BENCHMARK(memoryOverTableVisits)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "engine/scenes.h"
 #include "kit/glyphs.h"
 #include "screens/install.h"
+#include "screens/lobby/zone_tile.h"
 #include "screens/routes.h"
 #include "screens/start_up.h"
 
@@ -42,6 +45,14 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+void failOnThrow(benchmark::State& state, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 Rig::Rig()
     : system_(designSize, Folders::under(folder_.path())),
       window_({.size = designSize, .isOffscreen = true}),
@@ -51,13 +62,12 @@ Rig::Rig()
           seededConfig(system_.files)),
       driver(app.engine, system_.canvas, [this] { runFrame(); }) {
     require(canvas_.isReady(), "a renderer");
-    driver.onMiss = [this](const std::string& complaint) { require(false, complaint); };
+    driver.patience = patience;
+    driver.onMiss = [](const std::string& complaint) { throw std::runtime_error(complaint); };
 }
 
 void Rig::require(bool condition, std::string_view what) const {
-    if (condition) return;
-    fmt::print(stderr, "vemora-bench: expected {}\n{}\n", what, driver.describe());
-    std::exit(EXIT_FAILURE);
+    if (!condition) throw std::runtime_error(fmt::format("Expected {}. {}", what, driver.describe()));
 }
 
 void Rig::arriveAt(std::string_view scene) {
@@ -80,6 +90,13 @@ void Rig::logIn() {
 }
 
 void Rig::openChooser(int zoneId) {
+    // The tiles' icons come beside the frames; only once those on show are there does a missing one lie off the screen.
+    const auto haveIcons = [this] {
+        return std::ranges::all_of(driver.findAll<lobby::ZoneTile>(), &lobby::ZoneTile::hasPicture);
+    };
+    const bool wasPaced = std::exchange(isPaced_, true);
+    require(driver.waitFor(haveIcons, patience), "the zones' icons");
+    isPaced_ = wasPaced;
     const auto icon = fmt::format("icon_lobby_{}.png", zoneId);
     const auto tile = driver.findImage(icon);
     if (!tile || tile->node->stageBounds().right > 1000) driver.drag({900, 410}, {300, 410});
@@ -111,7 +128,8 @@ void Rig::during(const std::function<void()>& action) {
 }
 
 void Rig::runFrame() {
-    if (isPaced_) std::this_thread::sleep_until(frameBegan_ + std::chrono::microseconds(16'667));
+    if (isPaced_ || driver.isBeingPatient())
+        std::this_thread::sleep_until(frameBegan_ + std::chrono::microseconds(16'667));
     frameBegan_ = std::chrono::steady_clock::now();
     tickServer();
     // As the client's own loop does, a frame ends by uploading one picture that was decoded in the background.

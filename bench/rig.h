@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -26,12 +28,20 @@ struct FrameTimes {
 
 double residentMegabytes();
 
+/// Does a benchmark's work. What it throws, such as a step of its script that did not lead where it should, fails the
+/// benchmark with the reason, and the run goes on to the next.
+void failOnThrow(benchmark::State& state, const std::function<void()>& work);
+
 /// The real client on a real OpenGL canvas, against the local server, whose time is never counted.
 class Rig {
 public:
     Rig();
 
-    /// Ends the program when a step of a script has not led where it should.
+    /// How long a script waits, in real time as a player does, for what it taps or for the pictures that a screen takes
+    /// beside the frames.
+    static constexpr double patience = 10'000;
+
+    /// Throws when a step of a script has not led where it should, as a tap does that finds nothing to aim at.
     void require(bool condition, std::string_view what) const;
 
     void logIn();
@@ -48,7 +58,7 @@ public:
     /// and charged to `place`; an empty place ends that.
     void recordAs(std::string place);
     /// From now on, or no longer, a frame lasts at least 1/60 s of real time, as in the client's own loop, so that
-    /// what is decoded beside the frames keeps the pace that it has there.
+    /// what is decoded beside the frames keeps the pace that it has there. So do the frames of a tap's wait.
     void paceInRealTime(bool isPaced) { isPaced_ = isPaced; }
     /// Does what a handler would, as part of the next frame.
     void during(const std::function<void()>& action);

@@ -110,13 +110,16 @@ void tour(Rig& rig) {
 void tourOfEveryScreen(benchmark::State& state) {
     constexpr int tours = 3;
     std::map<std::string, std::vector<double>> longest;
-    for ([[maybe_unused]] auto once : state) {
-        for (int run = 0; run < tours; ++run) {
-            Rig rig;
-            tour(rig);
-            for (const auto& [place, times] : rig.recorded()) longest[place].push_back(std::ranges::max(times));
+    failOnThrow(state, [&] {
+        for ([[maybe_unused]] auto once : state) {
+            for (int run = 0; run < tours; ++run) {
+                Rig rig;
+                tour(rig);
+                for (const auto& [place, times] : rig.recorded()) longest[place].push_back(std::ranges::max(times));
+            }
         }
-    }
+    });
+    if (state.error_occurred()) return;
 
     std::string slowestPlace;
     double slowest = 0;

@@ -56,6 +56,24 @@ TEST_F(DriverTest, TapsTheTopmostMatchThroughHitTesting) {
     EXPECT_THAT(taps, ElementsAre("upper"));
 }
 
+TEST_F(DriverTest, APatientTapWaitsForWhatComesOnShowAndNoLonger) {
+    std::vector<std::string> misses;
+    driver.onMiss = [&](const std::string& complaint) { misses.push_back(complaint); };
+    engine.stage().after(500, [this] { label(engine.stage(), "Late", {100, 100}, "late"); });
+
+    EXPECT_FALSE(driver.tapText("Late"));
+    EXPECT_EQ(engine.now(), 0) << "Without patience a tap runs no frame";
+    driver.patience = 300;
+    EXPECT_FALSE(driver.tapText("Late"));
+    EXPECT_NEAR(engine.now(), 300, Engine::frameTime);
+    driver.patience = 1000;
+    EXPECT_TRUE(driver.tapText("Late"));
+    EXPECT_LT(engine.now(), 600);
+    EXPECT_THAT(taps, ElementsAre("late"));
+    ASSERT_EQ(misses.size(), 2);
+    EXPECT_THAT(misses[1], testing::StartsWith("Cannot tap \"Late\": it is not on show after 300 ms."));
+}
+
 TEST_F(DriverTest, SeesOnlyWhatClipsAndTheScreenLeave) {
     auto& list = engine.stage().add<Group>(Vec2(200, 200));
     list.clip = Box{0, 0, 300, 100};

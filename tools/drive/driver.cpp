@@ -95,25 +95,30 @@ void Driver::tap(Vec2 position) {
     touch(TouchPhase::ended, position);
 }
 
-bool Driver::tapSight(const std::optional<Sight>& sight, std::string_view wanted) {
-    if (sight) {
+bool Driver::tapSight(const std::function<std::optional<Sight>()>& find, std::string_view wanted) {
+    std::optional<Sight> sight;
+    isBeingPatient_ = true;
+    const bool isShown = waitFor([&] { return (sight = find()).has_value(); }, patience);
+    isBeingPatient_ = false;
+    if (isShown) {
         tap(sight->shown.centre());
     } else if (onMiss) {
-        onMiss(fmt::format("Cannot tap \"{}\": it is not on show. {}", wanted, describe()));
+        const auto within = patience > 0 ? fmt::format(" after {} ms", patience) : "";
+        onMiss(fmt::format("Cannot tap \"{}\": it is not on show{}. {}", wanted, within, describe()));
     }
     return sight.has_value();
 }
 
 bool Driver::tapText(std::string_view text) {
-    return tapSight(findText(text), text);
+    return tapSight([&] { return findText(text); }, text);
 }
 
 bool Driver::tapImage(std::string_view image) {
-    return tapSight(findImage(image), image);
+    return tapSight([&] { return findImage(image); }, image);
 }
 
 bool Driver::tapNode(const Node& node) {
-    return tapSight(topmost([&](const Sight& sight) { return sight.node == &node; }), "the node");
+    return tapSight([&] { return topmost([&](const Sight& sight) { return sight.node == &node; }); }, "the node");
 }
 
 void Driver::slide(Vec2 from, Vec2 to) {

@@ -31,6 +31,11 @@ public:
     std::function<void(const std::string& complaint)> onMiss;
     /// The milliseconds that the engine has spent on the gestures' events; whoever times frames empties it.
     double handlingTime = 0;
+    /// How long a tap aimed at a text, an image or a node waits for it to come on show, running frames, as a player's
+    /// eye waits for what is decoded beside the frames. None by default: the tap takes what shows at once.
+    double patience = 0;
+    /// True while a tap waits so: a frame may then keep the pace of real time, in which pictures are decoded.
+    bool isBeingPatient() const { return isBeingPatient_; }
 
     // Time.
 
@@ -106,13 +111,14 @@ protected:
 private:
     std::optional<Sight> topmost(const std::function<bool(const Sight&)>& matches) const;
     std::vector<std::string> names(Sight::Kind kind) const;
-    bool tapSight(const std::optional<Sight>& sight, std::string_view wanted);
+    bool tapSight(const std::function<std::optional<Sight>()>& find, std::string_view wanted);
     void slide(Vec2 from, Vec2 to);
     void deliver(const Event& event);
 
     Engine* engine_;
     HeadlessCanvas& canvas_;
     std::function<void()> runFrame_;
+    bool isBeingPatient_ = false;
 };
 
 }  // namespace vemora

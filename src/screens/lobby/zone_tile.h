@@ -34,6 +34,8 @@ public:
 
     /// The size stays.
     void setPicture(Picture picture) { picture_.setPicture(std::move(picture)); }
+    /// False until the icon has come.
+    bool hasPicture() const { return static_cast<bool>(picture_.picture()); }
 
 private:
     bool touched(const Touch& touch);
