@@ -62,8 +62,10 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
                        .set("provider_code", device.providerCode)
                        .set("refcode", device.refCode);
 
-    // An idle socket is used again, but what came on it meanwhile concerns the session before this one.
+    // An idle socket is used again, but what came on it meanwhile concerns the session before this one, and so does
+    // every answer that comes on it before the server's answer to this login.
     if (isConnected_ || channel_->receive().lost) closeSocket();
+    isAnsweringSessionBefore_ = channel_->hasSocket();
     sessionId_ = 0;
     pendingKeepAlives_ = 0;
     recoveryAttempts_ = 0;
@@ -171,6 +173,7 @@ void VeltClient::sendFrame(RequestCode code, const std::string& frame) {
 void VeltClient::closeSocket() {
     channel_->close();
     isConnected_ = false;
+    isAnsweringSessionBefore_ = false;
 }
 
 void VeltClient::giveUp(Report why) {

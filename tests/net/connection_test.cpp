@@ -171,6 +171,35 @@ TEST_F(Connection, AnAnswerNamesTheRequestOfItsCodeOnItsConnection) {
     EXPECT_EQ(next.place, sent[0].place);
 }
 
+// Until the server has taken a login on a socket kept from the session before, what it answers there is that
+// session's.
+TEST_F(Connection, ALoginOnAKeptSocketHearsNoAnswerOfTheSessionBefore) {
+    endSessionOnExpiry();
+    std::vector<Ticket> answered;
+    scope += client.addRequestListener(onGetUserInfoDone,
+                                       [&](auto, const auto&, const auto&) { answered.push_back(client.answering()); });
+    logIn();
+    client.getUserInfo(7);
+    wait(5);
+    notify(47);
+    ASSERT_EQ(client.connectionState(), DISCONNECTED);
+
+    const auto sockets = network.peers.size();
+    beginLogin();
+    answer(RequestCode::GET_USER_INFO);
+    answer(keepAlive, "{}", ResultCode::INVALID_SESSION);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    answer(auth, R"({"sessionid": 9, "desc": "{\"id\": 8}"})");
+    EXPECT_EQ(client.sessionId(), 9U);
+    EXPECT_THAT(answered, IsEmpty());
+
+    client.getUserInfo(8);
+    const Ticket sent = client.lastTicket();
+    answer(RequestCode::GET_USER_INFO);
+    EXPECT_THAT(answered, ElementsAre(sent));
+    EXPECT_THAT(network.peers, SizeIs(sockets));
+}
+
 TEST_F(Connection, RecoveryGivesUpAtTheSixteenthAttempt) {
     logIn();
     network.stateOfNewSockets = Socket::State::closed;

@@ -274,5 +274,35 @@ TEST_F(AndroidPurchase, IsReportedOnlyForItsBuyer) {
     EXPECT_EQ(bob.koin, bobsChips);
 }
 
+// The line that the next login takes over still brings the answer to the report made before, and that answer names
+// no report of the next player.
+TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
+    server.network.hold(RequestCode::IAP_TOPUP);
+    deliver("alices");
+    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    // Alice's answer comes as the server takes Bob's login, just before its answer.
+    server.network.filter = [this](server::Message& message) {
+        if (message.answers(RequestCode::AUTH)) server.network.release();
+        return true;
+    };
+    server::Account& bob = loginAs("bob");
+    server.network.filter = nullptr;
+    const Money bobsChips = bob.koin;
+
+    deliver("bobs");
+    EXPECT_EQ(reporter(), bob.id);
+    EXPECT_THAT(store().calls, ElementsAre("finish bobs", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(bob.koin, bobsChips + 2000);
+
+    store().calls.clear();
+    server.notify(bob, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    step(300);
+    loginAs("alice");
+    step(300);
+    EXPECT_THAT(store().calls, ElementsAre("finish alices", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'002'000);
+}
+
 }  // namespace
 }  // namespace vemora::payment
