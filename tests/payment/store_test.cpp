@@ -304,5 +304,24 @@ TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
     EXPECT_EQ(alice->koin, 2'002'000);
 }
 
+// The server no longer holds her session when the report reaches it, as when she has logged in on another device:
+// that answer says nothing of the purchase, which waits for her next login.
+TEST_F(AndroidPurchase, AnsweredForASessionThatHasEndedWaitsForHerNextLogin) {
+    server.sessions.expire(*alice);
+    deliver("late");
+    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+    EXPECT_FALSE(
+        hasText("Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân "
+                "thành xin lỗi!!!"))
+        << describe();
+
+    loginAs("alice");
+    step(300);
+    EXPECT_THAT(store().calls, ElementsAre("finish late", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'002'000);
+}
+
 }  // namespace
 }  // namespace vemora::payment
