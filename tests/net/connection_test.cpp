@@ -237,6 +237,11 @@ TEST_F(Connection, AnUnreadableAuthAnswerIsAFailedLogin) {
     for (const auto& [result, frame, dropsSocket] :
          {Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 C1", true},
           Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 80", true},  // Names no session.
+          // Names a session, but {"sessionid":5,"desc":"{"} tells no player.
+          Case{ResultCode::SUCCESS,
+               "01 01 00 00 02 00 00 00 1A 7B 22 73 65 73 73 69 6F 6E 69 64 22 3A 35 2C 22 64 65 73 63 22 3A 22 7B 22 "
+               "7D",
+               true},
           Case{ResultCode::AUTH_ERROR, "01 01 01 00 02 00 00 00 01 7B", false}}) {
         beginLogin();
         const auto sockets = network.peers.size();
@@ -308,7 +313,7 @@ TEST_F(Connection, ALoginWhileConnectedStartsAfresh) {
     const auto request = takeSent().at(0);
     EXPECT_EQ(request.sessionId, 0U);
     EXPECT_FALSE(request.decode()->contains("password"));
-    answer(auth, R"({"sessionid": 9})");
+    answer(auth, R"({"sessionid": 9, "desc": "{\"id\": 8}"})");
     EXPECT_EQ(client.sessionId(), 9U);
 }
 

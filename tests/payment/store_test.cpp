@@ -1,3 +1,6 @@
+#include "app/sign_in.h"
+#include "net/account.h"
+#include "net/velt_client.h"
 #include "payment/payment_test.h"
 #include "screens/payment/store/purchases.h"
 
@@ -321,6 +324,31 @@ TEST_F(AndroidPurchase, AnsweredForASessionThatHasEndedWaitsForHerNextLogin) {
     step(300);
     EXPECT_THAT(store().calls, ElementsAre("finish late", "consume example.vemora.xu_2000"));
     EXPECT_EQ(alice->koin, 2'002'000);
+}
+
+// A login whose answer opens a session but brings no readable record of its player has failed: nothing is reported
+// under that session, for her or for the player before.
+TEST_F(AndroidPurchase, IsNotReportedUnderALoginWithoutItsRecord) {
+    server.network.isSilent = true;
+    deliver("alices");
+    server.network.isSilent = false;
+    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    server::Account& bob = server.makeAccount("bob");
+    const Money bobsChips = bob.koin;
+    server.network.filter = [](server::Message& message) {
+        if (message.answers(RequestCode::AUTH)) message.payload.set("desc", "{");
+        return true;
+    };
+    app.client.loginWithUserAndPassword("bob", server::InProcessServer::defaultPassword, describeClient(app));
+    openOverlay(routes::loading_screen);
+    server.network.filter = nullptr;
+    ASSERT_TRUE(waitForText(app.dictionary.getString("loading_scene.connection_error") + " (0)")) << describe();
+
+    step(60'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 0);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+    EXPECT_EQ(bob.koin, bobsChips);
 }
 
 }  // namespace
