@@ -113,6 +113,19 @@ protected:
         store().deliver({.state = state, .productIdentifier = "example.vemora.xu_2000", .identifier = identifier});
         step(50);
     }
+    /// The server ends the session, and the client goes back to the login.
+    void endSession(const server::Account& account) {
+        server.notify(account, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+        step(300);
+        EXPECT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    }
+    /// Alice's report is lost on its way, and then her session ends.
+    void loseReportAndEndSession(std::string identifier) {
+        server.network.isSilent = true;
+        deliver(std::move(identifier));
+        server.network.isSilent = false;
+        endSession(*alice);
+    }
 };
 
 TEST_F(AndroidPurchase, IsFinishedAndConsumedOnlyAfterItsAnswerEvenWithTheOverlayClosed) {
@@ -255,19 +268,14 @@ TEST_F(AndroidPurchase, WaitingForALostAnswerLeavesTheLoginAlone) {
 
 // A report lost on its way waits for its buyer, whoever logs in on the client meanwhile.
 TEST_F(AndroidPurchase, IsReportedOnlyForItsBuyer) {
-    server.network.isSilent = true;
-    deliver("alices");
-    server.network.isSilent = false;
-    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    loseReportAndEndSession("alices");
     server::Account& bob = loginAs("bob");
     const Money bobsChips = bob.koin;
     step(60'000);
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 0);
     EXPECT_THAT(store().calls, testing::IsEmpty());
 
-    server.notify(bob, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    step(300);
+    endSession(bob);
     loginAs("alice");
     step(300);
     ASSERT_EQ(sent(RequestCode::IAP_TOPUP), 1);
@@ -282,8 +290,7 @@ TEST_F(AndroidPurchase, IsReportedOnlyForItsBuyer) {
 TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
     server.network.hold(RequestCode::IAP_TOPUP);
     deliver("alices");
-    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    endSession(*alice);
     // Alice's answer comes as the server takes Bob's login, just before its answer.
     server.network.filter = [this](server::Message& message) {
         if (message.answers(RequestCode::AUTH)) server.network.release();
@@ -299,8 +306,7 @@ TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
     EXPECT_EQ(bob.koin, bobsChips + 2000);
 
     store().calls.clear();
-    server.notify(bob, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    step(300);
+    endSession(bob);
     loginAs("alice");
     step(300);
     EXPECT_THAT(store().calls, ElementsAre("finish alices", "consume example.vemora.xu_2000"));
@@ -329,11 +335,7 @@ TEST_F(AndroidPurchase, AnsweredForASessionThatHasEndedWaitsForHerNextLogin) {
 // A login whose answer opens a session but brings no readable record of its player has failed: nothing is reported
 // under that session, for her or for the player before.
 TEST_F(AndroidPurchase, IsNotReportedUnderALoginWithoutItsRecord) {
-    server.network.isSilent = true;
-    deliver("alices");
-    server.network.isSilent = false;
-    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    loseReportAndEndSession("alices");
     server::Account& bob = server.makeAccount("bob");
     const Money bobsChips = bob.koin;
     server.network.filter = [](server::Message& message) {
