@@ -59,6 +59,13 @@ void VeltClient::dispatch(const std::vector<Frame>& frames, bool connectionLost)
 void VeltClient::onResponse(const Frame& frame) {
     lastActivityTime_ = clock_.epochSeconds();
     const auto code = static_cast<RequestCode>(frame.code);
+    if (code == RequestCode::AUTH) {
+        isAnsweringSessionBefore_ = false;
+    } else if (isAnsweringSessionBefore_) {
+        // No screen and no request of this session may take it; it tells only that the line is alive.
+        if (code == RequestCode::SEND_KEEP_ALIVE) pendingKeepAlives_ = 0;
+        return;
+    }
     auto payload = decode(frame, log_);
     // Its result code is readable all the same; and a login that waits must end, or keep-alives hold it up for good.
     if (!payload && code == RequestCode::AUTH) return onUnreadableAuthAnswer(frame.result);

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "net/account.h"
 #include "net/channel.h"
+#include "net/reader.h"
 #include "net/topics.h"
 
 namespace vemora::net {
@@ -23,6 +24,12 @@ std::optional<std::uint32_t> sessionIdOf(const Value& payload) {
     const auto id = payload["sessionid"].toInteger();
     if (!id || *id <= 0 || *id > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     return static_cast<std::uint32_t>(*id);
+}
+
+/// The record of the player whom a login's answer has logged in, JSON text read a second time.
+bool bringsUserRecord(const Value& payload) {
+    UserRecord record;
+    return convert(payload["desc"], record);
 }
 
 }  // namespace
@@ -62,8 +69,10 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
                        .set("provider_code", device.providerCode)
                        .set("refcode", device.refCode);
 
-    // An idle socket is used again, but what came on it meanwhile concerns the session before this one.
+    // An idle socket is used again, but what came on it meanwhile concerns the session before this one, and so does
+    // every answer that comes on it before the server's answer to this login.
     if (isConnected_ || channel_->receive().lost) closeSocket();
+    isAnsweringSessionBefore_ = channel_->hasSocket();
     sessionId_ = 0;
     pendingKeepAlives_ = 0;
     recoveryAttempts_ = 0;
@@ -171,6 +180,7 @@ void VeltClient::sendFrame(RequestCode code, const std::string& frame) {
 void VeltClient::closeSocket() {
     channel_->close();
     isConnected_ = false;
+    isAnsweringSessionBefore_ = false;
 }
 
 void VeltClient::giveUp(Report why) {
@@ -190,11 +200,13 @@ void VeltClient::onAuthAnswer(const Message& answer) {
     const bool refused = answer.result != ResultCode::SUCCESS;
     const auto newId = refused ? std::nullopt : sessionIdOf(answer.payload);
     if (!refused && !newId) return onUnreadableAuthAnswer(answer.result);
+    const bool isLogin = !refused && sessionId_ == 0 && state_ == CONNECTED;
+    // Nor is one whose player cannot be told: what waits to be sent for the player before would go out in her session.
+    if (isLogin && !bringsUserRecord(answer.payload)) return onUnreadableAuthAnswer(answer.result);
     // No login screen waits for a refusal that comes in mid-session; unreported, it would leave the client deaf.
     const bool sessionLost = refused && (state_ == RECOVERING || sessionId_ != 0);
     // The server gives the id that it was asked for only to a session that it still holds.
     const bool isRenewed = !refused && sessionId_ != 0 && newId != sessionId_;
-    const bool isLogin = !refused && sessionId_ == 0 && state_ == CONNECTED;
     if (refused) {
         isConnected_ = false;
         state_ = DISCONNECTED;

@@ -162,6 +162,8 @@ private:
     std::int64_t lastActivityTime_ = 0;
     std::optional<std::int64_t> firstTimeConnect_;
     std::optional<std::int64_t> loginSentTime_;  ///< Of the AUTH of a login, until it is answered.
+    /// A login on a socket kept from the session before waits for its answer: what comes before it is that session's.
+    bool isAnsweringSessionBefore_ = false;
 
     /// The requests and answers of each code on the connection `connection_`, which is counted from 1.
     struct Counts {

@@ -171,6 +171,35 @@ TEST_F(Connection, AnAnswerNamesTheRequestOfItsCodeOnItsConnection) {
     EXPECT_EQ(next.place, sent[0].place);
 }
 
+// Until the server has taken a login on a socket kept from the session before, what it answers there is that
+// session's.
+TEST_F(Connection, ALoginOnAKeptSocketHearsNoAnswerOfTheSessionBefore) {
+    endSessionOnExpiry();
+    std::vector<Ticket> answered;
+    scope += client.addRequestListener(onGetUserInfoDone,
+                                       [&](auto, const auto&, const auto&) { answered.push_back(client.answering()); });
+    logIn();
+    client.getUserInfo(7);
+    wait(5);
+    notify(47);
+    ASSERT_EQ(client.connectionState(), DISCONNECTED);
+
+    const auto sockets = network.peers.size();
+    beginLogin();
+    answer(RequestCode::GET_USER_INFO);
+    answer(keepAlive, "{}", ResultCode::INVALID_SESSION);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    answer(auth, R"({"sessionid": 9, "desc": "{\"id\": 8}"})");
+    EXPECT_EQ(client.sessionId(), 9U);
+    EXPECT_THAT(answered, IsEmpty());
+
+    client.getUserInfo(8);
+    const Ticket sent = client.lastTicket();
+    answer(RequestCode::GET_USER_INFO);
+    EXPECT_THAT(answered, ElementsAre(sent));
+    EXPECT_THAT(network.peers, SizeIs(sockets));
+}
+
 TEST_F(Connection, RecoveryGivesUpAtTheSixteenthAttempt) {
     logIn();
     network.stateOfNewSockets = Socket::State::closed;
@@ -208,6 +237,11 @@ TEST_F(Connection, AnUnreadableAuthAnswerIsAFailedLogin) {
     for (const auto& [result, frame, dropsSocket] :
          {Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 C1", true},
           Case{ResultCode::SUCCESS, "01 01 00 00 03 00 00 00 01 80", true},  // Names no session.
+          // Names a session, but {"sessionid":5,"desc":"{"} tells no player.
+          Case{ResultCode::SUCCESS,
+               "01 01 00 00 02 00 00 00 1A 7B 22 73 65 73 73 69 6F 6E 69 64 22 3A 35 2C 22 64 65 73 63 22 3A 22 7B 22 "
+               "7D",
+               true},
           Case{ResultCode::AUTH_ERROR, "01 01 01 00 02 00 00 00 01 7B", false}}) {
         beginLogin();
         const auto sockets = network.peers.size();
@@ -279,7 +313,7 @@ TEST_F(Connection, ALoginWhileConnectedStartsAfresh) {
     const auto request = takeSent().at(0);
     EXPECT_EQ(request.sessionId, 0U);
     EXPECT_FALSE(request.decode()->contains("password"));
-    answer(auth, R"({"sessionid": 9})");
+    answer(auth, R"({"sessionid": 9, "desc": "{\"id\": 8}"})");
     EXPECT_EQ(client.sessionId(), 9U);
 }
 

@@ -1,3 +1,6 @@
+#include "app/sign_in.h"
+#include "net/account.h"
+#include "net/velt_client.h"
 #include "payment/payment_test.h"
 #include "screens/payment/store/purchases.h"
 
@@ -109,6 +112,19 @@ protected:
     void deliver(std::string identifier, State state = State::purchased) {
         store().deliver({.state = state, .productIdentifier = "example.vemora.xu_2000", .identifier = identifier});
         step(50);
+    }
+    /// The server ends the session, and the client goes back to the login.
+    void endSession(const server::Account& account) {
+        server.notify(account, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+        step(300);
+        EXPECT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    }
+    /// Alice's report is lost on its way, and then her session ends.
+    void loseReportAndEndSession(std::string identifier) {
+        server.network.isSilent = true;
+        deliver(std::move(identifier));
+        server.network.isSilent = false;
+        endSession(*alice);
     }
 };
 
@@ -252,25 +268,88 @@ TEST_F(AndroidPurchase, WaitingForALostAnswerLeavesTheLoginAlone) {
 
 // A report lost on its way waits for its buyer, whoever logs in on the client meanwhile.
 TEST_F(AndroidPurchase, IsReportedOnlyForItsBuyer) {
-    server.network.isSilent = true;
-    deliver("alices");
-    server.network.isSilent = false;
-    server.notify(*alice, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    loseReportAndEndSession("alices");
     server::Account& bob = loginAs("bob");
     const Money bobsChips = bob.koin;
     step(60'000);
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 0);
     EXPECT_THAT(store().calls, testing::IsEmpty());
 
-    server.notify(bob, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
-    step(300);
+    endSession(bob);
     loginAs("alice");
     step(300);
     ASSERT_EQ(sent(RequestCode::IAP_TOPUP), 1);
     EXPECT_EQ(reporter(), alice->id);
     EXPECT_THAT(store().calls, ElementsAre("finish alices", "consume example.vemora.xu_2000"));
     EXPECT_EQ(alice->koin, 2'002'000);
+    EXPECT_EQ(bob.koin, bobsChips);
+}
+
+// The line that the next login takes over still brings the answer to the report made before, and that answer names
+// no report of the next player.
+TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
+    server.network.hold(RequestCode::IAP_TOPUP);
+    deliver("alices");
+    endSession(*alice);
+    // Alice's answer comes as the server takes Bob's login, just before its answer.
+    server.network.filter = [this](server::Message& message) {
+        if (message.answers(RequestCode::AUTH)) server.network.release();
+        return true;
+    };
+    server::Account& bob = loginAs("bob");
+    server.network.filter = nullptr;
+    const Money bobsChips = bob.koin;
+
+    deliver("bobs");
+    EXPECT_EQ(reporter(), bob.id);
+    EXPECT_THAT(store().calls, ElementsAre("finish bobs", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(bob.koin, bobsChips + 2000);
+
+    store().calls.clear();
+    endSession(bob);
+    loginAs("alice");
+    step(300);
+    EXPECT_THAT(store().calls, ElementsAre("finish alices", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'002'000);
+}
+
+// The server no longer holds her session when the report reaches it, as when she has logged in on another device:
+// that answer says nothing of the purchase, which waits for her next login.
+TEST_F(AndroidPurchase, AnsweredForASessionThatHasEndedWaitsForHerNextLogin) {
+    server.sessions.expire(*alice);
+    deliver("late");
+    ASSERT_TRUE(waitForText("Phiên làm việc hết hạn, Vui lòng đăng nhập lại")) << describe();
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
+    EXPECT_FALSE(
+        hasText("Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân "
+                "thành xin lỗi!!!"))
+        << describe();
+
+    loginAs("alice");
+    step(300);
+    EXPECT_THAT(store().calls, ElementsAre("finish late", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'002'000);
+}
+
+// A login whose answer opens a session but brings no readable record of its player has failed: nothing is reported
+// under that session, for her or for the player before.
+TEST_F(AndroidPurchase, IsNotReportedUnderALoginWithoutItsRecord) {
+    loseReportAndEndSession("alices");
+    server::Account& bob = server.makeAccount("bob");
+    const Money bobsChips = bob.koin;
+    server.network.filter = [](server::Message& message) {
+        if (message.answers(RequestCode::AUTH)) message.payload.set("desc", "{");
+        return true;
+    };
+    app.client.loginWithUserAndPassword("bob", server::InProcessServer::defaultPassword, describeClient(app));
+    openOverlay(routes::loading_screen);
+    server.network.filter = nullptr;
+    ASSERT_TRUE(waitForText(app.dictionary.getString("loading_scene.connection_error") + " (0)")) << describe();
+
+    step(60'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 0);
+    EXPECT_THAT(store().calls, testing::IsEmpty());
     EXPECT_EQ(bob.koin, bobsChips);
 }
 

@@ -14,8 +14,8 @@ inline bool isOutcomeUnknown(net::ResultCode result, bool hasAnswer) {
     return !hasAnswer && result == net::ResultCode::UNKNOWN_ERROR;
 }
 
-/// Asks the server for the player's balances, counted in `Player::balanceLookUps`. The screen that hears
-/// GET_USER_INFO takes them from her own record.
+/// Asks the server for the player's balances, and notes the request's ticket in `Player::balanceLookUps`. The screen
+/// that hears its answer to GET_USER_INFO takes them from her own record.
 void askBalancesAgain(App& app);
 
 }  // namespace vemora::payment

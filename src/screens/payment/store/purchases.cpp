@@ -124,7 +124,11 @@ void Purchases::onIAPTopupDone(net::ResultCode result) {
     heard.emit();
     const net::Ticket answer = app_.client.answering();
     const auto answered = std::ranges::find(waiting_, std::optional(answer), &Report::ticket);
-    if (answered != waiting_.end()) settle(answered, result);
+    if (answered == waiting_.end()) return;
+    // The server no longer held the session that sent it, and has not looked at the purchase. The report holds its
+    // place until the next session of its buyer, which sends it again.
+    if (result == net::ResultCode::INVALID_SESSION) return;
+    settle(answered, result);
 }
 
 void Purchases::settle(std::deque<Report>::iterator answered, net::ResultCode result) {

@@ -28,8 +28,9 @@ std::string encodeStoreReceipt(std::string_view receipt);
 /// in order, and no answer reaches another connection. So a report goes out only while its buyer is logged in, one
 /// at a time, and waits for its answer however long it takes; it is sent again only on a new connection of its buyer,
 /// after a recovery or a login, since the answer on the old one can no longer come. Another account never reports it,
-/// and nothing is sent while no session is open. A purchase reported twice is one whose line was lost before the
-/// answer; the store's transaction id and purchase token are what the server tells it by.
+/// and nothing is sent while no session is open; an answer that the session had ended before the report came settles
+/// nothing either. A purchase reported twice is one whose line or session was lost before the answer; the store's
+/// transaction id and purchase token are what the server tells it by.
 class Purchases {
 public:
     /// The overlay that opened the store last. Each has its own form of the report and of the apology.
