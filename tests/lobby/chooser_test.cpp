@@ -55,12 +55,7 @@ TEST_F(Chooser, TakesTheBalancesOfALookUpOfThemAndAsksForNothingMore) {
 // A look-up whose answer went with its line takes no answer that the next connection brings.
 TEST_F(Chooser, AsksForTheTopTenAfterALookUpOfTheBalancesLostWithTheLine) {
     arriveFromLogin();
-    server.network.drop(GET_USER_INFO);
-    app.client.getUserInfo(app.player.userId);
-    app.player.balanceLookUps.push_back(app.client.lastTicket());
-    server.network.cutAll();
-    step(10'000);
-    ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::CONNECTED);
+    loseALookUpOfTheBalancesWithTheLine();
 
     tapZone(13);
     ASSERT_EQ(scene(), routes::table_chooser_cashout.name);

@@ -256,12 +256,7 @@ TEST_F(TableTalk, TheAnswerToALookUpOfTheBalancesBringsThemToTheSeat) {
 // A look-up whose answer went with its line takes no answer that the next connection brings.
 TEST_F(TableTalk, HerOwnProfileHasItsDetailsAfterALookUpOfTheBalancesLostWithTheLine) {
     sitDown("TLMNDL");
-    server.network.drop(RequestCode::GET_USER_INFO);
-    app.client.getUserInfo(app.player.userId);
-    app.player.balanceLookUps.push_back(app.client.lastTicket());
-    server.network.cutAll();
-    step(10'000);
-    ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::CONNECTED);
+    loseALookUpOfTheBalancesWithTheLine();
 
     openProfile(1);
     step(300);

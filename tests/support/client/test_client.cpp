@@ -142,6 +142,15 @@ void TestClient::skipSplash() {
     EXPECT_TRUE(waitFor([&] { return isApplied; })) << "No version configuration came";
 }
 
+void TestClient::loseALookUpOfTheBalancesWithTheLine() {
+    world_.server.network.drop(net::RequestCode::GET_USER_INFO);
+    app.client.getUserInfo(app.player.userId);
+    app.player.balanceLookUps.push_back(app.client.lastTicket());
+    world_.server.network.cutAll();
+    step(10'000);
+    ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::CONNECTED);
+}
+
 server::Account& TestClient::loginAs(const std::string& name) {
     if (!isStarted_) skipSplash();
     server::Account* account = world_.server.accounts.findByName(name);

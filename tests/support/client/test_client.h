@@ -56,6 +56,9 @@ public:
     /// app is also brought to the state in which the splash leaves it in Vietnam. The account is made if there is
     /// none; to prepare it, use `server.makeAccount(name)` beforehand.
     server::Account& loginAs(const std::string& name);
+    /// Asks for the player's balances, as a screen does, and loses the answer with the line; the client is connected
+    /// again when it returns.
+    void loseALookUpOfTheBalancesWithTheLine();
 
     /// These two also run the frames in which the entering effects and the first answers come.
     void open(Visit scene);
