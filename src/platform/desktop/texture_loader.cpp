@@ -193,17 +193,11 @@ bool TextureLoader::uploadStep(double millisecondsLeft) {
     if (!makeOrFill(pending, millisecondsLeft)) return false;
     if (!pending.texture || pending.rowsDone >= pending.image.height) {
         handOut(pending);
-        release(std::move(pending.image));
+        Upload image = std::move(pending.image);
         pending_.pop_front();
-        if (pending_.empty()) returnFreedMemory();
+        release(std::move(image), pending_.empty());
     }
     return true;
-}
-
-// The decoders' many smaller blocks stay with the allocator's arena of each thread, which keeps them for good. Trimming
-// walks every arena: beside the frame.
-void TextureLoader::returnFreedMemory() {
-    decoders_[nextDecoder_++ % decoders_.size()].post([] { malloc_trim(0); });
 }
 
 // Making a texture costs the renderer about as much as filling it, so it is a step of its own, and a step fills a band
@@ -223,11 +217,16 @@ bool TextureLoader::makeOrFill(Pending& pending, double millisecondsLeft) {
     return true;
 }
 
-// Giving the pixels of a sheet back to the system costs the thread that does it milliseconds.
-void TextureLoader::release(Upload image) {
-    if (!image.pixels) return;
+// Giving the pixels of a sheet back to the system costs the thread that does it milliseconds. The decoders' many
+// smaller blocks stay with the allocator's arena of each thread, which keeps them for good; trimming walks every arena.
+// Both are one task, so that the trim comes after the free and finds the last pixels gone.
+void TextureLoader::release(Upload image, bool thenTrims) {
+    if (!image.pixels && !thenTrims) return;
     decoders_[nextDecoder_++ % decoders_.size()].post(
-        [pixels = std::make_shared<decltype(image.pixels)>(std::move(image.pixels))] { pixels->reset(); });
+        [pixels = std::make_shared<decltype(image.pixels)>(std::move(image.pixels)), thenTrims] {
+            pixels->reset();
+            if (thenTrims) malloc_trim(0);
+        });
 }
 
 // A frame starts no step that is expected to run past its budget, save the first, so that every frame makes progress.
@@ -251,9 +250,9 @@ std::shared_ptr<Texture> TextureLoader::loadTexture(const std::filesystem::path&
         if (!pending->texture) pending->texture = makeEmpty(pending->image);
         fillRows(*pending, pending->image.height);
         auto texture = std::move(pending->texture);
-        release(std::move(pending->image));
+        Upload image = std::move(pending->image);
         pending_.erase(pending);
-        if (pending_.empty()) returnFreedMemory();
+        release(std::move(image), pending_.empty());
         return texture;
     }
     return upload(read(file, filter, isPremultiplied_));

@@ -86,10 +86,9 @@ private:
     static bool isPrefetchOf(const Pending& pending, const std::filesystem::path& file);
     void fillRows(Pending& pending, int rows);
     void handOut(Pending& pending);
-    /// Frees the pixels beside the frame.
-    void release(Upload image);
-    /// Once nothing is left to decode.
-    void returnFreedMemory();
+    /// Frees the pixels beside the frame, and then, with `thenTrims` (once nothing is left to decode), gives what the
+    /// allocator keeps back to the system.
+    void release(Upload image, bool thenTrims);
 
     SDL_Renderer* renderer_;
     bool isPremultiplied_;
