@@ -1,5 +1,6 @@
 #include "kit/kavo_textfield.h"
 #include "rewards/menu_fixture.h"
+#include "screens/install.h"
 
 namespace vemora::rewards {
 namespace {
@@ -88,6 +89,23 @@ TEST_F(Goals, AMissionLeadsToTheChooserOfItsGame) {
     EXPECT_EQ(app.gameID, 1);
     EXPECT_EQ(server.network.last(RequestCode::SUBSCRIBE_LOBBY)["lobbyId"], Value(9));
     EXPECT_TRUE(waitForText("1.000")) << describe();
+}
+
+TEST_F(Goals, AMissionToAGameThatTheBuildLeftOutKeepsThePlayerOnHerGoals) {
+    install = [](App& app) {
+        lobby::install(app);
+        rewards::install(app);
+    };
+    restart();
+    enterLobby(*this, "alice");
+    openTab("NHIỆM VỤ");
+    tapRow("Đi đến", 2);  // Phỏm, whose area is not installed.
+    EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"))
+        << describe();
+    press("Đóng");
+    EXPECT_EQ(scene(), routes::free_chip_v2.name);
+    EXPECT_EQ(sent(RequestCode::SUBSCRIBE_GAME), 0);
+    EXPECT_EQ(sent(RequestCode::JOIN_LOBBY), 0);
 }
 
 TEST_F(Goals, AchievementsAreOrderedByProgressEvenWithoutATarget) {

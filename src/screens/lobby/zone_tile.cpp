@@ -72,14 +72,12 @@ ZoneTile& addZoneTile(Group& parent, App& app, const net::ZoneRecord& zone, doub
 
 bool admits(App& app, const net::ZoneRecord& zone) {
     const bool isJoinable = zone.status == ZoneStatus::open && lobbyNamed(zone.name).isJoinable();
-    const std::optional<net::GameKey> game = net::gameKeyOf(zone.name);
     // A build without the game's area would leave for a table that nothing draws: to the player, it is not open yet.
-    const bool isLeftOut = isJoinable && !(game && app.state<PlayableGames>().has(*game));
+    const bool isLeftOut = isJoinable && app.state<PlayableGames>().leavesOut(zone.name);
     if (zone.status == ZoneStatus::maintenance) {
         showMessage(app, fmt::format("Chức năng này hiện đang được bảo trì. Cám ơn bạn đã ủng hộ{}!", gameName));
     } else if (zone.status == ZoneStatus::comingSoon || isLeftOut) {
-        showMessage(
-            app, fmt::format("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ{}!", gameName));
+        tellNotOpenYet(app);
     }
     return isJoinable && !isLeftOut;
 }

@@ -7,6 +7,7 @@
 #include "net/reader.h"
 #include "net/velt_client.h"
 #include "screens/shared/framed_screen.h"
+#include "screens/shared/playable_games.h"
 #include "screens/table_params.h"
 
 namespace vemora::rewards {
@@ -26,7 +27,13 @@ void GoToGame::operator()(int zoneId) {
     const ZoneList& zones = app_.state<ZoneList>();
     if (zones.listZone.empty() || app_.rememberInfo.lobbies.isNull()) return;
     const net::ZoneRecord* known = zones.find(zoneId);
-    target_ = known ? *known : app_.random.pick(zones.listZone);
+    const net::ZoneRecord zone = known ? *known : app_.random.pick(zones.listZone);
+    // As in the lobby: a game that this build left out has no table to lead to, and the player stays here.
+    if (app_.state<PlayableGames>().leavesOut(zone.name)) {
+        target_.reset();
+        return tellNotOpenYet(app_);
+    }
+    target_ = zone;
 
     const ZoneList cache{net::fromValue<std::vector<net::ZoneRecord>>(app_.rememberInfo.lobbies)};
     if (const net::ZoneRecord* cached = cache.find(target_->id)) app_.gameID = cached->gameId;

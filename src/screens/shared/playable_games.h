@@ -1,10 +1,13 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 
 #include "net/wire/game_codes.h"
 
 namespace vemora {
+
+class App;
 
 /// The games that this client can seat a player at: each area that plays a game names it when it is installed. A
 /// build may leave such an area out (cmake/Areas.cmake), and a lobby then keeps the player rather than set off for a
@@ -14,8 +17,14 @@ public:
     void add(net::GameKey game) { games_.insert(game); }
     bool has(net::GameKey game) const { return games_.contains(game); }
 
+    /// Whether a zone of this lobby name plays a game that this build left out. A name of no game is not one.
+    bool leavesOut(std::string_view lobbyName) const;
+
 private:
     std::set<net::GameKey> games_;
 };
+
+/// What the player is told of a zone that is not open yet, or whose game this build left out.
+void tellNotOpenYet(App& app);
 
 }  // namespace vemora
