@@ -9,7 +9,8 @@ if(areas_wanted MATCHES "shedding|comparing|dice")
   list(APPEND areas_wanted table)
 endif()
 
-if(areas_wanted MATCHES "payment")
+# These screens are entered only from the lobby's menus, where their tests begin.
+if(areas_wanted MATCHES "payment|rewards|ranking")
   list(APPEND areas_wanted lobby)
 endif()
 
