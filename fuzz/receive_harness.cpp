@@ -103,6 +103,27 @@ private:
     Scope scope_;
 };
 
+/// Only an answer to a request that waits reaches a listener: these are the codes that the corpus answers.
+void askEnough(VeltClient& client) {
+    for (int asked = 0; asked < 4; ++asked) {
+        client.signOut();
+        client.getConfig(ConfigType::REWARD_CONFIG);
+        client.subscribeLobby(1);
+        client.listLobbies(6);
+        client.joinRoom(1000, ChipType::gold);
+        client.takeCard();
+        client.getCurrentRoomInfo(1);
+        client.getSMSConfig();
+        client.getDailyMission();
+        client.getCurrentDailyLogin();
+        client.getPromotionConfigure();
+        client.getTopGold();
+        client.luckySpinRequest(MiniGameAction::START_MATCH);
+        client.miniPokerRequest({.type = MiniGameAction::START_MATCH});
+        client.enterGiftCode("X");
+    }
+}
+
 }  // namespace
 
 int receiveInEveryGame(std::string_view bytes) {
@@ -116,6 +137,7 @@ int receiveInEveryGame(std::string_view bytes) {
         client.setCurrentGame(game);
         client.quickLogin({});
         client.Loop();
+        askEnough(client);
 
         // Each game gets the bytes cut at another place.
         const auto cut = bytes.size() * index / 12;

@@ -59,11 +59,10 @@ void VeltClient::dispatch(const std::vector<Frame>& frames, bool connectionLost)
 void VeltClient::onResponse(const Frame& frame) {
     lastActivityTime_ = clock_.epochSeconds();
     const auto code = static_cast<RequestCode>(frame.code);
-    if (code == RequestCode::AUTH) {
-        isAnsweringSessionBefore_ = false;
-    } else if (isAnsweringSessionBefore_) {
-        // No screen and no request of this session may take it; it tells only that the line is alive.
-        if (code == RequestCode::SEND_KEEP_ALIVE) pendingKeepAlives_ = 0;
+    Counts& counts = counts_[code];
+    // Taken, it would pair every later answer of its code with the request before its own (net/ticket.h).
+    if (counts.answered >= counts.sent) {
+        log_.log("Dropped an answer that no request awaits: " + describe(frame));
         return;
     }
     auto payload = decode(frame, log_);
@@ -78,7 +77,7 @@ void VeltClient::onResponse(const Frame& frame) {
 
     const Message answer{result, *payload, isReadable};
     // Answers come in the order of their requests, on the connection that carried them (net/ticket.h).
-    const Ticket before = std::exchange(answering_, Ticket{connection_, ++counts_[code].answered});
+    const Ticket before = std::exchange(answering_, Ticket{connection_, ++counts.answered});
     switch (code) {
         case RequestCode::AUTH: onAuthAnswer(answer); break;
         case RequestCode::SEND_KEEP_ALIVE: onKeepAliveAnswer(answer); break;

@@ -10,7 +10,7 @@ constinit decltype(onGetSMSConfig) onGetSMSConfig = on(RequestCode::GET_SMS_CONF
 constinit decltype(onCardTopupDone) onCardTopupDone = on(RequestCode::CARD_TOPUP, result, readablePayload);
 constinit decltype(onGetKoinExchangeDone) onGetKoinExchangeDone =
     on(RequestCode::GET_KOIN_EXCHANGE, result, onSuccess("value"));
-constinit decltype(onIAPTopupDone) onIAPTopupDone = on(RequestCode::IAP_TOPUP, result);
+constinit decltype(onIAPTopupDone) onIAPTopupDone = on(RequestCode::IAP_TOPUP, result, readablePayload);
 constinit decltype(onConvertGoldToCoinDone) onConvertGoldToCoinDone =
     on(RequestCode::GOLD_TO_KOIN, result, readablePayload);
 constinit decltype(onTransferGoldDone) onTransferGoldDone = on(RequestCode::TRANSFER_GOLD, result, readablePayload);

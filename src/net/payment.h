@@ -113,7 +113,8 @@ extern const RequestListener<ResultCode, std::map<std::string, std::vector<SmsTo
 /// The answer's payload: null when it could not be read, an object otherwise.
 extern const RequestListener<ResultCode, Value> onCardTopupDone;
 extern const RequestListener<ResultCode, std::vector<ExchangeItem>> onGetKoinExchangeDone;
-extern const RequestListener<ResultCode> onIAPTopupDone;
+/// The answer's payload as for onCardTopupDone.
+extern const RequestListener<ResultCode, Value> onIAPTopupDone;
 // The answers to requests that move money come without their record where it cannot be read: a success then says
 // UNKNOWN_ERROR, and the money may have moved all the same.
 extern const RequestListener<ResultCode, std::optional<Balances>> onConvertGoldToCoinDone;

@@ -69,17 +69,15 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
                        .set("provider_code", device.providerCode)
                        .set("refcode", device.refCode);
 
-    // An idle socket is used again, but what came on it meanwhile concerns the session before this one, and so does
-    // every answer that comes on it before the server's answer to this login.
-    if (isConnected_ || channel_->receive().lost) closeSocket();
-    isAnsweringSessionBefore_ = channel_->hasSocket();
+    // An answer does not name its session, but its connection does: a socket kept from a session that has ended may
+    // still bring that session's answers, so every login starts on a new one.
+    closeSocket();
     sessionId_ = 0;
     pendingKeepAlives_ = 0;
     recoveryAttempts_ = 0;
     firstTimeConnect_.reset();
     loginSentTime_.reset();
     state_ = CONNECTING;
-    // A socket kept from the session before carries this one from here on.
     startConnection();
 }
 
@@ -134,7 +132,10 @@ bool VeltClient::connectAndAuthenticate() {
     isConnected_ = channel_->connect(config_.velt_host, config_.velt_port, clock_.epochSeconds());
     if (!isConnected_) return false;
     // A login has counted its connection already; a recovery's socket is a new one.
-    if (state_ == RECOVERING) startConnection();
+    if (state_ == RECOVERING) {
+        startConnection();
+        pendingKeepAlives_ = 0;
+    }
     send(RequestCode::AUTH, storedLogin_.set("apiKey", config_.apiKey));
     if (sessionId_ == 0) loginSentTime_ = clock_.epochSeconds();
     return true;
@@ -162,6 +163,12 @@ void VeltClient::keepAlive() {
     lastActivityTime_ = clock_.epochSeconds();
 
     if (state_ == RECOVERING) {
+        // A recovery connection that was accepted may still carry nothing, as through a middlebox that has stopped
+        // forwarding: past the same limit as a live line, the next attempt opens another.
+        if (isConnected_ && ++pendingKeepAlives_ > config_.pendingKeepAliveIntervalsLimit) {
+            pendingKeepAlives_ = 0;
+            closeSocket();
+        }
         if (++recoveryAttempts_ > config_.recoveryInterval) giveUp(Report::timedOut);
     } else if (++pendingKeepAlives_ > config_.pendingKeepAliveIntervalsLimit) {
         pendingKeepAlives_ = 0;
@@ -180,7 +187,6 @@ void VeltClient::sendFrame(RequestCode code, const std::string& frame) {
 void VeltClient::closeSocket() {
     channel_->close();
     isConnected_ = false;
-    isAnsweringSessionBefore_ = false;
 }
 
 void VeltClient::giveUp(Report why) {

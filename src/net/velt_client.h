@@ -74,7 +74,8 @@ public:
     void quickLogin(const DeviceInfo& device);
     /// After a change of password: what a recovery logs in with. A login of another type stays as it is.
     void replaceStoredPassword(const std::string& password);
-    /// Forgets the session, for the listeners of a lost connection. An open socket is kept for the next login.
+    /// Forgets the session, for the listeners of a lost connection. An open socket is left to the next login, which
+    /// closes it.
     void markDisconnected();
 
     VeltConnectionState connectionState() const { return state_; }
@@ -162,8 +163,6 @@ private:
     std::int64_t lastActivityTime_ = 0;
     std::optional<std::int64_t> firstTimeConnect_;
     std::optional<std::int64_t> loginSentTime_;  ///< Of the AUTH of a login, until it is answered.
-    /// A login on a socket kept from the session before waits for its answer: what comes before it is that session's.
-    bool isAnsweringSessionBefore_ = false;
 
     /// The requests and answers of each code on the connection `connection_`, which is counted from 1.
     struct Counts {

@@ -64,6 +64,20 @@ TEST_F(UserPanel, ShowsThePlayerAndTheStatisticsInOrder) {
     EXPECT_EQ(app.rememberInfo.lobbiesOrder.at(1)["zoneId"], 6);
 }
 
+// Another player's record, as a profile looked up by a screen that closed before its answer came.
+TEST_F(UserPanel, TakesNothingFromAnotherPlayersRecord) {
+    server::Account& bob = server.makeAccount("bob");
+    bob.displayName = "Bob Builder";
+    bob.koin = 7'654'321;
+    enter();
+    app.client.getUserInfo(bob.id);
+    step(300);
+    EXPECT_EQ(app.player.userId, alice.id);
+    EXPECT_EQ(app.player.displayName, alice.displayName);
+    EXPECT_EQ(app.player.koin, alice.koin);
+    EXPECT_FALSE(hasText("Bob Builder")) << describe();
+}
+
 TEST_F(UserPanel, ChoosesAnAvatarAndAsksForTheStatisticsOnce) {
     enter();
     EXPECT_TRUE(hasText("Chưa có lịch sử chơi"));

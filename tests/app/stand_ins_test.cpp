@@ -1,3 +1,4 @@
+#include "app/settings_store.h"
 #include "platform/social_network.h"
 #include "platform/store.h"
 #include "support/client/screen_test.h"
@@ -30,24 +31,39 @@ struct StandIns : ScreenTest {
     Subscription listening, signingIn;
 };
 
-TEST_F(StandIns, APurchaseIsDeliveredAgainUntilItIsFinished) {
+TEST_F(StandIns, APurchaseIsDeliveredAgainWithItsBuyerUntilItIsFinished) {
     Store& store = openStore();
-    store.purchase("example.vemora.xu_2000");
+    store.purchase("example.vemora.xu_2000", "7");
     answer("Huỷ");
-    store.purchase("example.vemora.xu_2000");
+    store.purchase("example.vemora.xu_2000", "7");
     shot("kit/sandbox_store");
     answer("Mua thử");
     ASSERT_THAT(transactions, ElementsAre(Field(&StoreTransaction::state, State::cancelled),
                                           Field(&StoreTransaction::state, State::purchased)));
     const StoreTransaction bought = transactions.back();
+    EXPECT_EQ(bought.buyer, "7");
 
     restart();
     openStore().finishTransaction(bought);
-    EXPECT_THAT(transactions, ElementsAre(Field(&StoreTransaction::identifier, bought.identifier)));
+    EXPECT_THAT(transactions, ElementsAre(AllOf(Field(&StoreTransaction::identifier, bought.identifier),
+                                                Field(&StoreTransaction::buyer, "7"))));
 
     restart();
     openStore();
     EXPECT_THAT(transactions, IsEmpty());
+}
+
+// Written before purchases named their buyers.
+TEST_F(StandIns, APurchaseKeptWithoutItsBuyerIsDeliveredWithout) {
+    app.sav.saveObject(
+        "sandbox_store.dat",
+        Value::object(
+            {{"TEST-1-00", Value::object({{"productId", "example.vemora.xu_2000"}, {"date", "06/11/2025"}})}}));
+    restart();
+    openStore();
+    ASSERT_THAT(transactions, ElementsAre(Field(&StoreTransaction::identifier, "TEST-1-00")));
+    EXPECT_EQ(transactions[0].productIdentifier, "example.vemora.xu_2000");
+    EXPECT_EQ(transactions[0].buyer, std::nullopt);
 }
 
 TEST_F(StandIns, ASocialLoginGivesTheSameAccountEveryTimeAndGoesWithItsCaller) {
@@ -72,7 +88,7 @@ TEST_F(StandIns, ASocialLoginGivesTheSameAccountEveryTimeAndGoesWithItsCaller) {
 TEST_F(StandIns, OutsideTheSandboxBothFailWithoutAsking) {
     config.sandbox = false;
     restart();
-    openStore().purchase("example.vemora.xu_2000");
+    openStore().purchase("example.vemora.xu_2000", "7");
     signIn();
     EXPECT_THAT(transactions, ElementsAre(Field(&StoreTransaction::state, State::failed)));
     EXPECT_THAT(logins, ElementsAre(Field(&SocialLoginEvent::phase, Phase::loginFailed)));

@@ -2,6 +2,7 @@
 #include "app/services/promotions.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
+#include "net/velt_client.h"
 
 namespace vemora::lobby {
 namespace {
@@ -123,6 +124,38 @@ TEST_F(Frame, ShowsTheNameAndFreshBalances) {
     visit(chooser());
     EXPECT_TRUE(hasText("890"));
     EXPECT_EQ(sent(TOP_LEVEL_BY_GAME), 0);
+}
+
+// Another account logs in on the client while the answer to a look-up of the player before is still on its way.
+TEST_F(Frame, ShowsNoBalancesButThePlayersOwn) {
+    account.koin = 1'234'567;
+    visit(routes::main_game);
+    server.network.hold(GET_USER_INFO);
+    app.client.getUserInfo(app.player.userId);
+    step(50);
+    server.notify(account, NotifyCode::NOTIFY_SESSION_EXPIRED, Value::object());
+    step(300);
+    ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::DISCONNECTED);
+
+    server::Account& bob = loginAs("bob");
+    bob.koin = 5'000;
+    visit(routes::main_game);
+    ASSERT_EQ(app.player.koin, 5'000);
+    server.network.release();
+    step(300);
+    EXPECT_EQ(app.player.koin, 5'000);
+    EXPECT_FALSE(hasText("1.234K")) << describe();
+}
+
+// A recipient looked up by the transfer tab, which closed before the answer came.
+TEST_F(Frame, TakesNoBalancesFromAnotherPlayersRecord) {
+    server::Account& bob = server.makeAccount("bob");
+    bob.koin = 7'654'321;
+    visit(routes::main_game);
+    app.client.getUserInfo(bob.id);
+    step(300);
+    EXPECT_EQ(app.player.koin, account.koin);
+    EXPECT_FALSE(hasText("7.654K")) << describe();
 }
 
 TEST_F(Frame, EachButtonHoldsAtMostOneBadge) {

@@ -7,6 +7,7 @@ namespace vemora::net {
 namespace {
 
 using enum VeltConnectionState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -171,9 +172,9 @@ TEST_F(Connection, AnAnswerNamesTheRequestOfItsCodeOnItsConnection) {
     EXPECT_EQ(next.place, sent[0].place);
 }
 
-// Until the server has taken a login on a socket kept from the session before, what it answers there is that
-// session's.
-TEST_F(Connection, ALoginOnAKeptSocketHearsNoAnswerOfTheSessionBefore) {
+// An answer cannot name its session, only its connection: so the next login opens a new one, and what the server
+// still answers for the session before reaches nobody.
+TEST_F(Connection, ALoginAfterAnEndedSessionHearsNoAnswerOfIt) {
     endSessionOnExpiry();
     std::vector<Ticket> answered;
     scope += client.addRequestListener(onGetUserInfoDone,
@@ -184,20 +185,64 @@ TEST_F(Connection, ALoginOnAKeptSocketHearsNoAnswerOfTheSessionBefore) {
     notify(47);
     ASSERT_EQ(client.connectionState(), DISCONNECTED);
 
-    const auto sockets = network.peers.size();
+    Peer& before = peer();
     beginLogin();
-    answer(RequestCode::GET_USER_INFO);
-    answer(keepAlive, "{}", ResultCode::INVALID_SESSION);
-    EXPECT_EQ(client.connectionState(), CONNECTED);
+    ASSERT_THAT(network.peers, SizeIs(2));
+    EXPECT_TRUE(before.closedByClient);
+    EXPECT_THAT(takeSentCodes(), ElementsAre(auth));
     answer(auth, R"({"sessionid": 9, "desc": "{\"id\": 8}"})");
     EXPECT_EQ(client.sessionId(), 9U);
+    before.toClient += buildVeltResponse(RequestCode::GET_USER_INFO, ResultCode::SUCCESS, json("{}"));
+    answer(RequestCode::GET_USER_INFO);
     EXPECT_THAT(answered, IsEmpty());
 
     client.getUserInfo(8);
     const Ticket sent = client.lastTicket();
     answer(RequestCode::GET_USER_INFO);
     EXPECT_THAT(answered, ElementsAre(sent));
-    EXPECT_THAT(network.peers, SizeIs(sockets));
+}
+
+// A server that repeats an answer: the pairing of the later answers stays as it was.
+TEST_F(Connection, AnAnswerThatNoRequestAwaitsIsDropped) {
+    auto& gifts = hear(onGiftCodeDone);
+    std::vector<Ticket> answered;
+    scope += client.addRequestListener(onGetUserInfoDone,
+                                       [&](auto, const auto&, const auto&) { answered.push_back(client.answering()); });
+    logIn();
+    answer(RequestCode::GIFT_CODE);
+    std::vector<Ticket> sent;
+    for (const UserId id : {7, 8}) {
+        client.getUserInfo(id);
+        sent.push_back(client.lastTicket());
+        answer(RequestCode::GET_USER_INFO);
+        answer(RequestCode::GET_USER_INFO);
+    }
+    EXPECT_THAT(answered, ElementsAre(sent[0], sent[1]));
+    EXPECT_THAT(gifts, IsEmpty());
+    EXPECT_THAT(system.log.messages, Contains(testing::HasSubstr("Dropped an answer that no request awaits")));
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+}
+
+// Accepted, but carrying nothing either way, as through a middlebox that no longer forwards: after as many silent
+// keep-alives as a live line is allowed, the next attempt opens another connection.
+TEST_F(Connection, ASilentRecoveryConnectionMakesWayForANewOne) {
+    reconnect();
+    ASSERT_THAT(network.peers, SizeIs(2));
+    EXPECT_THAT(takeSentCodes(), ElementsAre(auth, keepAlive));
+    wait(5);
+    EXPECT_FALSE(peer().closedByClient);
+    wait(1);
+    EXPECT_TRUE(peer().closedByClient);
+    wait(3);
+    ASSERT_THAT(network.peers, SizeIs(3));
+    const auto sent = takeSent();
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent[0].sessionId, session);
+    answer(auth, R"({"sessionid": 5})");
+    answer(keepAlive);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    EXPECT_THAT(reconnected, SizeIs(1));
+    EXPECT_THAT(timedOut, IsEmpty());
 }
 
 TEST_F(Connection, RecoveryGivesUpAtTheSixteenthAttempt) {
@@ -258,7 +303,7 @@ TEST_F(Connection, AnUnreadableAuthAnswerIsAFailedLogin) {
         EXPECT_THAT(lost, IsEmpty());
 
         logIn();
-        EXPECT_THAT(network.peers, SizeIs(sockets + (dropsSocket ? 1 : 0)));
+        EXPECT_THAT(network.peers, SizeIs(sockets + 1));
         EXPECT_EQ(client.connectionState(), CONNECTED);
         logins.clear();
     }
@@ -283,8 +328,11 @@ TEST_F(Connection, ASuccessThatNamesNoSessionChangesNothingInMidSessionOrInAReco
     EXPECT_THAT(lost, IsEmpty());
 }
 
+// The recovery's keep-alive is answered before its login.
 TEST_F(Connection, ARefusalInMidSessionIsALostConnectionToo) {
-    logIn();
+    reconnect();
+    answer(keepAlive);
+    ASSERT_EQ(client.connectionState(), CONNECTED);
     answer(auth, "{}", ResultCode::AUTH_ERROR);
     EXPECT_THAT(lost, SizeIs(1));
 }
@@ -294,7 +342,10 @@ TEST_F(Connection, ACloseThatComesWithTheEndOfTheSessionStartsNoRecovery) {
     hear(onSignOutDone);
     for (const char* ending :
          {"01 04 00 00 03 00 00 00 01 90", "01 01 01 00 03 00 00 00 01 90", "02 2F 00 03 00 00 00 01 90"}) {
-        logIn();
+        // Recovered before its login is answered, and signing out.
+        reconnect();
+        answer(keepAlive);
+        client.signOut();
         const auto sockets = network.peers.size();
         serverCloses(hex(ending));
         wait(10);
@@ -317,28 +368,26 @@ TEST_F(Connection, ALoginWhileConnectedStartsAfresh) {
     EXPECT_EQ(client.sessionId(), 9U);
 }
 
-TEST_F(Connection, RefusedLoginsShareOneSocketAndNothingElse) {
+TEST_F(Connection, EachLoginAfterARefusalOpensANewSocket) {
     endSessionOnExpiry();
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (std::size_t attempt = 0; attempt < 4; ++attempt) {
         beginLogin();
+        ASSERT_THAT(network.peers, SizeIs(attempt + 1));
+        if (attempt > 0) EXPECT_TRUE(network.peers[attempt - 1]->closedByClient);
         EXPECT_EQ(client.connectionState(), CONNECTED);
         EXPECT_THAT(takeSentCodes(), ElementsAre(auth, keepAlive));
         answer(auth, "{}", ResultCode::AUTH_ERROR);
         EXPECT_EQ(client.connectionState(), DISCONNECTED);
         answer(keepAlive, "{}", ResultCode::INVALID_SESSION);
         wait(20);
+        EXPECT_THAT(takeSent(), IsEmpty());
     }
-    EXPECT_THAT(network.peers, SizeIs(1));
-
-    serverCloses();
-    beginLogin();
-    EXPECT_THAT(network.peers, SizeIs(2));
-    EXPECT_EQ(client.connectionState(), CONNECTED);
     EXPECT_THAT(lost, IsEmpty());
 }
 
 TEST_F(Connection, SignOutNeedsAListenerAndSuccess) {
     logIn();
+    for (int asked = 0; asked < 3; ++asked) client.signOut();
     answer(RequestCode::SIGNOUT);
     EXPECT_EQ(client.sessionId(), session);
     hear(onSignOutDone);
@@ -372,6 +421,7 @@ TEST_F(Connection, PartlyAcceptedFramesAreCompletedInOrder) {
 TEST_F(Connection, AnUnreadableAnswerIsAFailureButAStrayByteLosesTheConnection) {
     logIn();
     auto& answers = hear(onGiftCodeDone);
+    for (int asked = 0; asked < 4; ++asked) client.enterGiftCode("X");
     arrive(
         hex("01 67 00 00 03 00 00 00 01 C1  01 67 00 00 02 00 00 00 01 7B  01 67 1B 00 03 00 00 00 01 C1 "
             "01 67 17 00 00 00 00 00 01 C1"));

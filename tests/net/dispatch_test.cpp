@@ -58,11 +58,13 @@ TEST_F(Dispatch, TheCurrentGamesCodesWinOverCommonOnes) {
 
 TEST_F(Dispatch, AFailingAnswerWithholdsSomeFieldsAndHandsOverOthers) {
     auto& joins = hear(onJoinRoomDone);
+    client.joinRoom(1000, ChipType::gold);
     answer(RequestCode::JOIN_ROOM, R"({"users": [{"id": 1}], "room": {"id": 2}})", ResultCode::INVALID_CHIP);
     EXPECT_THAT(std::get<1>(joins.at(0)), IsEmpty());
     EXPECT_FALSE(std::get<2>(joins.at(0)));
 
     auto& statistics = hear(onGetUserStatDone);
+    for (int asked = 0; asked < 2; ++asked) client.getUserStat(7);
     answer(RequestCode::GET_USER_STAT, R"({"data": "[{\"win\": 3}]", "userid": 7})", ResultCode::BAD_REQUEST);
     answer(RequestCode::GET_USER_STAT, R"({"userid": 7})");
     EXPECT_EQ(std::get<1>(statistics.at(0)).value().at(0).win, 3);
@@ -70,6 +72,7 @@ TEST_F(Dispatch, AFailingAnswerWithholdsSomeFieldsAndHandsOverOthers) {
     EXPECT_FALSE(std::get<2>(statistics.at(1)));
 
     auto& actions = hear(onUpdatePeersDone);
+    client.takeCard();
     answer(RequestCode::UPDATE_PEERS, R"({"type": 209})", ResultCode{209});
     EXPECT_THAT(actions, ElementsAre(std::tuple(GameResult::CANNOT_TAKE_CARD, RoomAction::TAKE_CARD)));
 
@@ -109,6 +112,7 @@ TEST_F(Dispatch, ANotificationNeedsAllButItsOptionalArguments) {
 
 TEST_F(Dispatch, ASpinThatCannotBeShownIsStillAnswered) {
     auto& answers = hear(slot::onUpdatePeersDone);
+    for (int asked = 0; asked < 2; ++asked) client.takeCard();
     answer(RequestCode::UPDATE_PEERS, R"({"type": 202, "chips": 9, "result": {
         "slots": {"faces": [[6, 6, 6, 6, 1], [2, 6, 6, 4, 1], [7, 1, 7, 7, 7]]},
         "payLines": [{"line": 3, "matched": [10, 15, -1, 14]}, {"line": 21}]}})");

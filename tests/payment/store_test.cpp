@@ -1,12 +1,14 @@
 #include "app/sign_in.h"
 #include "net/account.h"
 #include "net/velt_client.h"
+#include "net/wire/frame.h"
 #include "payment/payment_test.h"
 #include "screens/payment/store/purchases.h"
 
 namespace vemora::payment {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using State = StoreTransaction::State;
 using net::NotifyCode;
@@ -65,6 +67,37 @@ TEST_F(StorePurchase, IsReportedAgainAfterARestartWhenItsAnswerWasLost) {
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
 }
 
+// The store keeps her purchase with her name: after a restart Bob logs in first, and is not credited for it.
+TEST_F(StorePurchase, LostBeforeARestartIsReportedForItsBuyerOnly) {
+    server.network.drop(RequestCode::IAP_TOPUP);
+    openOverlay(routes::topup_iap);
+    buy("iap_1");
+    ASSERT_EQ(alice->koin, 2'002'000);
+
+    restart();
+    server::Account& bob = loginAs("bob");
+    const Money bobsChips = bob.koin;
+    app.scenes.add<Opener>(routes::main_game, app);
+    open(routes::main_game);
+    openOverlay(routes::topup_new);
+    step(60'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 1);
+    EXPECT_EQ(bob.koin, bobsChips);
+
+    restart();
+    enter();
+    openOverlay(routes::topup_new);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
+    EXPECT_EQ(std::ranges::count_if(server.network.log,
+                                    [this](const auto& request) {
+                                        return request.code == RequestCode::IAP_TOPUP && request.userId == alice->id;
+                                    }),
+              2);
+    EXPECT_EQ(alice->koin, 2'002'000);
+    openOverlay(routes::topup_new);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
+}
+
 TEST_F(StorePurchase, CanAlwaysBeClosed) {
     server.network.force(RequestCode::GET_KOIN_EXCHANGE, ResultCode::UNKNOWN_ERROR);
     server.network.drop(RequestCode::GET_KOIN_EXCHANGE);
@@ -82,7 +115,10 @@ public:
         deliver = std::move(listener);
         return {};
     }
-    void purchase(const std::string& productId) override { calls.push_back("buy " + productId); }
+    void purchase(const std::string& productId, const std::string& buyer) override {
+        calls.push_back("buy " + productId);
+        buyers.push_back(buyer);
+    }
     void finishTransaction(const StoreTransaction& done) override { calls.push_back("finish " + *done.identifier); }
     void consumePurchase(const std::vector<std::string>& ids) override {
         for (const auto& id : ids) calls.push_back("consume " + id);
@@ -90,6 +126,7 @@ public:
 
     Listener deliver;
     std::vector<std::string> calls;
+    std::vector<std::string> buyers;  ///< Of each purchase().
 };
 
 class AndroidPurchase : public PaymentTest {
@@ -130,6 +167,7 @@ protected:
 
 TEST_F(AndroidPurchase, IsFinishedAndConsumedOnlyAfterItsAnswerEvenWithTheOverlayClosed) {
     tapImage("iap_1");
+    EXPECT_THAT(store().buyers, ElementsAre(std::to_string(alice->id)));
     server.network.hold(RequestCode::IAP_TOPUP);
     deliver("paid");
     deliver("old", State::restored);
@@ -285,25 +323,26 @@ TEST_F(AndroidPurchase, IsReportedOnlyForItsBuyer) {
     EXPECT_EQ(bob.koin, bobsChips);
 }
 
-// The line that the next login takes over still brings the answer to the report made before, and that answer names
-// no report of the next player.
-TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
+// Bob logs in on the client while the answer to Alice's report is on its way, and it comes after his login's answer.
+// It can come only on the connection that carried her report, and his login opened another.
+TEST_F(AndroidPurchase, OfTheNextPlayerIsSettledByItsOwnAnswerWhenTheOneBeforeComesLate) {
     server.network.hold(RequestCode::IAP_TOPUP);
     deliver("alices");
     endSession(*alice);
-    // Alice's answer comes as the server takes Bob's login, just before its answer.
-    server.network.filter = [this](server::Message& message) {
-        if (message.answers(RequestCode::AUTH)) server.network.release();
-        return true;
-    };
     server::Account& bob = loginAs("bob");
-    server.network.filter = nullptr;
+    server.network.release();
+    step(300);
     const Money bobsChips = bob.koin;
 
     deliver("bobs");
     EXPECT_EQ(reporter(), bob.id);
     EXPECT_THAT(store().calls, ElementsAre("finish bobs", "consume example.vemora.xu_2000"));
     EXPECT_EQ(bob.koin, bobsChips + 2000);
+    server.network.force(RequestCode::IAP_TOPUP, ResultCode::BAD_REQUEST);
+    deliver("refused");
+    EXPECT_THAT(store().calls, Contains("finish refused"));
+    EXPECT_TEXT(
+        "Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân thành xin lỗi!!!");
 
     store().calls.clear();
     endSession(bob);
@@ -311,6 +350,59 @@ TEST_F(AndroidPurchase, OfTheNextPlayerOnTheSameLineIsSettledByItsOwnAnswer) {
     step(300);
     EXPECT_THAT(store().calls, ElementsAre("finish alices", "consume example.vemora.xu_2000"));
     EXPECT_EQ(alice->koin, 2'002'000);
+}
+
+// A server that answers one report twice: the repeat pairs with no report, and the next one keeps its own answer.
+TEST_F(AndroidPurchase, AfterARepeatedAnswerIsSettledByItsOwn) {
+    server.network.repeat(RequestCode::IAP_TOPUP);
+    deliver("first");
+    server.network.force(RequestCode::IAP_TOPUP, ResultCode::BAD_REQUEST);
+    deliver("refused");
+    deliver("third");
+    EXPECT_THAT(store().calls, ElementsAre("finish first", "consume example.vemora.xu_2000", "finish refused",
+                                           "finish third", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(countText("Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân "
+                        "thành xin lỗi!!!"),
+              1);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 3);
+}
+
+// The server answers a report with a payload that cannot be read. A success may have credited the purchase: it waits,
+// unsent, for the next connection, and is settled once there. A refusal is a refusal all the same.
+TEST_F(AndroidPurchase, WhoseAnswerCannotBeReadIsSettledByItsResult) {
+    // The answer's payload, an empty map, becomes a byte that starts no value.
+    const auto unreadable = [](ResultCode result) {
+        std::string frame = net::buildVeltResponse(RequestCode::IAP_TOPUP, result, Value::object());
+        frame.back() = '\xC1';
+        return frame;
+    };
+    server.network.drop(RequestCode::IAP_TOPUP, 2);
+    deliver("unread");
+    server.network.inject(*alice, unreadable(ResultCode::SUCCESS));
+    step(50);
+    store().deliver({.state = State::purchased, .productIdentifier = "unsold", .identifier = "refused"});
+    step(50);
+    server.network.inject(*alice, unreadable(ResultCode::BAD_REQUEST));
+    step(300);
+    EXPECT_THAT(store().calls, ElementsAre("finish refused"));
+    EXPECT_EQ(countText("Có lỗi xảy ra trong quá trình nạp Chip, vui lòng liên hệ 1900 0000 để được hỗ trợ. Chân "
+                        "thành xin lỗi!!!"),
+              1)
+        << describe();
+
+    deliver("next");
+    step(60'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 3);
+    EXPECT_THAT(store().calls, ElementsAre("finish refused", "finish next", "consume example.vemora.xu_2000"));
+
+    store().calls.clear();
+    server.network.cutAll();
+    step(10'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
+    EXPECT_THAT(store().calls, ElementsAre("finish unread", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'004'000);
+    step(60'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
 }
 
 // The server no longer holds her session when the report reaches it, as when she has logged in on another device:

@@ -251,6 +251,31 @@ TEST_F(TienLen, ACutConnectionRestoresHandTableAndTurn) {
     EXPECT_EQ(hand().size(), 11u);
 }
 
+// The line goes dark, and each connection that the recovery opens meanwhile is accepted by a middlebox that forwards
+// nothing on it, also once the line is back: the recovery leaves it for another and comes back to the match.
+TEST_F(TienLen, ARecoveryOutlastsConnectionsThatAreAcceptedAndNeverAnswered) {
+    sitWith("TLMNDL", {"bobby"});
+    startMatch({strongHand, weakHand});
+    play("3s");
+    const Cards held = hand();
+    const Money chips = account().koin;
+
+    server.network.isSilent = true;
+    server.network.acceptsDeadConnections = true;
+    step(30'000);
+    server.network.isSilent = false;
+    server.network.acceptsDeadConnections = false;
+    play(*rivals[0], "Kh");
+    ASSERT_TRUE(waitForText("Đánh bài", 20'000)) << describe();
+    EXPECT_FALSE(hasText("Quá thời gian kết nối, Vui lòng đăng nhập lại"));
+    EXPECT_EQ(hand(), held);
+    EXPECT_TRUE(hasImage("card_13_4"));
+    play("2s");
+    EXPECT_EQ(hand().size(), 11u);
+    EXPECT_EQ(account().koin, chips);
+    EXPECT_EQ(app.player.koin, chips);
+}
+
 TEST_F(TienLen, AReconnectIntoTheNextMatchShowsWhatTheMissedOneLeft) {
     sitDown("TLMNDL");
     startMatch();

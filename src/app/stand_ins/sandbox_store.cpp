@@ -29,7 +29,7 @@ SandboxStore::SandboxStore(App& app) : app_(app) {
     const Value stored = app.sav.loadObject(fileName).value_or(Value());
     for (const auto& [identifier, purchase] : stored.members()) {
         unfinished_[identifier] = {purchase["productId"].toString().value_or(""),
-                                   purchase["date"].toString().value_or("")};
+                                   purchase["date"].toString().value_or(""), purchase["buyer"].toString()};
     }
 }
 
@@ -40,7 +40,7 @@ Subscription SandboxStore::init(const std::string& /*storeName*/, Listener liste
     return Subscription(receiver_);
 }
 
-void SandboxStore::purchase(const std::string& productId) {
+void SandboxStore::purchase(const std::string& productId, const std::string& buyer) {
     if (!app_.config.sandbox) {
         return deliver({.state = State::failed,
                         .productIdentifier = productId,
@@ -52,8 +52,8 @@ void SandboxStore::purchase(const std::string& productId) {
         .text = productId + "\nĐây là giao dịch thử: bạn không bị trừ tiền.",
         .acceptLabel = "Mua thử",
         .onAnswer =
-            [this, productId](bool isAccepted) {
-                if (isAccepted) return complete(productId);
+            [this, productId, buyer](bool isAccepted) {
+                if (isAccepted) return complete(productId, buyer);
                 deliver({.state = State::cancelled, .productIdentifier = productId});
             },
     });
@@ -67,10 +67,10 @@ void SandboxStore::consumePurchase(const std::vector<std::string>& productIds) {
     for (const auto& productId : productIds) deliver({.state = State::consumed, .productIdentifier = productId});
 }
 
-void SandboxStore::complete(const std::string& productId) {
+void SandboxStore::complete(const std::string& productId, const std::string& buyer) {
     const auto identifier = fmt::format("TEST-{}-{:08x}", app_.clock.epochSeconds(), app_.random.next() >> 32);
     const auto today = fmt::localtime(static_cast<std::time_t>(app_.clock.epochSeconds()));
-    unfinished_[identifier] = {productId, fmt::format("{:%d/%m/%Y}", today)};
+    unfinished_[identifier] = {productId, fmt::format("{:%d/%m/%Y}", today), buyer};
     save();
     deliverPurchase(identifier);
 }
@@ -80,7 +80,8 @@ void SandboxStore::deliverPurchase(const std::string& identifier) {
     StoreTransaction transaction{.state = State::purchased,
                                  .productIdentifier = purchase.productId,
                                  .identifier = identifier,
-                                 .date = purchase.date};
+                                 .date = purchase.date,
+                                 .buyer = purchase.buyer};
     if (app_.isAndroid) {
         transaction.packageName = app_.packageName;
         transaction.token = "sandbox-" + identifier;
@@ -100,7 +101,9 @@ void SandboxStore::deliver(StoreTransaction transaction) {
 void SandboxStore::save() const {
     Value stored = Value::object();
     for (const auto& [identifier, purchase] : unfinished_) {
-        stored.set(identifier, Value::object({{"productId", purchase.productId}, {"date", purchase.date}}));
+        Value entry = Value::object({{"productId", purchase.productId}, {"date", purchase.date}});
+        if (purchase.buyer) entry.set("buyer", *purchase.buyer);
+        stored.set(identifier, std::move(entry));
     }
     app_.sav.saveObject(fileName, stored);
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/store.h"
 
@@ -15,7 +17,7 @@ public:
     explicit SandboxStore(App& app);
 
     Subscription init(const std::string& storeName, Listener listener) override;
-    void purchase(const std::string& productId) override;
+    void purchase(const std::string& productId, const std::string& buyer) override;
     void finishTransaction(const StoreTransaction& transaction) override;
     void consumePurchase(const std::vector<std::string>& productIds) override;
 
@@ -26,9 +28,10 @@ private:
     struct Purchase {
         std::string productId;
         std::string date;
+        std::optional<std::string> buyer;  ///< None in a file written before purchases named their buyers.
     };
 
-    void complete(const std::string& productId);
+    void complete(const std::string& productId, const std::string& buyer);
     void deliverPurchase(const std::string& identifier);
     void deliver(StoreTransaction transaction);
     void save() const;

@@ -82,7 +82,7 @@ void UserPanel::askForUser() {
 
 void UserPanel::userAnswered(ResultCode result, const std::optional<net::UserRecord>& user, const net::UserInfo& info) {
     loading_.hide();
-    if (result != ResultCode::SUCCESS || !user) return;
+    if (result != ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
     refresh(app_.player, *user, info);
     avatars_->markCurrent(app_.player.avatar);
 

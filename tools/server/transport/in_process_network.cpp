@@ -22,11 +22,11 @@ public:
     }
 
     void toClient(std::string_view bytes) {
-        if (network_ && !network_->isSilent) unread += bytes;
+        if (network_ && !network_->isSilent && !isDead) unread += bytes;
     }
 
     void toServer(std::string_view bytes) {
-        if (network_->isSilent) return;
+        if (network_->isSilent || isDead) return;
         splitter_.append(bytes);
         while (const auto frame = splitter_.next()) {
             if (network_) network_->receive(*this, *frame);
@@ -43,6 +43,7 @@ public:
 
     std::string unread;
     Delivery nextAnswer;
+    bool isDead = false;
 
 private:
     Weak<InProcessNetwork> network_;
@@ -78,6 +79,7 @@ std::unique_ptr<Socket> InProcessNetwork::connect(const std::string&, std::uint1
     std::erase_if(links_, [](const auto& link) { return !link->isOpen(); });
     const auto& link = links_.emplace_back(std::make_shared<Link>(*this));
     if (refusesConnections) link->close();
+    link->isDead = acceptsDeadConnections;
     return std::make_unique<LinkSocket>(link);
 }
 

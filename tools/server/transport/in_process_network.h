@@ -57,6 +57,9 @@ public:
     bool refusesConnections = false;
     /// A dead line: connections stay open, but nothing passes either way.
     bool isSilent = false;
+    /// As through a middlebox that has stopped forwarding: a connection opened meanwhile is accepted, and nothing ever
+    /// passes on it, also once this is false again.
+    bool acceptsDeadConnections = false;
 
     // The answers to the next `times` requests of a kind. Controls of one kind take effect in the order given.
 

@@ -81,7 +81,8 @@ void LobbyScreen::listen() {
             loading_.hide();
             // An overlay that closed before its answer came asked only for the balances.
             const bool isBalanceLookUp = app_.player.endBalanceLookUp(app_.client.answering());
-            if (result != ResultCode::SUCCESS || !user) return;
+            // Others' records come too, as a recipient's looked up by an overlay that closed before the answer.
+            if (result != ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
             app_.player.takeBalances(user->gold, user->koin);
             app_.player.vip_level = info.vip_level.value_or(0);
             app_.player.bonus_point = info.bonus_point.value_or(0);

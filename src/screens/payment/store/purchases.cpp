@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "kit/kavo_popup.h"
 #include "net/velt_client.h"
+#include "screens/payment/unknown_outcome.h"
 
 namespace vemora::payment {
 namespace {
@@ -42,8 +43,8 @@ std::string encodeStoreReceipt(std::string_view receipt) {
 Purchases::Purchases(App& app)
     : app_(app),
       store_(app.state<Store>()),
-      answerListener_(
-          app.client.addRequestListener(net::onIAPTopupDone, [this](auto result) { onIAPTopupDone(result); })),
+      answerListener_(app.client.addRequestListener(
+          net::onIAPTopupDone, [this](auto result, const auto& answer) { onIAPTopupDone(result, !answer.isNull()); })),
       sessions_(app.client.sessionOpened.connect([this] { onSessionOpened(); })) {}
 
 void Purchases::openStore(Opener opener) {
@@ -53,14 +54,22 @@ void Purchases::openStore(Opener opener) {
     transactions_ = store_.init(storeName(), [this](const StoreTransaction& event) { onStoreTransaction(event); });
 }
 
+void Purchases::buy(const std::string& productId) {
+    store_.purchase(productId, player());
+}
+
+std::string Purchases::player() const {
+    return std::to_string(app_.player.userId);
+}
+
 std::string Purchases::storeName() const {
     return app_.isAndroid ? "google" : "apple";
 }
 
 void Purchases::onStoreTransaction(const StoreTransaction& transaction) {
     if (transaction.state == StoreTransaction::State::purchased) {
-        // The store delivers an unfinished purchase again whenever it is opened; one that waits has been reported
-        // already, for its own buyer.
+        // The store delivers an unfinished purchase again whenever it is opened, with its buyer; one that waits has
+        // been reported already.
         if (!isAwaitingAnswer(transaction)) report(transaction);
     } else {
         store_.finishTransaction(transaction);
@@ -75,13 +84,17 @@ bool Purchases::isAwaitingAnswer(const StoreTransaction& purchase) const {
 }
 
 void Purchases::report(const StoreTransaction& purchase) {
-    waiting_.push_back({.purchase = purchase, .sent = reportOf(purchase), .buyer = app_.player.userId});
+    // One bought by a build that did not name its buyer is the logged-in player's.
+    waiting_.push_back({.purchase = purchase, .sent = reportOf(purchase), .buyer = purchase.buyer.value_or(player())});
     sendNext();
 }
 
 void Purchases::onSessionOpened() {
     // The answers awaited on the connection before can no longer come.
-    for (Report& each : waiting_) each.ticket.reset();
+    for (Report& each : waiting_) {
+        each.ticket.reset();
+        each.isHeld = false;
+    }
     sendNext();
 }
 
@@ -90,7 +103,8 @@ void Purchases::sendNext() {
     if (!app_.client.isSessionOpen() ||
         std::ranges::any_of(waiting_, [](const Report& each) { return each.ticket.has_value(); }))
         return;
-    const auto next = std::ranges::find(waiting_, app_.player.userId, &Report::buyer);
+    const auto next = std::ranges::find_if(
+        waiting_, [own = player()](const Report& each) { return each.buyer == own && !each.isHeld; });
     if (next == waiting_.end()) return;
     app_.client.iapTopup(next->sent);
     if (const net::Ticket sent = app_.client.lastTicket(); sent.connection != 0) next->ticket = sent;
@@ -120,7 +134,7 @@ net::IapTopup Purchases::reportOf(const StoreTransaction& purchase) const {
     return report;
 }
 
-void Purchases::onIAPTopupDone(net::ResultCode result) {
+void Purchases::onIAPTopupDone(net::ResultCode result, bool isReadable) {
     heard.emit();
     const net::Ticket answer = app_.client.answering();
     const auto answered = std::ranges::find(waiting_, std::optional(answer), &Report::ticket);
@@ -128,6 +142,11 @@ void Purchases::onIAPTopupDone(net::ResultCode result) {
     // The server no longer held the session that sent it, and has not looked at the purchase. The report holds its
     // place until the next session of its buyer, which sends it again.
     if (result == net::ResultCode::INVALID_SESSION) return;
+    if (isOutcomeUnknown(result, isReadable)) {
+        answered->ticket.reset();
+        answered->isHeld = true;
+        return sendNext();
+    }
     settle(answered, result);
 }
 
