@@ -112,6 +112,24 @@ TEST_F(Services, PushedHeadlinesWaitForANormalOneAndThenGoFirst) {
     EXPECT_EQ(countImage("headline"), 1);
 }
 
+TEST_F(Services, TheTickerKeepsAHundredOfTheHeadlinesThatAnAnswerBrings) {
+    Value::Array messages;
+    for (int index = 0; index < 1000; ++index)
+        messages.push_back(Value::object({{"contentData", fmt::format("h{}", index)}}));
+    serveMessages(Value(messages).dump().c_str());
+    arriveFromLogin();
+    std::set<int> shown;
+    for (int sample = 0; sample < 240; ++sample) {
+        step(500);
+        for (const std::string& text : texts()) {
+            if (text.size() > 1 && text[0] == 'h' && std::isdigit(static_cast<unsigned char>(text[1])))
+                shown.insert(std::stoi(text.substr(1)));
+        }
+    }
+    EXPECT_GE(shown.size(), 5U);
+    EXPECT_LT(*shown.rbegin(), 100) << "the first hundred stay; the rest are dropped";
+}
+
 TEST_F(Services, ATickerThatWasDueDoesNotRiseOverAnOverlayOrTheNextScene) {
     arriveFromLogin();
     for (const char* button : {"gold_5", "avaBorder"}) {
