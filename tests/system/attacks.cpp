@@ -2,9 +2,16 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define VEMORA_COUNTS_ALLOCATIONS 1
+#endif
+#endif
+#ifndef VEMORA_COUNTS_ALLOCATIONS
+#include <malloc.h>
+#endif
 
 #include "base/random.h"
 #include "kit/kavo_popup.h"
@@ -26,10 +33,14 @@ constexpr int floodLength = 3000;
 constexpr std::size_t mostPopups = 2 * 11 + 1;
 constexpr std::size_t mostNewNodes = 2000;
 
-std::size_t residentBytes() {
-    std::size_t pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+/// What the program holds at the moment: its resident size would not show memory that was freed and taken again.
+std::size_t allocatedBytes() {
+#ifdef VEMORA_COUNTS_ALLOCATIONS
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 std::string header(bool isAnswer, std::uint32_t length) {
@@ -48,8 +59,10 @@ Attacks::~Attacks() {
 }
 
 void Attacks::run() {
+    const std::uint32_t session = client_.app.client.sessionId();
     sendHugeFrame();
     expectSessionGoesOn();
+    EXPECT_EQ(client_.app.client.sessionId(), session) << "the connection was recovered, not the login made anew";
     flood();
     expectSessionGoesOn();
 }
@@ -58,15 +71,22 @@ void Attacks::sendHugeFrame() {
     const server::Account* player = server_.accounts.find(client_.app.player.userId);
     if (!player) return;
     ++hugeFrames;
-    const std::size_t before = residentBytes();
-    const std::uint32_t length = random_.chance(0.5) ? 0xFFFF'FFFF : net::mostPayloadBytes + 1;
+    client_.step(200);  // The line has been heard from: no keep-alive is due.
+    const std::size_t before = allocatedBytes();
+    std::size_t most = before;
+    // Longer than the bytes that follow, so that only the limit can tell the frame for what it is.
+    const std::uint32_t length = random_.chance(0.5) ? 0xFFFF'FFFF : 0x1000'0000;
     server_.network.inject(*player, header(random_.chance(0.5), length));
+    // A megabyte in each frame, as a socket gives it.
     const std::string zeros(1 << 20, '\0');
     for (std::size_t sent = 0; sent < floodedBytes; sent += zeros.size()) {
-        server_.network.inject(*player, zeros);
         client_.step(1);
+        most = std::max(most, allocatedBytes());
+        server_.network.inject(*player, zeros);
     }
-    EXPECT_LT(residentBytes(), before + mostGrowth) << "the client kept what a frame of " << length << " bytes brought";
+    client_.step(1);
+    EXPECT_LT(std::max(most, allocatedBytes()), before + mostGrowth)
+        << "the client kept what a frame of " << length << " bytes brought";
 }
 
 void Attacks::flood() {
