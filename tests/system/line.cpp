@@ -37,7 +37,7 @@ Line::Line(server::InProcessServer& server, TestClient& client, Random& random)
 }
 
 Line::~Line() {
-    fmt::print("largest frame {}\n", largestFrame_);
+    fmt::print("largest frame {} ({})\n", largestFrame_, largestFrameCode_);
     server_.network.filter = nullptr;
     server_.http.tamper = nullptr;
 }
@@ -69,7 +69,10 @@ bool Line::pass(server::Message& message) {
 
     // The limit of the client's frames must leave room for every real one.
     const std::size_t frameBytes = message.bytes().size();
-    largestFrame_ = std::max(largestFrame_, frameBytes);
+    if (frameBytes > largestFrame_) {
+        largestFrame_ = frameBytes;
+        largestFrameCode_ = (message.isAnswer ? "answer " : "notification ") + std::to_string(message.code);
+    }
     EXPECT_LE(frameBytes, net::mostPayloadBytes / 4) << message.code;
 
     const Kind kind{message.isAnswer, message.code, message.payload["type"].toInteger().value_or(0)};

@@ -75,6 +75,7 @@ private:
     int lossesAtBalances_ = 0;
     std::size_t unheardDamage_ = 0;
     std::size_t largestFrame_ = 0;
+    std::string largestFrameCode_;
     Scope timers_;
 };
 
