@@ -200,6 +200,8 @@ TEST_F(Services, AFloodOfChangesLeavesOnePopupOfEachKindAndTheBalancesRight) {
         EXPECT_TRUE(hasText(text)) << text << describe();
     }
 
+    shot("lobby/notices_folded");
+
     // A change after its popup was closed opens a popup of its own, with its own amount.
     for (int popup = 0; popup < 4; ++popup) tapAndSettle("Đóng");
     change(7, 0, int(CARD));
