@@ -138,7 +138,8 @@ FreeLanes App::freeLanes() const {
 void App::reportUnhandled(std::string_view message, std::string_view stackTrace) {
     std::vector<std::string> secrets = client.secretsHeld();
     secrets.insert(secrets.end(), {player.password, player.fbAccessToken});
-    parts_->log.reportUnhandled(message, stackTrace, device, std::move(secrets));
+    const std::string session = client.sessionId() == 0 ? "" : std::to_string(client.sessionId());
+    parts_->log.reportUnhandled(message, stackTrace, device, secrets, session);
 }
 
 }  // namespace vemora

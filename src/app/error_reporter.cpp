@@ -1,8 +1,7 @@
 #include "app/error_reporter.h"
 
-#include <algorithm>
-
 #include "app/config.h"
+#include "app/secret_forms.h"
 #include "base/value.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -11,16 +10,6 @@ namespace vemora {
 namespace {
 
 constexpr std::string_view blot = "***";
-
-std::string withoutSecrets(std::string_view text, const std::vector<std::string>& secrets) {
-    std::string clean(text);
-    for (const std::string& secret : secrets) {
-        for (auto at = clean.find(secret); at != std::string::npos; at = clean.find(secret, at + blot.size())) {
-            clean.replace(at, secret.size(), blot);
-        }
-    }
-    return clean;
-}
 
 }  // namespace
 
@@ -33,17 +22,17 @@ void ErrorReporter::error(std::string_view message) {
 }
 
 void ErrorReporter::reportUnhandled(std::string_view message, std::string_view stackTrace, const DeviceInfo& device,
-                                    std::vector<std::string> secrets) {
-    std::erase(secrets, "");
-    // The longest first, so that no part of a secret that holds another is left.
-    std::ranges::sort(secrets, std::ranges::greater{}, &std::string::size);
-    const std::string errorMessage = withoutSecrets(message, secrets);
+                                    const std::vector<std::string>& secrets, std::string_view sessionId) {
+    const auto clean = [&](std::string_view text) {
+        return withoutNumber(withoutSecrets(text, secrets, blot), sessionId, blot);
+    };
+    const std::string errorMessage = clean(message);
     platform_.log.error("Unhandled error: " + errorMessage);
     if (config_.errorReportUrl.empty() || std::exchange(isReported_, true)) return;
 
     const Value report = Value::object({
         {"errorMessage", errorMessage},
-        {"stackTrace", withoutSecrets(stackTrace, secrets)},
+        {"stackTrace", clean(stackTrace)},
         {"deviceMetaData", Value::object({{"clientVersion", config_.client_config.clientVersion},
                                           {"platform", device.platform},
                                           {"osVersion", device.osVersion},

@@ -22,9 +22,10 @@ public:
     void error(std::string_view message) override;
 
     /// Logs the error and posts {errorMessage, stackTrace, deviceMetaData}, once a run. Each of `secrets` is blotted
-    /// out of the texts first. `stackTrace` is empty where the system gives none.
+    /// out of the texts first, in every form that it may take there, and so is the number `sessionId` where it stands
+    /// as a whole value. `stackTrace` is empty where the system gives none.
     void reportUnhandled(std::string_view message, std::string_view stackTrace, const DeviceInfo& device,
-                         std::vector<std::string> secrets);
+                         const std::vector<std::string>& secrets, std::string_view sessionId);
 
 private:
     Platform platform_;

@@ -13,6 +13,8 @@ namespace {
 constexpr Size padding{40, 20};
 constexpr int mostLanes = 4;
 constexpr double lanePitch = 64;
+/// Twice what the lanes show: a flood of toasts leaves the newest, and the oldest give way.
+constexpr std::size_t mostToasts = 2 * mostLanes;
 
 std::string wordsOf(const Group& toast) {
     return static_cast<const Text&>(toast.child(1)).text();
@@ -29,6 +31,15 @@ dral_notify& giveWay(dral_notify& toast) {
         toast.y = -lane * lanePitch;
     }
     return toast;
+}
+
+Group& withRoom(Group& parent) {
+    std::vector<dral_notify*> toasts;
+    for (Node* node : parent.children()) {
+        if (auto* toast = dynamic_cast<dral_notify*>(node)) toasts.push_back(toast);
+    }
+    for (std::size_t index = 0; index + mostToasts <= toasts.size(); ++index) toasts[index]->remove();
+    return parent;
 }
 
 }  // namespace
@@ -53,12 +64,12 @@ dral_notify::dral_notify(App& app, Options options) : Group(app.engine) {
 }
 
 dral_notify& initNotification(App& app, std::string text) {
-    return giveWay(app.engine.stage().add<dral_notify>(app, {.text = std::move(text)}));
+    return giveWay(withRoom(app.engine.stage()).add<dral_notify>(app, {.text = std::move(text)}));
 }
 
 dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag) {
     if (parent.parent()) parent.toFront();
-    return giveWay(parent.add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag)}));
+    return giveWay(withRoom(parent).add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag)}));
 }
 
 }  // namespace vemora

@@ -70,7 +70,18 @@ void kavo_popup::addMessage(App& app, DialogPlate& plate, bool isSmall) {
         addTextPage(plate, Box::at({-width / 2, card.top + 105}, {width, card.height() - 215}), std::move(message));
         return;
     }
-    shrinkToHeight(plate.add<Text>(std::move(message)), card.height() - furnitureHeight);
+    messageHeight_ = card.height() - furnitureHeight;
+    auto& text = plate.add<Text>(std::move(message));
+    message_ = text;
+    shrinkToHeight(text, messageHeight_);
+}
+
+void kavo_popup::setText(std::string text) {
+    options_.text = std::move(text);
+    if (!message_) return;
+    message_->setFontSize(smallFontSize);
+    message_->setText(*options_.text);
+    shrinkToHeight(*message_, messageHeight_);
 }
 
 void kavo_popup::addMessageButtons(App& app, DialogPlate& plate) {

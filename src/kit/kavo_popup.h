@@ -45,6 +45,10 @@ public:
     kavo_popup(App& app, Options options);
 
     const std::string& text() const { return *options_.text; }
+    /// Shows another message in place, on the same card.
+    void setText(std::string text);
+    /// Its close has begun: it takes nothing more.
+    bool isClosing() const { return isFading_; }
 
 private:
     void addMessage(App& app, DialogPlate& plate, bool isSmall);
@@ -54,6 +58,8 @@ private:
     void closeAtOnce();
 
     Options options_;
+    Weak<Text> message_;
+    double messageHeight_ = 0;
     std::function<void()> outcome_;
     bool isFading_ = false;
 };

@@ -7,6 +7,8 @@
 #include <CLI/Formatter.hpp>
 #include <charconv>
 
+#include "platform/desktop/private_folders.h"
+
 namespace vemora {
 namespace {
 
@@ -56,7 +58,7 @@ bool setUrl(std::string& url, const std::string& text) {
 bool setFolders(std::optional<Folders>& folders, const std::string& text) {
     std::error_code error;
     const auto root = std::filesystem::absolute(text, error);
-    if (!error) std::filesystem::create_directories(root, error);
+    if (!error) makePrivateFolders(root, error);
     folders = {Folders::standard().data, root, root / "caches"};
     return !error;
 }

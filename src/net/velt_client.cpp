@@ -96,7 +96,6 @@ void VeltClient::replaceStoredPassword(const std::string& password) {
 
 std::vector<std::string> VeltClient::secretsHeld() const {
     std::vector<std::string> secrets{config_.apiKey, config_.secretKey, config_.apiSecret, apiToken_.value_or("")};
-    if (sessionId_ != 0) secrets.push_back(std::to_string(sessionId_));
     for (const char* credential : {"password", "fbToken"}) {
         secrets.push_back(storedLogin_[credential].toString().value_or(""));
     }

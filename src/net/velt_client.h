@@ -99,7 +99,7 @@ public:
     /// The continuation runs only when a token has come.
     Subscription getAPIToken(std::function<void()> continuation);
     const std::optional<std::string>& apiToken() const { return apiToken_; }
-    /// The keys, the token, the session and the credentials of the login: what no report may carry.
+    /// The keys, the token and the credentials of the login: what no report may carry, besides the session id.
     std::vector<std::string> secretsHeld() const;
     void registerAccount(const std::string& username, const std::string& password, const std::string& mobile,
                          const DeviceInfo& device);

@@ -16,9 +16,12 @@ struct HttpRequest {
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// The whole time of a request; for a download, the time within which some byte must come.
     int timeoutSeconds = 30;
     /// When set, the body goes to this file, which appears only after a complete answer with a success status.
     std::filesystem::path downloadTo;
+    /// The whole time of a download, however it trickles: a prize pack of 2 MB comes within it at 4 KB a second.
+    int deadlineSeconds = 600;
     /// `total` is 0 while unknown.
     std::function<void(std::int64_t received, std::int64_t total)> onProgress;
 };

@@ -146,6 +146,30 @@ TEST_F(Resources, OnlyAnUnhandledErrorIsPostedOnceToAConfiguredAddressAndWithout
     EXPECT_FALSE(report["deviceMetaData"].contains("deviceId"));
 }
 
+TEST_F(Resources, AReportCarriesNoSecretInAnyFormAndNoSessionButItsNumbersElse) {
+    const std::string address = "http://127.0.0.1/errors";
+    config.errorReportUrl = address;
+    restart();
+    loginAs("alice");
+    app.player.password = "p&ss \"wörd\"/1";
+    const std::string session = std::to_string(app.client.sessionId());
+    const std::string message = fmt::format(
+        "POST password=p%26ss+%22w%C3%B6rd%22%2F1 url ?p=p%26ss%20%22w%c3%b6rd%22%2f1 "
+        "body {{\"password\":\"p&ss \\\"w\\u00f6rd\\\"/1\"}} raw {} session={} at 1{}0 line {}{} v{}",
+        app.player.password, session, session, session, session, session);
+    app.reportUnhandled(message, "");
+    EXPECT_THAT(system.log.takeErrors(), SizeIs(1));
+    Value report;
+    for (const HttpRequest& request : system.http.requests) {
+        if (request.url == address) report = Value::parse(request.body).value_or(Value());
+    }
+    EXPECT_EQ(report["errorMessage"],
+              fmt::format("POST password=*** url ?p=*** body {{\"password\":\"***\"}} raw *** session=*** at 1{}0 "
+                          "line {}{} v{}",
+                          session, session, session, session))
+        << report.dump();
+}
+
 TEST_F(Resources, ABankObeysTheSwitchAndOutlivesTheDisposalOfAnEarlierVisit) {
     SoundBank bank(app);
     bank.play("click");

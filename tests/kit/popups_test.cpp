@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "kit/dral_notify.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_loading.h"
@@ -68,6 +70,19 @@ TEST_F(Popups, ClosingLeavesOtherAnimationsRunning) {
     EXPECT_TRUE(toast);
     driver.step(250);
     EXPECT_FALSE(toast);
+}
+
+TEST_F(Popups, AFloodOfToastsLeavesTheNewestEight) {
+    auto& panel = view.add<Group>();
+    for (int toast = 0; toast < 1000; ++toast) {
+        initNotification(app, fmt::format("Tin {}", toast));
+        initNotification(panel, app, fmt::format("Bảng {}", toast));
+    }
+    driver.step(50);
+    EXPECT_EQ(driver.findAll<dral_notify>().size(), 16U);
+    EXPECT_TRUE(driver.hasText("Tin 992") && driver.hasText("Bảng 999") && !driver.hasText("Tin 991"));
+    driver.step(3000);
+    EXPECT_THAT(driver.findAll<dral_notify>(), testing::IsEmpty());
 }
 
 TEST_F(Popups, APopupThatOutlivesItsOwnerCallsNothing) {

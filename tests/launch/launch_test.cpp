@@ -36,6 +36,8 @@ TEST_F(Options, OverrideTheFileWhichOverridesTheShippedSettings) {
     EXPECT_FALSE(config.apiKey.empty());
     EXPECT_EQ(window, Size(1600, 900));
     EXPECT_EQ(folders->documents, system.folder() / "player");
+    const auto mode = std::filesystem::status(system.folder() / "player").permissions() & std::filesystem::perms::all;
+    EXPECT_EQ(mode, std::filesystem::perms::owner_all) << "the player's folder is hers alone";
 }
 
 TEST_F(Options, ABadOneIsNamedInTheComplaint) {

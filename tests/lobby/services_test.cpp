@@ -1,6 +1,7 @@
 #include "app/services/lobby_services.h"
 #include "app/services/mini_games.h"
 #include "app/services/promotions.h"
+#include "base/amounts.h"
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
@@ -9,6 +10,7 @@
 #include "kit/glyphs.h"
 #include "kit/kavo_popup.h"
 #include "lobby_fixture.h"
+#include "screens/lobby/services/notice_popups.h"
 
 namespace vemora::lobby {
 namespace {
@@ -110,6 +112,24 @@ TEST_F(Services, PushedHeadlinesWaitForANormalOneAndThenGoFirst) {
     EXPECT_EQ(countImage("headline"), 1);
 }
 
+TEST_F(Services, TheTickerKeepsAHundredOfTheHeadlinesThatAnAnswerBrings) {
+    Value::Array messages;
+    for (int index = 0; index < 1000; ++index)
+        messages.push_back(Value::object({{"contentData", fmt::format("h{}", index)}}));
+    serveMessages(Value(messages).dump().c_str());
+    arriveFromLogin();
+    std::set<int> shown;
+    for (int sample = 0; sample < 240; ++sample) {
+        step(500);
+        for (const std::string& text : texts()) {
+            if (text.size() > 1 && text[0] == 'h' && std::isdigit(static_cast<unsigned char>(text[1])))
+                shown.insert(std::stoi(text.substr(1)));
+        }
+    }
+    EXPECT_GE(shown.size(), 5U);
+    EXPECT_LT(*shown.rbegin(), 100) << "the first hundred stay; the rest are dropped";
+}
+
 TEST_F(Services, ATickerThatWasDueDoesNotRiseOverAnOverlayOrTheNextScene) {
     arriveFromLogin();
     for (const char* button : {"gold_5", "avaBorder"}) {
@@ -149,18 +169,75 @@ TEST_F(Services, AChangedBalanceIsExplainedAndShown) {
     }
 }
 
-TEST_F(Services, MessagesPopUpInAnySceneUntilTheLoginStopsThem) {
-    const auto announce = [this](std::size_t bytes) {
-        push(NotifyCode::GENERAL_MESSAGE_NOTIFICATION, Value::object({{"message", std::string(bytes, 'a')}}));
+TEST_F(Services, AFloodOfChangesLeavesOnePopupOfEachKindAndTheBalancesRight) {
+    using enum net::UpdateMoneyTypeCode;
+    visit(routes::main_game);
+    const std::size_t nodesBefore = stats().nodes;
+    server::Account& player = *server.accounts.find(app.player.userId);
+    const auto change = [&](Money amount, int chipType, int type) {
+        Money& balance = chipType == 0 ? player.koin : player.gold;
+        balance += amount;
+        server.notify(player, NotifyCode::UPDATE_MONEY,
+                      Value::object({{"change", amount}, {"total", balance}, {"chipType", chipType}, {"type", type}}));
+    };
+    for (int round = 0; round < 2000; ++round) {
+        change(1000, 0, int(CARD));
+        change(-10, 0, int(CARD));
+        change(2000, 1, int(CARD));
+        change(1, 0, 100 + round);  // Reasons that no table names read alike.
+        if (round % 500 == 0) step(20);
+    }
+    step(400);
+    EXPECT_EQ(findAll<kavo_popup>().size(), 4U) << describe();
+    EXPECT_LT(stats().nodes, nodesBefore + 200);
+    EXPECT_EQ(app.player.koin, player.koin);
+    EXPECT_EQ(app.player.gold, player.gold);
+    for (const std::string& text :
+         {fmt::format("Tài khoản vừa nạp thành công {}  Xu từ giao dịch thẻ cào.", convert_number(2'000'000)),
+          fmt::format("Tài khoản vừa bị trừ {}  Xu. Liên hệ hotline để biết thêm chi tiết.", convert_number(20'000)),
+          fmt::format("Tài khoản vừa nạp thành công {}  Ruvo từ giao dịch thẻ cào.", convert_number(4'000'000)),
+          fmt::format("Tài khoản vừa nạp thành công {}  Xu", convert_number(2000))}) {
+        EXPECT_TRUE(hasText(text)) << text << describe();
+    }
+
+    shot("lobby/notices_folded");
+
+    // A change after its popup was closed opens a popup of its own, with its own amount.
+    for (int popup = 0; popup < 4; ++popup) tapAndSettle("Đóng");
+    change(7, 0, int(CARD));
+    change(-7, 0, int(CARD));
+    step(400);
+    EXPECT_TRUE(hasText("Tài khoản vừa nạp thành công 7  Xu từ giao dịch thẻ cào.")) << describe();
+    EXPECT_TRUE(hasText("Tài khoản vừa bị trừ 7  Xu. Liên hệ hotline để biết thêm chi tiết.")) << describe();
+    EXPECT_EQ(findAll<kavo_popup>().size(), 2U) << describe();
+}
+
+TEST_F(Services, MessagesPopUpOneAtATimeInAnySceneUntilTheLoginStopsThem) {
+    const auto announce = [this](const std::string& message) {
+        push(NotifyCode::GENERAL_MESSAGE_NOTIFICATION, Value::object({{"message", message}}));
     };
     visit(routes::main_game);
     visit(routes::usercp);
-    announce(119);
-    announce(120);
-    app.state<ServerNotices>().stopListening();
-    announce(1);
+    announce(std::string(119, 'a'));
+    announce(std::string(119, 'a'));
+    announce(std::string(120, 'b'));
     EXPECT_EQ(countImage("layout_nho.png"), 1);
-    EXPECT_EQ(countImage("layout_popup.png"), 1);
+    EXPECT_EQ(countImage("layout_popup.png"), 0);
+    tapAndSettle("Đóng");
+    EXPECT_EQ(countImage("layout_popup.png"), 1) << "the next waits until the one before is closed";
+    tapAndSettle("Đóng");
+    EXPECT_THAT(findAll<kavo_popup>(), testing::IsEmpty()) << "a message told twice in a row shows once";
+
+    for (int message = 0; message < 5000; ++message) announce(fmt::format("Tin số {}", message));
+    step(20);
+    EXPECT_EQ(findAll<kavo_popup>().size(), 1U);
+    tapAndSettle("Đóng");
+    EXPECT_TRUE(hasText(fmt::format("Tin số {}", 5000 - NoticePopups::mostWaitingMessages))) << describe();
+
+    app.state<ServerNotices>().stopListening();
+    tapAndSettle("Đóng");
+    announce("Sau khi đăng xuất");
+    EXPECT_THAT(findAll<kavo_popup>(), testing::IsEmpty());
 }
 
 TEST_F(Services, APromotionRunsOnlyInItsWindow) {

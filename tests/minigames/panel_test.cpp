@@ -1,4 +1,6 @@
 #include "app/services/lobby_services.h"
+#include "engine/widgets/scroll_view.h"
+#include "kit/column_table.h"
 #include "minigames/panel_fixture.h"
 #include "net/velt_client.h"
 
@@ -175,6 +177,18 @@ TEST_F(Panel, EachHistoryIsFetchedOncePerOpeningAndDrawnOnlyOnItsTab) {
     step(200);
     EXPECT_EQ(server.network.count(poker(GET_USER_HISTORY)), 2);
     EXPECT_FALSE(hasText("Cược"));
+}
+
+TEST_F(Panel, AHistoryDrawsNoMoreThanFiveHundredRowsWhateverTheServerSends) {
+    const Value spin =
+        Value::object({{"id", 1}, {"time", "01/01/2027 00:00:00"}, {"bet", 100}, {"sub", 100}, {"add", 0}});
+    server.network.force(poker(GET_USER_HISTORY), Value::object({{"history", Value::Array(5000, spin)}}));
+    openPanel(MiniGame::miniPoker);
+    tapImage("btn_i");
+    ASSERT_TRUE(waitForText("Cược"));
+    const auto tables = findAll<ColumnTable>();
+    ASSERT_EQ(tables.size(), 1U);
+    EXPECT_EQ(tables[0]->list().content().children().size(), 500U);
 }
 
 }  // namespace

@@ -432,5 +432,25 @@ TEST_F(Connection, AnUnreadableAnswerIsAFailureButAStrayByteLosesTheConnection) 
     EXPECT_EQ(client.connectionState(), RECOVERING);
 }
 
+TEST_F(Connection, AFrameOfHugeDeclaredLengthIsDroppedAndTheSessionRecovered) {
+    logIn();
+    auto& levelUps = hear(onLevelUpDone);
+    arrive(hex("02 32 00 03 00 00 00 01 90  02 32 00 03 FF FF FF FF") + std::string(1 << 20, 0));
+    EXPECT_THAT(levelUps, SizeIs(1)) << "what came before it is dispatched";
+    EXPECT_EQ(client.connectionState(), RECOVERING);
+    EXPECT_TRUE(peer().closedByClient) << "so that the rest is never read";
+    const auto flooded = network.peers.size();
+
+    wait(3);
+    ASSERT_GT(network.peers.size(), flooded);
+    EXPECT_EQ(takeSent().at(0).sessionId, session);
+    answer(auth, R"({"sessionid": 5})");
+    answer(keepAlive);
+    EXPECT_EQ(client.connectionState(), CONNECTED);
+    EXPECT_THAT(reconnected, SizeIs(1));
+    notify(50, "{}");
+    EXPECT_THAT(levelUps, SizeIs(2));
+}
+
 }  // namespace
 }  // namespace vemora::net

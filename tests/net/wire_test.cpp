@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "client_fixture.h"
 #include "net/wire/payload.h"
 
@@ -74,6 +76,27 @@ TEST(Wire, SplitsTheSameFramesHoweverTheBytesAreChunked) {
         EXPECT_EQ(seen, (decltype(seen){{1, 22, 15, 2, 300}, {2, 59, 0, 3, 1}, {1, 30, 0, 0, 0}})) << chunk;
         EXPECT_EQ(splitter.heldBytes(), 5U);
         EXPECT_FALSE(splitter.isBroken());
+    }
+}
+
+TEST(Wire, ALengthPastTheLimitBreaksTheStreamAndNothingOfItIsHeld) {
+    const auto header = [](FrameSplitter::Side side, std::uint32_t length) {
+        Frame frame{.type = side == FrameSplitter::Side::client ? VeltMessageTypeCode::UPDATE
+                                                                : VeltMessageTypeCode::REQUEST};
+        return frame.bytes().substr(0, frame.bytes().size() - 4) +
+               hex(fmt::format("{:02X} {:02X} {:02X} {:02X}", length >> 24, length >> 16 & 0xFF, length >> 8 & 0xFF,
+                               length & 0xFF));
+    };
+    for (const auto side : {FrameSplitter::Side::client, FrameSplitter::Side::server}) {
+        for (const std::uint32_t length : {mostPayloadBytes, mostPayloadBytes + 1, 0xFFFF'FFFFU}) {
+            FrameSplitter splitter(side);
+            splitter.append(header(side, length) + std::string(1000, 0));
+            EXPECT_FALSE(splitter.next());
+            const bool isPast = length > mostPayloadBytes;
+            EXPECT_EQ(splitter.isBroken(), isPast) << length;
+            splitter.append(std::string(1000, 0));
+            EXPECT_EQ(splitter.heldBytes(), isPast ? 0 : header(side, length).size() + 2000) << length;
+        }
     }
 }
 

@@ -61,6 +61,22 @@ TEST_F(FilesTest, WritesBesideTheFrameKeepTheirOrderAndTheLastOfAFileWins) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(out), {}), 3);
 }
 
+TEST_F(FilesTest, WhatTheClientMakesIsOpenToItsOwnerAlone) {
+    EXPECT_TRUE(files.write(out / "documents/deep/dral.dat", "x"));
+    files.writeBeside(out / "caches/avatars/7.png", "x");
+    files.flush();
+    pack({{"pack/sub/a.png", "A"}, {"pack/b.png", "B"}});
+    ASSERT_TRUE(files.unzip(archive, out / "caches/rewards", "pack"));
+    int folders = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        const auto mode = entry.status().permissions() & fs::perms::all;
+        EXPECT_EQ(mode, entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
+        folders += entry.is_directory();
+    }
+    EXPECT_EQ(folders, 7);
+}
+
 TEST_F(FilesTest, UnzipTakesOnlyTheTopFolder) {
     std::string large(300'000, 'x');
     for (std::size_t i = 0; i < large.size(); i += 7) large[i] = static_cast<char>(i);

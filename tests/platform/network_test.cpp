@@ -1,5 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "curl_options.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/services/curl_http.h"
 #include "platform/desktop/services/tcp_network.h"
@@ -110,6 +115,47 @@ TEST_F(HttpClient, FollowsRedirectsButNotWithATokenNorToFiles) {
     hear();
     reply("302 Found\r\nLocation: /new");
     EXPECT_EQ(outcome().status, 302);
+}
+
+TEST_F(HttpClient, AnHttpsAddressInAnyCaseIsRedirectedToHttpsAlone) {
+    auto& allowed = CurlOptions::shared().texts;
+    for (const char* scheme : {"https", "HTTPS", "Https"}) {
+        start({.url = fmt::format("{}://127.0.0.1:{}/", scheme, LoopbackPeer().port())});
+        EXPECT_EQ(allowed[CURLOPT_PROTOCOLS_STR], "http,https");
+        EXPECT_EQ(allowed[CURLOPT_REDIR_PROTOCOLS_STR], "https") << scheme;
+        outcome();
+    }
+    start({.url = "HTTP://127.0.0.1:1/"});
+    EXPECT_EQ(allowed[CURLOPT_REDIR_PROTOCOLS_STR], "http,https");
+}
+
+TEST_F(HttpClient, ALimitThatTheLibraryRefusesFailsTheRequestUnsent) {
+    for (const CURLoption option : {CURLOPT_PROTOCOLS_STR, CURLOPT_REDIR_PROTOCOLS_STR, CURLOPT_MAXREDIRS,
+                                    CURLOPT_TIMEOUT, CURLOPT_LOW_SPEED_LIMIT}) {
+        CurlOptions::shared().refused = option;
+        start({.url = peer.url("/")});
+        EXPECT_TRUE(outcome().isNetworkError()) << option;
+    }
+    CurlOptions::shared().refused.reset();
+    EXPECT_EQ(peer.heard(), "");
+}
+
+TEST_F(HttpClient, ADownloadThatTricklesEndsAtItsDeadline) {
+    using namespace std::chrono;
+    const TemporaryFolder folder;
+    start({.url = peer.url("/"), .timeoutSeconds = 1, .downloadTo = folder.path() / "pack.zip", .deadlineSeconds = 2});
+    hear();
+    peer.say("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+    const auto begun = steady_clock::now();
+    // A byte every 200 ms is fast enough for the low-speed limit.
+    while (!response && steady_clock::now() - begun < 5s) {
+        peer.say("x");
+        for (int poll = 0; poll < 20; ++poll, std::this_thread::sleep_for(10ms)) http.poll();
+    }
+    ASSERT_TRUE(response) << "still open after 5 s";
+    EXPECT_TRUE(response->isNetworkError());
+    EXPECT_GE(steady_clock::now() - begun, 1500ms);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(HttpClient, ADownloadAppearsWholeOrNotAtAll) {

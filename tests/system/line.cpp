@@ -1,7 +1,10 @@
 #include "system/line.h"
 
+#include <fmt/format.h>
+
 #include "base/random.h"
 #include "net/velt_client.h"
+#include "net/wire/frame.h"
 #include "support/client/test_client.h"
 #include "system/mutation.h"
 
@@ -34,6 +37,7 @@ Line::Line(server::InProcessServer& server, TestClient& client, Random& random)
 }
 
 Line::~Line() {
+    fmt::print("largest frame {} ({})\n", largestFrame_, largestFrameCode_);
     server_.network.filter = nullptr;
     server_.http.tamper = nullptr;
 }
@@ -62,6 +66,14 @@ bool Line::pass(server::Message& message) {
         return false;
     }
     isStalled_ = false;
+
+    // The limit of the client's frames must leave room for every real one.
+    const std::size_t frameBytes = message.bytes().size();
+    if (frameBytes > largestFrame_) {
+        largestFrame_ = frameBytes;
+        largestFrameCode_ = (message.isAnswer ? "answer " : "notification ") + std::to_string(message.code);
+    }
+    EXPECT_LE(frameBytes, net::mostPayloadBytes / 4) << message.code;
 
     const Kind kind{message.isAnswer, message.code, message.payload["type"].toInteger().value_or(0)};
     if (message.result == server::ResultCode::SUCCESS) seen_[kind] = recent_[kind] = message;

@@ -74,6 +74,8 @@ private:
     int losses_ = 0;  ///< Cuts, answers that came late, twice or never, and changes that nobody was told of.
     int lossesAtBalances_ = 0;
     std::size_t unheardDamage_ = 0;
+    std::size_t largestFrame_ = 0;
+    std::string largestFrameCode_;
     Scope timers_;
 };
 

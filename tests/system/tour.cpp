@@ -138,6 +138,7 @@ std::vector<Tour::Stop> Tour::stops() {
     for (const server::Zone& zone : server::zones()) {
         all.push_back({std::string(zone.name), [this, &zone] { playAtTable(zone); }});
     }
+    if (trouble_ == Trouble::hostile) all.push_back({"attacks", [this] { attacks_.run(); }});
     return all;
 }
 

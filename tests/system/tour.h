@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "server/lobby/zones.h"
 #include "support/client/screen_test.h"
+#include "system/attacks.h"
 #include "system/line.h"
 #include "system/monkey.h"
 #include "system/visitor.h"
@@ -83,6 +84,7 @@ private:
     Monkey monkey_{*this, random_};
     Line line_{server, *this, random_};
     Visitor visitor_{server, random_, "visitor"};
+    Attacks attacks_{server, *this, random_};
     Trouble trouble_ = Trouble::none;
     std::map<std::string, Level> firstLevels_;  ///< By the zones listed and the pictures on show.
     int balancesAsFound_ = 0;

@@ -72,6 +72,7 @@ std::string buildVeltUpdate(std::uint8_t code, const Value& payload, VeltContent
 }
 
 void FrameSplitter::append(std::string_view bytes) {
+    if (broken_) return;
     // Moving the rest forward only once it is the smaller half keeps the total cost linear.
     if (start_ >= heldBytes()) buffer_.erase(0, std::exchange(start_, 0));
     buffer_ += bytes;
@@ -82,10 +83,12 @@ std::optional<Frame> FrameSplitter::next() {
     if (rest.empty()) return std::nullopt;
 
     Frame frame{.type = static_cast<VeltMessageTypeCode>(rest[0])};
-    broken_ = side_ == Side::server ? frame.type != REQUEST : frame.type != RESPONSE && frame.type != UPDATE;
+    const bool isKnown = side_ == Side::server ? frame.type == REQUEST : frame.type == RESPONSE || frame.type == UPDATE;
+    if (!isKnown) return breakStream();
     const auto header = headerLength(frame.type);
-    if (broken_ || rest.size() < header) return std::nullopt;
+    if (rest.size() < header) return std::nullopt;
     const auto length = integerAt(rest, header - lengthFromEnd);
+    if (length > mostPayloadBytes) return breakStream();
     if (rest.size() - header < length) return std::nullopt;
 
     frame.code = static_cast<std::uint8_t>(rest[1]);
@@ -95,6 +98,13 @@ std::optional<Frame> FrameSplitter::next() {
     frame.payload = rest.substr(header, length);
     start_ += header + length;
     return frame;
+}
+
+std::nullopt_t FrameSplitter::breakStream() {
+    buffer_ = {};
+    start_ = 0;
+    broken_ = true;
+    return std::nullopt;
 }
 
 void FrameSplitter::clear() {

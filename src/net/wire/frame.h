@@ -31,6 +31,10 @@ std::string buildVeltResponse(RequestCode code, ResultCode result, const Value& 
 std::string buildVeltUpdate(std::uint8_t code, const Value& payload,
                             VeltContentTypeCode contentType = VeltContentTypeCode::MESSAGE_PACK);
 
+/// The largest payload that a frame may declare. Past it the stream counts as broken, so that a peer cannot have the
+/// other end hold what it likes: the largest real frame, a full leaderboard or mail list, is far below it.
+inline constexpr std::uint32_t mostPayloadBytes = 1 << 20;
+
 /// Cuts frames out of a byte stream, in time linear in the bytes however they are chunked.
 class FrameSplitter {
 public:
@@ -44,13 +48,16 @@ public:
     void append(std::string_view bytes);
     /// The next whole frame, if it has arrived.
     std::optional<Frame> next();
-    /// True when next() has met a byte that starts no frame: the stream cannot be delimited any more.
+    /// True when next() has met a byte that starts no frame, or a length past `mostPayloadBytes`: the stream cannot be
+    /// delimited any more, and nothing of it is held.
     bool isBroken() const { return broken_; }
     std::size_t heldBytes() const { return buffer_.size() - start_; }
     /// Drops what is held, for a new connection.
     void clear();
 
 private:
+    std::nullopt_t breakStream();
+
     Side side_;
     std::string buffer_;
     std::size_t start_ = 0;

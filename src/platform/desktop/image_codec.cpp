@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/desktop/owned.h"
+#include "platform/desktop/private_folders.h"
 
 namespace vemora {
 namespace {
@@ -82,7 +83,7 @@ void makeGray(Bitmap& bitmap) {
 bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     if (!fitsTexture(bitmap)) return false;
     std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    makePrivateFolders(file.parent_path(), ignored);
     const Owned<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
                                            pitch(bitmap), SDL_PIXELFORMAT_RGBA32),

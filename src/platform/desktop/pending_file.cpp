@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/private_folders.h"
+
 namespace vemora {
 
 PendingFile::PendingFile(std::filesystem::path destination)
     : destination_(std::move(destination)), temporary_(destination_.parent_path() / ".pending-XXXXXX") {
     std::error_code ignored;
-    std::filesystem::create_directories(destination_.parent_path(), ignored);
+    makePrivateFolders(destination_.parent_path(), ignored);
     file_ = Descriptor(::mkostemp(temporary_.data(), O_CLOEXEC));
     if (!file_) temporary_.clear();
 }

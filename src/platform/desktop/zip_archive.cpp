@@ -14,6 +14,7 @@
 
 #include "platform/desktop/owned.h"
 #include "platform/desktop/pending_file.h"
+#include "platform/desktop/private_folders.h"
 
 namespace vemora {
 namespace {
@@ -129,7 +130,7 @@ class StagingFolder {
 public:
     explicit StagingFolder(const fs::path& parent, std::string_view prefix = stagingPrefix) : parent_(parent) {
         std::error_code error;
-        isParentMade_ = fs::create_directories(parent, error);
+        isParentMade_ = makePrivateFolders(parent, error);
         std::string name = parent / (std::string(prefix) + "XXXXXX");
         if (!error && ::mkdtemp(name.data())) path_ = name;
         if (!path_.empty()) lock_.emplace(path_);
@@ -172,7 +173,7 @@ public:
         if (fs::exists(status)) {
             if (fs::is_directory(status)) return false;
             const fs::path old = aside_ / name;
-            fs::create_directories(old.parent_path(), error);
+            makePrivateFolders(old.parent_path(), error);
             if (!error) fs::rename(to, old, error);
             if (error) return false;
             replaced_.push_back(name);
@@ -190,7 +191,7 @@ private:
         std::error_code error;
         if (fs::is_directory(folder, error)) return true;
         if (!makeFolders(folder.parent_path())) return false;
-        if (!fs::create_directory(folder, error) || error) return false;
+        if (!makePrivateFolder(folder, error) || error) return false;
         made_.push_back(folder);
         return true;
     }
@@ -251,7 +252,7 @@ void putBack(const fs::path& replaced, const fs::path& destination) {
         const fs::path to = destination / fs::relative(entry->path(), replaced, error);
         std::error_code ignored;
         if (error || fs::is_directory(to, ignored)) continue;
-        fs::create_directories(to.parent_path(), ignored);
+        makePrivateFolders(to.parent_path(), ignored);
         fs::rename(entry->path(), to, ignored);
     }
 }

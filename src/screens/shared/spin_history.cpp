@@ -4,6 +4,7 @@
 #include "base/amounts.h"
 #include "base/utf8.h"
 #include "engine/image.h"
+#include "screens/shared/framed_screen.h"
 
 namespace vemora {
 
@@ -30,7 +31,7 @@ ColumnTable& addHistoryTable(Group& popup, App& app, const HistoryList& list) {
                                                .captionSize = smallFontSize,
                                                .rowHeight = 32,
                                                .cellSize = smallFontSize - 10});
-    for (const auto& row : list.rows) table.addRow(row);
+    for (const auto& row : drawnPart(list.rows)) table.addRow(row);
     return table;
 }
 

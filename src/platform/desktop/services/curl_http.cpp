@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -26,6 +27,14 @@ bool isWellFormed(const HttpRequest& request) {
     return !hasLineBreak(request.method) && std::ranges::none_of(request.headers, isBroken);
 }
 
+/// Schemes are read whatever their case.
+bool isHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https:";
+    return url.size() >= scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, [](char c) {
+               return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+           });
+}
+
 std::string hostsWithoutProxy() {
     const char* users = std::getenv("no_proxy");
     if (!users) users = std::getenv("NO_PROXY");
@@ -46,7 +55,8 @@ public:
         }
         describeRequest();
         setLimits();
-        if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) response = HttpResponse();
+        // A limit that this libcurl does not know would go unenforced.
+        if (isRefused_ || curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) response = HttpResponse();
     }
     ~Transfer() { curl_multi_remove_handle(multi_, easy_.get()); }
 
@@ -70,7 +80,7 @@ public:
 private:
     template <typename T>
     void set(CURLoption option, T value) {
-        curl_easy_setopt(easy_.get(), option, value);
+        if (curl_easy_setopt(easy_.get(), option, value) != CURLE_OK) isRefused_ = true;
     }
 
     void describeRequest() {
@@ -95,7 +105,7 @@ private:
 
     void setLimits() {
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, request_.url.starts_with("https:") ? "https" : "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request_.url) ? "https" : "http,https");
         set(CURLOPT_FOLLOWLOCATION, long{request_.method == "GET" && request_.headers.empty()});
         set(CURLOPT_MAXREDIRS, maxRedirects);
         set(CURLOPT_BUFFERSIZE, receiveBufferBytes);
@@ -104,7 +114,8 @@ private:
 
         const long timeout = std::max(request_.timeoutSeconds, 1);
         set(CURLOPT_CONNECTTIMEOUT, timeout);
-        set(file_ ? CURLOPT_LOW_SPEED_TIME : CURLOPT_TIMEOUT, timeout);
+        set(CURLOPT_TIMEOUT, file_ ? std::max<long>(request_.deadlineSeconds, timeout) : timeout);
+        set(CURLOPT_LOW_SPEED_TIME, timeout);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     }
 
@@ -132,6 +143,7 @@ private:
     std::string body_;
     std::int64_t received_ = 0;
     std::int64_t reported_ = 0;
+    bool isRefused_ = false;
 };
 
 /// Its subscription may outlive the transfer, and this whole client too.

@@ -20,7 +20,8 @@ constexpr double stripHeight = 44;
 constexpr double windowHeight = 52;
 constexpr double roomBesideStrip = 500;
 constexpr double stride = 4;
-/// Pushed headlines go on arriving while the strip is down; beyond this many, the oldest give way.
+/// Pushed headlines go on arriving while the strip is down; beyond this many, the oldest give way. Of the normal ones,
+/// which answers bring and which stay for the run, no more than this many are kept.
 constexpr std::size_t maxWaiting = 100;
 
 /// Scrolls one text after another from right to left.
@@ -88,7 +89,10 @@ void HeadlineTicker::request(Node& scene) {
     answer_ = scene.scope().keep(
         app_.client.addRequestListener(net::onGetSystemMessageDone, [this, &scene](auto, const auto& messages) {
             if (!messages) return;
-            for (const auto& message : *messages) globalQueueNormal_.push_back(message.contentData);
+            for (const auto& message : *messages) {
+                if (globalQueueNormal_.size() == maxWaiting) break;
+                globalQueueNormal_.push_back(message.contentData);
+            }
             displayAfter(scene, 1000);
         }));
     app_.client.getSystemMessage(net::SystemMessageType::HEADLINE_MESSAGE);

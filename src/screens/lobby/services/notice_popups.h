@@ -1,25 +1,54 @@
 #pragma once
 
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "app/services/lobby_services.h"
+#include "base/money.h"
 #include "base/scope.h"
+#include "base/weak.h"
 
 namespace vemora {
 class App;
-}
+class kavo_popup;
+}  // namespace vemora
 
 namespace vemora::lobby {
 
-/// Tells the player, in whatever scene, of a changed balance and of the server's free messages.
-class NoticePopups final : public ServerNotices {
+struct Wording;
+
+/// Tells the player, in whatever scene, of a changed balance and of the server's free messages. However many the
+/// server sends, the popups are few: a change folds into the open popup that tells one of its kind, and a message
+/// waits until the one on show is closed.
+class NoticePopups final : public ServerNotices, public Trackable {
 public:
+    /// Messages that wait beyond these are dropped, the oldest first.
+    static constexpr std::size_t mostWaitingMessages = 20;
+
     explicit NoticePopups(App& app) : app_(app) {}
 
     void startListening() override;
-    void stopListening() override { listeners_.clear(); }
+    void stopListening() override;
 
 private:
+    /// The currency, and the wording that the reason chose: a deduction's is never a credit's.
+    using Kind = std::pair<ChipType, const Wording*>;
+    struct Told {
+        Weak<kavo_popup> popup;
+        Money amount = 0;
+    };
+
+    void tell(const Kind& kind, Money amount);
+    void announce(std::string message);
+    void showNextMessage();
+
     App& app_;
     Scope listeners_;
+    std::map<Kind, Told> told_;
+    Weak<kavo_popup> message_;
+    std::deque<std::string> waiting_;
 };
 
 }  // namespace vemora::lobby

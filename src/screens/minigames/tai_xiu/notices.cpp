@@ -10,6 +10,7 @@
 #include "kit/kavo_display_transition.h"
 #include "kit/kavo_popup.h"
 #include "screens/minigames/tai_xiu/pad.h"
+#include "screens/shared/framed_screen.h"
 
 namespace vemora::minigames {
 namespace {
@@ -90,7 +91,7 @@ Node& showTaiXiuHistory(Group& parent, App& app, const std::vector<net::TaiXiuHi
          .captionSize = smallFontSize,
          .rowHeight = 29,
          .cellSize = smallFontSize - 12});
-    for (const net::TaiXiuHistoryEntry& round : rounds) {
+    for (const net::TaiXiuHistoryEntry& round : drawnPart(rounds)) {
         table.addRow({round.id, round.time, convert_number(round.betMax), convert_number(round.betMin), round.result,
                       convert_number(round.win)});
     }
