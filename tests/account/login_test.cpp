@@ -73,6 +73,22 @@ TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {
     EXPECT_THAT(system.log.messages, Each(Not(HasSubstr("secret123"))));
 }
 
+TEST_F(Login, AWordInCompositionStaysInItsFieldAndThePasswordNowhereElse) {
+    server.makeAccount("Việt Nam", "matkhau");
+    launchToForm();
+    tapText("Mật khẩu");
+    system.window.typeComposing("matkhau");
+    tapText("Tài khoản");
+    system.window.typeComposing("Việt Nam");
+    system.window.pressKey(Key::tab);
+    step(100);
+    EXPECT_THAT(fieldTexts(), ElementsAre("Việt Nam", "matkhau"));
+    EXPECT_FALSE(hasText("matkhau"));
+
+    system.window.pressKey(Key::enter);
+    ASSERT_TRUE(waitForScene(routes::main_game.name)) << describe();
+}
+
 TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
     const auto& alice = server.makeAccount("alice");
     launchToForm();

@@ -118,6 +118,54 @@ TEST_F(Widgets, TextInputEditsByLetterComposesAndReportsItsPhases) {
     EXPECT_EQ(field.text(), "ệVi");
 }
 
+// The input method commits its word again when text input stops or moves, after the field has taken it.
+TEST_F(Widgets, AWordInCompositionEndsOnceInTheFieldWhereItWasTyped) {
+    int submitted = 0;
+    auto& account = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .onEdit = [&](EditPhase phase) {
+                                              submitted += phase == EditPhase::submitted;
+                                          }});
+    auto& password = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .isSecure = true});
+    HeadlessWindow& typing = system.window;
+
+    driver.tap({CX, 200});
+    typing.typeComposing("matkhau");
+    driver.tap({CX, 100});
+    typing.typeComposing("Việt Nam");
+    driver.tap({CX, 200});
+    driver.step(100);
+    EXPECT_EQ(account.text(), "Việt Nam");
+    EXPECT_EQ(password.text(), "matkhau");
+    EXPECT_THAT(driver.texts(), ElementsAre("Việt Nam", "•••••••"));
+
+    // Tab and Return act at the first press, on the whole word.
+    typing.typeComposing("123");
+    typing.pressKey(Key::tab);
+    driver.step(100);
+    EXPECT_EQ(password.text(), "matkhau123");
+    ASSERT_TRUE(account.isEditing());
+    typing.typeComposing(" ơi");
+    typing.pressKey(Key::enter);
+    driver.step(100);
+    EXPECT_EQ(account.text(), "Việt Nam ơi");
+    EXPECT_EQ(submitted, 1);
+
+    // A tap within the field ends the word there too, and leaves the field the keyboard.
+    account.setText("");
+    typing.typeComposing("xin");
+    driver.tap({CX, 100});
+    driver.step(100);
+    EXPECT_EQ(account.text(), "xin");
+    EXPECT_TRUE(account.isEditing());
+    EXPECT_EQ(typing.composition(), U"");
+
+    // Once the field has left, nothing that the input method commits may reach it.
+    typing.typeComposing("chao");
+    driver.tap({10, 10});
+    driver.step(100);
+    EXPECT_EQ(account.text(), "xinchao");
+    EXPECT_EQ(password.text(), "matkhau123");
+}
+
 TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly) {
     auto& secret = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
     auto& amount = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .inputType = InputType::number});

@@ -86,7 +86,7 @@ void TextInput::keyboardFocusChanged(bool hasFocus) {
 bool TextInput::touched(const Touch& touch) {
     if (touch.phase == TouchPhase::began) takeFocus(touch);
     if (!hasFocus(touch) || touch.isOver()) return true;
-    commitComposition();
+    finishComposition();
     const std::size_t position = positionAt(page_.stageToLocal(touch.position));
     beginEditing();
     buffer_.moveCaret(position, touch.phase == TouchPhase::moved);
@@ -99,7 +99,8 @@ bool TextInput::handleKey(const KeyEvent& event) {
         if (!event.isDown) endEditing();
         return true;
     }
-    // While it composes, the keys belong to the input method.
+    // A key that ends a word acts once, on the whole word; the others belong to the input method while it composes.
+    if (event.isDown && (event.key == Key::enter || event.key == Key::tab)) finishComposition();
     if (!event.isDown || !composition_.empty()) return true;
 
     const Vec2 caret = pointOf(buffer_.caret()) + Vec2(0, lineHeight() / 2);
@@ -132,6 +133,12 @@ void TextInput::handleText(const TextEvent& event) {
     composition_ = event.isComposing ? utf8::decode(event.text) : U"";
     if (!event.isComposing) insert(event.text);
     refresh();
+}
+
+void TextInput::finishComposition() {
+    if (composition_.empty()) return;
+    commitComposition();
+    engine().input().takeComposition();
 }
 
 void TextInput::commitComposition() {

@@ -61,6 +61,8 @@ private:
     void insert(std::string_view typed);
     void erase(int direction);
     void copy() const;
+    /// Takes the word in composition into the text while the field keeps the keyboard.
+    void finishComposition();
     void commitComposition();
     void notify(EditPhase phase) const;
 
