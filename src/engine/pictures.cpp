@@ -236,9 +236,8 @@ std::shared_ptr<ImageSheet> Pictures::grid(const Picture& picture, Size frameSiz
     auto sheet = std::make_shared<ImageSheet>(platform_.canvas, picture.sheet->file(), picture.sheet->texture(),
                                               std::move(frames));
     // Cut from a file, it follows the scale with the picture.
-    const auto source = std::ranges::find_if(sources_, [&](const Source& known) {
-        return known.sheet.lock() == picture.sheet;
-    });
+    const auto source =
+        std::ranges::find_if(sources_, [&](const Source& known) { return known.sheet.lock() == picture.sheet; });
     return source == sources_.end() ? sheet : remember(sheet, source->path);
 }
 

@@ -41,11 +41,11 @@ bool setServer(Config& config, std::string_view text) {
     return !host.empty() && config.port != 0;
 }
 
-bool setWindow(Size& window, std::string_view text) {
+bool setWindow(std::optional<Size>& window, std::string_view text) {
     const auto [width, height] = halves(text, 'x');
     window = {number(width, smallestSide, largestSide).value_or(0),
               number(height, smallestSide, largestSide).value_or(0)};
-    return window.width > 0 && window.height > 0;
+    return window->width > 0 && window->height > 0;
 }
 
 bool setUrl(std::string& url, const std::string& text) {
