@@ -1,3 +1,4 @@
+#include "base/utf8.h"
 #include "engine/engine_fixture.h"
 #include "engine/pictures.h"
 #include "engine/widgets/scroll_view.h"
@@ -179,6 +180,53 @@ TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly)
     EXPECT_EQ(secret.text(), "mật");
     EXPECT_EQ(amount.text(), "153");
     EXPECT_THAT(driver.texts(), ElementsAre("•••", "153"));
+}
+
+// As some systems paste Vietnamese: letters followed by their marks.
+TEST_F(Widgets, PastedTextIsComposedOnOneLineAndTheCaretStepsOverWholeLetters) {
+    auto& name = stage.add<TextInput>({.size = {600, 60}, .at = {CX, 100}});
+    auto& secret = stage.add<TextInput>({.size = {600, 60}, .at = {CX, 200}, .isSecure = true});
+    system.window.setClipboard("Vie\u0302\u0323t\r\n\r\nNam\tơi 🇻🇳");
+    driver.tap({CX, 100});
+    driver.key(Key::paste);
+    EXPECT_EQ(name.text(), "Việt Nam ơi 🇻🇳");
+    driver.key(Key::backspace);
+    EXPECT_EQ(name.text(), "Việt Nam ơi ") << "a flag is one letter";
+    for (int i = 0; i < 10; ++i) driver.key(Key::left);
+    driver.key(Key::erase);
+    EXPECT_EQ(name.text(), "Vit Nam ơi ");
+
+    // A mark that no letter of its own holds stays with its letter.
+    name.setText("");
+    driver.type("e\u0302\u0301\u0300x");
+    EXPECT_EQ(name.text(), "\u1EBF\u0300x") << "typed one by one, the marks join their letter";
+    driver.key(Key::left);
+    driver.key(Key::backspace);
+    EXPECT_EQ(name.text(), "x");
+
+    system.window.setClipboard("ma\u0302\u0323t");
+    driver.tap({CX, 200});
+    driver.key(Key::paste);
+    EXPECT_EQ(secret.text(), "mật");
+    EXPECT_TRUE(driver.hasText("•••"));
+    EXPECT_FALSE(driver.hasText("•••••"));
+}
+
+TEST_F(Widgets, AFullFieldTakesNoMoreAndShowsIt) {
+    auto& chat = stage.add<TextInput>({.size = {600, 60}, .at = {CX, CY}});
+    const Node& shown = chat.child(0);
+    std::string message;
+    for (int i = 0; i < 298; ++i) message += i % 7 == 6 ? " " : "ệ";
+    system.window.setClipboard(message);
+    driver.tap({CX, CY});
+    driver.key(Key::paste);
+    EXPECT_EQ(utf8::decode(chat.text()).size(), 256U);
+    EXPECT_LT(shown.alpha, 0.5) << "it flashes";
+    driver.step(500);
+    EXPECT_EQ(shown.alpha, 1);
+    driver.type("x");
+    EXPECT_EQ(utf8::decode(chat.text()).size(), 256U);
+    EXPECT_LT(shown.alpha, 0.5);
 }
 
 TEST_F(Widgets, AWebViewFollowsLinksButNeverLeavesTheWeb) {
