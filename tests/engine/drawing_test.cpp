@@ -1,6 +1,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/line_breaks.h"
 #include "engine/pictures.h"
+#include "engine/transform.h"
 #include "engine/widgets/alert.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -78,6 +79,17 @@ TEST_F(Drawing, PicturesFollowTheWindowAcrossTwiceTheDesignSizeWithoutAGap) {
     driver.step(1000);
     EXPECT_EQ(name(icon), "playIcon.png");
     EXPECT_EQ(name(card), "cards_sheet.png");
+}
+
+TEST_F(Drawing, AWindowForcedBelowItsSmallestSizeStillShowsTheWholeDesign) {
+    for (const Size pixels : {Size{200, 150}, Size{150, 200}}) {
+        system.canvas.resize(pixels);
+        const Box shown = engine.toPixels().apply(Box::at({}, designSize));
+        EXPECT_GE(shown.left, -0.01);
+        EXPECT_GE(shown.top, -0.01);
+        EXPECT_LE(shown.right, pixels.width + 0.01);
+        EXPECT_LE(shown.bottom, pixels.height + 0.01);
+    }
 }
 
 void addShapesAndImages(Group& stage, Pictures& pictures) {
