@@ -27,5 +27,23 @@ void memoryOverTableVisits(benchmark::State& state) {
 
 BENCHMARK(memoryOverTableVisits)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A window of twice the design size or more takes the pictures at twice their pixels.
+void memoryOfATableVisitAtTwiceTheDesignSize(benchmark::State& state) {
+    constexpr int mauBinhZone = 13;
+    failOnThrow(state, [&] {
+        Rig rig({designSize.width * 2, designSize.height * 2});
+        for ([[maybe_unused]] auto once : state) {
+            rig.logIn();
+            rig.sitDown(mauBinhZone);
+            rig.leaveTable();
+            state.counters["megabytes_after_1"] = residentMegabytes() - rig.emptyWindowMegabytes;
+            state.counters["process_megabytes_after_1"] = residentMegabytes();
+            state.counters["empty_window_megabytes"] = rig.emptyWindowMegabytes;
+        }
+    });
+}
+
+BENCHMARK(memoryOfATableVisitAtTwiceTheDesignSize)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace vemora::bench

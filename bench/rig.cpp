@@ -53,9 +53,9 @@ void failOnThrow(benchmark::State& state, const std::function<void()>& work) {
     }
 }
 
-Rig::Rig()
-    : system_(designSize, Folders::under(folder_.path())),
-      window_({.size = designSize, .isOffscreen = true}),
+Rig::Rig(Size window)
+    : system_(window, Folders::under(folder_.path())),
+      window_({.size = window, .isOffscreen = true}),
       emptyWindowMegabytes((canvas_.draw({}), residentMegabytes())),
       app({system_.window, canvas_, system_.fonts, system_.audio, server.network, server.http, system_.files,
            system_.secrets, system_.device, clock_, system_.log},

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "base/clock.h"
 #include "drive/driver.h"
+#include "engine/screen_area.h"
 #include "platform/desktop/sdl_canvas.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/headless/headless_platform.h"
@@ -35,7 +36,8 @@ void failOnThrow(benchmark::State& state, const std::function<void()>& work);
 /// The real client on a real OpenGL canvas, against the local server, whose time is never counted.
 class Rig {
 public:
-    Rig();
+    /// With a window of this many pixels.
+    explicit Rig(Size window = designSize);
 
     /// How long a script waits, in real time as a player does, for what it taps or for the pictures that a screen takes
     /// beside the frames.

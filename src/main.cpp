@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "base/clock.h"
+#include "engine/screen_area.h"
 #include "launch/frame_pacer.h"
 #include "launch/options.h"
 #include "platform/desktop/desktop_fonts.h"
@@ -85,7 +86,7 @@ int play(const Platform& platform, SdlWindow& window, SdlCanvas& canvas, const C
 }
 
 int run(const LaunchOptions& options) {
-    SdlWindow window({.title = "Vemora", .size = options.window});
+    SdlWindow window({.title = "Vemora", .size = options.window.value_or(Size()), .shape = designSize});
     SdlCanvas canvas(window);
     if (!canvas.isReady()) {
         std::cerr << "vemora: cannot open a window: " << (window.isOpen() ? "no renderer" : window.failure()) << '\n';

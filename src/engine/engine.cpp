@@ -19,6 +19,11 @@ double fitScale(Size area, Size pixels) {
     return std::min(pixels.width / area.width, pixels.height / area.height);
 }
 
+/// At twice the design size and more, pictures drawn at their design size would be stretched by two.
+bool callsForDoubleResolution(Size pixels) {
+    return fitScale(designSize, pixels) >= 2;
+}
+
 }  // namespace
 
 struct Engine::Parts {
@@ -26,7 +31,7 @@ struct Engine::Parts {
         : timers(engine.now_),
           tweens(engine.now_),
           input(engine),
-          pictures(engine.platform_, fitScale(designSize, engine.platform_.canvas.pixelSize()) >= 2),
+          pictures(engine.platform_, callsForDoubleResolution(engine.platform_.canvas.pixelSize())),
           painter(engine.platform_.canvas, engine.platform_.fonts),
           stage(engine),
           backdrop(stage.add<Group>()),
@@ -106,6 +111,7 @@ void Engine::step() {
     enterFrame.emit(now_);
     timers().advance();
     tweens().advance();
+    pictures().followWindow(callsForDoubleResolution(platform_.canvas.pixelSize()));
     input().dropStaleKeyboardFocus();
     freeRemoved();
 }

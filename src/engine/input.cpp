@@ -114,15 +114,25 @@ void Input::setKeyboardFocus(Node* node) {
     if (node == keyboard_.get() && isTyping_ == (node != nullptr)) return;
     Node* previous = std::exchange(keyboard_, node).get();
 
-    Window& window = engine_.platform().window;
-    if (std::exchange(isTyping_, node != nullptr)) window.stopTextInput();
-    if (node) {
-        window.startTextInput(engine_.toPixels().apply(node->stageBounds()));
-        engine_.platform().log.log("Text input started");
-    }
+    // The field that loses the keyboard keeps its word; the input method commits it all the same.
+    if (!composing_.empty()) owed_ = std::exchange(composing_, {});
+    if (std::exchange(isTyping_, node != nullptr)) engine_.platform().window.stopTextInput();
+    if (node) startTextInput();
 
     if (previous && previous->isLive()) previous->keyboardFocusChanged(false);
     if (node && node == keyboard_.get()) node->keyboardFocusChanged(true);
+}
+
+void Input::takeComposition() {
+    if (composing_.empty() || !isTyping_) return;
+    owed_ = std::exchange(composing_, {});
+    engine_.platform().window.stopTextInput();
+    startTextInput();
+}
+
+void Input::startTextInput() {
+    engine_.platform().window.startTextInput(engine_.toPixels().apply(keyboard_->stageBounds()));
+    engine_.platform().log.log("Text input started");
 }
 
 void Input::dropStaleKeyboardFocus() {
@@ -137,6 +147,10 @@ void Input::key(const KeyEvent& event) {
 
 void Input::text(const TextEvent& event) {
     dropStaleKeyboardFocus();
+    // The input method's next word after the owed one ends the debt; an empty composition is only its hiding.
+    if (!event.isComposing && !owed_.empty() && std::exchange(owed_, {}) == event.text) return;
+    if (event.isComposing && !event.text.empty()) owed_.clear();
+    composing_ = event.isComposing ? event.text : "";
     if (keyboard_) keyboard_->handleText(event);
 }
 

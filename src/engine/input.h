@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/signal.h"
@@ -23,6 +24,9 @@ public:
     /// Null takes the keyboard away. A touch that begins outside the node does so too, as does hiding the node.
     void setKeyboardFocus(Node* node);
     Node* keyboardFocus() const;
+    /// The field with the keyboard has put the input method's word in composition into its text itself: the input
+    /// method is told to let it go, and the word that it commits for it is dropped rather than typed again.
+    void takeComposition();
 
     void setTouchFocus(int touchId, Node& node);
     Node* touchFocus(int touchId) const;
@@ -51,8 +55,12 @@ private:
 
     Engine& engine_;
     std::map<int, Finger> fingers_;
+    void startTextInput();
+
     Weak<Node> keyboard_;
     bool isTyping_ = false;
+    std::string composing_;  ///< What the input method last showed in composition.
+    std::string owed_;       ///< A word that the input method still commits, although a field already has it.
 };
 
 }  // namespace vemora

@@ -10,6 +10,11 @@ ImageSheet::ImageSheet(Canvas& canvas, std::filesystem::path file, std::shared_p
     for (int number = 1; number <= frameCount(); ++number) numbers_.emplace(frame(number)->name, number);
 }
 
+void ImageSheet::replaceTexture(std::filesystem::path file, std::shared_ptr<Texture> texture) {
+    file_ = std::move(file);
+    texture_ = std::move(texture);
+}
+
 std::optional<int> ImageSheet::getFrameIndex(std::string_view name) const {
     const auto found = numbers_.find(name);
     return found == numbers_.end() ? std::nullopt : std::optional(found->second);

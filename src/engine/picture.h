@@ -34,6 +34,9 @@ public:
     const Frame* frame(int number) const;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    /// The same picture at another scale: the frames keep their sizes and their fractions of the texture. Gray frames
+    /// made before stay as they were.
+    void replaceTexture(std::filesystem::path file, std::shared_ptr<Texture> texture);
     /// Where the pixels come from; empty for a texture made in memory.
     const std::filesystem::path& file() const { return file_; }
     /// What a frame is drawn from in gray.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,8 @@ namespace vemora {
 namespace {
 
 constexpr double cachedPixels = 4e6;
+/// How long the window must call for the other scale before the pictures follow: a quarter of a second.
+constexpr int stepsBeforeNewScale = 15;
 
 Box fractionOf(const Box& box, Size whole) {
     return {box.left / whole.width, box.top / whole.height, box.right / whole.width, box.bottom / whole.height};
@@ -78,7 +81,49 @@ std::vector<Vec2> traceOutline(const Bitmap& mask) {
 }  // namespace
 
 Pictures::Pictures(const Platform& platform, bool doubleResolution)
-    : platform_(platform), doubleResolution_(doubleResolution), files_(cachedPixels) {}
+    : platform_(platform), doubleResolution_(doubleResolution), wished_(doubleResolution), files_(cachedPixels) {}
+
+void Pictures::followWindow(bool doubleResolution) {
+    if (std::exchange(wished_, doubleResolution) != doubleResolution) stepsWished_ = 0;
+    if (wished_ != doubleResolution_ && ++stepsWished_ >= stepsBeforeNewScale) changeScale(wished_);
+    replaceWhatIsReady();
+}
+
+void Pictures::changeScale(bool doubleResolution) {
+    doubleResolution_ = doubleResolution;
+    replacements_.clear();
+    for (const Source& source : sources_) {
+        const auto sheet = source.sheet.lock();
+        if (!sheet) continue;
+        auto file = bestVariant(source.path);
+        if (file != sheet->file()) replacements_.push_back({sheet, std::move(file)});
+    }
+}
+
+void Pictures::replaceWhatIsReady() {
+    std::erase_if(replacements_, [this](const Replacement& replacement) {
+        const auto sheet = replacement.sheet.lock();
+        if (!sheet) return true;
+        auto texture = platform_.canvas.loadTextureBeside(replacement.file, Canvas::Filter::none);
+        if (!texture) return false;
+        if (*texture) {
+            sheet->replaceTexture(replacement.file, std::move(*texture));
+        } else {
+            platform_.log.error(fmt::format("The picture {} is missing or damaged", replacement.file.string()));
+        }
+        return true;
+    });
+}
+
+std::shared_ptr<ImageSheet> Pictures::remember(std::shared_ptr<ImageSheet> sheet, std::string path) {
+    if (!sheet) return sheet;
+    if (sources_.size() >= 2 * sourcesKept_ + 16) {
+        std::erase_if(sources_, [](const Source& source) { return source.sheet.expired(); });
+        sourcesKept_ = sources_.size();
+    }
+    sources_.push_back({sheet, std::move(path)});
+    return sheet;
+}
 
 std::filesystem::path Pictures::bestVariant(std::string_view path) const {
     const auto plain = platform_.files.dataFolder() / path;
@@ -133,8 +178,14 @@ std::optional<Picture> Pictures::fileBeside(std::string_view path) {
     return keep(path, loaded(std::move(file), std::move(*texture)));
 }
 
+Picture Pictures::whole(Loaded loaded, std::string name, std::string path) {
+    auto picture = whole(std::move(loaded), std::move(name));
+    remember(picture.sheet, std::move(path));
+    return picture;
+}
+
 const Picture& Pictures::keep(std::string_view path, Loaded loaded) {
-    auto picture = whole(std::move(loaded), std::filesystem::path(path).filename());
+    auto picture = whole(std::move(loaded), std::filesystem::path(path).filename(), std::string(path));
     const double pixels = picture.size().width * picture.size().height;
     return files_.insert(std::string(path), std::move(picture), pixels + 1);
 }
@@ -167,7 +218,8 @@ std::shared_ptr<ImageSheet> Pictures::sheet(std::string_view texturePath) {
     }
     auto loaded = load(texturePath);
     if (!loaded.texture) return nullptr;
-    return std::make_shared<ImageSheet>(platform_.canvas, loaded.file, loaded.texture, std::move(frames));
+    return remember(std::make_shared<ImageSheet>(platform_.canvas, loaded.file, loaded.texture, std::move(frames)),
+                    std::string(texturePath));
 }
 
 std::shared_ptr<ImageSheet> Pictures::grid(const Picture& picture, Size frameSize, int count) {
@@ -181,8 +233,12 @@ std::shared_ptr<ImageSheet> Pictures::grid(const Picture& picture, Size frameSiz
         frames.push_back(
             {.name = std::string(picture.name()), .uv = fractionOf(cell, picture.size()), .size = frameSize});
     }
-    return std::make_shared<ImageSheet>(platform_.canvas, picture.sheet->file(), picture.sheet->texture(),
-                                        std::move(frames));
+    auto sheet = std::make_shared<ImageSheet>(platform_.canvas, picture.sheet->file(), picture.sheet->texture(),
+                                              std::move(frames));
+    // Cut from a file, it follows the scale with the picture.
+    const auto source =
+        std::ranges::find_if(sources_, [&](const Source& known) { return known.sheet.lock() == picture.sheet; });
+    return source == sources_.end() ? sheet : remember(sheet, source->path);
 }
 
 const std::vector<Vec2>& Pictures::maskOutline(std::string_view path) {

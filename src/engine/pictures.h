@@ -22,6 +22,13 @@ public:
     /// With `doubleResolution`, a file's "@2x" variant is taken where there is one.
     Pictures(const Platform& platform, bool doubleResolution);
 
+    /// Called at every step with the scale that the window's pixels call for. Once the call has asked for the other
+    /// scale for a while, so that a drag back and forth across it loads nothing, what is loaded from then on is at
+    /// that scale, and every sheet and image in use is loaded again beside the frame and takes its new pixels once
+    /// they are ready: until then it draws with its old ones.
+    void followWindow(bool doubleResolution);
+    bool isDoubleResolution() const { return doubleResolution_; }
+
     /// A loose image. Recently used ones stay loaded.
     Picture file(std::string_view path);
     /// The same, decoded beside the frame where it is not loaded yet: nothing while that is at work, then the picture,
@@ -56,10 +63,30 @@ private:
     Loaded load(std::string_view path);
     Loaded loaded(std::filesystem::path file, std::shared_ptr<Texture> texture);
     Picture whole(Loaded loaded, std::string name);
+    Picture whole(Loaded loaded, std::string name, std::string path);
     const Picture& keep(std::string_view path, Loaded loaded);
+
+    /// A sheet made from a file, by the file's path without a variant.
+    struct Source {
+        std::weak_ptr<ImageSheet> sheet;
+        std::string path;
+    };
+    struct Replacement {
+        std::weak_ptr<ImageSheet> sheet;
+        std::filesystem::path file;
+    };
+
+    std::shared_ptr<ImageSheet> remember(std::shared_ptr<ImageSheet> sheet, std::string path);
+    void changeScale(bool doubleResolution);
+    void replaceWhatIsReady();
 
     const Platform& platform_;
     bool doubleResolution_;
+    bool wished_;
+    int stepsWished_ = 0;
+    std::vector<Source> sources_;
+    std::size_t sourcesKept_ = 0;  ///< How many were left at the last sweep of the dead.
+    std::vector<Replacement> replacements_;
     LruCache<Picture> files_;
     std::map<std::string, std::vector<Vec2>, std::less<>> outlines_;
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double margin = 12;
 constexpr Size clearSize{30, 30};
+/// Between the typed text's visible end and the clear mark, so that a long text never seems to run under the mark.
+constexpr double clearGap = 10;
 constexpr double clearTouchSide = 60;
 /// Tells a hint from what was typed, also where both have the same colour.
 constexpr double hintOpacity = 0.55;
@@ -24,7 +26,8 @@ kavo_textfield::kavo_textfield(App& app, Options options)
 
     const double inset = options.isMultiline ? margin : 0;
     const Box typing{frame.left + margin, frame.top + inset,
-                     frame.right - margin - (options.hasClearButton ? clearSize.width : 0), frame.bottom - inset};
+                     frame.right - margin - (options.hasClearButton ? clearSize.width + clearGap : 0),
+                     frame.bottom - inset};
     input_ = add<TextInput>({.size = typing.size(),
                              .at = typing.centre(),
                              .fontSize = options.textSize,

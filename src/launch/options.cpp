@@ -43,11 +43,11 @@ bool setServer(Config& config, std::string_view text) {
     return !host.empty() && config.port != 0;
 }
 
-bool setWindow(Size& window, std::string_view text) {
+bool setWindow(std::optional<Size>& window, std::string_view text) {
     const auto [width, height] = halves(text, 'x');
     window = {number(width, smallestSide, largestSide).value_or(0),
               number(height, smallestSide, largestSide).value_or(0)};
-    return window.width > 0 && window.height > 0;
+    return window->width > 0 && window->height > 0;
 }
 
 bool setUrl(std::string& url, const std::string& text) {
@@ -66,7 +66,10 @@ bool setFolders(std::optional<Folders>& folders, const std::string& text) {
 /// What is wrong, if anything.
 std::optional<std::string> apply(const Given& given, LaunchOptions& options) {
     Config& config = options.config;
-    const DesktopFiles files(Folders::standard());
+    // With a folder of its own, the player's standard folders are never touched.
+    if (given.dataDir && !setFolders(options.folders, *given.dataDir))
+        return "cannot make the folder " + *given.dataDir;
+    const DesktopFiles files(options.folders.value_or(Folders::standard()));
     for (const auto& file : {std::optional((files.dataFolder() / "config.json").string()), given.config}) {
         if (file && !config.mergeFile(files, *file))
             return "the configuration " + *file + " is missing or is not a JSON object";
@@ -82,8 +85,6 @@ std::optional<std::string> apply(const Given& given, LaunchOptions& options) {
     if (given.seed && !(config.seed = number<std::uint64_t>(*given.seed, 0, UINT64_MAX))) {
         return "--seed needs a whole number that is not negative";
     }
-    if (given.dataDir && !setFolders(options.folders, *given.dataDir))
-        return "cannot make the folder " + *given.dataDir;
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ namespace vemora {
 struct LaunchOptions {
     Config config;
     std::optional<Folders> folders;  ///< Only with --data-dir.
-    Size window{1280, 720};
+    std::optional<Size> window;      ///< Only with --size; otherwise the screen has its say.
 };
 
 struct Program {

@@ -73,6 +73,36 @@ TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {
     EXPECT_THAT(system.log.messages, Each(Not(HasSubstr("secret123"))));
 }
 
+TEST_F(Login, AWordInCompositionStaysInItsFieldAndThePasswordNowhereElse) {
+    server.makeAccount("Việt Nam", "matkhau");
+    launchToForm();
+    tapText("Mật khẩu");
+    system.window.typeComposing("matkhau");
+    tapText("Tài khoản");
+    system.window.typeComposing("Việt Nam");
+    system.window.pressKey(Key::tab);
+    step(100);
+    EXPECT_THAT(fieldTexts(), ElementsAre("Việt Nam", "matkhau"));
+    EXPECT_FALSE(hasText("matkhau"));
+
+    system.window.pressKey(Key::enter);
+    ASSERT_TRUE(waitForScene(routes::main_game.name)) << describe();
+}
+
+TEST_F(Login, ALongNameEndsVisiblyBeforeTheClearMark) {
+    launchToForm();
+    tapText("Tài khoản");
+    type("Nguyễn Thị Phương Thảo Ngọc Bích Hoàng");
+    step(100);
+    shot("account/login_long_name");
+    const Box mark = findImage("clear").value().shown;
+    for (const Sight& sight : lookAt(app.engine)) {
+        if (sight.kind == Sight::Kind::text && sight.shown.centre().y == mark.centre().y) {
+            EXPECT_LE(sight.shown.right, mark.left - 8) << sight.name;
+        }
+    }
+}
+
 TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
     const auto& alice = server.makeAccount("alice");
     launchToForm();

@@ -1,6 +1,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/line_breaks.h"
 #include "engine/pictures.h"
+#include "engine/transform.h"
 #include "engine/widgets/alert.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -46,6 +47,49 @@ TEST_F(Drawing, AMissingPictureIsLoggedAndDrawsNothing) {
     stage.add<Image>({.picture = {engine.pictures().sheet("nowhere.png"), 7}, .size = {50, 50}});
     EXPECT_TRUE(engine.paint().batches.empty());
     EXPECT_EQ(system.log.takeErrors().size(), 2U);
+}
+
+TEST_F(Drawing, PicturesFollowTheWindowAcrossTwiceTheDesignSizeWithoutAGap) {
+    const auto name = [](const Picture& picture) { return picture.sheet->file().filename().string(); };
+    const Picture icon = engine.pictures().file("img_v3/playIcon.png");
+    const Picture card{engine.pictures().sheet("img_v3/cards/original/cards_sheet.png"), 5};
+    stage.add<Image>({.picture = card, .at = {CX, CY}});
+    const Size iconSize = icon.size(), cardSize = card.size();
+
+    // A drag back and forth across the line loads nothing.
+    for (int step = 0; step < 60; ++step) {
+        system.canvas.resize(step % 2 ? Size{2400, 1600} : Size{2390, 1590});
+        driver.step(Engine::frameTime);
+    }
+    EXPECT_TRUE(system.canvas.loadedBeside.empty());
+
+    system.canvas.holdsBeside = true;
+    driver.step(1000);
+    EXPECT_EQ(name(icon), "playIcon.png");
+    EXPECT_EQ(engine.paint().batches.size(), 1U) << "the old pixels are drawn until the new ones are ready";
+    system.canvas.holdsBeside = false;
+    driver.step(Engine::frameTime);
+    EXPECT_EQ(name(icon), "playIcon@2x.png");
+    EXPECT_EQ(name(card), "cards_sheet@2x.png");
+    EXPECT_EQ(icon.sheet->texture()->size(), Size(iconSize.width * 2, iconSize.height * 2));
+    EXPECT_EQ(std::pair(icon.size(), card.size()), std::pair(iconSize, cardSize)) << "in design units";
+    EXPECT_EQ(name(engine.pictures().file("img_v3/avatar_boy.png")), "avatar_boy@2x.png");
+
+    system.canvas.resize({2000, 1300});
+    driver.step(1000);
+    EXPECT_EQ(name(icon), "playIcon.png");
+    EXPECT_EQ(name(card), "cards_sheet.png");
+}
+
+TEST_F(Drawing, AWindowForcedBelowItsSmallestSizeStillShowsTheWholeDesign) {
+    for (const Size pixels : {Size{200, 150}, Size{150, 200}}) {
+        system.canvas.resize(pixels);
+        const Box shown = engine.toPixels().apply(Box::at({}, designSize));
+        EXPECT_GE(shown.left, -0.01);
+        EXPECT_GE(shown.top, -0.01);
+        EXPECT_LE(shown.right, pixels.width + 0.01);
+        EXPECT_LE(shown.bottom, pixels.height + 0.01);
+    }
 }
 
 void addShapesAndImages(Group& stage, Pictures& pictures) {

@@ -1,3 +1,4 @@
+#include "base/utf8.h"
 #include "engine/engine_fixture.h"
 #include "engine/pictures.h"
 #include "engine/widgets/scroll_view.h"
@@ -118,6 +119,54 @@ TEST_F(Widgets, TextInputEditsByLetterComposesAndReportsItsPhases) {
     EXPECT_EQ(field.text(), "ệVi");
 }
 
+// The input method commits its word again when text input stops or moves, after the field has taken it.
+TEST_F(Widgets, AWordInCompositionEndsOnceInTheFieldWhereItWasTyped) {
+    int submitted = 0;
+    auto& account = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .onEdit = [&](EditPhase phase) {
+                                              submitted += phase == EditPhase::submitted;
+                                          }});
+    auto& password = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .isSecure = true});
+    HeadlessWindow& typing = system.window;
+
+    driver.tap({CX, 200});
+    typing.typeComposing("matkhau");
+    driver.tap({CX, 100});
+    typing.typeComposing("Việt Nam");
+    driver.tap({CX, 200});
+    driver.step(100);
+    EXPECT_EQ(account.text(), "Việt Nam");
+    EXPECT_EQ(password.text(), "matkhau");
+    EXPECT_THAT(driver.texts(), ElementsAre("Việt Nam", "•••••••"));
+
+    // Tab and Return act at the first press, on the whole word.
+    typing.typeComposing("123");
+    typing.pressKey(Key::tab);
+    driver.step(100);
+    EXPECT_EQ(password.text(), "matkhau123");
+    ASSERT_TRUE(account.isEditing());
+    typing.typeComposing(" ơi");
+    typing.pressKey(Key::enter);
+    driver.step(100);
+    EXPECT_EQ(account.text(), "Việt Nam ơi");
+    EXPECT_EQ(submitted, 1);
+
+    // A tap within the field ends the word there too, and leaves the field the keyboard.
+    account.setText("");
+    typing.typeComposing("xin");
+    driver.tap({CX, 100});
+    driver.step(100);
+    EXPECT_EQ(account.text(), "xin");
+    EXPECT_TRUE(account.isEditing());
+    EXPECT_EQ(typing.composition(), U"");
+
+    // Once the field has left, nothing that the input method commits may reach it.
+    typing.typeComposing("chao");
+    driver.tap({10, 10});
+    driver.step(100);
+    EXPECT_EQ(account.text(), "xinchao");
+    EXPECT_EQ(password.text(), "matkhau123");
+}
+
 TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly) {
     auto& secret = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
     auto& amount = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .inputType = InputType::number});
@@ -131,6 +180,53 @@ TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly)
     EXPECT_EQ(secret.text(), "mật");
     EXPECT_EQ(amount.text(), "153");
     EXPECT_THAT(driver.texts(), ElementsAre("•••", "153"));
+}
+
+// As some systems paste Vietnamese: letters followed by their marks.
+TEST_F(Widgets, PastedTextIsComposedOnOneLineAndTheCaretStepsOverWholeLetters) {
+    auto& name = stage.add<TextInput>({.size = {600, 60}, .at = {CX, 100}});
+    auto& secret = stage.add<TextInput>({.size = {600, 60}, .at = {CX, 200}, .isSecure = true});
+    system.window.setClipboard("Vie\u0302\u0323t\r\n\r\nNam\tơi 🇻🇳");
+    driver.tap({CX, 100});
+    driver.key(Key::paste);
+    EXPECT_EQ(name.text(), "Việt Nam ơi 🇻🇳");
+    driver.key(Key::backspace);
+    EXPECT_EQ(name.text(), "Việt Nam ơi ") << "a flag is one letter";
+    for (int i = 0; i < 10; ++i) driver.key(Key::left);
+    driver.key(Key::erase);
+    EXPECT_EQ(name.text(), "Vit Nam ơi ");
+
+    // A mark that no letter of its own holds stays with its letter.
+    name.setText("");
+    driver.type("e\u0302\u0301\u0300x");
+    EXPECT_EQ(name.text(), "\u1EBF\u0300x") << "typed one by one, the marks join their letter";
+    driver.key(Key::left);
+    driver.key(Key::backspace);
+    EXPECT_EQ(name.text(), "x");
+
+    system.window.setClipboard("ma\u0302\u0323t");
+    driver.tap({CX, 200});
+    driver.key(Key::paste);
+    EXPECT_EQ(secret.text(), "mật");
+    EXPECT_TRUE(driver.hasText("•••"));
+    EXPECT_FALSE(driver.hasText("•••••"));
+}
+
+TEST_F(Widgets, AFullFieldTakesNoMoreAndShowsIt) {
+    auto& chat = stage.add<TextInput>({.size = {600, 60}, .at = {CX, CY}});
+    const Node& shown = chat.child(0);
+    std::string message;
+    for (int i = 0; i < 298; ++i) message += i % 7 == 6 ? " " : "ệ";
+    system.window.setClipboard(message);
+    driver.tap({CX, CY});
+    driver.key(Key::paste);
+    EXPECT_EQ(utf8::decode(chat.text()).size(), 256U);
+    EXPECT_LT(shown.alpha, 0.5) << "it flashes";
+    driver.step(500);
+    EXPECT_EQ(shown.alpha, 1);
+    driver.type("x");
+    EXPECT_EQ(utf8::decode(chat.text()).size(), 256U);
+    EXPECT_LT(shown.alpha, 0.5);
 }
 
 TEST_F(Widgets, AWebViewFollowsLinksButNeverLeavesTheWeb) {

@@ -40,6 +40,20 @@ TEST_F(Options, OverrideTheFileWhichOverridesTheShippedSettings) {
     EXPECT_EQ(mode, std::filesystem::perms::owner_all) << "the player's folder is hers alone";
 }
 
+TEST_F(Options, WithADataFolderTheStandardCacheIsLeftAlone) {
+    const auto cache = system.folder() / "cache";
+    const auto leftover = cache / "vemora" / ".unpacking-pack";
+    std::filesystem::create_directories(leftover);
+    ASSERT_EQ(::setenv("XDG_CACHE_HOME", cache.c_str(), 1), 0);
+    const auto [config, folders, window] = std::get<LaunchOptions>(read({"--data-dir", system.folder() / "player"}));
+    EXPECT_TRUE(std::filesystem::exists(leftover));
+    EXPECT_EQ(folders->caches, system.folder() / "player" / "caches");
+    EXPECT_FALSE(window) << "the screen has its say";
+    std::get<LaunchOptions>(read({}));
+    ::unsetenv("XDG_CACHE_HOME");
+    EXPECT_FALSE(std::filesystem::exists(leftover)) << "without one, the standard cache is cleared as ever";
+}
+
 TEST_F(Options, ABadOneIsNamedInTheComplaint) {
     system.files.write(file, "{ not json");
     const std::vector<std::string> cases[] = {{"--server", "host"},

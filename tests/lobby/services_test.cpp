@@ -70,6 +70,22 @@ TEST_F(Services, ChatEchoesALineAndKeepsOneThatCameTooSoon) {
     EXPECT_EQ(sent(GLOBAL_CHAT), 2);
 }
 
+TEST_F(Services, AWordInCompositionWhenSendIsTappedGoesOutWithItsOwnMessageOnly) {
+    arriveFromLogin();
+    openChat();
+    tapNode(field());
+    system.window.typeComposing("Em vào");
+    tapImage("icon_send");
+    step(5000);
+    tapNode(field());
+    system.window.typeComposing("ngay");
+    system.window.pressKey(Key::enter);
+    step(50);
+    EXPECT_TRUE(hasText("alice: Em vào"));
+    EXPECT_TRUE(hasText("alice: ngay")) << describe();
+    EXPECT_EQ(sent(GLOBAL_CHAT), 2);
+}
+
 TEST_F(Services, TheOpenChatShowsTheNewestLinesAndShieldsTheLobby) {
     arriveFromLogin();
     for (int line = 1; line <= 50; ++line) hear(99, "bob", std::to_string(line));

@@ -1,10 +1,17 @@
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/desktop/ignore_leaks.h"
+#include "platform/desktop/sdl_canvas.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/desktop/services/desktop_device.h"
 #include "platform/desktop/services/keyring.h"
 #include "platform/desktop/services/sdl_audio.h"
+#include "platform/desktop/window_size.h"
 #include "platform/loopback.h"
 #include "support/test_platform.h"
 
@@ -30,6 +37,52 @@ TEST(Folders, FollowTheXdgConvention) {
     const ScopedVariable home("HOME", "/home/an"), data("XDG_DATA_HOME", "/data"), cache("XDG_CACHE_HOME", "relative");
     EXPECT_EQ(Folders::standard().documents, "/data/vemora");
     EXPECT_EQ(Folders::standard().caches, "/home/an/.cache/vemora");
+}
+
+TEST(Window, TheFirstSizeTakesMostOfTheScreenInTheDesignsShapeAndAskedForFitsWithinIt) {
+    const Size shape{1200, 800}, smallest{300, 200};
+    const struct {
+        Size usable;
+        std::optional<Size> asked;
+        Size expected;
+    } cases[] = {
+        {{3840, 2160}, {}, {2916, 1944}},
+        {{2560, 1600}, {}, {2160, 1440}},
+        {{1366, 738}, {}, {996, 664}},
+        {{1280, 800}, {{1200, 800}}, {1200, 800}},
+        {{1366, 738}, {{1600, 900}}, {1312, 738}},
+        {{250, 150}, {}, {300, 200}},
+    };
+    for (const auto& [usable, asked, expected] : cases) {
+        EXPECT_EQ(firstWindowSize(usable, shape, asked, smallest), expected) << usable.width << "x" << usable.height;
+    }
+}
+
+// On the screen of 3840 by 2160 that with_display.sh gives this test in a process of its own.
+TEST(Window, OnALargeScreenOpensWithinItAndTellsTheWindowManagerItsSmallestSize) {
+    if (!std::getenv("VEMORA_SCREEN")) GTEST_SKIP() << "Needs a display of its own";
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    const auto sizeOf = [](const SdlWindow& window) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.handle(), &width, &height);
+        return Size(width, height);
+    };
+    SdlWindow chosen({.title = "Vemora", .shape = {1200, 800}});
+    ASSERT_TRUE(chosen.isOpen()) << chosen.failure();
+    const SdlCanvas canvas(chosen);  // Which may make the window anew.
+    EXPECT_EQ(sizeOf(chosen), Size(2916, 1944));
+
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(chosen.handle(), &info));
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(info.info.x11.display, info.info.x11.window, &hints, &supplied));
+    EXPECT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(std::pair(hints.min_width, hints.min_height), std::pair(300, 200));
+
+    const SdlWindow asked({.title = "Vemora", .size = {5000, 3000}});
+    EXPECT_EQ(sizeOf(asked), Size(3600, 2160));
 }
 
 TEST(Device, TheIdIsRandomPersistentAndHealsWhenDamaged) {

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # with_display.sh <command...>
-# Runs a command on an Xvfb display of its own. The server picks a free display number itself, so tests that run at the
+# Runs a command on an Xvfb display of its own, of 1280 by 900 or $VEMORA_SCREEN (such as 3840x2160). The server picks a free display number itself, so tests that run at the
 # same time never share one, as they may with xvfb-run's guess at a free number.
 set -euo pipefail
 
 scratch=$(mktemp -d)
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -noreset -nolisten tcp &>"$scratch/log" &
+Xvfb -displayfd 3 -screen 0 "${VEMORA_SCREEN:-1280x900}x24" -noreset -nolisten tcp &>"$scratch/log" &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 

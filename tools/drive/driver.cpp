@@ -53,14 +53,24 @@ Driver::Driver(Engine& engine, HeadlessCanvas& canvas, ManualClock& clock)
 Driver::Driver(Engine& engine, HeadlessCanvas& canvas, std::function<void()> runFrame)
     : engine_(&engine), canvas_(canvas), runFrame_(std::move(runFrame)) {}
 
+void Driver::frame() {
+    pumpWindow();
+    runFrame_();
+}
+
+void Driver::pumpWindow() {
+    // What the window has for the engine comes before anything later, as in the program's own loop.
+    while (const auto event = engine_->platform().window.pollEvent()) handle(*event);
+}
+
 void Driver::step(double milliseconds) {
-    for (auto frames = framesCovering(milliseconds); frames > 0; --frames) runFrame_();
+    for (auto frames = framesCovering(milliseconds); frames > 0; --frames) frame();
 }
 
 bool Driver::waitFor(const std::function<bool()>& condition, double maxMilliseconds) {
     for (auto frames = framesCovering(maxMilliseconds); !condition(); --frames) {
         if (frames <= 0) return false;
-        runFrame_();
+        frame();
     }
     return true;
 }
@@ -80,6 +90,11 @@ bool Driver::waitForScene(std::string_view name, double maxMilliseconds) {
 }
 
 void Driver::deliver(const Event& event) {
+    pumpWindow();
+    handle(event);
+}
+
+void Driver::handle(const Event& event) {
     const auto start = std::chrono::steady_clock::now();
     engine_->handle(event);
     handlingTime += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -87,7 +102,7 @@ void Driver::deliver(const Event& event) {
 
 void Driver::touch(TouchPhase phase, Vec2 position, int id) {
     deliver(PointerEvent{phase, engine_->toPixels().apply(position), id});
-    runFrame_();
+    frame();
 }
 
 void Driver::tap(Vec2 position) {
@@ -141,18 +156,18 @@ void Driver::flick(Vec2 from, Vec2 to) {
 
 void Driver::wheel(Vec2 position, Vec2 notches) {
     deliver(WheelEvent{engine_->toPixels().apply(position), notches});
-    runFrame_();
+    frame();
 }
 
 void Driver::type(std::string_view text) {
     for (const char32_t letter : utf8::decode(text)) deliver(TextEvent{utf8::encode({&letter, 1})});
-    runFrame_();
+    frame();
 }
 
 void Driver::key(Key key, bool shift) {
     deliver(KeyEvent{key, true, shift});
     deliver(KeyEvent{key, false, shift});
-    runFrame_();
+    frame();
 }
 
 std::vector<Sight> Driver::tree() const {

@@ -114,6 +114,10 @@ private:
     bool tapSight(const std::function<std::optional<Sight>()>& find, std::string_view wanted);
     void slide(Vec2 from, Vec2 to);
     void deliver(const Event& event);
+    void handle(const Event& event);
+    void pumpWindow();
+    /// The window's own events, then one frame.
+    void frame();
 
     Engine* engine_;
     HeadlessCanvas& canvas_;

@@ -1,5 +1,7 @@
 #include "engine/widgets/edit_buffer.h"
 
+#include "engine/widgets/graphemes.h"
+
 namespace vemora {
 
 void EditBuffer::setText(std::u32string text) {
@@ -9,12 +11,13 @@ void EditBuffer::setText(std::u32string text) {
 
 void EditBuffer::moveCaret(std::size_t position, bool extendSelection) {
     caret_ = std::min(position, text_.size());
+    if (!graphemes::isBoundary(text_, caret_)) caret_ = graphemes::previous(text_, caret_);
     if (!extendSelection) anchor_ = caret_;
 }
 
 void EditBuffer::stepCaret(int direction, bool extendSelection) {
     if (hasSelection() && !extendSelection) return moveCaret(direction < 0 ? selectionStart() : selectionEnd(), false);
-    if (direction > 0 || caret_ > 0) moveCaret(direction < 0 ? caret_ - 1 : caret_ + 1, extendSelection);
+    moveCaret(direction < 0 ? graphemes::previous(text_, caret_) : graphemes::next(text_, caret_), extendSelection);
 }
 
 void EditBuffer::selectAll() {
@@ -22,12 +25,22 @@ void EditBuffer::selectAll() {
     caret_ = text_.size();
 }
 
-void EditBuffer::insert(std::u32string_view characters, std::size_t maxLength) {
+bool EditBuffer::insert(std::u32string_view characters, std::size_t maxLength) {
     const std::size_t start = selectionStart();
     text_.erase(start, selectionEnd() - start);
-    characters = characters.substr(0, maxLength - std::min(maxLength, text_.size()));
+    const std::size_t room = maxLength - std::min(maxLength, text_.size());
+    const bool fits = characters.size() <= room;
+    if (!fits)
+        characters = characters.substr(
+            0, graphemes::isBoundary(characters, room) ? room : graphemes::previous(characters, room));
     text_.insert(start, characters);
-    moveCaret(start + characters.size(), false);
+    // Marks typed one by one join the letter before them.
+    const std::size_t end = start + characters.size();
+    const std::size_t letter = graphemes::previous(text_, end);
+    const auto joined = graphemes::composed(std::u32string_view(text_).substr(letter, end - letter));
+    text_.replace(letter, end - letter, joined);
+    moveCaret(letter + joined.size(), false);
+    return fits;
 }
 
 void EditBuffer::erase(int direction) {

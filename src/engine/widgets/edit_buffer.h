@@ -5,7 +5,8 @@
 
 namespace vemora {
 
-/// A text with a caret and a selection. Positions count characters.
+/// A text with a caret and a selection. Positions count characters; the caret stands only between whole letters with
+/// their marks, and steps over them whole.
 class EditBuffer {
 public:
     const std::u32string& text() const { return text_; }
@@ -22,9 +23,9 @@ public:
     void stepCaret(int direction, bool extendSelection);
     void selectAll();
 
-    /// Replaces the selection. What would make the text longer than `maxLength` is left out.
-    void insert(std::u32string_view characters, std::size_t maxLength);
-    /// Removes the selection, or else the character on that side of the caret.
+    /// Replaces the selection. What would make the text longer than `maxLength` is left out, and then it is false.
+    bool insert(std::u32string_view characters, std::size_t maxLength);
+    /// Removes the selection, or else the letter with its marks on that side of the caret.
     void erase(int direction);
 
 private:

@@ -7,12 +7,31 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/shape.h"
+#include "engine/widgets/graphemes.h"
 
 namespace vemora {
 namespace {
 
 constexpr std::size_t longestField = 256;
 constexpr std::size_t longestBox = 2000;
+/// A field that is full shows it by a flash of its text, which fades back in this long.
+constexpr double fullFlash = 0.25, fullFlashTime = 400;
+
+/// Lines pasted into a single line: each run of line breaks and tabs becomes one blank.
+std::u32string onOneLine(std::u32string_view characters) {
+    const auto isBreak = [](char32_t character) {
+        return character == U'\n' || character == U'\r' || character == U'\t';
+    };
+    std::u32string line;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (!isBreak(characters[i])) {
+            line += characters[i];
+        } else if (i == 0 || !isBreak(characters[i - 1])) {
+            line += U' ';
+        }
+    }
+    return line;
+}
 
 bool accepts(const TextInput::Options& options, char32_t character) {
     const bool isDigit = character >= U'0' && character <= U'9';
@@ -86,7 +105,7 @@ void TextInput::keyboardFocusChanged(bool hasFocus) {
 bool TextInput::touched(const Touch& touch) {
     if (touch.phase == TouchPhase::began) takeFocus(touch);
     if (!hasFocus(touch) || touch.isOver()) return true;
-    commitComposition();
+    finishComposition();
     const std::size_t position = positionAt(page_.stageToLocal(touch.position));
     beginEditing();
     buffer_.moveCaret(position, touch.phase == TouchPhase::moved);
@@ -99,7 +118,8 @@ bool TextInput::handleKey(const KeyEvent& event) {
         if (!event.isDown) endEditing();
         return true;
     }
-    // While it composes, the keys belong to the input method.
+    // A key that ends a word acts once, on the whole word; the others belong to the input method while it composes.
+    if (event.isDown && (event.key == Key::enter || event.key == Key::tab)) finishComposition();
     if (!event.isDown || !composition_.empty()) return true;
 
     const Vec2 caret = pointOf(buffer_.caret()) + Vec2(0, lineHeight() / 2);
@@ -134,16 +154,29 @@ void TextInput::handleText(const TextEvent& event) {
     refresh();
 }
 
+void TextInput::finishComposition() {
+    if (composition_.empty()) return;
+    commitComposition();
+    engine().input().takeComposition();
+}
+
 void TextInput::commitComposition() {
     insert(utf8::encode(std::exchange(composition_, {})));
 }
 
 void TextInput::insert(std::string_view typed) {
-    auto characters = utf8::decode(typed);
+    auto characters = graphemes::composed(typed);
+    if (!options_.isMultiline) characters = onOneLine(characters);
     std::erase_if(characters, [this](char32_t character) { return !accepts(options_, character); });
     if (characters.empty()) return;
-    buffer_.insert(characters, options_.isMultiline ? longestBox : longestField);
-    notify(EditPhase::editing);
+    const auto before = buffer_.text();
+    if (!buffer_.insert(characters, options_.isMultiline ? longestBox : longestField)) showItIsFull();
+    if (buffer_.text() != before) notify(EditPhase::editing);
+}
+
+void TextInput::showItIsFull() {
+    page_.alpha = fullFlash;
+    page_.tweenTo({.alpha = 1, .time = fullFlashTime});
 }
 
 void TextInput::erase(int direction) {

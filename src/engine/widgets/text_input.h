@@ -58,9 +58,13 @@ private:
     };
 
     bool touched(const Touch& touch);
+    /// Typed or pasted text, in composed form. What goes beyond the field's limit is left out, visibly.
     void insert(std::string_view typed);
+    void showItIsFull();
     void erase(int direction);
     void copy() const;
+    /// Takes the word in composition into the text while the field keeps the keyboard.
+    void finishComposition();
     void commitComposition();
     void notify(EditPhase phase) const;
 

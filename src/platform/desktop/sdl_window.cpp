@@ -5,10 +5,12 @@
 
 #include <string_view>
 
+#include "platform/desktop/window_size.h"
+
 namespace vemora {
 namespace {
 
-constexpr int smallestWidth = 300, smallestHeight = 200;
+constexpr Size smallest{300, 200};
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -64,6 +66,15 @@ bool isBlindFallback() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// The first display's area less its panels; without a display, room for any size asked for.
+SDL_Rect usableArea(const SdlWindow::Options& options) {
+    SDL_Rect area{0, 0, 0, 0};
+    if (options.isOffscreen || SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        return {0, 0, static_cast<int>(options.size.width), static_cast<int>(options.size.height)};
+    }
+    return area;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const Options& options) {
@@ -83,21 +94,32 @@ SdlWindow::SdlWindow(const Options& options) {
         failure_ = hasVideo_ ? "no display was found" : SDL_GetError();
         return;
     }
-    window_ = {SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(options.size.width), static_cast<int>(options.size.height),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-               SDL_DestroyWindow};
+    const SDL_Rect usable = usableArea(options);
+    const Size size = firstWindowSize({usable.w, usable.h}, options.shape,
+                                      options.size == Size() ? std::nullopt : std::optional(options.size),
+                                      options.isOffscreen ? Size{1, 1} : smallest);
+    const auto width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    window_ = {
+        SDL_CreateWindow(options.title.c_str(), usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_DestroyWindow};
     if (!window_) {
         failure_ = SDL_GetError();
         return;
     }
-    if (!options.isOffscreen) SDL_SetWindowMinimumSize(handle(), smallestWidth, smallestHeight);
+    isOffscreen_ = options.isOffscreen;
+    holdSmallestSize();
     SDL_StopTextInput();
 }
 
 SdlWindow::~SdlWindow() {
     window_.reset();
     if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::holdSmallestSize() {
+    if (!isOffscreen_)
+        SDL_SetWindowMinimumSize(handle(), static_cast<int>(smallest.width), static_cast<int>(smallest.height));
 }
 
 void SdlWindow::setIcon(const std::filesystem::path& file) {

@@ -15,7 +15,9 @@ class SdlWindow final : public Window {
 public:
     struct Options {
         std::string title;
+        /// Kept within the screen. Empty for the largest size of `shape`'s proportions that the screen has room for.
         Size size;
+        Size shape{3, 2};
         bool isOffscreen = false;  ///< Needs no display, and is shown on none.
     };
 
@@ -28,6 +30,8 @@ public:
     const std::string& failure() const { return failure_; }
     SDL_Window* handle() const { return window_.get(); }
 
+    /// Tells the window manager the smallest size again, which a renderer that makes the window anew leaves out.
+    void holdSmallestSize();
     /// A file that cannot be read leaves the system's own icon.
     void setIcon(const std::filesystem::path& file);
     /// Sleeps until an event comes, at most so long.
@@ -48,6 +52,7 @@ private:
     double pixelsPerPoint() const;
 
     bool hasVideo_ = false;
+    bool isOffscreen_ = false;
     Owned<SDL_Window> window_;
     std::string failure_;
     bool isMouseDown_ = false;

@@ -40,7 +40,8 @@ void serveCommands(App& app, Driver& driver, RecordingLog& log) {
 
 void run(const LaunchOptions& options) {
     const TemporaryFolder scratch;
-    HeadlessPlatform system(options.window, options.folders.value_or(Folders::under(scratch.path())));
+    HeadlessPlatform system(options.window.value_or(Size{1280, 720}),
+                            options.folders.value_or(Folders::under(scratch.path())));
     system.device.details = DesktopDevice(system.files).info();
     TcpNetwork network;
     CurlHttp http;
