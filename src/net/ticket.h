@@ -8,8 +8,8 @@ namespace vemora::net {
 /// connection. The server answers every request once, in order, on the connection that carried it: so the n-th answer
 /// of a code on a connection is that of the n-th request, and no answer reaches a request of another connection.
 struct Ticket {
-    /// Counts the connections since the start; each login and each recovery opens one. 0: the request went out on
-    /// none, and no answer will come.
+    /// Counts the connections since the start: each login opens one, and so does each socket of a recovery. 0: the
+    /// request went out on none, and no answer will come.
     std::uint64_t connection = 0;
     std::uint64_t place = 0;
 
