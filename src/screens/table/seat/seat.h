@@ -51,6 +51,8 @@ public:
     Box avatarReach() const;
     /// Where the banners and the amount of a result show.
     Box resultZone() const;
+    /// Where the name and the balance stand, as wide as the longest that they show, whoever sits here.
+    Box labelsReach() const;
     /// The top of the name and balance where they stand above the avatar.
     std::optional<double> labelsTop() const;
 

@@ -95,6 +95,14 @@ void Seat::setupInfo(bool hasSideLabels) {
     insert(*labelPlate_, indexOf(*name_));
 }
 
+Box Seat::labelsReach() const {
+    if (isMine()) return name_->bounds().united(chip_->bounds());
+    constexpr double widest = 170 + 1.6 * gap;  // The balance's fitted width, and the plate's margins.
+    const double lineHeight = name_->height();
+    const double left = name_->anchor.x == 1 ? name_->x - widest + 0.8 * gap : name_->x - 0.8 * gap;
+    return {left, name_->y - lineHeight, left + widest, name_->y + paddingByVersion + lineHeight};
+}
+
 std::size_t Seat::indexOf(const Node& node) const {
     std::size_t index = 0;
     while (index < numChildren() && &child(index) != &node) ++index;
