@@ -106,17 +106,32 @@ bool ListPainter::cutTriangles(const DrawList& list, const DrawList::Batch& batc
         const int* corners = &indices[index];
         return std::array{corner(corners[0]), corner(corners[1]), corner(corners[2])};
     };
-    // A quad's two triangles, one after the other.
-    const auto mustCut = [&](std::size_t index) {
-        const auto [a, b, c] = triangle(index);
-        if (!isLarge(a, b, c)) return false;
-        const std::size_t other = index % 6 == 0 ? index + 3 : index - 3;
-        return other + 2 >= indices.size() || !isCopiedRectangle(triangle(index), triangle(other));
-    };
-    bool isAny = false;
     // Corners out of range are left to the renderer, which refuses the batch.
     for (std::size_t index = 0; index + 2 < indices.size(); index += 3)
         if (!isInRange(&indices[index])) return false;
+    const auto sharesTwoCorners = [&](std::size_t one, std::size_t other) {
+        return std::count_if(&indices[one], &indices[one] + 3, [&](int corner) {
+                   return std::find(&indices[other], &indices[other] + 3, corner) != &indices[other] + 3;
+               }) == 2;
+    };
+    // Of each triangle, whether the renderer copies it as a rectangle with its neighbour: as SDL's software renderer
+    // does, it pairs a triangle with the one before when that is unpaired, they share two corners and they are the
+    // halves of one rectangle.
+    copied_.assign(indices.size() / 3, false);
+    for (std::size_t index = 3, unpaired = 0; index + 2 < indices.size(); index += 3) {
+        if (unpaired + 3 == index && sharesTwoCorners(unpaired, index) &&
+            isCopiedRectangle(triangle(unpaired), triangle(index))) {
+            copied_[unpaired / 3] = copied_[index / 3] = true;
+            unpaired = index + 3;
+        } else {
+            unpaired = index;
+        }
+    }
+    const auto mustCut = [&](std::size_t index) {
+        const auto [a, b, c] = triangle(index);
+        return isLarge(a, b, c) && !copied_[index / 3];
+    };
+    bool isAny = false;
     for (std::size_t index = 0; index + 2 < indices.size() && !isAny; index += 3) isAny = mustCut(index);
     if (!isAny) return false;
 

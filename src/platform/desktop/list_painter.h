@@ -39,6 +39,7 @@ private:
     std::vector<int> indices_;
     std::vector<Vertex> clipped_;
     std::vector<int> clippedIndices_;
+    std::vector<bool> copied_;
 };
 
 }  // namespace vemora
