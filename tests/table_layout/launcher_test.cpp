@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "app/services/lobby_services.h"
+#include "engine/image.h"
+#include "kit/avatar.h"
 #include "screens/table/footprint.h"
 #include "screens/table/plugin.h"
 #include "server/rooms/rooms.h"
@@ -44,6 +46,22 @@ protected:
         EXPECT_TRUE(under.empty()) << phase << ": the launcher at (" << disc.left << ", " << disc.top << ") covers"
                                    << found << "\n"
                                    << describe();
+        expectBadgesOffTheButtons(phase);
+    }
+
+    /// The level badges of the others, by the pixels that show, keep off every button that shows.
+    void expectBadgesOffTheButtons(std::string_view phase) {
+        for (const Sight& sight : tree()) {
+            const auto* badge = dynamic_cast<const Image*>(sight.node);
+            if (!badge || !dynamic_cast<const Avatar*>(badge->parent()) || !sight.name.starts_with("icon_")) continue;
+            const auto* seat = dynamic_cast<const table::Seat*>(badge->parent()->parent());
+            if (!seat || seat->isMine() || !seat->isVisible) continue;
+            for (const Box& button : table::piecesWithin(table().buttonGroup, keptPart(badge->picture(), sight.box))) {
+                ADD_FAILURE() << phase << ": the badge " << sight.name << " of the seat at " << seat->pos
+                              << " touches a button at (" << button.left << ", " << button.top << ", " << button.width()
+                              << "x" << button.height() << ")";
+            }
+        }
     }
 
     bool hasOwnControls() {
@@ -82,7 +100,7 @@ protected:
 };
 
 // In every phase of every game, whatever the window, the launcher rests where it hides none of the game's controls,
-// seats, cards or writing.
+// seats, cards or writing, and no other player's level badge reaches a button.
 TEST_P(LauncherAtTables, RestsClearOfEverythingThatTheTableShows) {
     const std::string lobby = game().lobbyName;
     const bool isDice = lobby == "BAUCUA" || lobby == "XOCDIA";

@@ -35,6 +35,8 @@ public:
         bool isCrowded = false;
         /// Where the chips of the stake fly at the end of a match; `root` when none.
         Group* chipLayer = nullptr;
+        /// The lowest that the foot of the level badge may reach, such as the top of the buttons below the seat.
+        std::optional<double> badgeFloor;
     };
 
     /// Bubbles and emoticons go into `root`, above the table, and so do departing chips without a `chipLayer`.
