@@ -16,6 +16,10 @@ Box partOf(const Box& whole, const Box& fractions) {
 
 }  // namespace
 
+Box keptPart(const Picture& picture, const Box& whole) {
+    return picture ? partOf(whole, picture.frame()->kept) : whole;
+}
+
 Image::Image(Engine& engine, Options options)
     : Visual(engine, options.size == Size() ? options.picture.size() : options.size, options.at, options.anchor,
              options.color, options.alpha),

@@ -7,6 +7,9 @@
 
 namespace vemora {
 
+/// Of a picture drawn into `whole`, where its pixels lie: the box less the transparent margin that its sheet trimmed.
+Box keptPart(const Picture& picture, const Box& whole);
+
 class Image : public Visual {
 public:
     struct Options {

@@ -21,7 +21,10 @@ Avatar::Options Avatar::own(App& app, Vec2 at) {
 }
 
 Avatar::Avatar(App& app, const Options& options)
-    : Group(app.engine, options.at), app_(app), image_(add<Image>({.size = {options.size, options.size}})) {
+    : Group(app.engine, options.at),
+      app_(app),
+      image_(add<Image>({.size = {options.size, options.size}})),
+      badgeRise_(options.badgeRise) {
     const double scale = options.size / standardSize;
     image_.setMask("img/mask.png", scale);
     add<Image>({.picture = app.assets.frame("frame", "avaBorder"), .size = {ringSize * scale, ringSize * scale}});
@@ -43,7 +46,7 @@ void Avatar::setLevel(int allLevel) {
     const double scale = image_.width() / standardSize;
     badge_ = add<Image>({.picture = app_.assets.frame("extra", "icon_" + level.title),
                          .size = {badgeSize.width * scale, badgeSize.height * scale},
-                         .at = {0, image_.bounds().bottom + badgeOverhang * scale},
+                         .at = {0, image_.bounds().bottom + badgeOverhang * scale - badgeRise_},
                          .anchor = anchors::bottom});
 }
 

@@ -22,6 +22,8 @@ public:
         int allLevel = 0;
         double size = standardSize;  ///< Of the picture; ring and badge keep in proportion.
         Vec2 at;
+        /// How far above its usual place the level badge stands, where something lies close below the avatar.
+        double badgeRise = 0;
     };
     /// The signed-in player's.
     static Options own(App& app, Vec2 at);
@@ -37,11 +39,13 @@ public:
 
     /// The picture alone: its bounds are the ones to place things by.
     Image& image() const { return image_; }
+    double badgeRise() const { return badgeRise_; }
 
 private:
     App& app_;
     Image& image_;
     Weak<Image> badge_;
+    double badgeRise_;
     Handle download_;
     bool showsSocialPicture_ = false;
 };

@@ -24,7 +24,10 @@ struct Game {
     std::vector<std::string> hands;
 };
 
-const Shape shapes[]{{{1200, 900}, "_4x3"}, {{1200, 800}, ""}, {{1600, 800}, "_2x1"}};
+/// How much nearer its own avatar than any other a badge must stand to read as the player's.
+constexpr double plainlyNearer = 40;
+
+const Shape shapes[]{{{1200, 900}, "_4x3"}, {{1200, 800}, ""}, {{1280, 900}, "_1280x900"}, {{1600, 800}, "_2x1"}};
 
 // Every table full, and a deal in which every hand is shown at the end and its point has two digits where it can.
 const Game games[]{
@@ -158,11 +161,13 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
     const auto levelUp = findImage("level_up");
     ASSERT_TRUE(notice && levelUp);
     EXPECT_TRUE(notice->box.intersection(levelUp->box).isEmpty()) << "The notice lies on the badge";
-    // The badge reads as the player's own only where it is nearer her avatar than any other.
-    const double fromOwn = distance(levelUp->box, table().seats.mine().avatarBox());
+    // The badge reads as the player's own only where its lettering is plainly nearer her avatar than any other.
+    const Box lettering = keptPart(dynamic_cast<const Image&>(*levelUp->node).picture(), levelUp->box);
+    const double fromOwn = distance(lettering, table().seats.mine().avatarBox());
     for (const table::Seat* seat : seated) {
         if (seat->isMine()) continue;
-        EXPECT_LT(fromOwn, distance(levelUp->box, seat->avatarBox())) << "The badge reads as the seat at " << seat->pos;
+        EXPECT_LT(fromOwn + plainlyNearer, distance(lettering, seat->avatarBox()))
+            << "The badge reads as the seat at " << seat->pos;
     }
     for (const Box& part : std::views::join(hands)) {
         EXPECT_TRUE(part.intersection(notice->box).isEmpty()) << part.top;

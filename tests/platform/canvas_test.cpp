@@ -305,6 +305,43 @@ TEST(Canvas, ALargeTurnedQuadDrawsInSoftwareAsWithOpenGl) {
     }
 }
 
+// A picture of a list that fades towards the list's edge is cut where the fade begins: its opaque part, which the
+// software renderer copies as a rectangle, meets the fading part without a pixel between them, wherever they lie.
+TEST(Canvas, SoftwareLeavesNoSeamWhereAFadeBegins) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display";
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SdlWindow window({.size = {300, 100}});
+    SdlCanvas canvas(window);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    ASSERT_TRUE(canvas.isReady());
+    // A white frame in a dark sheet.
+    Bitmap sheet{400, 100, std::vector<Rgba>(400 * 100, black)};
+    for (int y = 10; y < 90; ++y)
+        for (int x = 100; x < 300; ++x) sheet.pixels[y * 400 + x] = white;
+    const auto frame = canvas.makeTexture(sheet);
+    for (const float left : {0.0f, 0.3f, 0.7f}) {
+        for (float bend = 171; bend < 172; bend += 0.1f) {
+            const float right = left + 199.4f;
+            const auto u = [&](float x) { return (100 + (x - left) / (right - left) * 200) / 400; };
+            DrawList list;
+            list.batches.push_back({frame, everywhere, 0, 8, 0, 12});
+            for (const auto& [from, to] : {std::pair{left, bend}, {bend, right}}) {
+                for (const auto& [x, y] : {std::pair{from, 10.f}, {to, 10.f}, {to, 90.f}, {from, 90.f}}) {
+                    const Rgba faded{255, 255, 255, static_cast<std::uint8_t>(x > bend ? 0 : 255)};
+                    list.vertices.push_back({x, y, faded, u(x), y / 100});
+                }
+            }
+            list.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+            const Bitmap shown = canvas.capture(list);
+            for (int x = 1; x < 174; ++x) {
+                ASSERT_GE(shown.pixels[50 * shown.width + x].red, 230)
+                    << "At " << x << ", the picture from " << left << " faded from " << bend;
+            }
+        }
+    }
+}
+
 TEST(Canvas, TwoLiveInOneProcess) {
     TestPlatform first({40, 30});
     auto second = std::make_unique<TestPlatform>(Size(20, 10));

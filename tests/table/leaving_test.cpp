@@ -1,3 +1,4 @@
+#include "app/services/lobby_services.h"
 #include "engine/scenes.h"
 #include "kit/dral_notify.h"
 #include "support/table/table_test.h"
@@ -85,6 +86,8 @@ TEST_F(Leaving, ItStillHappensWhenTheMatchEndsDuringABreakInTheConnection) {
 TEST_F(Leaving, NothingOfAVisitRemainsEvenWhenItEndsInMidDeal) {
     loginAs("alice");
     open(routes::list_game);
+    app.state<Launcher>().initMiniGameButton();  // It floats on, as after the first lobby.
+    step();
     const Stats before = stats();
     const std::size_t listeners = app.client.listenerCount();
 

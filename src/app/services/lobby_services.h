@@ -43,6 +43,8 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
 
+    /// Builds the button unless it exists, as the first lobby after a login does.
+    virtual void initMiniGameButton() {}
     virtual void remove() {}
     virtual void setVisible(bool /*isVisible*/) {}
     virtual void restoreAlpha() {}

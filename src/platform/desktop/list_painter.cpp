@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/desktop/sdl_texture.h"
 #include "platform/desktop/triangle_clip.h"
@@ -80,7 +81,7 @@ void ListPainter::paint(const DrawList& list, const Box* area) {
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_Texture* texture = batch.texture ? SdlTexture::handleOf(*batch.texture) : nullptr;
         const Box within{clip.x - 1.0, clip.y - 1.0, clip.x + clip.w + 1.0, clip.y + clip.h + 1.0};
-        if (cutsLargeTriangles_ && cutTriangles(list, batch, {indices, static_cast<std::size_t>(indexCount)}, within)) {
+        if (cutsLargeTriangles_ && fitTriangles(list, batch, {indices, static_cast<std::size_t>(indexCount)}, within)) {
             const Vertex& first = clipped_.front();
             SDL_RenderGeometryRaw(renderer_, texture, &first.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
@@ -96,7 +97,7 @@ void ListPainter::paint(const DrawList& list, const Box* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool ListPainter::cutTriangles(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+bool ListPainter::fitTriangles(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
                                const Box& within) {
     const auto corner = [&](int index) -> const Vertex& { return list.vertices[batch.firstVertex + index]; };
     const auto isInRange = [&](const int* corners) {
@@ -106,24 +107,56 @@ bool ListPainter::cutTriangles(const DrawList& list, const DrawList::Batch& batc
         const int* corners = &indices[index];
         return std::array{corner(corners[0]), corner(corners[1]), corner(corners[2])};
     };
-    // A quad's two triangles, one after the other.
-    const auto mustCut = [&](std::size_t index) {
-        const auto [a, b, c] = triangle(index);
-        if (!isLarge(a, b, c)) return false;
-        const std::size_t other = index % 6 == 0 ? index + 3 : index - 3;
-        return other + 2 >= indices.size() || !isCopiedRectangle(triangle(index), triangle(other));
-    };
-    bool isAny = false;
     // Corners out of range are left to the renderer, which refuses the batch.
     for (std::size_t index = 0; index + 2 < indices.size(); index += 3)
         if (!isInRange(&indices[index])) return false;
-    for (std::size_t index = 0; index + 2 < indices.size() && !isAny; index += 3) isAny = mustCut(index);
+    const auto sharesTwoCorners = [&](std::size_t one, std::size_t other) {
+        return std::count_if(&indices[one], &indices[one] + 3, [&](int corner) {
+                   return std::find(&indices[other], &indices[other] + 3, corner) != &indices[other] + 3;
+               }) == 2;
+    };
+    // Of each triangle, whether the renderer copies it as a rectangle with its neighbour: as SDL's software renderer
+    // does, it pairs a triangle with the one before when that is unpaired, they share two corners and they are the
+    // halves of one rectangle.
+    copied_.assign(indices.size() / 3, false);
+    for (std::size_t index = 3, unpaired = 0; index + 2 < indices.size(); index += 3) {
+        if (unpaired + 3 == index && sharesTwoCorners(unpaired, index) &&
+            isCopiedRectangle(triangle(unpaired), triangle(index))) {
+            copied_[unpaired / 3] = copied_[index / 3] = true;
+            unpaired = index + 3;
+        } else {
+            unpaired = index;
+        }
+    }
+    const auto mustCut = [&](std::size_t index) {
+        const auto [a, b, c] = triangle(index);
+        return isLarge(a, b, c) && !copied_[index / 3];
+    };
+    const auto isOffTheGrid = [&](std::size_t index) {
+        return std::any_of(&indices[index], &indices[index] + 3, [&](int at) {
+            const Vertex& vertex = corner(at);
+            return vertex.x != std::round(vertex.x) || vertex.y != std::round(vertex.y);
+        });
+    };
+    bool isAny = false;
+    for (std::size_t index = 0; index + 2 < indices.size() && !isAny; index += 3)
+        isAny = mustCut(index) || (copied_[index / 3] && isOffTheGrid(index));
     if (!isAny) return false;
 
     // The batch's own vertices first, so that the triangles left whole keep their corners.
     clipped_.assign(list.vertices.begin() + batch.firstVertex,
                     list.vertices.begin() + batch.firstVertex + batch.vertexCount);
     for (int index = 0; index < batch.vertexCount; ++index) clipped_[index].color = colors_[batch.firstVertex + index];
+    // SDL copies a rectangle from its corner and for its size, each cut down to whole pixels, so that a pixel may fall
+    // between it and the triangles beside it. On the pixel grid it covers the pixels whose middles it holds, as a
+    // filled triangle does.
+    for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+        if (!copied_[index / 3]) continue;
+        for (const int at : {indices[index], indices[index + 1], indices[index + 2]}) {
+            clipped_[at].x = std::round(clipped_[at].x);
+            clipped_[at].y = std::round(clipped_[at].y);
+        }
+    }
     clippedIndices_.clear();
     for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
         const int* corners = &indices[index];

@@ -26,9 +26,9 @@ private:
     void colorVertices(const DrawList& list);
     /// The list's batches, within `area` if there is one.
     void paint(const DrawList& list, const Box* area = nullptr);
-    /// Of the batch's triangles, cuts the large ones to the box, in tiles, into `clipped_` and `clippedIndices_`; false
-    /// when none is large.
-    bool cutTriangles(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+    /// Of the batch's triangles, into `clipped_` and `clippedIndices_`, cuts the large ones to the box, in tiles, and
+    /// puts the corners of the rectangles that the renderer copies on the pixel grid; false when nothing needs either.
+    bool fitTriangles(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
                       const Box& within);
 
     SDL_Renderer* renderer_;
@@ -39,6 +39,7 @@ private:
     std::vector<int> indices_;
     std::vector<Vertex> clipped_;
     std::vector<int> clippedIndices_;
+    std::vector<bool> copied_;
 };
 
 }  // namespace vemora

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "base/random.h"
+#include "engine/image.h"
 #include "engine/shape.h"
 #include "kit/chip_rain.h"
 #include "kit/effects.h"
@@ -107,16 +108,20 @@ void Effects::showLevelUp(const Seat& seat, const std::vector<Seat*>& seated, st
     constexpr Size size{188, 74};
     const Vec2 above{CX, seat.avatarBox().top - 10 - size.height / 2};
     // Plainly nearer the seat's avatar than any other, or it reads as a neighbour's, or as nobody's between two.
+    // Measured by its lettering, without the transparent margin round it.
     constexpr double nearer = 40;
-    const auto isTheSeats = [&seat, &seated](const Box& box) {
-        const double fromSeat = distance(box, seat.avatarBox()) + nearer;
-        return std::ranges::all_of(
-            seated, [&](const Seat* other) { return other == &seat || fromSeat < distance(box, other->avatarBox()); });
+    const Picture picture = app_.assets.frame("extra", "level_up");
+    const auto isTheSeats = [&seat, &seated, &picture](const Box& box) {
+        const Box lettering = keptPart(picture, box);
+        const double fromSeat = distance(lettering, seat.avatarBox()) + nearer;
+        return std::ranges::all_of(seated, [&](const Seat* other) {
+            return other == &seat || fromSeat < distance(lettering, other->avatarBox());
+        });
     };
     const Vec2 wanted = at && isTheSeats(Box::around(*at, size)) ? *at : above;
     const Box screen = root_.screen().box();
     const auto [place, scale] = placeClear(size, wanted, screen, isTheSeats);
-    auto& badge = root_.add<Image>({.picture = app_.assets.frame("extra", "level_up"), .size = size, .at = place});
+    auto& badge = root_.add<Image>({.picture = picture, .size = size, .at = place});
     badge.setScale(scale);
     shown_.emplace_back(badge, Box::around(place, scaled(size, scale)));
     badge.tweenFrom({.y = seat.centre.y, .scale = 0.1 * scale, .alpha = 0, .time = 300, .easing = Easing::outBack});

@@ -36,7 +36,21 @@ std::vector<Box> collect(Node& node, const Box& area, bool textsOnly) {
     return pieces;
 }
 
+void gatherPlaces(Node& node, std::vector<Box>& places) {
+    if (Group* group = node.asGroup()) {
+        for (Node* child : group->children()) gatherPlaces(*child, places);
+    } else if (const Box box = node.stageBounds(); !box.isEmpty()) {
+        places.push_back(box);
+    }
+}
+
 }  // namespace
+
+std::vector<Box> placesOf(Node& node) {
+    std::vector<Box> places;
+    gatherPlaces(node, places);
+    return places;
+}
 
 std::vector<Box> piecesWithin(Node& node, const Box& area) {
     return collect(node, area, false);

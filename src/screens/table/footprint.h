@@ -12,6 +12,9 @@ namespace vemora::table {
 std::optional<Box> footprintOf(Node& node);
 /// The pictures and texts below `node` that are on show and reach into `area`, each on its own.
 std::vector<Box> piecesWithin(Node& node, const Box& area);
+/// Where every picture, shape and text below `node` stands, on the stage, shown or not: the places of the controls
+/// that come and go with the phases of a match.
+std::vector<Box> placesOf(Node& node);
 /// The same, of the texts alone.
 std::vector<Box> textsWithin(Node& node, const Box& area);
 

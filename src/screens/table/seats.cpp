@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/avatar.h"
+#include "screens/table/start_buttons.h"
 #include "screens/table/table.h"
 
 namespace vemora::table {
@@ -85,6 +86,12 @@ Seats::Seats(Table& ingame, const std::vector<net::RoomUserRecord>& users) : Gro
 }
 
 void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::RoomUserRecord>& users) {
+    // The buttons stand below the bottom row of a table for nine, and the level badges there keep off them.
+    const auto badgeFloorAt = [this](int pos) -> std::optional<double> {
+        if (ingame_.kind.layout != SeatLayout::nine || (pos != 5 && pos != 9)) return std::nullopt;
+        constexpr double gap = 6;
+        return actionButtonPlace(screen(), 0).y - kavo_button::standardSize.height / 2 - gap;
+    };
     const bool isSolo = ingame_.kind.layout == SeatLayout::solo;
     const int capacity = ingame_.tableDetails.max_player;
     const int count = capacity > mostSeats ? 1 : std::clamp(capacity, 1, isSolo ? 2 : static_cast<int>(places.size()));
@@ -99,7 +106,8 @@ void Seats::initUser(const std::vector<Vec2>& places, const std::vector<net::Roo
                                                     .at = places[pos - 1],
                                                     .hasSideLabels = ingame_.is(GameKey::XOCDIA),
                                                     .isCrowded = ingame_.kind.layout == SeatLayout::nine,
-                                                    .chipLayer = &ingame_.chipLayer}));
+                                                    .chipLayer = &ingame_.chipLayer,
+                                                    .badgeFloor = badgeFloorAt(pos)}));
         seatOrder = seatOrder >= std::max(capacity, 1) - 1 ? 0 : seatOrder + 1;
     }
     for (Seat* seat : listUser) {

@@ -4,6 +4,7 @@
 #include "engine/sprite.h"
 #include "engine/touch_size.h"
 #include "screens/table/chips.h"
+#include "screens/table/footprint.h"
 #include "screens/table/plugin.h"
 
 namespace vemora::table {
@@ -44,6 +45,16 @@ StartButtons::StartButtons(Table& ingame)
         place.x += 78;
     }
     isVisible = false;
+}
+
+std::vector<Box> StartButtons::places() {
+    if (ingame_.kind.isDice()) return {};
+    std::vector<Box> places;
+    for (Node* button : {&btnStart, &btnReady, &btnUnready}) places.push_back(button->stageBounds());
+    if (!ingame_.is(GameKey::BACAY)) return places;
+    places.push_back(btnSetBet.stageBounds());
+    for (const Box& chip : placesOf(imgChip_)) places.push_back(chip);
+    return places;
 }
 
 void StartButtons::update() {

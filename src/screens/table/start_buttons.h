@@ -18,6 +18,8 @@ public:
     /// Points at `btnReady`. Empty until the reminder has come once.
     Weak<Node> handSprite;
 
+    /// Where the buttons and the stake chips that this table may show stand, shown or not.
+    std::vector<Box> places();
     /// Shows what the stage and the player's role call for, and restarts the reminder.
     void update();
     /// The hand stays as it is.

@@ -62,9 +62,7 @@ Table::Table(App& app, const TableSceneParams& params)
               return placeClear(size, wanted, within, fits);
           }),
       loading_(localGroup, app),
-      profiles_(std::make_unique<Profiles>(*this)) {
-    if (const Box lane = launcherLane(); !lane.isEmpty()) freeLanes.launcher = lane.centre();
-}
+      profiles_(std::make_unique<Profiles>(*this)) {}
 
 Table::~Table() = default;
 
@@ -78,6 +76,8 @@ void Table::create() {
     felt.keepTitleClearOf(hand);
     sound.loadSound();
     Game_Model_ = &app.state<Plugins>().make(*this);
+    launcherLane_ = chooseLauncherLane();
+    freeLanes.launcher = launcherLane_.centre();
     mainGroup.alpha = 0;
 }
 
@@ -110,10 +110,44 @@ Box Table::btnChat() const {
     return Box::around({screen().MINX + 45, CY + (kind.isDice() ? 245 : 100)}, {90, 114});
 }
 
-Box Table::launcherLane() const {
-    constexpr double side = 116;  // The launcher's disc.
-    if (kind.isDice()) return {};
-    return Box::around({screen().MINX + 60, screen().MAXY - 60}, {side, side});
+std::vector<Box> Table::fixedControls() {
+    std::vector<Box> controls = placesOf(hud);
+    controls.push_back(btnChat());
+    for (const Seat* seat : seats.listUser) {
+        for (const Box& part : {seat->avatarReach(), seat->resultZone(), seat->labelsReach()}) controls.push_back(part);
+    }
+    controls.push_back(hand.restingLane());
+    for (const Box& place : startButtons.places()) controls.push_back(place);
+    for (const Box& place : placesOf(plugin().ingameBtnGroup)) controls.push_back(place);
+    for (const Box& text : textsWithin(mainGroup, screen().box())) controls.push_back(text);
+    return controls;
+}
+
+Box Table::chooseLauncherLane() {
+    constexpr Size disc{116, 116};  // The folded launcher.
+    constexpr double fromEdge = 60, gap = 8;
+    const Box top = hud.topLane();
+    const Size spaced{disc.width + 2 * gap, disc.height + 2 * gap};
+    const ScreenArea& area = screen();
+    // Where the hand and the buttons leave the bottom corner free, else beside the top bar's buttons on the left,
+    // where the top seat of a table for four lays no cards, or on the right, else at a side.
+    const Vec2 places[]{{area.MINX + fromEdge, area.MAXY - fromEdge},
+                        {top.left + spaced.width / 2, area.MINY + fromEdge},
+                        {top.right - spaced.width / 2, area.MINY + fromEdge},
+                        {area.MAXX - fromEdge, CY - 100},
+                        {area.MINX + fromEdge, btnChat().top - spaced.height / 2}};
+    const std::vector<Box> controls = fixedControls();
+    const auto isClear = [&controls](const Box& box) {
+        return std::ranges::none_of(controls,
+                                    [&box](const Box& control) { return !control.intersection(box).isEmpty(); });
+    };
+    for (const Vec2 place : places) {
+        if (isClear(Box::around(place, spaced))) return Box::around(place, disc);
+    }
+    const Box within{area.MINX + fromEdge - disc.width / 2, area.MINY, area.MAXX - fromEdge + disc.width / 2,
+                     area.MAXY};
+    const std::optional<Vec2> nearest = nearestClearPlace(within, spaced, places[0], controls, 5);
+    return Box::around(nearest.value_or(places[0]), disc);
 }
 
 std::vector<Box> Table::piecesWithin(const Box& area) {
@@ -121,6 +155,7 @@ std::vector<Box> Table::piecesWithin(const Box& area) {
     for (const Box& piece : table::piecesWithin(hand, area)) pieces.push_back(piece);
     // The game's own writing, such as the title in the top bar.
     for (const Box& piece : textsWithin(mainGroup, area)) pieces.push_back(piece);
+    if (!launcherLane_.intersection(area).isEmpty()) pieces.push_back(launcherLane_);
     // A result, or a hand shown at the end, may follow.
     for (Seat* seat : seats.occupied()) {
         for (const Box& zone : {seat->resultZone(), hand.roomForShownCards(*seat)}) {
@@ -163,7 +198,6 @@ std::optional<Vec2> Table::placeClear(Size size, Vec2 wanted, const Box& within,
     for (const Box& piece : table::piecesWithin(buttonGroup, area)) pieces.push_back(piece);
     for (const Box& piece : effects.shownWithin(area)) pieces.push_back(piece);
     pieces.push_back(btnChat());
-    pieces.push_back(launcherLane());
     // A notice may come while it shows: it keeps out of the notice's row.
     const Box lane = noticeLane();
     const double middle = lane.centre().y;

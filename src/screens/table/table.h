@@ -76,9 +76,12 @@ public:
     Plugin& plugin() const { return *Game_Model_; }
     /// Where the chat's button stands while the panel is closed.
     Box btnChat() const;
-    /// Where the mini-game launcher rests while the player leaves it be: the bottom left corner, below the seats at
-    /// the side and beside the player's own. Empty at a dice table, where it keeps its usual place.
-    Box launcherLane() const;
+    /// Where the mini-game launcher rests while the player leaves it be: clear of the game's fixed controls in every
+    /// phase of a match (fixedControls()). Settled when the game is loaded.
+    Box launcherLane() const { return launcherLane_; }
+    /// What stays put at this table whatever the phase, shown or not: the top bar, the chat button, the places of
+    /// the layout's seats with their names and results, the own hand, and the start and in-play buttons.
+    std::vector<Box> fixedControls();
 
     void initLoadingFade() { loading_.show(); }
     void destroyLoadingFade() { loading_.hide(); }
@@ -119,6 +122,11 @@ private:
     /// a notice would take, and that `fits` accepts; none when there is no such place.
     std::optional<Vec2> placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits);
 
+    /// The first of a few places at the screen's corners and edges that covers none of fixedControls(), else the
+    /// clear place nearest the first.
+    Box chooseLauncherLane();
+
+    Box launcherLane_;
     Loading loading_;
     std::unique_ptr<Profiles> profiles_;
     Plugin* Game_Model_ = nullptr;

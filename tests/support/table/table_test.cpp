@@ -1,5 +1,6 @@
 #include "support/table/table_test.h"
 
+#include "app/services/lobby_services.h"
 #include "engine/scenes.h"
 
 namespace vemora {
@@ -23,6 +24,8 @@ void joinTable(TestClient& client, const std::string& lobbyName, Money bet, Chip
                           .lobbyName = lobbyName,
                           .tableDetails = *room};
         });
+    // The lobby that a player comes through puts up the launcher, where a build has one.
+    client.app.state<Launcher>().initMiniGameButton();
     connection.setCurrentGame(*net::gameKeyOf(lobbyName));
     connection.subscribeLobby(zoneId);
     connection.joinRoom(bet, currency);

@@ -9,6 +9,7 @@
 namespace vemora {
 
 /// Joins a room over the real connection, as the table chooser does, and opens the table. The client is logged in.
+/// The mini-game launcher floats above the table, as after a lobby, where the build has one.
 void joinTable(TestClient& client, const std::string& lobbyName, Money bet = 1000, ChipType currency = ChipType::koin);
 /// The client's current scene, which must be a table.
 table::Table& tableOf(TestClient& client);

@@ -19,8 +19,7 @@ class MiniGameLauncher final : public Launcher {
 public:
     explicit MiniGameLauncher(App& app) : app_(app) {}
 
-    /// Builds the button unless it exists.
-    void initMiniGameButton();
+    void initMiniGameButton() override;
     /// On top of whatever floats above the scenes, but still beneath a dialog's dim.
     void toFront();
 

@@ -210,7 +210,8 @@ Vec2 Seat::bannerCentre() const {
     if (pos == 4) return {std::min(centre.x, std::max(centre.x - lean, screen().MINX + room)), centre.y};
     // At the top the name stands at the left of the avatar.
     if (pos == 3) return {name_->bounds().right + gap / 2 + banner.width / 2, centre.y};
-    return centre;
+    // Above a level badge that stands higher than usual.
+    return {centre.x, centre.y - avatar_.badgeRise()};
 }
 
 Group& Seat::addBanner(const std::string& name, Vec2 at, bool keep, double lifetime) {

@@ -35,6 +35,8 @@ public:
         bool isCrowded = false;
         /// Where the chips of the stake fly at the end of a match; `root` when none.
         Group* chipLayer = nullptr;
+        /// The lowest that the foot of the level badge may reach, such as the top of the buttons below the seat.
+        std::optional<double> badgeFloor;
     };
 
     /// Bubbles and emoticons go into `root`, above the table, and so do departing chips without a `chipLayer`.
@@ -51,6 +53,8 @@ public:
     Box avatarReach() const;
     /// Where the banners and the amount of a result show.
     Box resultZone() const;
+    /// Where the name and the balance stand, as wide as the longest that they show, whoever sits here.
+    Box labelsReach() const;
     /// The top of the name and balance where they stand above the avatar.
     std::optional<double> labelsTop() const;
 

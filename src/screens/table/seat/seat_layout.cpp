@@ -16,6 +16,13 @@ constexpr double gap = 10;
 constexpr Size moneyBoxSize{252 * 0.7, 56 * 0.7};
 constexpr Size topupSize{58, 58};
 constexpr Size counterSize{64, 89};
+/// From the foot of the avatar's picture to that of its level badge, as the badge usually stands.
+constexpr double badgeDrop = 15;
+
+double badgeRiseFor(const Seat::Options& options) {
+    if (!options.badgeFloor) return 0;
+    return std::max(0.0, options.at.y + Avatar::standardSize / 2 + badgeDrop - *options.badgeFloor);
+}
 
 /// The name stands above `at` and the balance below it.
 struct LabelColumn {
@@ -42,7 +49,7 @@ Seat::Seat(App& app, Group& root, const Options& options)
       centre(options.at),
       app_(app),
       root_(root),
-      avatar_(add<Avatar>(app, {.at = options.at})),
+      avatar_(add<Avatar>(app, {.at = options.at, .badgeRise = badgeRiseFor(options)})),
       isCrowded_(options.isCrowded) {
     isVisible = false;
     setupAvatar();
@@ -65,9 +72,9 @@ Box Seat::avatarBox() const {
 Box Seat::avatarReach() const {
     constexpr double ringRadius = 80;
     constexpr double badgeHalfWidth = 85;
-    constexpr double badgeDrop = 15;
+    const double badgeFoot = avatarBox().bottom + badgeDrop - avatar_.badgeRise();
     return {centre.x - badgeHalfWidth, centre.y - ringRadius, centre.x + badgeHalfWidth,
-            avatarBox().bottom + badgeDrop};
+            std::max(avatarBox().bottom, badgeFoot)};
 }
 
 void Seat::setupAvatar() {
@@ -93,6 +100,14 @@ void Seat::setupInfo(bool hasSideLabels) {
     // Some positions have their labels on the table's bright rim.
     labelPlate_ = add<Rect>({.color = colors::black, .alpha = 0.5, .cornerRadius = gap});
     insert(*labelPlate_, indexOf(*name_));
+}
+
+Box Seat::labelsReach() const {
+    if (isMine()) return name_->bounds().united(chip_->bounds());
+    constexpr double widest = 170 + 1.6 * gap;  // The balance's fitted width, and the plate's margins.
+    const double lineHeight = name_->height();
+    const double left = name_->anchor.x == 1 ? name_->x - widest + 0.8 * gap : name_->x - 0.8 * gap;
+    return {left, name_->y - lineHeight, left + widest, name_->y + paddingByVersion + lineHeight};
 }
 
 std::size_t Seat::indexOf(const Node& node) const {
