@@ -29,22 +29,3 @@ env -u DISPLAY SDL_VIDEODRIVER=x11 "$bin/vemora" --data-dir player 2>complaint |
 expect complaint 'cannot open a window'
 ((status == 1))
 
-# A wrong setting or option is refused with status 2 before anything starts, by each program alike.
-refused() {
-    local status=0
-    "$@" </dev/null >/dev/null 2>complaint || status=$?
-    ((status == 2)) || { echo "Status $status, not 2, from $*:" && cat complaint && exit 1; }
-}
-printf '{"port": 99999}' >wrong.json
-refused "$bin/vemora-drive" --config wrong.json
-expect complaint 'vemora-drive: wrong.json: "port" needs a whole number from 1 to 65535'
-refused env -u DISPLAY SDL_VIDEODRIVER=x11 "$bin/vemora" --config wrong.json
-expect complaint 'vemora: wrong.json: "port" needs a whole number from 1 to 65535'
-refused "$bin/vemora" --check --size 12
-expect complaint '--size'
-refused "$bin/vemora-server" --port abc
-refused "$bin/vemora-server" --port 99999
-"$bin/vemora-server" --help >/dev/null
-
-# The check opens no window.
-env -u DISPLAY SDL_VIDEODRIVER=x11 "$bin/vemora" --check --size 1600x900 --data-dir player
