@@ -103,6 +103,8 @@ TEST_F(Frame, AMenuWhoseAreaTheBuildLeftOutIsNotOpenAndKeepsThePlayerWhereSheWas
         }
         EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"))
             << describe();
+        if (taps.back() == "icon_xephang.png") shot("lobby/left_out_menu");
+        if (taps.back() == "icon_tx") shot("lobby/left_out_mini_game");
         tapAndSettle("Đóng");
         EXPECT_EQ(scene(), from.name);
         EXPECT_EQ(overlay(), "");
