@@ -9,8 +9,8 @@ if(areas_wanted MATCHES "shedding|comparing|dice")
   list(APPEND areas_wanted table)
 endif()
 
-# These screens are entered only from the lobby's menus, where their tests begin.
-if(areas_wanted MATCHES "payment|rewards|ranking")
+# These screens and the floating games are entered only from the lobby's menus and launcher, where their tests begin.
+if(areas_wanted MATCHES "minigames|payment|rewards|ranking|social")
   list(APPEND areas_wanted lobby)
 endif()
 

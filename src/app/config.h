@@ -64,10 +64,12 @@ struct Config {
     bool sandbox = false;
     std::optional<std::uint64_t> seed;  ///< For a run that repeats; otherwise the clock gives it.
 
-    /// Takes over the settings that `json` has; one of the wrong type is left as it was.
-    void merge(const Value& json);
-    /// False, with nothing changed, when the file is missing or is no JSON object.
-    bool mergeFile(const Files& files, const std::filesystem::path& file);
+    /// Takes over the settings that `json` has. One of the wrong type or out of range is left as it was and named,
+    /// with what it needs, in the result: "\"port\" needs a whole number from 1 to 65535".
+    std::vector<std::string> merge(const Value& json);
+    /// The same, each complaint led by the file's name. A file that is missing or is no JSON object changes nothing,
+    /// and is the one complaint.
+    std::vector<std::string> mergeFile(const Files& files, const std::filesystem::path& file);
 };
 
 /// The defaults under "config.json" of the data folder.

@@ -51,8 +51,8 @@ void Scenes::hideOverlay(Transition transition) {
 }
 
 bool Scenes::isKnown(const Visit& visit) const {
-    if (factories_.contains(visit.name)) return true;
-    engine_.platform().log.log(fmt::format("There is no scene \"{}\"", visit.name));
+    if (has(visit.name)) return true;
+    engine_.platform().log.error(fmt::format("There is no scene \"{}\"", visit.name));
     return false;
 }
 

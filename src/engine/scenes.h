@@ -32,10 +32,13 @@ public:
         };
     }
 
+    /// Whether a scene of this name was registered: a build may leave out the area that makes it.
+    bool has(std::string_view name) const { return factories_.contains(name); }
+
     /// `gotoScene(routes::login)`, `gotoScene(routes::table({...}), fade(200))`. Closes any overlay first.
-    /// A name that nobody registered is only logged.
+    /// A name that nobody registered is logged as an error, and the current scene stays.
     void gotoScene(Visit visit, Transition transition = {});
-    /// Replaces any overlay. The scene beneath goes on, but no touch reaches it.
+    /// Replaces any overlay. The scene beneath goes on, but no touch reaches it. An unknown name is as above.
     void showOverlay(Visit visit, Transition transition = {});
     void hideOverlay(Transition transition = {});
 

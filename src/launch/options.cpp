@@ -63,18 +63,9 @@ bool setFolders(std::optional<Folders>& folders, const std::string& text) {
     return !error;
 }
 
-/// What is wrong, if anything.
-std::optional<std::string> apply(const Given& given, LaunchOptions& options) {
+/// What is wrong with the options other than --config, if anything.
+std::optional<std::string> applyOptions(const Given& given, LaunchOptions& options) {
     Config& config = options.config;
-    // With a folder of its own, the player's standard folders are never touched.
-    if (given.dataDir && !setFolders(options.folders, *given.dataDir))
-        return "cannot make the folder " + *given.dataDir;
-    const DesktopFiles files(options.folders.value_or(Folders::standard()));
-    for (const auto& file : {std::optional((files.dataFolder() / "config.json").string()), given.config}) {
-        if (file && !config.mergeFile(files, *file))
-            return "the configuration " + *file + " is missing or is not a JSON object";
-    }
-
     if (given.server && !setServer(config, *given.server)) return "--server needs HOST:PORT, such as 127.0.0.1:7710";
     if (given.api && !setUrl(config.apiUrl, *given.api)) return "--api needs an http or https address";
     if (!config.apiUrl.ends_with('/')) config.apiUrl += '/';
@@ -86,6 +77,21 @@ std::optional<std::string> apply(const Given& given, LaunchOptions& options) {
         return "--seed needs a whole number that is not negative";
     }
     return std::nullopt;
+}
+
+/// What is wrong with the settings: those of the files first, each of which may have several mistakes.
+std::vector<std::string> apply(const Given& given, LaunchOptions& options) {
+    Config& config = options.config;
+    // With a folder of its own, the player's standard folders are never touched.
+    if (given.dataDir && !setFolders(options.folders, *given.dataDir))
+        return {"cannot make the folder " + *given.dataDir};
+    const DesktopFiles files(options.folders.value_or(Folders::standard()));
+    for (const auto& file : {std::optional((files.dataFolder() / "config.json").string()), given.config}) {
+        if (!file) continue;
+        if (auto complaints = config.mergeFile(files, *file); !complaints.empty()) return complaints;
+    }
+    if (auto complaint = applyOptions(given, options)) return {std::move(*complaint)};
+    return {};
 }
 
 }  // namespace
@@ -111,6 +117,10 @@ std::variant<LaunchOptions, int> readOptions(const Program& program, int argc, c
     option("--data-dir", "DIR", given.dataDir, "Where the player's settings and caches are kept");
     option("--size", "WxH", given.size, "The size of the window");
     option("--seed", "N", given.seed, "Makes the client's own chance repeat");
+    bool isCheckOnly = false;
+    parser.add_flag("--check", isCheckOnly,
+                    "Only reads the options and the settings, and says what is wrong with them: the exit status is 0 "
+                    "when nothing is, 2 otherwise. Opens no window and connects to nothing");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& outcome) {
@@ -118,10 +128,10 @@ std::variant<LaunchOptions, int> readOptions(const Program& program, int argc, c
     }
 
     LaunchOptions options;
-    if (const auto complaint = apply(given, options)) {
-        errors << program.name << ": " << *complaint << '\n';
-        return badUsage;
-    }
+    const std::vector<std::string> complaints = apply(given, options);
+    for (const std::string& complaint : complaints) errors << program.name << ": " << complaint << '\n';
+    if (!complaints.empty()) return badUsage;
+    if (isCheckOnly) return 0;
     return options;
 }
 

@@ -181,6 +181,9 @@ TEST_F(Drawing, AnAlertBlocksTheScreenUntilAButtonIsPressed) {
                       .buttons = {"Huỷ", "OK"},
                       .onClose = [&](int button) { pressed = button; }});
     saveToGallery(driver.screenshot(), "engine/alert");
+    // Inside this build's folder, where no build of other presets or areas overwrites it.
+    EXPECT_EQ(galleryFile("engine/alert", "png"), std::filesystem::path(BUILD_FOLDER) / "gallery/engine/alert.png");
+    EXPECT_TRUE(std::filesystem::exists(galleryFile("engine/alert", "png")));
     driver.tap({100, 100});
     driver.tapText("OK");
     EXPECT_EQ(pressed, 1);

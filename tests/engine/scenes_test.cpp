@@ -93,9 +93,15 @@ TEST_F(SceneChanges, AnOverlayIsModalAndGoesWithTheNextScene) {
     EXPECT_THAT(std::exchange(events, {}),
                 ElementsAre("o create", "o will show", "o did show", "o will hide", "o did hide", "a tap"));
 
+    // A scene that this build left out is a fault, not a way out: the scene and its overlay stay.
     scenes.showOverlay(dialog, fade(200));
-    scenes.gotoScene(Route{"nowhere"});
+    scenes.gotoScene(Route{"nowhere"}, fade(200));
+    scenes.showOverlay(Route{"nowhere either"});
+    driver.step(300);
+    EXPECT_EQ(scenes.currentName(), "first");
     EXPECT_EQ(scenes.overlayName(), "dialog");
+    EXPECT_THAT(system.log.takeErrors(),
+                ElementsAre(testing::HasSubstr("\"nowhere\""), testing::HasSubstr("\"nowhere either\"")));
     scenes.gotoScene(second({"b"}));
     driver.step(300);
     EXPECT_EQ(scenes.overlay(), nullptr);

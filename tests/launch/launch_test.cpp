@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "launch/frame_pacer.h"
@@ -77,6 +79,58 @@ TEST_F(Options, ABadOneIsNamedInTheComplaint) {
     }
     EXPECT_EQ(std::get<int>(read({"--version"})), 0);
     EXPECT_EQ(out.str(), "vemora 1.2.0\n");
+}
+
+TEST_F(Options, AWrongSettingInAFileIsRefusedAsAWrongOptionIs) {
+    constexpr const char* wholePort = "a whole number from 1 to 65535";
+    constexpr const char* webAddress = "an http or https address";
+    const struct {
+        const char* json;
+        const char* setting;
+        const char* needs;
+    } cases[] = {
+        {R"({"port": "abc"})", "port", wholePort},
+        {R"({"port": 99999})", "port", wholePort},
+        {R"({"port": 0})", "port", wholePort},
+        {R"({"port": "7710"})", "port", wholePort},
+        {R"({"port": 7710.5})", "port", wholePort},
+        {R"({"host": 5})", "host", "a host name or address"},
+        {R"({"host": ""})", "host", "a host name or address"},
+        {R"({"apiUrl": "ftp://127.0.0.1/api/"})", "apiUrl", webAddress},
+        {R"({"geoUrl": "127.0.0.1:7711/geo"})", "geoUrl", webAddress},
+        {R"({"socialPictureUrl": 7711})", "socialPictureUrl", webAddress},
+        {R"({"errorReportUrl": "file:///tmp/errors"})", "errorReportUrl", R"(an http or https address, or "")"},
+        {R"({"isLog": "yes"})", "isLog", "true or false"},
+        {R"({"sandbox": 1})", "sandbox", "true or false"},
+        {R"({"seed": -1})", "seed", "a whole number that is not negative"},
+        {R"({"theme": null})", "theme", "a text"},
+        {R"({"apiKey": ["0123456789abcdef"]})", "apiKey", "a text"},
+        {R"({"package_name": {"example.vemora": 2}})", "package_name", "an object whose every value is a text"},
+    };
+    for (const auto& [json, setting, needs] : cases) {
+        SCOPED_TRACE(json);
+        system.files.write(file, json);
+        const std::string complaint = fmt::format("vemora: {}: \"{}\" needs {}\n", file, setting, needs);
+        for (const bool isCheckOnly : {false, true}) {
+            EXPECT_EQ(std::get<int>(read(isCheckOnly ? std::vector<std::string>{"--check", "--config", file}
+                                                     : std::vector<std::string>{"--config", file})),
+                      2);
+            EXPECT_EQ(errors.str(), complaint);
+        }
+    }
+
+    system.files.write(file, R"({"port": 0, "host": "", "seed": 5})");
+    EXPECT_EQ(std::get<int>(read({"--config", file})), 2);
+    EXPECT_THAT(errors.str(), testing::AllOf(testing::HasSubstr("\"port\""), testing::HasSubstr("\"host\""),
+                                             testing::Not(testing::HasSubstr("\"seed\""))));
+}
+
+TEST_F(Options, CheckOnlySaysWhetherTheyWouldDo) {
+    system.files.write(file, R"({"port": 65535, "host": "file.test", "errorReportUrl": "", "seed": 0})");
+    EXPECT_EQ(std::get<int>(read({"--check", "--config", file, "--size", "1600x900"})), 0);
+    EXPECT_EQ(errors.str() + out.str(), "");
+    EXPECT_EQ(std::get<int>(read({"--check", "--size", "1600"})), 2);
+    EXPECT_THAT(errors.str(), testing::HasSubstr("--size"));
 }
 
 TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndBoundsCatchingUp) {

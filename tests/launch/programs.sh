@@ -28,3 +28,4 @@ status=0
 env -u DISPLAY SDL_VIDEODRIVER=x11 "$bin/vemora" --data-dir player 2>complaint || status=$?
 expect complaint 'cannot open a window'
 ((status == 1))
+

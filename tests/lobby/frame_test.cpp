@@ -3,6 +3,7 @@
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
+#include "screens/install.h"
 
 namespace vemora::lobby {
 namespace {
@@ -57,6 +58,60 @@ TEST_F(Frame, EveryButtonLeadsToItsScreen) {
     visit(chooser());
     tapText(megaphone);
     EXPECT_EQ(scene(), annoucement.name);
+}
+
+TEST_F(Frame, AMenuWhoseAreaTheBuildLeftOutIsNotOpenAndKeepsThePlayerWhereSheWas) {
+    using namespace routes;
+    install = [](App& app) { lobby::install(app); };
+    restart();
+    app.scenes.add<BlankScreen>(login, app);  // Only the way in, which no lobby menu leads to.
+    loginAs("alice");
+    app.rememberInfo.timeLogin = 2;
+    app.state<Promotions>().daily_login.emplace();
+    app.state<Promotions>().consecutive_days_login.emplace();
+    arriveFromLogin();
+
+    // Each way to another area's screen, with the taps that reach it.
+    const std::pair<Visit, std::vector<std::string_view>> ways[] = {
+        {main_game, {"icon_quydoi.png"}},
+        {main_game, {"icon_xephang.png"}},
+        {main_game, {"icon_FreeXu.png"}},
+        {main_game, {"icon_friend.png"}},
+        {main_game, {"icon_Thu.png"}},
+        {main_game, {"avaBorder"}},
+        {main_game, {"_gold"}},
+        {main_game, {"gold_5"}},
+        {main_game, {megaphone}},
+        {main_game, {glyphs::settings, "Cấu hình"}},
+        {main_game, {glyphs::settings, "Gửi góp ý"}},
+        {main_game, {"icon_minigame", "icon_tx"}},
+        {main_game, {"icon_minigame", "icon_minipoker"}},
+        {main_game, {"icon_minigame", "icon_vongquay"}},
+        {list_game, {"icon_achievement"}},
+        {list_game, {"icon_dailyquest"}},
+        {list_game, {"icon_dailylogin"}},
+        {list_game, {"btn_topup"}},
+        {list_game, {"gold_5"}},
+        {chooser(), {megaphone}},
+    };
+    for (const auto& [from, taps] : ways) {
+        SCOPED_TRACE(taps.back());
+        visit(from);
+        const Vec2 balance = placeOf("_chip");
+        for (const std::string_view target : taps) {
+            EXPECT_TRUE(findImage(target) ? tapImage(target) : tapText(target)) << describe();
+            step(300);
+        }
+        EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"))
+            << describe();
+        if (taps.back() == "icon_xephang.png") shot("lobby/left_out_menu");
+        if (taps.back() == "icon_tx") shot("lobby/left_out_mini_game");
+        tapAndSettle("Đóng");
+        EXPECT_EQ(scene(), from.name);
+        EXPECT_EQ(overlay(), "");
+        EXPECT_EQ(placeOf("_chip"), balance);
+        if (hasImage("icon_tx")) tapImage("icon_minigame");  // Folds the launcher for the next way.
+    }
 }
 
 TEST_F(Frame, TheFirstRunGateHoldsOnTwoOfTheFourScreens) {

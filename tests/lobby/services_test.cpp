@@ -283,6 +283,7 @@ TEST_F(Services, APromotionRunsOnlyInItsWindow) {
 }
 
 struct RecordedGames final : MiniGames {
+    bool isBuilt() const override { return true; }
     void open(MiniGame game) override { opened.push_back(game); }
     std::vector<MiniGame> opened;
 };

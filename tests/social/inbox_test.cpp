@@ -1,28 +1,9 @@
-#include "app/services/lobby_services.h"
-#include "rewards/menu_fixture.h"
-#include "server/social/mail.h"
-#include "support/table/table_test.h"
+#include "social/inbox_fixture.h"
 
 namespace vemora::social {
 namespace {
 
-struct WatchedHeadlines : Headlines {
-    void displayHeadMessage() override { isUp = true; }
-    void removeHeadMessage() override { isUp = false; }
-    bool hasMessages() const override { return true; }
-
-    bool isUp = false;
-};
-
-/// The inbox starts with the day's check-in reward of 15.000 chips.
-class Inbox : public MenuTest {
-protected:
-    static constexpr const char* checkInReward = "Quà báo danh - Ngày 15 tháng 1";
-    static constexpr const char* greeting = "Người gửi: Vemora- ( Xin chào )";
-
-    void post(const server::Letter& letter) { server.module<server::Mail>().put(account, letter); }
-    void postGreeting() { post({.title = "Xin chào", .content = "Chúc mừng năm mới"}); }
-};
+using Inbox = InboxTest;
 
 TEST_F(Inbox, RewardsAreCreditedOnceSinglyOrAllTogether) {
     post({.title = "Lì xì", .content = "Lộc đầu năm", .chips = 700});
@@ -77,28 +58,6 @@ TEST_F(Inbox, MissingFieldsTakeTheirDefaults) {
     EXPECT_FALSE(hasTextContaining("odd"));
     press("Người gửi: Unknown User- ( Unknown Message )");
     EXPECT_TRUE(hasText("Unknown User - ")) << describe();
-}
-
-TEST_F(Inbox, AtATableItIsAnOverlayWithoutReplies) {
-    postGreeting();
-    joinTable(*this, "TLMNDL");
-    step(1000);
-    press(glyphs::mail);
-    step(400);
-    press(greeting);
-    EXPECT_FALSE(hasText("Trả lời"));
-    press("Đóng");
-    goBack(*this);
-    EXPECT_EQ(overlay(), "");
-    EXPECT_EQ(scene(), routes::ingame.name);
-
-    app.provide<Headlines, WatchedHeadlines>();
-    press(glyphs::mail);
-    ASSERT_TRUE(waitFor([&] { return app.state<WatchedHeadlines>().isUp; }));
-    key(Key::back);
-    step(100);
-    EXPECT_EQ(overlay(), "");
-    EXPECT_FALSE(app.state<WatchedHeadlines>().isUp) << "the ticker must not stay over the table";
 }
 
 TEST_F(Inbox, ALateAnswerCreditsTheRewardThatWasClaimed) {

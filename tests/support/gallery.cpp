@@ -11,7 +11,8 @@
 namespace vemora {
 
 std::filesystem::path galleryFile(std::string_view name, std::string_view extension) {
-    const auto buildFolder = Folders::standard().data.parent_path().parent_path();
+    // Inside the build folder, so that builds of other presets or areas keep galleries of their own.
+    const auto buildFolder = Folders::standard().data.parent_path();
     return buildFolder / "gallery" / fmt::format("{}.{}", name, extension);
 }
 

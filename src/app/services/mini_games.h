@@ -13,6 +13,8 @@ class MiniGames {
 public:
     virtual ~MiniGames() = default;
 
+    /// Whether this build has the mini-games: the launcher tells the player of them otherwise.
+    virtual bool isBuilt() const { return false; }
     /// Makes the hidden tài xỉu window unless it exists.
     virtual void prepareTaiXiu() {}
     /// Tài xỉu subscribes. A panel that is already open is first unsubscribed and destroyed, then made anew.

@@ -17,6 +17,7 @@ class FloatingGames : public MiniGames {
 public:
     explicit FloatingGames(App& app) : app_(app) {}
 
+    bool isBuilt() const override { return true; }
     void prepareTaiXiu() override;
     void open(MiniGame game) override;
     void destroyAll() override;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "app/app.h"
 #include "app/style.h"
+#include "engine/scenes.h"
 #include "kit/kavo_popup.h"
 
 namespace vemora {
@@ -15,6 +17,12 @@ bool PlayableGames::leavesOut(std::string_view lobbyName) const {
 void tellNotOpenYet(App& app) {
     showMessage(app,
                 fmt::format("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ{}!", gameName));
+}
+
+bool hasScreen(App& app, std::string_view scene) {
+    if (app.scenes.has(scene)) return true;
+    tellNotOpenYet(app);
+    return false;
 }
 
 }  // namespace vemora

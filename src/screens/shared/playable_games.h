@@ -27,4 +27,8 @@ private:
 /// What the player is told of a zone that is not open yet, or whose game this build left out.
 void tellNotOpenYet(App& app);
 
+/// Whether this build has the scene of that name. Where it left the scene's area out, the player is told as of a
+/// left-out game, and stays where she is: ask before anything sets off for the scene.
+bool hasScreen(App& app, std::string_view scene);
+
 }  // namespace vemora

@@ -10,6 +10,7 @@
 #include "kit/kavo_popup.h"
 #include "platform/device.h"
 #include "screens/routes.h"
+#include "screens/shared/playable_games.h"
 
 namespace vemora {
 namespace {
@@ -62,10 +63,13 @@ void SettingsMenu::choose(Entry entry) {
     const ClientConfig& config = app_.client_config;
     switch (entry) {
         case Entry::config:
-        case Entry::feedback:
-            app_.scenes.showOverlay(entry == Entry::config ? routes::setting : routes::feedback, fade(200));
+        case Entry::feedback: {
+            const Route<> overlay = entry == Entry::config ? routes::setting : routes::feedback;
+            if (!hasScreen(app_, overlay.name)) break;
+            app_.scenes.showOverlay(overlay, fade(200));
             if (options_.onOverlay) options_.onOverlay();
             break;
+        }
         case Entry::fanpage:
             if (app_.underReview) return;
             app_.platform.device.openUrl(config.fanpage);

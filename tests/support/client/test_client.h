@@ -68,7 +68,7 @@ public:
     void restart();
     void restart(Size window);
 
-    /// Saves the screen as build/gallery/<name>.png, such as "lobby/zones".
+    /// Saves the screen as gallery/<name>.png of the build folder, such as "lobby/zones".
     Bitmap shot(std::string_view name);
     /// What the readability check finds on the screen as it is: nothing, or a line for each unmeant cover.
     std::string unmeantCovers();

@@ -89,7 +89,12 @@ int main(int argc, char** argv) {
     options.add_option("--http-port", arguments.httpPort, "The HTTP port; 0 picks a free one")->capture_default_str();
     options.add_option("--state", arguments.state, "The file that keeps accounts and balances");
     options.add_option("--seed", arguments.seed, "Makes deals and rolls repeat");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        constexpr int badUsage = 2;  // As the client has it, whatever the kind of mistake.
+        return options.exit(error) == 0 ? EXIT_SUCCESS : badUsage;
+    }
 
     try {
         return vemora::server::run(arguments);

@@ -11,6 +11,7 @@
 #include "screens/lobby/chooser/top_ten.h"
 #include "screens/lobby/frame/top_bar.h"
 #include "screens/shared/lobby_names.h"
+#include "screens/shared/playable_games.h"
 
 namespace vemora::lobby {
 namespace {
@@ -107,7 +108,7 @@ void TableChooser::back() {
 }
 
 void TableChooser::openAnnouncements() {
-    app_.scenes.gotoScene(routes::annoucement);
+    if (hasScreen(app_, routes::annoucement.name)) app_.scenes.gotoScene(routes::annoucement);
 }
 
 void TableChooser::join(Money bet, ChipType type) {

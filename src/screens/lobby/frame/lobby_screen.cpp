@@ -12,6 +12,7 @@
 #include "net/velt_client.h"
 #include "screens/lobby/frame/top_bar.h"
 #include "screens/lobby/services/headline_ticker.h"
+#include "screens/shared/playable_games.h"
 #include "screens/shared/settings_menu.h"
 #include "screens/table_params.h"
 
@@ -148,6 +149,7 @@ void LobbyScreen::slideOut() {
 }
 
 void LobbyScreen::leaveFor(Visit scene, Transition transition) {
+    if (!hasScreen(app_, scene.name)) return;
     const bool isUnderWay = static_cast<bool>(onLeft_);
     onLeft_ = [this, scene = std::move(scene), transition] { app_.scenes.gotoScene(scene, transition); };
     if (isUnderWay) return;
@@ -157,6 +159,7 @@ void LobbyScreen::leaveFor(Visit scene, Transition transition) {
 }
 
 void LobbyScreen::openOverlay(Visit overlay) {
+    if (!hasScreen(app_, overlay.name)) return;
     app_.scenes.showOverlay(std::move(overlay), quickFade);
     overlayBegan();
 }

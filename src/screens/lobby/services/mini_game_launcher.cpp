@@ -13,6 +13,7 @@
 #include "kit/kavo_button.h"
 #include "screens/lobby/drag.h"
 #include "screens/lobby/services/floating_layer.h"
+#include "screens/shared/playable_games.h"
 
 namespace vemora::lobby {
 namespace {
@@ -60,6 +61,11 @@ Fan fannedPlaces(Vec2 centre, const Box& room) {
     return fan;
 }
 
+void open(App& app, MiniGame game) {
+    auto& games = app.state<MiniGames>();
+    games.isBuilt() ? games.open(game) : tellNotOpenYet(app);
+}
+
 class LauncherButton final : public Group {
 public:
     /// At `placed` when the player has put it there, else where the screen leaves room for it.
@@ -77,7 +83,7 @@ public:
         addHitArea(*this, {120, 120});  // Any larger, and it takes the taps on the stakes and tiles beside it.
         for (const Spoke& spoke : spokes) {
             auto& button = addImageButton(*this, app, app.assets.frame(spoke.sheet, spoke.frame), {70, 70}, {},
-                                          [&app, &spoke] { app.state<MiniGames>().open(spoke.game); });
+                                          [&app, &spoke] { open(app, spoke.game); });
             button.alpha = 0;
             button.rotation = foldedRotation;
             button.xScale = foldedScale;
