@@ -66,6 +66,21 @@ TEST_F(TaiXiuBalances, AStakeLeftInTheCurrencySwitchedFromIsSettledOnShowAfterIt
     EXPECT_EQ(stakeOn(taiPad), "0") << "Her stake of the round before";
 }
 
+TEST_F(TaiXiuBalances, ALookUpOfTheBalancesLostWithTheLineIsAskedAgainOnTheNewOne) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    press(taiPad);
+    tapImage("_gold");
+    ASSERT_TRUE(waitForImage("_chip"));
+    const int lookUps = server.network.count(RequestCode::GET_USER_INFO);
+    server.network.drop(RequestCode::GET_USER_INFO);
+    ASSERT_TRUE(waitFor([&] { return server.network.count(RequestCode::GET_USER_INFO) > lookUps; }, roundTime));
+    EXPECT_NE(app.player.gold, account().gold);
+    cutTheLineFor(2000);
+    ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
+    step(1);
+    expectTheServers("recovered");
+}
+
 TEST_F(TaiXiuBalances, ARoundThatEndsWhileTheLineIsCutIsSettledOnShowAtTheRecovery) {
     server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
     tapText("5K");
