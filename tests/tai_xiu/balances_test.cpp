@@ -51,6 +51,21 @@ TEST_F(TaiXiuBalances, AStakeLeavesTheBalanceOnShowAsTheServerTakesItAndTheRound
     EXPECT_EQ(seat(1).chipValue(), 547'500);
 }
 
+TEST_F(TaiXiuBalances, ARefundOfWhatTheOtherSideDoesNotMatchComesBackOnShow) {
+    account().gold = 20'000'000;
+    open(routes::main_game);
+    openWindow();
+    tapText("500K");
+    for (int count = 0; count < 40; ++count) press(taiPad);
+    expectTheServers("staked");
+    await("Ngừng nhận cược và cân cửa");
+    ASSERT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
+    EXPECT_GT(account().gold, 0);
+    expectTheServers("refunded");
+    await("Kết thúc ván");
+    expectTheServers("settled");
+}
+
 TEST_F(TaiXiuBalances, AStakeLeftInTheCurrencySwitchedFromIsSettledOnShowAfterItsRound) {
     server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
     tapText("50K");
