@@ -110,7 +110,7 @@ TEST_F(TaiXiuBalances, ARoundThatEndsWhileTheLineIsCutIsSettledOnShowAtTheRecove
     EXPECT_EQ(stakeOn(taiPad), "0") << "The stake of the round missed";
 }
 
-TEST_F(TaiXiuBalances, ABetWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver) {
+TEST_F(TaiXiuBalances, ABetOrCancelWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver) {
     for (const bool isCut : {false, true}) {
         if (isCut) await("Nhà cái nhận cược!");
         server.network.drop(addBet);
@@ -124,6 +124,11 @@ TEST_F(TaiXiuBalances, ABetWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver) {
         press(taiPad);
         expectTheServers("the next bet");
     }
+    server.network.drop({RequestCode::TAI_XIU, TaiXiuAction::CLEAR_BET});
+    tapText("HỦY CƯỢC");
+    step(10'000);
+    ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
+    expectTheServers("a cancel given up");
 }
 
 }  // namespace

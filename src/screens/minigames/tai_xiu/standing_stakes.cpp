@@ -17,6 +17,8 @@ constexpr int bettingState = 0, balancingState = 1;
 constexpr double usualBalancingTime = 5;
 /// The result travels to the client after the round's end.
 constexpr double settlingMargin = 1000;
+/// As long as a wait overlay waits.
+constexpr double answerTimeOut = 10'000;
 
 ChipType otherThan(ChipType currency) {
     return currency == ChipType::gold ? ChipType::koin : ChipType::gold;
@@ -35,8 +37,10 @@ void StandingStakes::betSent(ChipType currency, Money bet) {
     sent(currency, bet);
 }
 
+// No overlay waits for its answer, so it has a time-out of its own.
 void StandingStakes::cancelSent(ChipType currency) {
     sent(currency, 0);
+    cancelWait_ = owner_.after(answerTimeOut, [this] { waitEnded(); });
 }
 
 void StandingStakes::sent(ChipType currency, Money bet) {

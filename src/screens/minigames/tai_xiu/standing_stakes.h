@@ -85,6 +85,7 @@ private:
     std::map<ChipType, double> settledBy_;  ///< The engine's time by which each round's result has come.
     std::map<ChipType, Handle> lookUps_;
     std::vector<Sent> unanswered_;
+    Handle cancelWait_;
     double balancingTime_;
     Subscription sessions_;
 };
