@@ -52,9 +52,11 @@ void StandingStakes::sent(ChipType currency, Money bet) {
 // By its ticket; but after an answer that was lost or came twice the tickets of that connection are out of step, and
 // the oldest request of its kind is the likeliest: a bet waits behind its overlay, which ends every earlier wait.
 std::optional<StandingStakes::Sent> StandingStakes::answered(bool isBet) {
-    auto found = std::ranges::find(unanswered_, app_.client.answering(), &Sent::ticket);
-    if (found == unanswered_.end())
-        found = std::ranges::find_if(unanswered_, [isBet](const Sent& sent) { return (sent.bet > 0) == isBet; });
+    const auto isOfKind = [isBet](const Sent& sent) { return (sent.bet > 0) == isBet; };
+    const net::Ticket answer = app_.client.answering();
+    auto found =
+        std::ranges::find_if(unanswered_, [&](const Sent& sent) { return sent.ticket == answer && isOfKind(sent); });
+    if (found == unanswered_.end()) found = std::ranges::find_if(unanswered_, isOfKind);
     if (found == unanswered_.end()) return std::nullopt;
     const Sent sent = *found;
     unanswered_.erase(found);
@@ -115,9 +117,10 @@ void StandingStakes::roundStarted(ChipType currency) {
     askBalances();
 }
 
-void StandingStakes::roundEnded(ChipType currency) {
-    stakes_[currency] = {};
+void StandingStakes::roundEnded(ChipType currency, bool bringsBalance) {
+    const Pair stakes = std::exchange(stakes_[currency], {});
     lookUps_[currency].cancel();
+    if (stakes.any() && !bringsBalance) askBalances();
 }
 
 std::optional<ChipType> StandingStakes::paidBack(ChipType shown, Side side, Money amount) {

@@ -55,8 +55,8 @@ public:
     /// The round's state changed, with so many seconds left in it.
     void timeRound(ChipType currency, std::optional<int> state, double secondsLeft);
     void roundStarted(ChipType currency);
-    /// The end of the round, with her new balance, settles her stakes.
-    void roundEnded(ChipType currency);
+    /// The end of the round settles her stakes, with her new balance where it brings one.
+    void roundEnded(ChipType currency, bool bringsBalance);
     /// A refund names no currency: it is of the one that holds a stake on `side`, the shown one first. Nothing when
     /// none does.
     std::optional<ChipType> paidBack(ChipType shown, Side side, Money amount);

@@ -121,7 +121,7 @@ void TaiXiu::shakeEnd() {
 void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
     // Their texts go on showing the stakes of the round that has ended.
     tai_->myBet = xiu_->myBet = 0;
-    stakes_.roundEnded(chipType_);
+    stakes_.roundEnded(chipType_, push.chip.has_value());
     if (push.vi) history_.push_back(*push.vi);
     keepLatest(history_, roadLength);
     if (push.chip) app_.player.takeBalance(chipType_, *push.chip);
