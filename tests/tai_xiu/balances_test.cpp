@@ -124,6 +124,11 @@ TEST_F(TaiXiuBalances, ABetOrCancelWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver)
         press(taiPad);
         expectTheServers("the next bet");
     }
+    await("Nhà cái nhận cược!");
+    server.network.drop(addBet);
+    press(taiPad);
+    openWindow();  // The launcher lies above the wait.
+    expectTheServers("subscribed again");
     server.network.drop({RequestCode::TAI_XIU, TaiXiuAction::CLEAR_BET});
     tapText("HỦY CƯỢC");
     step(10'000);

@@ -94,9 +94,13 @@ void StandingStakes::subscribed(ChipType currency, std::optional<int> state, Pai
     if (balancingTime) balancingTime_ = *balancingTime;
     // Once the result is out, the stakes shown are those that it has settled.
     if (state != bettingState && state != balancingState) stakes = {};
+    // Answers come in order: a bet in that currency that has not been answered by now never will be.
+    const bool hasLostBets = std::erase_if(unanswered_, [currency](const Sent& sent) {
+                                 return sent.currency == currency && sent.bet > 0;
+                             }) > 0;
     Pair& known = stakes_[currency];
     // The round of her stakes ended unseen, or a stake or a refund went untold.
-    const bool hasMissed = known.any() && known != stakes;
+    const bool hasMissed = hasLostBets || (known.any() && known != stakes);
     known = stakes;
     if (!hasMissed) return;
     lookUps_[currency].cancel();
