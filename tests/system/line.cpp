@@ -26,6 +26,13 @@ bool endsSession(const server::Message& message) {
            message.notifies(net::NotifyCode::NOTIFY_SESSION_EXPIRED);
 }
 
+/// The answers that bring or change the balances in the lobby and its floating games.
+bool bringsBalances(const server::Message& message) {
+    using enum server::RequestCode;
+    return message.answers(AUTH) || message.answers(GET_USER_INFO) || message.answers(TAI_XIU) ||
+           message.answers(MINI_POKER) || message.answers(LUCKY_SPIN);
+}
+
 }  // namespace
 
 Line::Line(server::InProcessServer& server, TestClient& client, Random& random)
@@ -116,10 +123,12 @@ bool Line::disturb(const server::Message& answer) {
 }
 
 void Line::sendLater(const server::Message& message, server::Millis delay) {
-    timers_ += server_.timers.after(delay, [this, bytes = message.bytes(), cutsBefore = cuts] {
+    const bool isOfBalances = bringsBalances(message);
+    timers_ += server_.timers.after(delay, [this, bytes = message.bytes(), cutsBefore = cuts, isOfBalances] {
         const server::Account* account = server_.accounts.find(client_.app.player.userId);
         if (!account || cuts != cutsBefore || isStalled_) return;
         ++losses_;
+        if (isOfBalances) ++lateBalances;
         server_.network.inject(*account, bytes);
     });
 }

@@ -44,6 +44,9 @@ public:
 
     int cuts = 0;
     int disturbedAnswers = 0;
+    /// Answers that brought or changed the balances in the lobby and its floating games, and that came late or a
+    /// second time, out of their order.
+    int lateBalances = 0;
     int withheldLogins = 0;
     int damagedFrames = 0;
     int hostileFrames = 0;  ///< Damaged frames that a listener took.

@@ -168,11 +168,13 @@ void Tour::roam(Visit start, bool isOverlay) {
 void Tour::playMiniGame(MiniGame game) {
     line_.trouble = trouble_;
     for (int round = 0; round < length_ && scene() != routes::login.name; ++round) {
+        const int cuts = line_.cuts, lateBalances = line_.lateBalances;
         app.state<MiniGames>().open(game);
         for (int input = 0; input < 2 * inputsOnScreen; ++input) {
             monkey_.act([this](const Node& node) { return !node.isInside(*app.scenes.current()); });
             afterInput(2000);
         }
+        checkMiniGameBalances(cuts, lateBalances);
     }
 }
 
@@ -258,6 +260,8 @@ void Tour::printTotals() const {
                line_.web.damagedArchives);
     for (const auto& [kind, count] : line_.web.damagedByKind) fmt::print("total damaged-web/{} {}\n", kind, count);
     fmt::print("total balances-as-found {}\ntotal balances-asked-again {}\n", balancesAsFound_, balancesAsked_);
+    fmt::print("total mini-game-balances-as-found {}\ntotal mini-game-balances-unchecked {}\n", miniGameBalancesFound_,
+               miniGameBalancesUnchecked_);
     for (const auto& [zoneId, count] : matches_) {
         const server::Zone& zone = *server::findZone(zoneId);
         const char* sum = zone.category == server::Category::Slot ? "spins" : "matches";

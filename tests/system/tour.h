@@ -44,6 +44,8 @@ private:
     std::vector<Stop> stops();
     void roam(Visit start, bool isOverlay);
     void playMiniGame(MiniGame game);
+    /// After a round of a mini-game, on a line that has since made so many cuts and brought so many answers late.
+    void checkMiniGameBalances(int cuts, int lateBalances);
     void playAtTable(const server::Zone& zone);
     void sitDown(const server::Zone& zone);
     void sendNews();
@@ -89,6 +91,8 @@ private:
     std::map<std::string, Level> firstLevels_;  ///< By the zones listed and the pictures on show.
     int balancesAsFound_ = 0;
     int balancesAsked_ = 0;
+    int miniGameBalancesFound_ = 0;  ///< After a round of a mini-game, with no look-up of the tour's.
+    int miniGameBalancesUnchecked_ = 0;
     std::size_t requestsSeen_ = 0;
     std::size_t unheardAnswers_ = 0;
     bool hasPushedUnheard_ = false;

@@ -44,6 +44,8 @@ void TaiXiuReply::read(const Reader& in) {
     if (type == TaiXiuAction::SUBSCRIBE) in("history", history);
     in("betMax", betMax);
     in("betMin", betMin);
+    in("endmatch_time", endmatchTime);
+    if (endmatchTime) endmatchTime = std::clamp(*endmatchTime, 0.0, maxSeconds);
     in("pot", pot);
     in("total", total);
     in("totalPot", totalPot);

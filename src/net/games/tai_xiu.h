@@ -41,14 +41,15 @@ struct TaiXiuHistoryEntry {
 
 struct TaiXiuReply {
     TaiXiuAction type{};
-    TaiXiuRoom room;                    ///< SUBSCRIBE.
-    std::vector<TaiXiuResult> history;  ///< SUBSCRIBE: oldest first.
-    Money betMax = 0;                   ///< SUBSCRIBE: the player's stake on Tài.
-    Money betMin = 0;                   ///< SUBSCRIBE: the player's stake on Xỉu.
-    std::optional<int> pot;             ///< ADD_BET: 1 Tài, 0 Xỉu.
-    std::optional<Money> total;         ///< ADD_BET: the player's stake on that side.
-    Money totalPot = 0;                 ///< ADD_BET: everybody's.
-    std::optional<ResultCode> refusal;  ///< ADD_BET: there when the bet is refused, whatever the answer's result.
+    TaiXiuRoom room;                     ///< SUBSCRIBE.
+    std::vector<TaiXiuResult> history;   ///< SUBSCRIBE: oldest first.
+    Money betMax = 0;                    ///< SUBSCRIBE: the player's stake on Tài.
+    Money betMin = 0;                    ///< SUBSCRIBE: the player's stake on Xỉu.
+    std::optional<double> endmatchTime;  ///< SUBSCRIBE: seconds from the close of the bets to the result.
+    std::optional<int> pot;              ///< ADD_BET: 1 Tài, 0 Xỉu.
+    std::optional<Money> total;          ///< ADD_BET: the player's stake on that side.
+    Money totalPot = 0;                  ///< ADD_BET: everybody's.
+    std::optional<ResultCode> refusal;   ///< ADD_BET: there when the bet is refused, whatever the answer's result.
     std::vector<TaiXiuHistoryEntry> userHistory;  ///< GET_USER_HISTORY.
 
     void read(const Reader& in);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/mini_games.h"
+#include "base/scope.h"
 #include "base/weak.h"
 
 namespace vemora {
@@ -15,7 +16,7 @@ class TaiXiu;
 /// Keeps track of the games that float above the scenes, of each of which there is at most one.
 class FloatingGames : public MiniGames {
 public:
-    explicit FloatingGames(App& app) : app_(app) {}
+    explicit FloatingGames(App& app);
 
     bool isBuilt() const override { return true; }
     void prepareTaiXiu() override;
@@ -26,7 +27,10 @@ private:
     template <typename Panel>
     void reopen(Weak<MiniGamePanel>& panel);
 
+    void askAgainForLostBalances();
+
     App& app_;
+    Subscription sessions_;
     Weak<TaiXiu> taiXiu_;
     Weak<MiniGamePanel> miniPoker_;
     Weak<MiniGamePanel> luckySpin_;

@@ -9,6 +9,7 @@
 #include "screens/minigames/history_popup.h"
 #include "screens/minigames/show_balances.h"
 #include "screens/routes.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/win_display.h"
 
 namespace vemora::minigames {
@@ -23,6 +24,8 @@ MiniGamePanel::MiniGamePanel(App& app) : Group(app.engine), app_(app), heldBalan
     // The push names no room, so while both panels are open it reaches only the later one.
     scope() += app.client.addNotificationListener(net::onNotifyMiniRoomChanged,
                                                   [this](Money jackpot) { jackpotValue_->autoCountUp(jackpot); });
+    // What waited for an answer on the connection before waits in vain.
+    scope() += app.client.sessionOpened.connect([this] { forgetUnansweredSpin(); });
 }
 
 void MiniGamePanel::unSubscribe(std::function<void()> callback) {
@@ -70,13 +73,25 @@ void MiniGamePanel::payOut() {
 
 void MiniGamePanel::request(MiniGameAction action) {
     send(action);
-    loading_.show({.callback = [this] { showRoom(); }});
+    // One that went out on no connection moves nothing.
+    if (action == MiniGameAction::START_MATCH && app_.client.lastTicket().connection != 0) unansweredSpin_ = true;
+    loading_.show({.callback = [this] {
+        forgetUnansweredSpin();
+        showRoom();
+    }});
+}
+
+// As the payment screens do for an outcome that is not known: the balances are asked for, and the spin forgotten.
+void MiniGamePanel::forgetUnansweredSpin() {
+    if (std::exchange(unansweredSpin_, false)) askBalancesAgain(app_);
 }
 
 bool MiniGamePanel::onRequestDone(ResultCode result, const net::MiniGameReply& reply, bool hasSpin) {
     loading_.hide();
     switch (reply.type) {
-        case MiniGameAction::START_MATCH: return onSpinAnswer(result, hasSpin);
+        case MiniGameAction::START_MATCH:
+            unansweredSpin_ = false;  // A spin waits behind its overlay, which ends every earlier wait.
+            return onSpinAnswer(result, hasSpin);
         case MiniGameAction::SUBSCRIBE_ROOM: onSubscribed(result, reply.jackpot); break;
         case MiniGameAction::UNSUBSCRIBE_ROOM:
             if (const auto callback = std::exchange(unSubCallback_, nullptr)) callback();

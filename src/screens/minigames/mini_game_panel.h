@@ -68,6 +68,8 @@ protected:
 
 private:
     void request(net::MiniGameAction action);
+    /// A spin that was not answered may have moved money.
+    void forgetUnansweredSpin();
     void onSubscribed(net::ResultCode result, Money jackpot);
     bool onSpinAnswer(net::ResultCode result, bool hasSpin);
     void leave();
@@ -80,6 +82,7 @@ private:
     Weak<Group> winBanner_;
     std::function<void()> unSubCallback_;
     HeldBalances heldBalances_;
+    bool unansweredSpin_ = false;
     bool isSpin_ = false;
     bool autoQuit_ = false;
 };

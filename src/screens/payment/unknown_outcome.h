@@ -1,10 +1,7 @@
 #pragma once
 
 #include "net/wire/codes.h"
-
-namespace vemora {
-class App;
-}
+#include "screens/shared/balance_look_up.h"
 
 namespace vemora::payment {
 
@@ -13,9 +10,5 @@ namespace vemora::payment {
 inline bool isOutcomeUnknown(net::ResultCode result, bool hasAnswer) {
     return !hasAnswer && result == net::ResultCode::UNKNOWN_ERROR;
 }
-
-/// Asks the server for the player's balances, and notes the request's ticket in `Player::balanceLookUps`. The screen
-/// that hears its answer to GET_USER_INFO takes them from her own record.
-void askBalancesAgain(App& app);
 
 }  // namespace vemora::payment

@@ -151,6 +151,16 @@ void TestClient::loseALookUpOfTheBalancesWithTheLine() {
     ASSERT_EQ(app.client.connectionState(), net::VeltConnectionState::CONNECTED);
 }
 
+void TestClient::cutTheLineFor(double milliseconds) {
+    const auto session = app.client.sessionId();
+    world_.server.network.refusesConnections = true;
+    world_.server.network.cutAll();
+    step(milliseconds);
+    world_.server.network.refusesConnections = false;
+    ASSERT_TRUE(waitFor([&] { return app.client.connectionState() == net::VeltConnectionState::CONNECTED; }));
+    ASSERT_EQ(app.client.sessionId(), session);
+}
+
 server::Account& TestClient::loginAs(const std::string& name) {
     if (!isStarted_) skipSplash();
     server::Account* account = world_.server.accounts.findByName(name);

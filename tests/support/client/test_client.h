@@ -59,6 +59,8 @@ public:
     /// Asks for the player's balances, as a screen does, and loses the answer with the line; the client is connected
     /// again when it returns.
     void loseALookUpOfTheBalancesWithTheLine();
+    /// Cuts the line, and no connection can be made for so long; then the client recovers the same session.
+    void cutTheLineFor(double milliseconds);
 
     /// These two also run the frames in which the entering effects and the first answers come.
     void open(Visit scene);

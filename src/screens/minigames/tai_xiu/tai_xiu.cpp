@@ -10,7 +10,6 @@
 #include "kit/kavo_button.h"
 #include "kit/labels.h"
 #include "net/velt_client.h"
-#include "screens/minigames/show_balances.h"
 #include "screens/minigames/tai_xiu/notices.h"
 #include "screens/routes.h"
 
@@ -25,7 +24,12 @@ constexpr ResultCode betsAreClosed{23};
 
 }  // namespace
 
-TaiXiu::TaiXiu(App& app) : Group(app.engine), app_(app), gui_(add<Group>()), loading_(*this, app) {
+TaiXiu::TaiXiu(App& app)
+    : Group(app.engine),
+      app_(app),
+      gui_(add<Group>()),
+      loading_(*this, app),
+      stakes_(app, *this, [this](ChipType currency) { forgetStakes(currency); }) {
     setupGUI();
     gui_.isVisible = false;
     scope() +=
@@ -104,6 +108,8 @@ void TaiXiu::close() {
 
 void TaiXiu::moneyTouch() {
     if (isShaking()) return;
+    // The server stops telling her of the rounds of the currency left, and of the settlement of its stakes.
+    stakes_.leave(chipType_);
     chipType_ = chipType_ == ChipType::gold ? ChipType::koin : ChipType::gold;
     moneyIcon_->setPicture(app_.assets.frame("minigame", chipType_ == ChipType::gold ? "_gold" : "_chip"));
     takeCachedPots();
@@ -119,34 +125,45 @@ void TaiXiu::addBet(Side side) {
 
 void TaiXiu::request(TaiXiuAction action, Money bet, Side side) {
     app_.client.taiXiuRequest({.type = action, .chipType = chipType_, .bet = bet, .pot = static_cast<int>(side)});
-    if (action != TaiXiuAction::CLEAR_BET) loading_.show();
+    if (action == TaiXiuAction::ADD_BET) stakes_.betSent(chipType_, bet);
+    if (action == TaiXiuAction::CLEAR_BET) return stakes_.cancelSent(chipType_);
+    loading_.show({.callback = [this] { stakes_.waitEnded(); }});
 }
 
 void TaiXiu::onTaiXiuRequestDone(ResultCode result, const net::TaiXiuReply& reply) {
     loading_.hide();
     if (reply.type == TaiXiuAction::ADD_BET) return betAnswered(result, reply);
-    if (result != ResultCode::SUCCESS) return;
+    if (result != ResultCode::SUCCESS) {
+        if (reply.type == TaiXiuAction::CLEAR_BET) stakes_.refused(false);
+        return;
+    }
 
     if (reply.type == TaiXiuAction::SUBSCRIBE) subscribed(reply);
     if (reply.type == TaiXiuAction::GET_USER_HISTORY) showOwnRounds(reply.userHistory);
     if (reply.type == TaiXiuAction::CLEAR_BET) {
         tai_->myBet = xiu_->myBet = 0;
-        showBalances(app_);
+        stakes_.cancelled(chipType_);
         changeText();
     }
 }
 
 // The server tells a refusal in the payload, whatever the answer's own result is.
 void TaiXiu::betAnswered(ResultCode result, const net::TaiXiuReply& reply) {
+    const bool isRefused = reply.refusal || (result != ResultCode::SUCCESS && !reply.total);
+    if (isRefused) stakes_.refused(true);
     if (reply.refusal == betsAreClosed) return toast("Ván mới chưa bắt đầu. Vui lòng đợi giây lát!");
-    if (reply.refusal || (result != ResultCode::SUCCESS && !reply.total)) return toast("Tiền cược không hợp lệ");
+    if (isRefused) return toast("Tiền cược không hợp lệ");
 
     app_.state<MiniGames>().globalExpire = app_.clock.epochSeconds();
+    std::optional<Side> staked;
     for (const Side side : {Side::tai, Side::xiu}) {
         if (reply.pot != static_cast<int>(side)) continue;
         pad(side).myBet = reply.total.value_or(0);
         pad(side).allBet = reply.totalPot;
+        staked = side;
     }
+    // The server took the stake from her balance as it accepted the bet.
+    stakes_.betAccepted(chipType_, staked, reply.total.value_or(0));
     changeText();
 }
 

@@ -10,6 +10,7 @@
 #include "kit/kavo_loading.h"
 #include "net/games/tai_xiu.h"
 #include "screens/minigames/tai_xiu/pad.h"
+#include "screens/minigames/tai_xiu/standing_stakes.h"
 
 namespace vemora::minigames {
 
@@ -60,6 +61,8 @@ private:
     void payBack(Side side, Money amount);
     void restPads();
     bool takesBets() const;
+    /// Her stakes in `currency` belong to a round that has ended unseen.
+    void forgetStakes(ChipType currency);
 
     App& app_;
     Group& gui_;
@@ -80,6 +83,7 @@ private:
     std::optional<int> state_;
     std::vector<net::TaiXiuResult> history_;  ///< Oldest first.
     std::map<ChipType, Pots> potCache_;
+    StandingStakes stakes_;
 };
 
 }  // namespace vemora::minigames

@@ -36,6 +36,8 @@ void TaiXiu::subscribed(const net::TaiXiuReply& reply) {
     bowl_->countdown().restart(reply.room.timeCountDown.value_or(0));
     tai_->myBet = reply.betMax;
     xiu_->myBet = reply.betMin;
+    stakes_.subscribed(chipType_, state_, {.xiu = reply.betMin, .tai = reply.betMax}, reply.endmatchTime);
+    stakes_.timeRound(chipType_, state_, reply.room.timeCountDown.value_or(0));
     potCache_.erase(chipType_);
     takeTotals(reply.room);
     transition();
@@ -49,10 +51,14 @@ void TaiXiu::onTaiXiuNotifyDone(const net::TaiXiuPush& push) {
     if (changesState) {
         state_ = room.state;
         if (room.timeCountDown) bowl_->countdown().restart(*room.timeCountDown);
+        if (room.timeCountDown) stakes_.timeRound(chipType_, state_, *room.timeCountDown);
     }
 
     if (push.type == PAYBACK) payBack(push.pot == 0 ? Side::xiu : Side::tai, push.payback);
-    if (push.type == UNSUBSCRIBE && push.chipType == chipType_) close();
+    if (push.type == UNSUBSCRIBE && push.chipType == chipType_) {
+        stakes_.leave(chipType_);
+        close();
+    }
     if (!isOwnRoom) return;
 
     if (push.type == START_MATCH) startMatch();
@@ -78,6 +84,8 @@ void TaiXiu::takeCachedPots() {
 }
 
 void TaiXiu::startMatch() {
+    stakes_.roundStarted(chipType_);
+    tai_->myBet = xiu_->myBet = 0;  // A subscription while the result was out showed those of the round before.
     if (isOpen() && !isShaking()) {
         restPads();
         coverPlate();
@@ -113,6 +121,7 @@ void TaiXiu::shakeEnd() {
 void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
     // Their texts go on showing the stakes of the round that has ended.
     tai_->myBet = xiu_->myBet = 0;
+    stakes_.roundEnded(chipType_, push.chip.has_value());
     if (push.vi) history_.push_back(*push.vi);
     keepLatest(history_, roadLength);
     if (push.chip) app_.player.takeBalance(chipType_, *push.chip);
@@ -145,8 +154,15 @@ void TaiXiu::endMatch(const net::TaiXiuResult* result, double liftTime) {
 
 // A refund names no currency, so it may be for a stake that is not on show.
 void TaiXiu::payBack(Side side, Money amount) {
-    pad(side).myBet = std::clamp<Money>(pad(side).myBet - amount, 0, maxMoney);
+    const auto currency = stakes_.paidBack(chipType_, side, amount);
+    if (!currency || currency == chipType_) pad(side).myBet = std::clamp<Money>(pad(side).myBet - amount, 0, maxMoney);
     toast("Bạn đã được hoàn trả " + convert_number(amount) + (side == Side::xiu ? " cửa xỉu" : " cửa tài"));
+    changeText();
+}
+
+void TaiXiu::forgetStakes(ChipType currency) {
+    if (currency != chipType_) return;
+    tai_->myBet = xiu_->myBet = 0;
     changeText();
 }
 

@@ -1,9 +1,9 @@
-#include "screens/payment/unknown_outcome.h"
+#include "screens/shared/balance_look_up.h"
 
 #include "app/app.h"
 #include "net/velt_client.h"
 
-namespace vemora::payment {
+namespace vemora {
 
 void askBalancesAgain(App& app) {
     app.client.getUserInfo(app.player.userId);
@@ -12,4 +12,4 @@ void askBalancesAgain(App& app) {
         app.player.balanceLookUps.push_back(sent);
 }
 
-}  // namespace vemora::payment
+}  // namespace vemora

@@ -1,0 +1,47 @@
+#include "app/services/mini_games.h"
+#include "base/amounts.h"
+#include "net/games/mini_games.h"
+#include "support/client/screen_test.h"
+
+namespace vemora {
+namespace {
+
+using net::MiniGameAction;
+using net::RequestCode;
+
+class LostSpin : public ScreenTest {
+protected:
+    LostSpin() {
+        open(routes::main_game);
+        step(1600);
+    }
+
+    server::Account& alice = loginAs("alice");
+};
+
+// As for a payment whose outcome is not known, the balances are asked for once the spin's answer cannot come.
+TEST_F(LostSpin, ASpinWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOverOrTheLineIsBack) {
+    const std::tuple<MiniGame, RequestCode, const char*> games[] = {
+        {MiniGame::miniPoker, RequestCode::MINI_POKER, "slot_btn_spin_nor"},
+        {MiniGame::luckySpin, RequestCode::LUCKY_SPIN, "spin_5r"}};
+    for (const auto& [game, code, spinButton] : games) {
+        for (const bool isCut : {false, true}) {
+            const std::string when = fmt::format("{} {}", spinButton, isCut ? "cut" : "given up");
+            app.state<MiniGames>().open(game);
+            step(300);
+            server.network.drop({code, MiniGameAction::START_MATCH});
+            tapImage(spinButton);
+            EXPECT_NE(app.player.gold, alice.gold) << when;
+            isCut ? cutTheLineFor(4000) : step(10'000);
+            EXPECT_TRUE(waitFor([&] { return app.player.gold == alice.gold; }, 200)) << when << describe();
+            step(1);
+            EXPECT_EQ(app.player.koin, alice.koin) << when;
+            EXPECT_TRUE(hasText(convert_number(alice.gold))) << when << describe();
+            step(10'000);
+            EXPECT_EQ(app.player.gold, alice.gold) << when;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vemora

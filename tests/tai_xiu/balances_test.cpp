@@ -1,0 +1,140 @@
+#include "base/amounts.h"
+#include "tai_xiu/tai_xiu_fixture.h"
+
+namespace vemora {
+namespace {
+
+/// The server takes a stake as it accepts it and pays at the round's end: the balance on show follows it at every step.
+class TaiXiuBalances : public TaiXiu {
+protected:
+    TaiXiuBalances() {
+        open(routes::main_game);
+        openWindow();
+    }
+
+    /// The client's balances, and those that the lobby's bar shows, are the server's.
+    void expectTheServers(std::string_view when) {
+        EXPECT_EQ(app.player.gold, account().gold) << when;
+        EXPECT_EQ(app.player.koin, account().koin) << when;
+        if (scene() == routes::main_game.name)
+            EXPECT_TRUE(hasText(convert_number(account().gold))) << when << ": " << describe();
+    }
+    /// So soon after the settlement, which the server may make without a word.
+    void awaitTheSettlement(Money before, double within) {
+        ASSERT_TRUE(waitFor([&] { return account().gold != before; }, roundTime));
+        ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, within)) << describe();
+        step(1);
+        expectTheServers("settled");
+    }
+};
+
+TEST_F(TaiXiuBalances, AStakeLeavesTheBalanceOnShowAsTheServerTakesItAndTheRoundSettlesIt) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    tapText("50K");
+    press(taiPad);
+    EXPECT_EQ(account().gold, 450'000);
+    expectTheServers("staked on Tài");
+    server.network.force(addBet, Value::object({{"ResultCode", 15}}));
+    press(xiuPad);
+    expectTheServers("refused");
+    press(xiuPad);
+    expectTheServers("staked on Xỉu too");
+    tapText("HỦY CƯỢC");
+    step(50);
+    EXPECT_EQ(account().gold, 500'000);
+    expectTheServers("cancelled");
+    press(taiPad);
+
+    sitDown("TLMN", {.bots = 0}, 1000, ChipType::gold);
+    EXPECT_EQ(seat(1).chipValue(), account().gold) << "The seat shows the same figure";
+    awaitTheSettlement(450'000, 20);
+    EXPECT_EQ(seat(1).chipValue(), 547'500);
+}
+
+TEST_F(TaiXiuBalances, ARefundOfWhatTheOtherSideDoesNotMatchComesBackOnShow) {
+    account().gold = 20'000'000;
+    open(routes::main_game);
+    openWindow();
+    tapText("500K");
+    for (int count = 0; count < 40; ++count) press(taiPad);
+    expectTheServers("staked");
+    await("Ngừng nhận cược và cân cửa");
+    ASSERT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
+    EXPECT_GT(account().gold, 0);
+    expectTheServers("refunded");
+    await("Kết thúc ván");
+    expectTheServers("settled");
+}
+
+TEST_F(TaiXiuBalances, AStakeLeftInTheCurrencySwitchedFromIsSettledOnShowAfterItsRound) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    tapText("50K");
+    press(taiPad);
+    tapImage("_gold");
+    ASSERT_TRUE(waitForImage("_chip"));
+    expectTheServers("switched to Xu");
+    awaitTheSettlement(450'000, 1500);  // The client asks a little after the round's end.
+    EXPECT_EQ(account().gold, 547'500);
+    tapImage("_chip");
+    ASSERT_TRUE(waitForImage("_gold"));
+    await("Bắt đầu xóc");
+    EXPECT_EQ(stakeOn(taiPad), "0") << "Her stake of the round before";
+}
+
+TEST_F(TaiXiuBalances, ALookUpOfTheBalancesLostWithTheLineIsAskedAgainOnTheNewOne) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    press(taiPad);
+    tapImage("_gold");
+    ASSERT_TRUE(waitForImage("_chip"));
+    const int lookUps = server.network.count(RequestCode::GET_USER_INFO);
+    server.network.drop(RequestCode::GET_USER_INFO);
+    ASSERT_TRUE(waitFor([&] { return server.network.count(RequestCode::GET_USER_INFO) > lookUps; }, roundTime));
+    EXPECT_NE(app.player.gold, account().gold);
+    cutTheLineFor(2000);
+    ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
+    step(1);
+    expectTheServers("recovered");
+}
+
+TEST_F(TaiXiuBalances, ARoundThatEndsWhileTheLineIsCutIsSettledOnShowAtTheRecovery) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    tapText("5K");
+    press(taiPad);
+    await("Ngừng nhận cược và cân cửa");
+    expectTheServers("bets closed");
+    cutTheLineFor(9000);
+    ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
+    step(1);
+    EXPECT_EQ(account().gold, 504'750);
+    expectTheServers("recovered");
+    EXPECT_EQ(stakeOn(taiPad), "0") << "The stake of the round missed";
+}
+
+TEST_F(TaiXiuBalances, ABetOrCancelWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver) {
+    for (const bool isCut : {false, true}) {
+        if (isCut) await("Nhà cái nhận cược!");
+        server.network.drop(addBet);
+        press(taiPad);
+        EXPECT_NE(app.player.gold, account().gold);
+        isCut ? cutTheLineFor(4000) : step(10'000);
+        ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
+        step(1);
+        expectTheServers(isCut ? "recovered" : "given up");
+        step(isCut ? 6000 : 0);  // Her wait is over.
+        press(taiPad);
+        expectTheServers("the next bet");
+    }
+    await("Nhà cái nhận cược!");
+    server.network.drop(addBet);
+    press(taiPad);
+    openWindow();  // The launcher lies above the wait.
+    expectTheServers("subscribed again");
+    server.network.drop({RequestCode::TAI_XIU, TaiXiuAction::CLEAR_BET});
+    tapText("HỦY CƯỢC");
+    step(10'000);
+    ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
+    expectTheServers("a cancel given up");
+}
+
+}  // namespace
+}  // namespace vemora
