@@ -240,6 +240,27 @@ TEST_F(Services, MessagesPopUpOneAtATimeInAnySceneUntilTheLoginStopsThem) {
     EXPECT_THAT(findAll<kavo_popup>(), testing::IsEmpty());
 }
 
+TEST_F(Services, AMessageLongerThanAnyCardShowsIsCutWithoutSplittingALetter) {
+    visit(routes::main_game);
+    for (const std::size_t letters : {NoticePopups::mostMessageBytes / 3, std::size_t{200'000}}) {
+        std::string message;
+        for (std::size_t letter = 0; letter < letters; ++letter) message += "ố";
+        push(NotifyCode::GENERAL_MESSAGE_NOTIFICATION, Value::object({{"message", message}}));
+        step(20);
+        const auto popups = findAll<kavo_popup>();
+        ASSERT_EQ(popups.size(), 1U);
+        const std::string& shown = popups[0]->text();
+        if (message.size() <= NoticePopups::mostMessageBytes) {
+            EXPECT_EQ(shown, message);
+        } else {
+            EXPECT_LE(shown.size(), NoticePopups::mostMessageBytes);
+            EXPECT_GT(shown.size(), NoticePopups::mostMessageBytes - 6);
+            EXPECT_EQ(shown, message.substr(0, shown.size() - 3) + "...");
+        }
+        tapAndSettle("Đóng");
+    }
+}
+
 TEST_F(Services, APromotionRunsOnlyInItsWindow) {
     const auto configure = [this](const char* json) {
         server.network.force(PROMOTION_CONFIGURE, *Value::parse(json));
