@@ -130,6 +130,29 @@ TEST_F(Services, TheTickerKeepsAHundredOfTheHeadlinesThatAnAnswerBrings) {
     EXPECT_LT(*shown.rbegin(), 100) << "the first hundred stay; the rest are dropped";
 }
 
+TEST_F(Services, AHeadlineOrAChatLineLongerThanAnyShownIsCutShort) {
+    serveMessages("[]");
+    arriveFromLogin();
+    const std::string huge(300'000, 'x');
+    hear(99, "Bác Sáu", huge);
+    push(NotifyCode::NOTIFY_HEADLINE_MESSAGE, Value::object({{"message", huge}}));
+    serveMessages(R"([{"contentData":"normal"}])");
+    app.currentScreen()->overlayEnded();
+    openChat();
+    const auto longOnes = [this] {
+        std::vector<std::string> found;
+        for (const std::string& text : texts()) {
+            if (text.find("xxxx") != std::string::npos) found.push_back(text);
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitFor([&] { return longOnes().size() == 2; })) << describe();
+    for (const std::string& text : longOnes()) {
+        EXPECT_LE(text.size(), 1024U);
+        EXPECT_TRUE(text.ends_with("xxx...")) << text.substr(0, 20);
+    }
+}
+
 TEST_F(Services, ATickerThatWasDueDoesNotRiseOverAnOverlayOrTheNextScene) {
     arriveFromLogin();
     for (const char* button : {"gold_5", "avaBorder"}) {
