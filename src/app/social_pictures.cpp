@@ -28,6 +28,17 @@ std::filesystem::path fileOf(const App& app, const std::string& fID) {
     return app.platform.files.cachesFolder() / (fID + ".png");
 }
 
+/// Makes room for one more picture.
+void makeRoom(App& app) {
+    Files& files = app.platform.files;
+    std::vector<std::filesystem::path> pictures = files.filesByAge(files.cachesFolder());
+    std::erase_if(pictures, [&app](const std::filesystem::path& file) {
+        const std::string id = file.stem().string();
+        return file.extension() != ".png" || !isPlainId(id) || id == app.player.fID;
+    });
+    for (std::size_t index = 0; index + mostSocialPictures <= pictures.size(); ++index) files.remove(pictures[index]);
+}
+
 }  // namespace
 
 Picture socialPicture(App& app, const std::string& fID) {
@@ -36,6 +47,7 @@ Picture socialPicture(App& app, const std::string& fID) {
 
 Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void()> onStored) {
     if (!isPlainId(fID)) return {};
+    makeRoom(app);
     return app.platform.http.request(
         {.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150", .downloadTo = fileOf(app, fID)},
         [&app, onStored = std::move(onStored)](const HttpResponse& response) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/scope.h"
 
@@ -31,6 +32,8 @@ public:
     virtual void flush() = 0;
     /// Removes a file, or a folder with all that is in it.
     virtual bool remove(const std::filesystem::path& path) = 0;
+    /// The regular files right in `folder`, the least recently written first; none where it cannot be read.
+    virtual std::vector<std::filesystem::path> filesByAge(const std::filesystem::path& folder) const = 0;
 
     /// Unpacks the archive's entries under `topFolder` into `destination`/`topFolder` and skips the others.
     /// An absolute path, a ".." part or a link anywhere in the archive, damage or an unreasonable size fails it, and a

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <regex>
 
 #include <fmt/format.h>
@@ -196,6 +197,35 @@ TEST_F(Resources, AProfilePictureIsFetchedOnlyForAPlainId) {
         EXPECT_EQ(static_cast<bool>(socialPicture(app, id)), id == "1234");
     }
     EXPECT_THAT(system.http.requests, SizeIs(1));
+}
+
+TEST_F(Resources, StoredProfilePicturesAreBoundedTheOldestGoingFirstAndTheOwnKept) {
+    namespace fs = std::filesystem;
+    const fs::path caches = system.files.cachesFolder();
+    const auto age = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    app.player.fID = "own";
+    ASSERT_TRUE(system.files.write(caches / "own.png", "old"));
+    ASSERT_TRUE(system.files.write(caches / "other.dat", "kept"));
+    for (std::size_t index = 0; index < mostSocialPictures; ++index) {
+        const fs::path file = caches / fmt::format("p{}.png", index);
+        ASSERT_TRUE(system.files.write(file, "png"));
+        fs::last_write_time(file, age + std::chrono::seconds(index));
+    }
+    for (const fs::path& file : {caches / "own.png", caches / "other.dat"})
+        fs::last_write_time(file, age - std::chrono::hours(1));
+
+    for (const std::string id : {"1234", "5678"}) {
+        const Subscription call = downloadSocialPicture(app, id, [] {});
+        step(50);
+        EXPECT_TRUE(socialPicture(app, id)) << id;
+    }
+    std::size_t stored = 0;
+    for (const fs::path& file : system.files.filesByAge(caches)) stored += file.extension() == ".png";
+    EXPECT_EQ(stored, mostSocialPictures + 1) << "at most so many, and the player's own";
+    for (const char* gone : {"p0.png", "p1.png"}) EXPECT_FALSE(system.files.exists(caches / gone)) << gone;
+    for (const char* kept : {"p2.png", "own.png", "other.dat", "1234.png"}) {
+        EXPECT_TRUE(system.files.exists(caches / kept)) << kept;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // What both games have in common, in both currencies.
 
 #include "dice/dice_fixture.h"
+#include "engine/engine.h"
 #include "kit/glyphs.h"
+#include "rules/chips.h"
 
 namespace vemora {
 namespace {
@@ -239,6 +241,42 @@ TEST_P(Rounds, DrawNothingForNumbersOutOfRange) {
         notify(GameNotifyCode::NOTIFY_USER_SET_BET, Value::object({{"pot", 1}, {"bet", maxMoney}}));
     }
     EXPECT_LE(chips().size(), 800u);
+}
+
+TEST_P(Rounds, WhatWaitsForTheChipsPictureIsBoundedAndGoesWithANewRound) {
+    using net::GameNotifyCode;
+    system.canvas.holdsBeside = true;
+    sit();
+    awaitBetting();
+    const auto findLayer = [](const auto& self, Node& node) -> const dice::Chips* {
+        if (const auto* layer = dynamic_cast<const dice::Chips*>(&node)) return layer;
+        const auto* group = dynamic_cast<const Group*>(&node);
+        for (Node* child : group ? group->children() : std::vector<Node*>{}) {
+            if (const auto* layer = self(self, *child)) return layer;
+        }
+        return nullptr;
+    };
+    const dice::Chips* found = findLayer(findLayer, app.engine.stage());
+    ASSERT_TRUE(found);
+    const dice::Chips& layer = *found;
+    const auto flood = [this](int bets) {
+        for (int count = 0; count < bets; ++count) {
+            server.notify(account(), GameNotifyCode::NOTIFY_USER_SET_BET,
+                          Value::object({{"pot", count % 4 + 1}, {"bet", 900'000}}));
+        }
+        step(50);
+    };
+    flood(5000);
+    EXPECT_EQ(layer.waitingCount(), dice::Chips::mostWaiting);
+    notify(GameNotifyCode::START_MATCH, Value::object());
+    EXPECT_EQ(layer.waitingCount(), 0U) << "nothing before a cleared table stays";
+    flood(3);
+
+    system.canvas.holdsBeside = false;
+    step(1000);
+    EXPECT_EQ(layer.waitingCount(), 0U);
+    const auto perBet = rules::eachChip(rules::convertBet2Chip(900'000, dice::listChip(GetParam().currency))).size();
+    EXPECT_EQ(chips().size(), 3 * perBet) << "only the bets after the new round";
 }
 
 }  // namespace

@@ -146,6 +146,29 @@ TEST_F(Services, TheTickerKeepsAHundredOfTheHeadlinesThatAnAnswerBrings) {
     EXPECT_LT(*shown.rbegin(), 100) << "the first hundred stay; the rest are dropped";
 }
 
+TEST_F(Services, AHeadlineOrAChatLineLongerThanAnyShownIsCutShort) {
+    serveMessages("[]");
+    arriveFromLogin();
+    const std::string huge(300'000, 'x');
+    hear(99, "Bác Sáu", huge);
+    push(NotifyCode::NOTIFY_HEADLINE_MESSAGE, Value::object({{"message", huge}}));
+    serveMessages(R"([{"contentData":"normal"}])");
+    app.currentScreen()->overlayEnded();
+    openChat();
+    const auto longOnes = [this] {
+        std::vector<std::string> found;
+        for (const std::string& text : texts()) {
+            if (text.find("xxxx") != std::string::npos) found.push_back(text);
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitFor([&] { return longOnes().size() == 2; })) << describe();
+    for (const std::string& text : longOnes()) {
+        EXPECT_LE(text.size(), 1024U);
+        EXPECT_TRUE(text.ends_with("xxx...")) << text.substr(0, 20);
+    }
+}
+
 TEST_F(Services, ATickerThatWasDueDoesNotRiseOverAnOverlayOrTheNextScene) {
     arriveFromLogin();
     for (const char* button : {"gold_5", "avaBorder"}) {
@@ -254,6 +277,27 @@ TEST_F(Services, MessagesPopUpOneAtATimeInAnySceneUntilTheLoginStopsThem) {
     tapAndSettle("Đóng");
     announce("Sau khi đăng xuất");
     EXPECT_THAT(findAll<kavo_popup>(), testing::IsEmpty());
+}
+
+TEST_F(Services, AMessageLongerThanAnyCardShowsIsCutWithoutSplittingALetter) {
+    visit(routes::main_game);
+    for (const std::size_t letters : {NoticePopups::mostMessageBytes / 3, std::size_t{200'000}}) {
+        std::string message;
+        for (std::size_t letter = 0; letter < letters; ++letter) message += "ố";
+        push(NotifyCode::GENERAL_MESSAGE_NOTIFICATION, Value::object({{"message", message}}));
+        step(20);
+        const auto popups = findAll<kavo_popup>();
+        ASSERT_EQ(popups.size(), 1U);
+        const std::string& shown = popups[0]->text();
+        if (message.size() <= NoticePopups::mostMessageBytes) {
+            EXPECT_EQ(shown, message);
+        } else {
+            EXPECT_LE(shown.size(), NoticePopups::mostMessageBytes);
+            EXPECT_GT(shown.size(), NoticePopups::mostMessageBytes - 6);
+            EXPECT_EQ(shown, message.substr(0, shown.size() - 3) + "...");
+        }
+        tapAndSettle("Đóng");
+    }
 }
 
 TEST_F(Services, APromotionRunsOnlyInItsWindow) {

@@ -140,6 +140,21 @@ TEST_F(Room, AFloodOfRecordsMakesNoFloodOfNodes) {
     EXPECT_LT(stats().nodes, 3000u);
 }
 
+TEST_F(Room, AFloodOfNoticesLeavesABoundedNumberOfFlightsAndTheBalanceRight) {
+    sitDown("TLMNDL", {.bots = 1});
+    step(1000);
+    const std::size_t nodesBefore = stats().nodes;
+    const Value loss = Value::object({{"id", *seat(2).userID}, {"chipChange", -maxMoney}, {"isPlayer", true}});
+    const Value gain = Value::object({{"id", app.player.userId}, {"chipChange", 1}, {"koin", 1'234'567}});
+    const Value users = Value::object({{"users", Value::array({loss, gain}).dump()}});
+    for (int notice = 0; notice < 500; ++notice) server.notify(account(), NotifyCode::CHIP_CHANGE, users);
+    step(50);
+    EXPECT_LT(stats().nodes, nodesBefore + table::Effects::mostFlourishes * 62 + 100);
+    EXPECT_EQ(app.player.koin, 1'234'567);
+    step(5000);
+    EXPECT_LT(stats().nodes, nodesBefore + 100) << "and they all land";
+}
+
 /// Notes what the frame asks of a game.
 class Recorder : public table::Plugin {
 public:

@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -136,6 +137,21 @@ bool DesktopFiles::remove(const fs::path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
+}
+
+std::vector<fs::path> DesktopFiles::filesByAge(const fs::path& folder) const {
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored)) continue;
+        const auto written = entry->last_write_time(ignored);
+        if (!ignored) found.emplace_back(written, entry->path());
+    }
+    std::ranges::sort(found);
+    std::vector<fs::path> files;
+    for (auto& [written, file] : found) files.push_back(std::move(file));
+    return files;
 }
 
 bool DesktopFiles::unzip(const fs::path& archive, const fs::path& destination, std::string_view topFolder) {

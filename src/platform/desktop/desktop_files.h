@@ -40,6 +40,7 @@ public:
     void writeBeside(const std::filesystem::path& file, std::string content) override;
     void flush() override;
     bool remove(const std::filesystem::path& path) override;
+    std::vector<std::filesystem::path> filesByAge(const std::filesystem::path& folder) const override;
     bool unzip(const std::filesystem::path& archive, const std::filesystem::path& destination,
                std::string_view topFolder) override;
     Subscription unzipBeside(const std::filesystem::path& archive, const std::filesystem::path& destination,

@@ -65,8 +65,10 @@ Chips::Chips(App& app, ChipType currency, const Doors& doors, Places places)
 }
 
 bool Chips::waitsFor(std::function<void()> action) {
-    if (!isReady_) waiting_.push_back(std::move(action));
-    return !isReady_;
+    if (isReady_) return false;
+    if (waiting_.size() == mostWaiting) waiting_.pop_front();
+    waiting_.push_back(std::move(action));
+    return true;
 }
 
 void Chips::flyIn(net::UserId bettor, int door, Money amount) {
@@ -118,7 +120,8 @@ void Chips::payOut(const std::vector<PayIn>& winners) {
 }
 
 void Chips::clearTable() {
-    if (waitsFor([this] { clearTable(); })) return;
+    // No chip is on the table before the picture, and none of what waits would stay.
+    waiting_.clear();
     clear();
     stackHeights_ = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,7 +32,8 @@ struct PayIn {
 };
 
 /// The layer of all chips on the table, and their flights. Until the chips' picture is decoded beside the frame, what
-/// is asked of it waits, in order.
+/// is asked of it waits, in order: a clearing of the table drops what waits before it, and beyond `mostWaiting` the
+/// oldest give way, as the oldest chips do on the table.
 class Chips : public Group {
 public:
     /// Where chips come from and go to.
@@ -41,7 +43,11 @@ public:
         Vec2 dealer;
     };
 
+    static constexpr std::size_t mostWaiting = 800;
+
     Chips(App& app, ChipType currency, const Doors& doors, Places places);
+
+    std::size_t waitingCount() const { return waiting_.size(); }
 
     void flyIn(net::UserId bettor, int door, Money amount);
     /// Puts the chips on the door at once.
@@ -65,7 +71,7 @@ private:
     const Places places_;
     std::shared_ptr<ImageSheet> sheet_;  // Cut once for the table's chips.
     bool isReady_ = false;
-    std::vector<std::function<void()>> waiting_;
+    std::deque<std::function<void()>> waiting_;
     std::array<std::array<int, 4>, net::doorCount> stackHeights_{};
 };
 

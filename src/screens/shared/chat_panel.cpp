@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/app.h"
+#include "base/utf8.h"
 #include "engine/image.h"
 #include "engine/shape.h"
 #include "engine/text.h"
@@ -93,7 +94,7 @@ void ChatPanel::addLine(const std::string& sender, const std::string& message, C
     newChatMark_->isVisible = true;
     Group& lines = chatScrollview_->content();
     auto& row = lines.add<Group>();
-    auto& text = row.add<Text>({.text = sender + ": " + message,
+    auto& text = row.add<Text>({.text = utf8::shorten(sender + ": " + message, mostLineBytes, mostLineBytes - 3, "..."),
                                 .font = fontStyle,
                                 .size = smallFontSize,
                                 .at = {margin, 0},

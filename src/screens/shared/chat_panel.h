@@ -18,6 +18,8 @@ class TextInput;
 class ChatPanel : public Group {
 public:
     static constexpr std::size_t maxLines = 49;
+    /// A longer line, which nobody types, is cut short.
+    static constexpr std::size_t mostLineBytes = 1024;
 
     struct Options {
         /// Gets what was typed, unless that is blank. False refuses it, and the text stays in the field.

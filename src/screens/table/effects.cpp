@@ -45,12 +45,23 @@ Flourish::Flourish(Engine& engine) : Group(engine) {
     });
 }
 
+Flourish& Effects::addFlourish() {
+    std::erase_if(flourishes_, [](const Weak<Flourish>& flourish) { return !flourish; });
+    if (flourishes_.size() == mostFlourishes) {
+        flourishes_.front()->remove();
+        flourishes_.pop_front();
+    }
+    auto& flourish = root_.add<Flourish>();
+    flourishes_.emplace_back(flourish);
+    return flourish;
+}
+
 void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target) {
     initChipChangeUI(value, user, target, Box::around({CX, CY}, {2 * heapRadius, 2 * heapRadius}));
 }
 
 void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2> target, const Box& heapBox) {
-    auto& flight = root_.add<Flourish>();
+    auto& flight = addFlourish();
     const Vec2 middle = heapBox.centre();
     const int across = static_cast<int>(heapBox.width() / 2);
     const int down = static_cast<int>(heapBox.height() / 2);
@@ -64,7 +75,7 @@ void Effects::initChipChangeUI(Money value, const Seat& user, std::optional<Vec2
 }
 
 void Effects::initSpecialEffect(const std::string& type, Size size) {
-    auto& flourish = root_.add<Flourish>();
+    auto& flourish = addFlourish();
     // It stands for seconds and names the cards on the table: it keeps off them, over the felt.
     const Vec2 wanted{CX, CY - 100};
     const Size footprint = turned(size, specialTilt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ public:
 /// What plays above the whole table.
 class Effects {
 public:
+    /// Flourishes beyond this many at once, which a flood of notices would start, make the oldest go: a table of nine
+    /// never has as many.
+    static constexpr std::size_t mostFlourishes = 36;
+
     /// `noticeLane` tells where a notice at the top may stand: it is centred there and no wider. `placeClear` finds
     /// the free place within a box that is nearest to where a badge or banner would rest and that `fits` accepts, if
     /// there is one.
@@ -61,6 +66,7 @@ private:
     /// Where something of `size` may rest near `wanted` within `within`, and how much smaller: at the smallest and
     /// where it wanted, when nowhere is free.
     std::pair<Vec2, double> placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits = {});
+    Flourish& addFlourish();
 
     App& app_;
     Group& root_;
@@ -70,6 +76,7 @@ private:
     Weak<Group> notice_;
     /// Each banner or badge while it lasts, with where it comes to rest: it may still be growing in.
     std::vector<std::pair<Weak<Node>, Box>> shown_;
+    std::deque<Weak<Flourish>> flourishes_;
 };
 
 }  // namespace vemora::table

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "base/random.h"
+#include "base/utf8.h"
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/image.h"
@@ -23,6 +24,12 @@ constexpr double stride = 4;
 /// Pushed headlines go on arriving while the strip is down; beyond this many, the oldest give way. Of the normal ones,
 /// which answers bring and which stay for the run, no more than this many are kept.
 constexpr std::size_t maxWaiting = 100;
+/// A longer headline, which no strip shows in time, is cut short.
+constexpr std::size_t mostHeadlineBytes = 1024;
+
+std::string cut(std::string_view headline) {
+    return utf8::shorten(headline, mostHeadlineBytes, mostHeadlineBytes - 3, "...");
+}
 
 /// Scrolls one text after another from right to left.
 class Strip final : public Group {
@@ -91,7 +98,7 @@ void HeadlineTicker::request(Node& scene) {
             if (!messages) return;
             for (const auto& message : *messages) {
                 if (globalQueueNormal_.size() == maxWaiting) break;
-                globalQueueNormal_.push_back(message.contentData);
+                globalQueueNormal_.push_back(cut(message.contentData));
             }
             displayAfter(scene, 1000);
         }));
@@ -101,7 +108,7 @@ void HeadlineTicker::request(Node& scene) {
 void HeadlineTicker::hearPushedHeadlines() {
     pushed_ = app_.client.addNotificationListener(net::onNewHeadline, [this](const std::string& text) {
         if (globalQueueHigh_.size() == maxWaiting) globalQueueHigh_.pop_front();
-        globalQueueHigh_.push_back(text);
+        globalQueueHigh_.push_back(cut(text));
     });
 }
 

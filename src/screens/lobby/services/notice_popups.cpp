@@ -7,6 +7,7 @@
 
 #include "app/screen.h"
 #include "base/amounts.h"
+#include "base/utf8.h"
 #include "engine/engine.h"
 #include "kit/kavo_popup.h"
 #include "net/lobby.h"
@@ -97,7 +98,8 @@ void NoticePopups::tell(const Kind& kind, Money amount) {
     told.popup = showPopup(app_.engine.stage(), app_, {.text = std::move(text), .popupType = wording->card});
 }
 
-void NoticePopups::announce(std::string message) {
+void NoticePopups::announce(std::string_view told) {
+    std::string message = utf8::shorten(told, mostMessageBytes, mostMessageBytes - 3, "...");
     const bool isOnShow = message_ && message_->isLive();
     if (isOnShow && !message_->isClosing() && message_->text() == message) return;
     if (std::ranges::find(waiting_, message) != waiting_.end()) return;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/services/lobby_services.h"
@@ -26,6 +27,8 @@ class NoticePopups final : public ServerNotices, public Trackable {
 public:
     /// Messages that wait beyond these are dropped, the oldest first.
     static constexpr std::size_t mostWaitingMessages = 20;
+    /// A message longer than this, which no card could show, is cut short.
+    static constexpr std::size_t mostMessageBytes = 4096;
 
     explicit NoticePopups(App& app) : app_(app) {}
 
@@ -41,7 +44,7 @@ private:
     };
 
     void tell(const Kind& kind, Money amount);
-    void announce(std::string message);
+    void announce(std::string_view told);
     void showNextMessage();
 
     App& app_;
