@@ -212,6 +212,27 @@ TEST_F(Widgets, PastedTextIsComposedOnOneLineAndTheCaretStepsOverWholeLetters) {
     EXPECT_FALSE(driver.hasText("•••••"));
 }
 
+// A flag is two characters and a letter may keep a mark beside its composed form: each still shows as one dot, and a
+// tap between two dots puts the caret between their letters.
+TEST_F(Widgets, APasswordShowsOneDotForEachLetter) {
+    auto& secret = stage.add<TextInput>({.size = {600, 60}, .at = {CX, CY}, .isSecure = true});
+    system.window.setClipboard("mật🇻🇳e\u0302\u0301\u0300");
+    driver.tap({CX, CY});
+    driver.key(Key::paste);
+    ASSERT_EQ(secret.text(), "mật🇻🇳\u1EBF\u0300");
+    const auto dots = driver.findText("•••••");
+    ASSERT_TRUE(dots) << testing::PrintToString(driver.texts());
+
+    const Box shown = dots->shown;
+    for (const auto& [between, expected] : {std::pair(4, "mật🇻🇳x\u1EBF\u0300"), std::pair(3, "mậtx🇻🇳\u1EBF\u0300")}) {
+        secret.setText("mật🇻🇳\u1EBF\u0300");
+        driver.tap({shown.left + shown.width() * between / 5, CY});
+        driver.type("x");
+        EXPECT_EQ(secret.text(), expected) << "after dot " << between;
+    }
+    EXPECT_TRUE(driver.hasText("••••••"));
+}
+
 TEST_F(Widgets, AFullFieldTakesNoMoreAndShowsIt) {
     auto& chat = stage.add<TextInput>({.size = {600, 60}, .at = {CX, CY}});
     const Node& shown = chat.child(0);
