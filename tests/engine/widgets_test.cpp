@@ -167,6 +167,36 @@ TEST_F(Widgets, AWordInCompositionEndsOnceInTheFieldWhereItWasTyped) {
     EXPECT_EQ(password.text(), "matkhau123");
 }
 
+// As a screen change does: the screen with the field goes, or stays behind hidden, and the next one's field takes the
+// keyboard.
+TEST_F(Widgets, AWordInCompositionStaysBehindWhenTheScreenChanges) {
+    HeadlessWindow& typing = system.window;
+    auto& hidden = stage.add<Group>();
+    auto& kept = hidden.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
+    driver.tap({CX, 100});
+    typing.typeComposing("matkhau");
+    driver.step(Engine::frameTime);
+    hidden.isVisible = false;
+    driver.step(Engine::frameTime);
+    EXPECT_FALSE(kept.isEditing());
+    auto& gone = stage.add<Group>();
+    auto& second = gone.add<TextInput>({.size = {300, 60}, .at = {CX, 200}});
+    second.beginEditing();
+    typing.typeComposing("xin");
+    driver.step(Engine::frameTime);
+    EXPECT_EQ(second.text(), "") << "the password's word never reaches it";
+    gone.remove();
+
+    auto& next = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 300}});
+    next.beginEditing();
+    driver.step(100);
+    EXPECT_EQ(kept.text(), "matkhau");
+    EXPECT_EQ(next.text(), "");
+    typing.typeComposing("chao ");
+    driver.step(100);
+    EXPECT_EQ(next.text(), "chao ");
+}
+
 TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly) {
     auto& secret = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
     auto& amount = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .inputType = InputType::number});
