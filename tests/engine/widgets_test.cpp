@@ -167,6 +167,36 @@ TEST_F(Widgets, AWordInCompositionEndsOnceInTheFieldWhereItWasTyped) {
     EXPECT_EQ(password.text(), "matkhau123");
 }
 
+// As a screen change does: the screen with the field goes, or stays behind hidden, and the next one's field takes the
+// keyboard.
+TEST_F(Widgets, AWordInCompositionStaysBehindWhenTheScreenChanges) {
+    HeadlessWindow& typing = system.window;
+    auto& hidden = stage.add<Group>();
+    auto& kept = hidden.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
+    driver.tap({CX, 100});
+    typing.typeComposing("matkhau");
+    driver.step(Engine::frameTime);
+    hidden.isVisible = false;
+    driver.step(Engine::frameTime);
+    EXPECT_FALSE(kept.isEditing());
+    auto& gone = stage.add<Group>();
+    auto& second = gone.add<TextInput>({.size = {300, 60}, .at = {CX, 200}});
+    second.beginEditing();
+    typing.typeComposing("xin");
+    driver.step(Engine::frameTime);
+    EXPECT_EQ(second.text(), "") << "the password's word never reaches it";
+    gone.remove();
+
+    auto& next = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 300}});
+    next.beginEditing();
+    driver.step(100);
+    EXPECT_EQ(kept.text(), "matkhau");
+    EXPECT_EQ(next.text(), "");
+    typing.typeComposing("chao ");
+    driver.step(100);
+    EXPECT_EQ(next.text(), "chao ");
+}
+
 TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly) {
     auto& secret = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 100}, .isSecure = true});
     auto& amount = stage.add<TextInput>({.size = {300, 60}, .at = {CX, 200}, .inputType = InputType::number});
@@ -210,6 +240,27 @@ TEST_F(Widgets, PastedTextIsComposedOnOneLineAndTheCaretStepsOverWholeLetters) {
     EXPECT_EQ(secret.text(), "mật");
     EXPECT_TRUE(driver.hasText("•••"));
     EXPECT_FALSE(driver.hasText("•••••"));
+}
+
+// A flag is two characters and a letter may keep a mark beside its composed form: each still shows as one dot, and a
+// tap between two dots puts the caret between their letters.
+TEST_F(Widgets, APasswordShowsOneDotForEachLetter) {
+    auto& secret = stage.add<TextInput>({.size = {600, 60}, .at = {CX, CY}, .isSecure = true});
+    system.window.setClipboard("mật🇻🇳e\u0302\u0301\u0300");
+    driver.tap({CX, CY});
+    driver.key(Key::paste);
+    ASSERT_EQ(secret.text(), "mật🇻🇳\u1EBF\u0300");
+    const auto dots = driver.findText("•••••");
+    ASSERT_TRUE(dots) << testing::PrintToString(driver.texts());
+
+    const Box shown = dots->shown;
+    for (const auto& [between, expected] : {std::pair(4, "mật🇻🇳x\u1EBF\u0300"), std::pair(3, "mậtx🇻🇳\u1EBF\u0300")}) {
+        secret.setText("mật🇻🇳\u1EBF\u0300");
+        driver.tap({shown.left + shown.width() * between / 5, CY});
+        driver.type("x");
+        EXPECT_EQ(secret.text(), expected) << "after dot " << between;
+    }
+    EXPECT_TRUE(driver.hasText("••••••"));
 }
 
 TEST_F(Widgets, AFullFieldTakesNoMoreAndShowsIt) {

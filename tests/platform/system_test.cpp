@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/desktop/ignore_leaks.h"
 #include "platform/desktop/sdl_canvas.h"
@@ -83,6 +84,66 @@ TEST(Window, OnALargeScreenOpensWithinItAndTellsTheWindowManagerItsSmallestSize)
 
     const SdlWindow asked({.title = "Vemora", .size = {5000, 3000}});
     EXPECT_EQ(sizeOf(asked), Size(3600, 2160));
+}
+
+// Under the window manager that with_display.sh starts for this test: a window asked to be smaller than the smallest
+// size, from outside the client as a player's tool may ask, is held at that size by the window manager.
+TEST(Window, UnderAWindowManagerIsNeverMadeSmallerThanItsSmallestSize) {
+    if (!std::getenv("VEMORA_WINDOW_MANAGER")) GTEST_SKIP() << "Needs a window manager on a display of its own";
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 200 && !condition(); ++tries) {
+            SDL_PumpEvents();
+            SDL_Delay(25);
+        }
+        return condition();
+    };
+    // A window mapped while the window manager is still starting may wait for it for ever.
+    const auto isManaged = [] {
+        Display* own = XOpenDisplay(nullptr);
+        if (!own) return false;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* value = nullptr;
+        XGetWindowProperty(own, DefaultRootWindow(own), XInternAtom(own, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                           False, AnyPropertyType, &type, &format, &count, &left, &value);
+        if (value) XFree(value);
+        XCloseDisplay(own);
+        return count > 0;
+    };
+    for (int tries = 0; tries < 400 && !isManaged(); ++tries) SDL_Delay(25);
+    ASSERT_TRUE(isManaged()) << "no window manager came";
+
+    SdlWindow window({.title = "Vemora", .size = {900, 600}});
+    ASSERT_TRUE(window.isOpen()) << window.failure();
+    const SdlCanvas canvas(window);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window.handle(), &info));
+    Display* display = info.info.x11.display;
+    const ::Window client = info.info.x11.window;
+    const auto sizeOf = [&] {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, client, &attributes);
+        return Size(attributes.width, attributes.height);
+    };
+    const auto isFramed = [&] {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display, client, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        return parent != root;
+    };
+    ASSERT_TRUE(waitUntil(isFramed)) << "the window manager never took the window";
+    ASSERT_TRUE(waitUntil([&] { return sizeOf() == Size(900, 600); }));
+
+    XResizeWindow(display, client, 200, 150);
+    XFlush(display);
+    EXPECT_TRUE(waitUntil([&] { return sizeOf() != Size(900, 600); })) << "the window manager let the size be";
+    SDL_Delay(200);
+    SDL_PumpEvents();
+    EXPECT_EQ(sizeOf(), Size(300, 200));
 }
 
 TEST(Device, TheIdIsRandomPersistentAndHealsWhenDamaged) {

@@ -57,4 +57,17 @@ std::size_t previous(std::u32string_view text, std::size_t position) {
     return position;
 }
 
+std::vector<std::size_t> boundaries(std::u32string_view text) {
+    std::vector<std::size_t> found{0};
+    utf8proc_int32_t state = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(text[i - 1]),
+                                             static_cast<utf8proc_int32_t>(text[i]), &state)) {
+            found.push_back(i);
+        }
+    }
+    if (!text.empty()) found.push_back(text.size());
+    return found;
+}
+
 }  // namespace vemora::graphemes

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vemora::graphemes {
 
@@ -14,5 +15,7 @@ bool isBoundary(std::u32string_view text, std::size_t position);
 /// The nearest place on that side of `position` where a caret may stand.
 std::size_t next(std::u32string_view text, std::size_t position);
 std::size_t previous(std::u32string_view text, std::size_t position);
+/// Every place where a caret may stand, from 0 to the text's end, in one pass.
+std::vector<std::size_t> boundaries(std::u32string_view text);
 
 }  // namespace vemora::graphemes

@@ -51,7 +51,7 @@ public:
     void handleText(const TextEvent& event) override;
 
 private:
-    /// A line as it is shown; `start` counts characters.
+    /// A line as it is shown; `start` counts the characters shown, which in a secure field are its dots.
     struct Line {
         std::size_t start;
         std::u32string characters;
@@ -75,14 +75,20 @@ private:
     void mark(std::size_t from, std::size_t to, double height, Color color);
     double lineHeight() const;
     double widthOf(std::u32string_view characters) const;
+    /// Positions below count the characters of the text with its composition, as the caret does.
     Vec2 pointOf(std::size_t position) const;
     std::size_t positionAt(Vec2 point) const;
+    /// Between those positions and the characters shown: a secure field shows one dot for each letter with its marks.
+    std::size_t shownAt(std::size_t position) const;
+    std::size_t positionOfShown(std::size_t shown) const;
+    Vec2 pointOfShown(std::size_t shown) const;
 
     Options options_;
     Group& page_;
     EditBuffer buffer_;
     std::u32string composition_;
     std::vector<Line> lines_;
+    std::vector<std::size_t> dotStarts_;  ///< In a secure field, where each dot's letter starts, and the text's end.
 };
 
 }  // namespace vemora

@@ -1,10 +1,12 @@
 // How a TextInput lays out and shows its text, selection and caret.
+#include <algorithm>
 #include <cmath>
 
 #include "base/utf8.h"
 #include "engine/engine.h"
 #include "engine/line_breaks.h"
 #include "engine/shape.h"
+#include "engine/widgets/graphemes.h"
 #include "engine/widgets/text_input.h"
 
 namespace vemora {
@@ -28,7 +30,10 @@ double TextInput::widthOf(std::u32string_view characters) const {
 void TextInput::breakIntoLines() {
     auto shown = buffer_.text();
     shown.insert(buffer_.caret(), composition_);
-    if (options_.isSecure) shown.assign(shown.size(), U'•');
+    if (options_.isSecure) {
+        dotStarts_ = graphemes::boundaries(shown);
+        shown.assign(dotStarts_.size() - 1, U'•');
+    }
 
     const std::string bytes = utf8::encode(shown);
     const double width = options_.isMultiline ? options_.size.width - 2 * inset : 0;
@@ -39,7 +44,20 @@ void TextInput::breakIntoLines() {
     }
 }
 
+std::size_t TextInput::shownAt(std::size_t position) const {
+    if (!options_.isSecure) return position;
+    return static_cast<std::size_t>(std::ranges::upper_bound(dotStarts_, position) - dotStarts_.begin()) - 1;
+}
+
+std::size_t TextInput::positionOfShown(std::size_t shown) const {
+    return options_.isSecure ? dotStarts_[std::min(shown, dotStarts_.size() - 1)] : shown;
+}
+
 Vec2 TextInput::pointOf(std::size_t position) const {
+    return pointOfShown(shownAt(position));
+}
+
+Vec2 TextInput::pointOfShown(std::size_t position) const {
     std::size_t row = lines_.size() - 1;
     while (lines_[row].start > position) --row;
     const Line& line = lines_[row];
@@ -61,7 +79,7 @@ std::size_t TextInput::positionAt(Vec2 point) const {
             end = half;
         }
     }
-    return line.start + column;
+    return positionOfShown(line.start + column);
 }
 
 void TextInput::scrollToCaret(Vec2 caret) {
@@ -79,12 +97,14 @@ void TextInput::scrollToCaret(Vec2 caret) {
 }
 
 void TextInput::mark(std::size_t from, std::size_t to, double height, Color color) {
+    from = shownAt(from);
+    to = shownAt(to);
     for (const Line& line : lines_) {
         const std::size_t first = std::max(from, line.start);
         const std::size_t last = std::min(to, line.start + line.characters.size());
         if (first >= last) continue;
         page_.add<Rect>({.size = {widthOf(line.characters.substr(first - line.start, last - first)), height},
-                         .at = pointOf(first) + Vec2(0, lineHeight()),
+                         .at = pointOfShown(first) + Vec2(0, lineHeight()),
                          .anchor = anchors::bottomLeft,
                          .color = color});
     }
