@@ -356,6 +356,18 @@ TEST(Canvas, TwoLiveInOneProcess) {
     EXPECT_EQ(first.canvas.screenshot(reds).at(39, 29), red);
 }
 
+// Where the screen's usable area cannot be read, and no size is asked for, the window takes most of the design's
+// shape rather than its smallest size.
+TEST(Window, WithNoScreenToMeasureAndNoSizeAskedForOpensInTheDesignsShape) {
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    SdlWindow window({.shape = {1200, 800}, .isOffscreen = true});
+    ASSERT_TRUE(window.isOpen());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.handle(), &width, &height);
+    EXPECT_EQ(width, 1080);
+    EXPECT_EQ(height, 720);
+}
+
 // The canvas fills textures in a hidden window's context of its own, so the window is no longer the only one.
 TEST(Window, ClosingItEndsTheProgramOnceAndAnotherWindowsEventsAreNotItsOwn) {
     [[maybe_unused]] const IgnoreLeaks ofTheDriver{};

@@ -66,11 +66,13 @@ bool isBlindFallback() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-/// The first display's area less its panels; without a display, room for any size asked for.
+/// The first display's area less its panels; where that cannot be read, room for the size asked for or, with none,
+/// for the design's shape itself, so that the window never opens at its smallest for want of a reading.
 SDL_Rect usableArea(const SdlWindow::Options& options) {
     SDL_Rect area{0, 0, 0, 0};
     if (options.isOffscreen || SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
-        return {0, 0, static_cast<int>(options.size.width), static_cast<int>(options.size.height)};
+        const Size room = options.size == Size() ? options.shape : options.size;
+        return {0, 0, static_cast<int>(room.width), static_cast<int>(room.height)};
     }
     return area;
 }
