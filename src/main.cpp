@@ -116,6 +116,12 @@ int main(int argc, char** argv) try {
     const auto options =
         vemora::readOptions({"vemora", "Vietnamese card, dice and slot games."}, argc, argv, std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
+    if (!vemora::buildsTheLogin()) {
+        // Nothing past the splash could be reached.
+        std::cerr << "vemora: this build leaves out the account area, whose login every game begins with; build it "
+                     "with the account area (-DVEMORA_AREAS=all, or a list that names account)\n";
+        return EXIT_FAILURE;
+    }
     return vemora::run(std::get<vemora::LaunchOptions>(options));
 } catch (const std::exception& error) {
     std::cerr << "vemora: " << error.what() << '\n';

@@ -48,7 +48,7 @@ std::string readReferrer(const Files& files) {
 }
 
 void loadLanguages(Dictionary& dictionary, const Files& files) {
-    for (const std::string language : {"vietnam", "campuchia"}) {
+    for (const std::string language : languages) {
         const auto file = files.read(files.dataFolder() / "language" / (language + ".language"));
         dictionary.add(language, Dictionary::parse(file.value_or("")));
     }

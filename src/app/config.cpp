@@ -92,7 +92,9 @@ std::vector<std::string> Config::merge(const Value& json) {
     flag("isLog", client_config.isLog);
     flag("isPremium", client_config.isPremium);
     text("imagePath", client_config.imagePath);
-    text("language", client_config.language);
+    read("language", R"("vietnam" or "campuchia")", textInto(client_config.language, [](std::string_view text) {
+             return std::ranges::find(languages, text) != languages.end();
+         }));
     text("theme", client_config.theme);
     text("fbID", client_config.fbID);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,9 @@ namespace vemora {
 
 class Files;
 class Value;
+
+/// The languages that data/language/ has a file of.
+inline constexpr std::array<const char*, 2> languages{"vietnam", "campuchia"};
 
 /// Version, distribution and presentation. The splash brings the second half up to date from the server.
 struct ClientConfig {

@@ -6,6 +6,8 @@ class App;
 
 /// Registers the scenes and services of every area that is part of this build (see cmake/Areas.cmake).
 void installScreens(App& app);
+/// Whether this build has the login, where every game begins: a build of a few areas may leave it out.
+bool buildsTheLogin();
 
 // clang-format off
 namespace account   { void install(App& app); }

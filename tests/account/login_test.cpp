@@ -2,6 +2,7 @@
 #include "app/services/lobby_services.h"
 #include "net/velt_client.h"
 #include "screens/account/client_version.h"
+#include "screens/install.h"
 
 namespace vemora {
 namespace {
@@ -55,6 +56,20 @@ TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {
         EXPECT_EQ(fieldTexts().size(), 2) << "the form takes typing again";
         EXPECT_TRUE(hasImage("clear"));
     }
+}
+
+TEST_F(Login, ABuildWithoutTheLobbyTellsThatItIsNotOpenYetAndGivesTheFormBack) {
+    server.makeAccount("alice");
+    install = [](App& app) { account::install(app); };
+    restart();
+    launch();
+    ASSERT_TRUE(waitForImage("btn_login")) << describe();
+    step(300);
+    logIn("alice", "secret123");
+    EXPECT_EQ(readPopup(), "Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!");
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(scene(), routes::login.name);
+    EXPECT_EQ(fieldTexts().size(), 2) << "the form takes typing again";
 }
 
 TEST_F(Login, TheKeyboardAloneLogsInAndThePlayerIsFilled) {

@@ -104,6 +104,7 @@ TEST_F(Options, AWrongSettingInAFileIsRefusedAsAWrongOptionIs) {
         {R"({"sandbox": 1})", "sandbox", "true or false"},
         {R"({"seed": -1})", "seed", "a whole number that is not negative"},
         {R"({"theme": null})", "theme", "a text"},
+        {R"({"language": "english"})", "language", R"("vietnam" or "campuchia")"},
         {R"({"apiKey": ["0123456789abcdef"]})", "apiKey", "a text"},
         {R"({"package_name": {"example.vemora": 2}})", "package_name", "an object whose every value is a text"},
     };

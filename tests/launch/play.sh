@@ -25,3 +25,13 @@ for arguments in "--size 12" "--config missing.json" "--data-dir occupied/player
     grep -qF -- "${arguments%% *}" complaint || grep -qF -- "${arguments##* }" complaint ||
         { echo "The complaint names nothing of $arguments:" && cat complaint && exit 1; }
 done
+
+# Asked only to check them, it starts no server either, and says whether they would do.
+for arguments in "--check --size 1600x900:0" "--check --size 12:2"; do
+    status=0
+    # shellcheck disable=SC2086 # Each case is several words.
+    "$project/scripts/launch" programs ${arguments%:*} 2>complaint || status=$?
+    if ((status != ${arguments##*:})) || [[ -e "server started" ]]; then
+        echo "With ${arguments%:*}: status $status, $(ls) in the folder, and:" && cat complaint && exit 1
+    fi
+done

@@ -1,6 +1,7 @@
 #include "app/remember_info.h"
 #include "base/amounts.h"
 #include "payment/payment_test.h"
+#include "screens/install.h"
 #include "support/zip_writer.h"
 
 namespace vemora::payment {
@@ -254,6 +255,21 @@ TEST_F(Cashout, AGiftNeedsAPhoneNumber) {
     redeem("lantern.png");
     press("Đóng");
     EXPECT_EQ(overlay(), routes::update.name);
+}
+
+TEST_F(Cashout, AGiftWithoutAPhoneNumberInABuildWithoutTheProfileIsNotOpenYetAndKeepsHerHere) {
+    install = [](App& app) { payment::install(app); };
+    restart();
+    enter();
+    visit();
+    app.player.mobile = "12345678";
+    redeem("lantern.png");
+    press("Đóng");
+    EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"))
+        << describe();
+    press("Đóng");
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(scene(), routes::cashout.name);
 }
 
 TEST_F(Cashout, HoldsThePlayerUntilTheAnswerWhichNamesItsOwnPrize) {

@@ -1,6 +1,7 @@
 #include "app/remember_info.h"
 #include "engine/scenes.h"
 #include "kit/avatar.h"
+#include "screens/install.h"
 #include "screens/shared/chat_panel.h"
 #include "server/social/friends.h"
 #include "support/table/table_test.h"
@@ -325,6 +326,24 @@ TEST_F(TableTalk, TheTopButtons) {
     press(glyphs::mail);
     EXPECT_EQ(overlay(), routes::message.name);
     EXPECT_FALSE(hasImage("chamthan"));
+}
+
+TEST_F(TableTalk, TheMailAndTheTopupOfAreasThatTheBuildLeftOutAreNotOpenAndKeepHerAtTheTable) {
+    install = [](App& app) { table::install(app); };
+    restart();
+    sitDown("TLMNDL");
+    notify(NotifyCode::CLAIM_BONUS);
+    for (const std::string_view button : {std::string_view(glyphs::mail), std::string_view("btn_chip")}) {
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(findImage(button) ? tapImage(button) : tapText(button)) << describe();
+        step(400);
+        EXPECT_TRUE(hasText("Chức năng này sẽ được mở trong thời gian sớm nhất. Cám ơn bạn đã ủng hộ Vemora!"))
+            << describe();
+        press("Đóng");
+        EXPECT_EQ(overlay(), "");
+        EXPECT_EQ(scene(), routes::ingame.name);
+    }
+    EXPECT_TRUE(hasImage("chamthan")) << "the mail that came is still unread";
 }
 
 }  // namespace

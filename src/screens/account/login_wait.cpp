@@ -14,6 +14,7 @@
 #include "screens/account/overlays.h"
 #include "screens/account/result_texts.h"
 #include "screens/routes.h"
+#include "screens/shared/playable_games.h"
 
 namespace vemora::account {
 
@@ -39,6 +40,8 @@ void LoginWait::loginAnswered(ResultCode result, const std::optional<net::UserRe
     app_.player.passport
         .clear();  // No login carries one, and that of the account before must not be sent for this one.
     downloadOwnPicture(app_);
+    // A build without the lobby has nowhere to go on to: the player is told so, back on the login form.
+    if (!hasScreen(app_, routes::main_game.name)) return app_.scenes.hideOverlay(overlayFade);
     app_.scenes.gotoScene(routes::main_game, fade(200));
 }
 

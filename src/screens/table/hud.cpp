@@ -1,6 +1,7 @@
 #include "screens/table/hud.h"
 
 #include "engine/scenes.h"
+#include "screens/shared/playable_games.h"
 #include "screens/shared/settings_menu.h"
 #include "screens/table/leaving.h"
 #include "screens/table/table.h"
@@ -60,6 +61,7 @@ void Hud::settingTouch() {
 
 void Hud::mailTouch() {
     ingame_.sound.play("click");
+    if (!hasScreen(ingame_.app, routes::message.name)) return;  // The badge stays for the mail unread.
     mailBadge_->isVisible = false;
     ingame_.app.scenes.showOverlay(routes::message, fade(200));
 }

@@ -7,6 +7,7 @@
 #include "screens/payment/sums.h"
 #include "screens/payment/unknown_outcome.h"
 #include "screens/routes.h"
+#include "screens/shared/playable_games.h"
 
 namespace vemora::payment {
 namespace {
@@ -122,8 +123,9 @@ void CashoutScene::announce(const net::CashOutAnswer& answer) {
 
 void CashoutScene::announceDelivery() {
     if (app_.player.mobile.size() < shortestMobile) {
-        return tell("Cập nhật SDT và số CMT/Hộ Chiếu để BQT liên hệ trao vật phẩm", Card::small,
-                    [this] { app_.scenes.showOverlay(routes::update, fade(200)); });
+        return tell("Cập nhật SDT và số CMT/Hộ Chiếu để BQT liên hệ trao vật phẩm", Card::small, [this] {
+            if (hasScreen(app_, routes::update.name)) app_.scenes.showOverlay(routes::update, fade(200));
+        });
     }
     tell("Yêu cầu đổi " + answered_.name +
              " của bạn đã được chấp nhận. BQT sẽ liên hệ với bạn theo SDT và CMT/Hộ Chiếu mà bạn cung cấp",

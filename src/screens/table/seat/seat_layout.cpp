@@ -6,6 +6,7 @@
 #include "kit/avatar.h"
 #include "kit/kavo_button.h"
 #include "screens/routes.h"
+#include "screens/shared/playable_games.h"
 #include "screens/table/seat/seat.h"
 
 namespace vemora::table {
@@ -137,12 +138,12 @@ void Seat::setupMoneyBox() {
     name_->anchor = anchors::right;
     name_->setPosition({chip_->bounds().right, chip_->y - 35});
 
-    auto& topup =
-        addImageButton(*this, app_, app_.assets.frame("button", "btn_chip"), topupSize,
-                       rightEnd - Vec2{topupSize.width / 2, 0}, [this] {
-                           const bool isStoreOnly = app_.underReview || !app_.isInVietnam();
-                           app_.scenes.showOverlay(isStoreOnly ? routes::topup_iap : routes::topup_new, fade(200));
-                       });
+    auto& topup = addImageButton(*this, app_, app_.assets.frame("button", "btn_chip"), topupSize,
+                                 rightEnd - Vec2{topupSize.width / 2, 0}, [this] {
+                                     const bool isStoreOnly = app_.underReview || !app_.isInVietnam();
+                                     const Visit shop = isStoreOnly ? routes::topup_iap : routes::topup_new;
+                                     if (hasScreen(app_, shop.name)) app_.scenes.showOverlay(shop, fade(200));
+                                 });
     topup.isVisible = !app_.underReview;
 }
 
