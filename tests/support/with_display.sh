@@ -23,7 +23,15 @@ DISPLAY=:$(head -n 1 "$scratch/display")
 export DISPLAY
 if [[ -n ${VEMORA_WINDOW_MANAGER:-} ]]; then
     command -v "$VEMORA_WINDOW_MANAGER" >/dev/null || { echo "with_display: needs $VEMORA_WINDOW_MANAGER" >&2; exit 1; }
-    "$VEMORA_WINDOW_MANAGER" &>"$scratch/manager.log" &
+    # The manager runs its start-up command (openbox's --startup) once it manages windows: one mapped before then may
+    # wait for ever for its frame.
+    "$VEMORA_WINDOW_MANAGER" --startup "touch $scratch/managed" &>"$scratch/manager.log" &
     manager=$!
+    for _ in $(seq 300); do
+        [[ -e $scratch/managed ]] && break
+        kill -0 $manager 2>/dev/null || { cat "$scratch/manager.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    [[ -e $scratch/managed ]] || { echo "with_display: $VEMORA_WINDOW_MANAGER did not start" >&2; exit 1; }
 fi
 "$@"
