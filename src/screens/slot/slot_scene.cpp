@@ -58,7 +58,8 @@ void SlotScene::hide(Phase phase) {
 }
 
 void SlotScene::updateMoney() {
-    if (game_) game_->showBalance(app_.player.gold);
+    // A trial's balance is the machine's own.
+    if (game_ && !game_->isTrial()) game_->showBalance(app_.player.gold);
 }
 
 void SlotScene::initNotification(std::string text) {
