@@ -23,8 +23,6 @@ public:
     ingame_SLOT(App& app, SlotScene& ingame);
 
     void showBalance(Money balance);
-    /// The machine is set to play for nothing.
-    bool isTrial() const { return playMode_ == PlayMode::trial; }
     /// The scene is going: a spin still on show writes its balance now.
     void payOut();
     /// Clears the place of a toast.

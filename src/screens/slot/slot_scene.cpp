@@ -58,8 +58,7 @@ void SlotScene::hide(Phase phase) {
 }
 
 void SlotScene::updateMoney() {
-    // A trial's balance is the machine's own.
-    if (game_ && !game_->isTrial()) game_->showBalance(app_.player.gold);
+    if (game_) game_->showBalance(app_.player.gold);
 }
 
 void SlotScene::initNotification(std::string text) {
