@@ -15,6 +15,12 @@ Subscription ListenerTable::add(Topic topic, std::function<void(const Message&)>
     return Subscription(slots_.back());
 }
 
+Subscription ListenerTable::addFallback(Topic topic, std::function<void(const Message&)> receive) {
+    std::erase_if(slots_, [](const auto& slot) { return !slot->active; });
+    slots_.insert(slots_.begin(), std::make_shared<Slot>(Slot{{}, topic, std::move(receive)}));
+    return Subscription(slots_.front());
+}
+
 bool ListenerTable::has(Topic topic) const {
     return find(topic) != nullptr;
 }

@@ -13,6 +13,8 @@ namespace vemora::net {
 class ListenerTable {
 public:
     Subscription add(Topic topic, std::function<void(const Message&)> receive);
+    /// Called only while the topic has no other live registration, whenever it was made.
+    Subscription addFallback(Topic topic, std::function<void(const Message&)> receive);
     bool has(Topic topic) const;
     /// Calls the topic's listener, if any, which may itself add and cancel registrations.
     void deliver(Topic topic, const Message& message) const;

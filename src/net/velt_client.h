@@ -54,6 +54,16 @@ public:
                                     typename RequestListener<Args...>::Handler handler) {
         return addListener(listener, std::move(handler));
     }
+    /// Heard only while no other registration of the name is live, such as one of a scene: for what the app hears
+    /// wherever the player is.
+    template <typename... Args>
+    Subscription addRequestFallback(const RequestListener<Args...>& listener,
+                                    typename RequestListener<Args...>::Handler handler) {
+        return listeners_.addFallback(listener.topic,
+                                      [&listener, handler = std::move(handler)](const Message& message) {
+                                          listener.deliver(listener, message, handler);
+                                      });
+    }
     template <typename... Args>
     Subscription addNotificationListener(const NotificationListener<Args...>& listener,
                                          typename NotificationListener<Args...>::Handler handler) {

@@ -1,7 +1,9 @@
 #include "app/services/mini_games.h"
 #include "base/amounts.h"
 #include "net/games/mini_games.h"
+#include "slot/slot_fixture.h"
 #include "support/client/screen_test.h"
+#include "tai_xiu/tai_xiu_fixture.h"
 
 namespace vemora {
 namespace {
@@ -41,6 +43,55 @@ TEST_F(LostSpin, ASpinWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOverOrTheLineIsBac
             EXPECT_EQ(app.player.gold, alice.gold) << when;
         }
     }
+}
+
+class AwayFromTheLobby : public SlotTest {};
+
+// The floating games are open over scenes that hear no look-up of their own: the balances reach them all the same.
+TEST_F(AwayFromTheLobby, TheBalancesLookedUpAfterALostSpinReachTheSceneBeneath) {
+    for (const bool atTheMachine : {true, false}) {
+        const char* where = atTheMachine ? "at a slot machine" : "on the user panel";
+        if (atTheMachine) {
+            sitDown();
+        } else {
+            open(routes::main_game);
+            step(1600);
+            open(routes::usercp);
+        }
+        step(1000);
+        app.state<MiniGames>().open(MiniGame::luckySpin);
+        step(300);
+        server.network.drop({RequestCode::LUCKY_SPIN, MiniGameAction::START_MATCH});
+        tapImage("spin_5r");
+        EXPECT_NE(app.player.gold, alice.gold) << where;
+        step(10'000);
+        EXPECT_TRUE(waitFor([&] { return app.player.gold == alice.gold; }, 200)) << where << describe();
+        EXPECT_EQ(app.player.koin, alice.koin) << where;
+        EXPECT_TRUE(app.player.balanceLookUps.empty()) << where;
+        step(2000);  // The machine's figure counts up to it.
+        EXPECT_TRUE(hasText(convert_number(alice.gold))) << where << describe();
+        app.state<MiniGames>().destroyAll();
+    }
+}
+
+// The machine's bar shows the one balance too, as a stake leaves it and as the round's end pays.
+TEST_F(AwayFromTheLobby, ATaiXiuStakeAndItsSettlementShowOnAMachinesBar) {
+    sitDown();
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    app.state<MiniGames>().prepareTaiXiu();
+    app.state<MiniGames>().open(MiniGame::taiXiu);
+    step(50);
+    tapText("50K");
+    tap(taiPad);
+    step(50);
+    ASSERT_EQ(alice.gold, 450'000);
+    EXPECT_EQ(app.player.gold, alice.gold);
+    step(2000);  // The bar counts down to it.
+    EXPECT_TRUE(hasText(convert_number(alice.gold))) << describe();
+    ASSERT_TRUE(waitFor([&] { return alice.gold != 450'000; }, roundTime));
+    step(2000);
+    EXPECT_EQ(app.player.gold, alice.gold);
+    EXPECT_TRUE(hasText(convert_number(alice.gold))) << describe();
 }
 
 }  // namespace

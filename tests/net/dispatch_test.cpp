@@ -34,6 +34,20 @@ TEST_F(Dispatch, TheNewestLiveRegistrationIsCalledEvenWithinOnePass) {
     EXPECT_EQ(client.listenerCount(), 2U);
 }
 
+TEST_F(Dispatch, AFallbackIsHeardOnlyWhileNoOtherRegistrationIsLiveWhenEverItWasMade) {
+    std::string order;
+    const std::size_t unheard = client.unheardAnswerCount();
+    auto scene = client.addRequestListener(onUpdateAvatarDone, [&](ResultCode) { order += 's'; });
+    const auto fallback = client.addRequestFallback(onUpdateAvatarDone, [&](ResultCode) { order += 'f'; });
+    for (int asked = 0; asked < 2; ++asked) {
+        client.updateAvatar("1");
+        answer(RequestCode::UPDATE_AVATAR);
+        scene.cancel();
+    }
+    EXPECT_EQ(order, "sf");
+    EXPECT_EQ(client.unheardAnswerCount(), unheard);
+}
+
 TEST_F(Dispatch, TheCurrentGamesCodesWinOverCommonOnes) {
     auto& jackpots = hear(onActionsInLobbyDone);
     auto& deals = hear(onStartedMatchDone);

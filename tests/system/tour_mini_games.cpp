@@ -23,9 +23,12 @@ void Tour::checkMiniGameBalances(int cuts, int lateBalances) {
     step(longestOutcome);
 
     const bool isCalm = line_.cuts == cuts && line_.lateBalances == lateBalances;
-    // Elsewhere, such as at a table in mid-match, the client may be told of the balances later by design.
+    // At a table, in mid-match or mid-spin, the client may be told of the balances later by design; any other scene
+    // hears what the games' look-ups bring.
     const bool isUntold = hasPushedUnheard_ || !(isCalm || line_.hasKeptBalances());
-    if (!routes::isMainLobbyScreen(scene()) || line_.isStalled() || isUntold) {
+    // A machine that was not closed may be turning on its own, holding a balance until it rests.
+    const bool isTurning = hasImage("slot_btn_spin_nor") || hasImage("spin_5r");
+    if (isAtTable() || isTurning || line_.isStalled() || isUntold) {
         ++miniGameBalancesUnchecked_;
     } else {
         ++miniGameBalancesFound_;

@@ -81,6 +81,24 @@ TEST_F(TaiXiuBalances, AStakeLeftInTheCurrencySwitchedFromIsSettledOnShowAfterIt
     EXPECT_EQ(stakeOn(taiPad), "0") << "Her stake of the round before";
 }
 
+TEST_F(TaiXiuBalances, AStakeLeftWhenTheServerDropsHerFromTheTableIsSettledOnShowAfterItsRound) {
+    server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+    tapText("50K");
+    press(taiPad);
+    push(Value::object({{"type", 6}, {"chipType", 1}}));
+    // From now on it tells her nothing of the table's rounds.
+    server.network.filter = [](server::Message& message) { return !message.notifies(net::NotifyCode::TAI_XIU); };
+    EXPECT_FALSE(isOpen());
+    expectTheServers("dropped");
+    awaitTheSettlement(450'000, 1500);  // The client asks a little after the round's end.
+    EXPECT_EQ(account().gold, 547'500);
+    server.network.filter = nullptr;
+    openWindow();
+    await("Bắt đầu xóc");
+    EXPECT_EQ(stakeOn(taiPad), "0") << "Her stake of the round before";
+    expectTheServers("back at the table");
+}
+
 TEST_F(TaiXiuBalances, ALookUpOfTheBalancesLostWithTheLineIsAskedAgainOnTheNewOne) {
     server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
     press(taiPad);

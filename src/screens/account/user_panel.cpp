@@ -11,6 +11,7 @@
 #include "net/velt_client.h"
 #include "screens/account/avatar_grid.h"
 #include "screens/account/profile_column.h"
+#include "screens/shared/balance_look_up.h"
 
 namespace vemora::account {
 namespace {
@@ -82,6 +83,9 @@ void UserPanel::askForUser() {
 
 void UserPanel::userAnswered(ResultCode result, const std::optional<net::UserRecord>& user, const net::UserInfo& info) {
     loading_.hide();
+    // One that asked only for the balances, after a floating game's outcome that the client could not know, gives
+    // both; the page is drawn again with them.
+    takeLookedUpBalances(app_, result, user);
     if (result != ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
     refresh(app_.player, *user, info);
     avatars_->markCurrent(app_.player.avatar);

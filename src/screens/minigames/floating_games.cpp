@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/engine.h"
+#include "net/account.h"
 #include "net/velt_client.h"
 #include "screens/minigames/minigame_mini_poker.h"
 #include "screens/minigames/minigame_spin.h"
@@ -11,7 +12,13 @@
 namespace vemora::minigames {
 
 FloatingGames::FloatingGames(App& app)
-    : app_(app), sessions_(app.client.sessionOpened.connect([this] { askAgainForLostBalances(); })) {}
+    : app_(app),
+      sessions_(app.client.sessionOpened.connect([this] { askAgainForLostBalances(); })),
+      // Heard where no scene listens: the answer to a look-up of the balances, asked by a game that floats above
+      // every scene, reaches them wherever the player is.
+      lookUps_(app.client.addRequestFallback(
+          net::onGetUserInfoDone,
+          [this](auto result, const auto& user, const auto&) { takeLookedUpBalances(app_, result, user); })) {}
 
 // A look-up of the balances whose answer went with its connection, after an outcome that the client could not know,
 // is asked again on the new one: nothing else would tell the client its balances.

@@ -31,6 +31,7 @@ private:
 
     App& app_;
     Subscription sessions_;
+    Subscription lookUps_;
     Weak<TaiXiu> taiXiu_;
     Weak<MiniGamePanel> miniPoker_;
     Weak<MiniGamePanel> luckySpin_;

@@ -8,7 +8,7 @@ namespace vemora::minigames {
 void showBalances(App& app) {
     Screen* screen = app.currentScreen();
     if (!screen) return;
-    if (routes::isMainLobbyScreen(screen->name())) screen->updateMoney();
+    screen->updateMoney();  // Those that show no balance do nothing.
     if (screen->name() == routes::ingame.name) screen->updateOwnSeat();
 }
 

@@ -6,7 +6,7 @@ class App;
 
 namespace vemora::minigames {
 
-/// After a game has written the player's balances: a lobby screen or a table beneath it shows them.
+/// After a game has written the player's balances: the scene beneath shows them, a table on her own seat.
 void showBalances(App& app);
 
 }  // namespace vemora::minigames

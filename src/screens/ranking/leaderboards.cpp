@@ -10,6 +10,7 @@
 #include "net/velt_client.h"
 #include "screens/ranking/board_row.h"
 #include "screens/ranking/user_popup.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/friend_texts.h"
 
 namespace vemora::ranking {
@@ -122,6 +123,8 @@ void Leaderboards::renderTopList(const net::TopLevelAnswer& answer) {
 void Leaderboards::listenForPlayers() {
     net::VeltClient& client = app_.client;
     scope() += client.addRequestListener(net::onGetUserInfoDone, [this](auto result, auto& user, auto& info) {
+        // One that asked only for the balances is not the popup's.
+        if (takeLookedUpBalances(app_, result, user)) return;
         hideLoading();
         if (result == ResultCode::SUCCESS && user && popup_ && user->id == popup_->userId()) {
             popup_->renderUserInfo(*user, info);

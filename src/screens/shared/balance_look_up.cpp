@@ -1,6 +1,8 @@
 #include "screens/shared/balance_look_up.h"
 
 #include "app/app.h"
+#include "app/screen.h"
+#include "net/account.h"
 #include "net/velt_client.h"
 
 namespace vemora {
@@ -10,6 +12,17 @@ void askBalancesAgain(App& app) {
     // One that went out on no connection is never answered.
     if (const net::Ticket sent = app.client.lastTicket(); sent.connection != 0)
         app.player.balanceLookUps.push_back(sent);
+}
+
+bool takeLookedUpBalances(App& app, net::ResultCode result, const std::optional<net::UserRecord>& user) {
+    if (!app.player.endBalanceLookUp(app.client.answering())) return false;
+    if (result != net::ResultCode::SUCCESS || !user || user->id != app.player.userId) return true;
+    app.player.takeBalances(user->gold, user->koin);
+    if (Screen* screen = app.currentScreen()) {
+        screen->updateMoney();
+        if (screen->tableCurrency()) screen->updateOwnSeat();
+    }
+    return true;
 }
 
 }  // namespace vemora
