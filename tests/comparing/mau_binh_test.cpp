@@ -173,6 +173,64 @@ TEST_F(MauBinh, NewMatchEndsTheArrangeMode) {
     EXPECT_FALSE(hasText("Đổi chi") || canSwap());
 }
 
+// 4:3, 3:2, a little under 3:2 and 2:1.
+const Size windows[]{{800, 600}, {1200, 800}, {1280, 900}, {1600, 800}};
+
+class MauBinhMarks : public MauBinh, public testing::WithParamInterface<Size> {
+protected:
+    /// No verdict on the player's rows lies over anything of another player's seat, by the pixels that show, though
+    /// the seats lie under the arrange mode's dim: their badges tell who has arranged.
+    void expectOffTheSeats(std::string_view when) {
+        const auto shows = [](const Sight& sight) {
+            const auto* image = dynamic_cast<const Image*>(sight.node);
+            return image ? keptPart(image->picture(), sight.box).intersection(sight.shown) : sight.shown;
+        };
+        const std::vector<Sight> sights = tree();
+        int marks = 0;
+        for (const Sight& mark : sights) {
+            // The verdicts on the rows, not a seat's own "arranged" badge.
+            if (!mark.name.starts_with("efx_mb_") || ownerSeat(*mark.node)) continue;
+            ++marks;
+            for (const Sight& sight : sights) {
+                const auto* seat = dynamic_cast<const table::Seat*>(ownerSeat(*sight.node));
+                if (!seat || seat->isMine() || sight.node->asGroup() || shows(sight).isEmpty()) continue;
+                if (shows(mark).intersection(shows(sight)).isEmpty()) continue;
+                ADD_FAILURE() << when << ": the mark " << mark.name << " lies over " << sight.name << " of the seat at "
+                              << seat->pos;
+            }
+        }
+        EXPECT_GT(marks, 0) << when;
+    }
+
+    static const Node* ownerSeat(const Node& node) {
+        for (const Node* at = &node; at; at = at->parent()) {
+            if (dynamic_cast<const table::Seat*>(at)) return at;
+        }
+        return nullptr;
+    }
+};
+
+// Fouled or marked row by row, the verdicts keep off the neighbours' seats, their badges included, at every window.
+TEST_P(MauBinhMarks, KeepOffTheNeighboursSeats) {
+    restart(GetParam());
+    sitDown("MAUBINH", {.bots = 3});
+    step(3100);
+    startMatch({fouledHand, weakHand});
+    press("Xếp bài");
+    step(3000);  // The computer players arrange, and their seats show it.
+    expectOffTheSeats("fouled");
+    press("Đổi chi");
+    tapCell(1, 4);
+    tapCell(1, 4);
+    tapCell(1, 0);
+    tapCell(2, 0);
+    expectOffTheSeats("row by row");
+    shot(shaped("comparing/mau_binh_marks"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Comparing, MauBinhMarks, testing::ValuesIn(windows),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 TEST_F(MauBinh, SweepEndsTheArrangeModeWithItsOwnBanners) {
     arrangeAgainstAnIdlePlayer();
     const auto with = [](const char* key) { return Value::object({{key, true}}); };

@@ -1,5 +1,12 @@
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "engine/engine.h"
+#include "engine/transform.h"
 #include "kit/count_up_text.h"
 #include "minigames/panel_fixture.h"
+#include "screens/shared/win_display.h"
 
 namespace vemora {
 namespace {
@@ -20,11 +27,57 @@ protected:
         return std::fmod(std::fmod(-angleOf(image), 360) + 360, 360) * segments / 360 + 1;
     }
     Color priceColor() const { return dynamic_cast<Visual&>(*findText("5.000").value().node).color; }
+
+    /// The segments of both rings, from 1, of which something laid over the wheel hides the prize, by the pixels that
+    /// show: the screen as it is against the same screen with only the wheel, its hub and its price drawn over the
+    /// rings.
+    std::string hiddenSegments() {
+        const Bitmap picture = screenshot();
+        const std::vector<Sight> sights = tree();
+        const auto inner = std::ranges::find_if(sights, [](const Sight& sight) { return sight.isImage("spin_2r"); });
+        if (inner == sights.end()) return "no wheel";
+        std::vector<Node*> hidden;
+        for (auto at = inner + 1; at != sights.end(); ++at) {
+            const bool isWheel = at->isImage("spin_3") || at->isImage("spin_5r") || at->isText("5.000");
+            if (isWheel || at->node->asGroup() || !at->node->isVisible) continue;
+            at->node->isVisible = false;
+            hidden.push_back(at->node);
+        }
+        const Bitmap bare = screenshot();
+        for (Node* node : hidden) node->isVisible = true;
+
+        const Transform toPixels = app.engine.toPixels();
+        const Vec2 centre = findImage("spin_0").value().box.centre();
+        std::string found;
+        // Where each ring writes its prizes, from the middle of the wheel, and how many segments it has.
+        for (const auto& [ring, reach, count] : {std::tuple{"spin_1r", 240.0, 12}, {"spin_2r", 145.0, 8}}) {
+            const double rotation = angleOf(ring);
+            for (int segment = 1; segment <= count; ++segment) {
+                const double angle = (rotation + 360.0 / count * (segment - 1)) * std::numbers::pi / 180;
+                const Vec2 label = centre + Vec2{std::sin(angle), -std::cos(angle)} * reach;
+                const Box area = toPixels.apply(Box::around(label, {40, 40}));
+                int changed = 0;
+                int all = 0;
+                for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y) {
+                    for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); ++x, ++all) {
+                        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+                        const Rgba a = picture.at(x, y);
+                        const Rgba b = bare.at(x, y);
+                        changed += std::max({std::abs(a.red - b.red), std::abs(a.green - b.green),
+                                             std::abs(a.blue - b.blue)}) > 40;
+                    }
+                }
+                if (changed * 4 > all) found += fmt::format(" {} {},", ring, segment);
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(LuckyWheel, EverySpinTurnsOnAndRestsOnTheNamedSegments) {
     openPanel(MiniGame::luckySpin);
     shot("slot/wheel");
+    EXPECT_EQ(hiddenSegments(), "") << "At rest, every prize of both rings shows";
     for (const auto& [outer, inner] : {std::pair{12, 8}, {12, 8}, {6, 6}, {1, 1}}) {
         const double outerBefore = angleOf("spin_1r");
         const double innerBefore = angleOf("spin_2r");
@@ -39,6 +92,14 @@ TEST_F(LuckyWheel, EverySpinTurnsOnAndRestsOnTheNamedSegments) {
         EXPECT_EQ(hasImage("slot_efx_nohu"), outer == 1);
         EXPECT_EQ(app.player.gold, alice.gold);
         EXPECT_EQ(app.player.koin, alice.koin);
+        if (outer != 1) {
+            // The banner of the win may lie for its moment over the foot of the wheel, but not over the prizes won.
+            const std::string hidden = hiddenSegments();
+            for (const std::string& won : {fmt::format(" spin_1r {},", outer), fmt::format(" spin_2r {},", inner)})
+                EXPECT_THAT(hidden, testing::Not(testing::HasSubstr(won))) << "The prize won is hidden";
+            step(winEffectTime + 300);
+            EXPECT_EQ(hiddenSegments(), "") << "After a win of " << outer << " and " << inner;
+        }
     }
     EXPECT_EQ(alice.gold, 500'000 - 4 * 5000 + 2 * 30'000 + 250'150);
     EXPECT_EQ(alice.koin, 2'000'000 + 2 * 5000 + 500'000);

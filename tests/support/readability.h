@@ -19,19 +19,19 @@ class Node;
 /// Checks a screen as a reader would: nothing may lie over what the player must read unless it belongs there.
 ///
 /// Readable content is every text, and every picture that the game's kinds call readable (a card's face, an avatar,
-/// the digits of an amount). Words are the texts and the pictures that are lettering (a level badge). A node drawn
-/// later covers it where its pixels are opaque enough to hide it. The cover is meant when the two are parts of one
-/// composition (siblings in one group, as a label and the shine on its button), when they belong to two like widgets
-/// side by side in one container (the fanned cards of a hand, a pile of chips), when a widget other than a scene marks
-/// a picture of a widget that it holds (a hand's banner on its cards, a seat's on its avatar, but not on the words
-/// below it), when both lie in a whole widget and no readable part of it lies over its words (a seat's amount over its
-/// own name is a cover), and when the covering node lies in a modal layer (a group with a dim that is seen, such as a
-/// dialog or an overlay scene), in a notice or in something that a tween is carrying at the moment (a chip in
-/// flight). An invisible tap-catcher makes no layer modal: what it holds is judged as if it lay on the screen. Content
-/// under a visible dim or an opaque backdrop, mostly clipped away or all but hidden by what is meant there is out of
-/// play, and what hides it is not blamed. Of a node partly hidden by what is meant there, such as a fanned card, what
-/// is left to read is what counts; but a card that its like is fanned over keeps its rank and suit in sight, or it
-/// is reported as a sliver, however little of it shows. Everything else is reported.
+/// the digits of an amount, the plate of a labelled button). Words are the texts and the pictures that are lettering (a
+/// level badge). A node drawn later covers it where its pixels are opaque enough to hide it. The cover is meant when
+/// the two are parts of one composition (siblings in one group, as a label and the shine on its button), when they
+/// belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips), when a
+/// widget other than a scene marks a picture of a widget that it holds (a hand's banner on its cards, a seat's on its
+/// avatar, but not on the words below it), when both lie in a whole widget and no readable part of it lies over its
+/// words (a seat's amount over its own name is a cover), and when the covering node lies in a modal layer (a group with
+/// a dim that is seen, such as a dialog or an overlay scene), in a notice or in something that a tween is carrying at
+/// the moment (a chip in flight). An invisible tap-catcher makes no layer modal: what it holds is judged as if it lay
+/// on the screen. Content under a visible dim or an opaque backdrop, mostly clipped away or all but hidden by what is
+/// meant there is out of play, and what hides it is not blamed. Of a node partly hidden by what is meant there, such as
+/// a fanned card, what is left to read is what counts; but a card that its like is fanned over keeps its rank and suit
+/// in sight, or it is reported as a sliver, however little of it shows. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "base/amounts.h"
 #include "base/random.h"
+#include "engine/image.h"
 #include "kit/effects.h"
 #include "kit/kavo_button.h"
 #include "net/velt_client.h"
@@ -18,6 +19,9 @@ constexpr Money price = 5000;
 constexpr double elementScale = 1.3;
 constexpr double pressedScale = 0.9;
 constexpr double rimRadius = 261;
+/// From the wheel's middle to the outer edge of its rim's lights.
+constexpr double rimReach = 340;
+constexpr double plateGap = 6;
 /// How far below the hub's middle its "QUAY" reaches.
 constexpr double hubLabelDepth = 20 * elementScale;
 /// The win banner stands lower than at the other games, below the jackpot picture's ribbon.
@@ -71,10 +75,11 @@ void minigame_spin::initGUI() {
     btnSpinValue_->setScale(elementScale);
     showPrice();
 
-    // Beside the hub, and over the picture of a jackpot, which would hide the amount.
+    // Beyond the rim, between the two corner buttons, where it hides no prize of either ring; and over the picture of
+    // a jackpot, which would hide the amount.
     addCelebrationLayer();
     Image& plate = addLayer("spin_4");
-    plate.x += 80 + plate.width() / 2;
+    plate.x += rimReach + plateGap - (keptPart(plate.picture(), plate.bounds()).left - plate.x);
     addJackpotLabel(
         {.size = smallFontSize, .at = {plate.x + 29, plate.y}, .color = Color::rgb(150, 60, 0), .fitWidth = 190});
 }

@@ -4,11 +4,15 @@
 #include "kit/avatar.h"
 #include "kit/chip_rain.h"
 #include "kit/dral_notify.h"
+#include "kit/kavo_button.h"
 #include "kit/level_title.h"
 
 namespace vemora::readability {
 
 bool isKitReadable(const Image& image) {
+    // A labelled button on show is read as its label is: whatever of another widget lies over its plate hides it.
+    if (const auto* button = dynamic_cast<const kavo_button*>(image.parent()); button && button->label())
+        return &button->image() == &image;
     if (const auto* avatar = dynamic_cast<const Avatar*>(image.parent())) return &avatar->image() == &image;
     const std::string_view name = image.picture().name();
     return name.starts_with("char_") || name.starts_with("efx_") || name.starts_with("icon_lobby_") ||

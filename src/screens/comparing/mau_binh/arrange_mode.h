@@ -22,7 +22,8 @@ public:
     void hideSubmitButton() { btnXong_->isVisible = false; }
 
 private:
-    void addMark(int category, double y);
+    /// Across the foot of the row of `cards`, counted from the bottom.
+    void addMark(int category, std::size_t row, std::size_t cards);
 
     App& app_;
     Weak<kavo_button> btnXong_;
