@@ -78,6 +78,32 @@ std::vector<Vec2> traceOutline(const Bitmap& mask) {
     return smooth;
 }
 
+/// The rows of `frame` in `sheet` with a pixel that shows, as fractions of the frame's untrimmed size.
+std::vector<Box> traceShownRows(const Bitmap& sheet, const ImageSheet::Frame& frame) {
+    constexpr int faint = 16;
+    const int left = std::clamp(static_cast<int>(std::lround(frame.uv.left * sheet.width)), 0, sheet.width);
+    const int right = std::clamp(static_cast<int>(std::lround(frame.uv.right * sheet.width)), left, sheet.width);
+    const int top = std::clamp(static_cast<int>(std::lround(frame.uv.top * sheet.height)), 0, sheet.height);
+    const int bottom = std::clamp(static_cast<int>(std::lround(frame.uv.bottom * sheet.height)), top, sheet.height);
+    std::vector<Box> rows;
+    if (right == left || bottom == top) return rows;
+    const double across = frame.kept.width() / (right - left);
+    const double down = frame.kept.height() / (bottom - top);
+    for (int y = top; y < bottom; ++y) {
+        int first = right;
+        int last = left - 1;
+        for (int x = left; x < right; ++x) {
+            if (sheet.at(x, y).alpha <= faint) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last < first) continue;
+        rows.push_back({frame.kept.left + (first - left) * across, frame.kept.top + (y - top) * down,
+                        frame.kept.left + (last + 1 - left) * across, frame.kept.top + (y + 1 - top) * down});
+    }
+    return rows;
+}
+
 }  // namespace
 
 Pictures::Pictures(const Platform& platform, bool doubleResolution)
@@ -247,6 +273,16 @@ const std::vector<Vec2>& Pictures::maskOutline(std::string_view path) {
     const auto mask = bytes ? platform_.canvas.decodeImage(*bytes) : std::nullopt;
     if (!mask) platform_.log.error(fmt::format("The mask {} is missing or damaged", path));
     return outlines_.emplace(path, mask ? traceOutline(*mask) : std::vector<Vec2>()).first->second;
+}
+
+const std::vector<Box>& Pictures::shownRows(const Picture& picture) {
+    const ImageSheet::Frame* frame = picture.frame();
+    std::pair key{frame ? picture.sheet->file() : std::filesystem::path(), picture.number};
+    if (const auto found = shownRows_.find(key); found != shownRows_.end()) return found->second;
+    const auto bytes = key.first.empty() ? std::nullopt : platform_.files.read(key.first);
+    const auto sheet = bytes ? platform_.canvas.decodeImage(*bytes) : std::nullopt;
+    return shownRows_.emplace(std::move(key), sheet ? traceShownRows(*sheet, *frame) : std::vector<Box>())
+        .first->second;
 }
 
 }  // namespace vemora

@@ -51,6 +51,9 @@ public:
 
     /// The edge of a mask image's bright, opaque part, around its centre, in design units. Masks are convex.
     const std::vector<Vec2>& maskOutline(std::string_view path);
+    /// Where a frame's pixels show: each row of its file that has any, from its first to its last, as fractions of
+    /// the frame's untrimmed size. Empty where the file cannot be read, as for a texture made in memory.
+    const std::vector<Box>& shownRows(const Picture& picture);
 
 private:
     struct Loaded {
@@ -89,6 +92,7 @@ private:
     std::vector<Replacement> replacements_;
     LruCache<Picture> files_;
     std::map<std::string, std::vector<Vec2>, std::less<>> outlines_;
+    std::map<std::pair<std::filesystem::path, int>, std::vector<Box>> shownRows_;
 };
 
 }  // namespace vemora

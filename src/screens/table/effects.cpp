@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "app/app.h"
 #include "base/random.h"
+#include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/pictures.h"
 #include "engine/shape.h"
 #include "kit/chip_rain.h"
 #include "kit/effects.h"
@@ -28,6 +31,12 @@ constexpr std::array placeScales{1.0, 0.8, 0.65, 0.5};
 
 Size scaled(Size size, double scale) {
     return {size.width * scale, size.height * scale};
+}
+
+/// `fractions` of `whole`.
+Box partOf(const Box& whole, const Box& fractions) {
+    return {whole.left + whole.width() * fractions.left, whole.top + whole.height() * fractions.top,
+            whole.left + whole.width() * fractions.right, whole.top + whole.height() * fractions.bottom};
 }
 
 /// What a picture takes once turned by `degrees`.
@@ -121,12 +130,23 @@ void Effects::showLevelUp(const Seat& seat, const std::vector<Seat*>& seated, st
     // Plainly nearer the seat's avatar than any other, or it reads as a neighbour's, or as nobody's between two.
     // Measured by its lettering, without the transparent margin round it.
     constexpr double nearer = 40;
+    // Drawn smaller, the edge of its pixels blurs out by about one of the window's either way.
+    constexpr double blur = 2;
     const Picture picture = app_.assets.frame("extra", "level_up");
-    const auto isTheSeats = [&seat, &seated, &picture](const Box& box) {
+    // The kept part still holds empty corners, which may lie nearest a seat: the rows that show tell.
+    const std::vector<Box>& shown = root_.engine().pictures().shownRows(picture);
+    const auto isTheSeats = [&seat, &seated, &picture, &shown](const Box& box) {
         const Box lettering = keptPart(picture, box);
-        const double fromSeat = distance(lettering, seat.avatarBox()) + nearer;
+        const auto from = [&](const Box& avatar) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const Box& row : shown) nearest = std::min(nearest, distance(partOf(box, row), avatar));
+            return std::pair{distance(lettering, avatar), shown.empty() ? distance(lettering, avatar) : nearest};
+        };
+        const auto [keptFromSeat, shownFromSeat] = from(seat.avatarBox());
         return std::ranges::all_of(seated, [&](const Seat* other) {
-            return other == &seat || fromSeat < distance(lettering, other->avatarBox());
+            if (other == &seat) return true;
+            const auto [keptFromOther, shownFromOther] = from(other->avatarBox());
+            return keptFromSeat + nearer < keptFromOther && shownFromSeat + nearer + blur < shownFromOther;
         });
     };
     const Vec2 wanted = at && isTheSeats(Box::around(*at, size)) ? *at : above;
