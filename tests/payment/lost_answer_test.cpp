@@ -64,6 +64,7 @@ protected:
         if (loss == Loss::dropped) {
             client.step(move.wait + 2000);
             told = tellsOfIt();
+            client.shot(fmt::format("payment/unknown_{}", move.name));
             return;
         }
         client.step(1000);
@@ -107,7 +108,7 @@ protected:
              press(client, "NẠP THẺ");
          },
          "Chưa rõ kết quả nạp thẻ."},
-        {"slot spin",
+        {"slot_spin",
          {RequestCode::UPDATE_PEERS, net::RoomAction::START_MATCH},
          [](TestClient& client, int) {
              sitAtAMachine(client);
