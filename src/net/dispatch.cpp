@@ -78,6 +78,7 @@ void VeltClient::onResponse(const Frame& frame) {
     const Message answer{result, *payload, isReadable};
     // Answers come in the order of their requests, on the connection that carried them (net/ticket.h).
     const Ticket before = std::exchange(answering_, Ticket{connection_, ++counts.answered});
+    moneyRequests_.answered(code, answering_);
     switch (code) {
         case RequestCode::AUTH: onAuthAnswer(answer); break;
         case RequestCode::SEND_KEEP_ALIVE: onKeepAliveAnswer(answer); break;

@@ -16,7 +16,7 @@ void Requests::send(RequestCode code) {
 }
 
 void Requests::send(RequestCode code, const Value& fields) {
-    sendFrame(code, buildVeltRequest(code, sessionId(), fields));
+    sendFrame(code, fields, buildVeltRequest(code, sessionId(), fields));
 }
 
 void Requests::getUserInfo(std::optional<UserId> userId) {

@@ -153,7 +153,7 @@ public:
 protected:
     ~Requests() = default;
 
-    virtual void sendFrame(RequestCode code, const std::string& frame) = 0;
+    virtual void sendFrame(RequestCode code, const Value& fields, const std::string& frame) = 0;
 
     void send(RequestCode code);
     void send(RequestCode code, const Value& fields);

@@ -8,6 +8,7 @@
 #include "net/channel.h"
 #include "net/reader.h"
 #include "net/topics.h"
+#include "net/wire/money_moves.h"
 
 namespace vemora::net {
 namespace {
@@ -177,15 +178,18 @@ void VeltClient::keepAlive() {
     }
 }
 
-void VeltClient::sendFrame(RequestCode code, const std::string& frame) {
+void VeltClient::sendFrame(RequestCode code, const Value& fields, const std::string& frame) {
     const bool isSent = channel_->hasSocket() && channel_->send(frame);
     lastTicket_ = isSent ? Ticket{connection_, ++counts_[code].sent} : Ticket{};
+    moneyRequests_.sent(code, lastTicket_, movesMoney(code, fields));
     if (!channel_->hasSocket() && state_ != RECOVERING) giveUp(Report::lostConnection);
 }
 
 void VeltClient::closeSocket() {
     channel_->close();
     isConnected_ = false;
+    // No answer comes on a connection once its socket is gone.
+    moneyRequests_.connectionEnded(connection_);
 }
 
 void VeltClient::giveUp(Report why) {

@@ -14,6 +14,7 @@
 #include "base/value.h"
 #include "net/listener.h"
 #include "net/listener_table.h"
+#include "net/money_requests.h"
 #include "net/requests.h"
 #include "net/ticket.h"
 #include "net/velt_config.h"
@@ -103,6 +104,8 @@ public:
     Ticket lastTicket() const { return lastTicket_; }
     /// While an answer is delivered, the ticket of its request; else the ticket of none.
     Ticket answering() const { return answering_; }
+    /// Each request that can move money, from its sending to its answer.
+    MoneyRequests& moneyRequests() { return moneyRequests_; }
 
     // The HTTP API, whose answers reach request listeners too.
     void getAPIToken();
@@ -133,7 +136,7 @@ private:
     void report(Report report, ResultCode result = ResultCode::SUCCESS, const Value& payload = {});
 
     // velt_client.cpp
-    void sendFrame(RequestCode code, const std::string& frame) override;
+    void sendFrame(RequestCode code, const Value& fields, const std::string& frame) override;
     void startConnection();
     void login(LoginType type, Value credentials, const DeviceInfo& device);
     bool connectAndAuthenticate();
@@ -183,6 +186,7 @@ private:
     std::map<RequestCode, Counts> counts_;
     Ticket lastTicket_;
     Ticket answering_;
+    MoneyRequests moneyRequests_;
 
     std::optional<std::string> apiToken_;
     Scope httpCalls_;

@@ -18,6 +18,7 @@
 #include "platform/push.h"
 #include "platform/social_network.h"
 #include "screens/routes.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/splash.h"
 
 namespace vemora {
@@ -75,6 +76,7 @@ void installFrame(App& app) {
     returnToLoginOn(app, net::sendTimeOutError, "Quá thời gian kết nối, Vui lòng đăng nhập lại");
     returnToLoginOn(app, net::onSessionExpired, "Phiên làm việc hết hạn, Vui lòng đăng nhập lại");
     startOverOnRenewal(app);
+    app.state<UnknownOutcomes>();
     app.scope += app.engine.input().backKey.connect([&app] { onBackKey(app); });
     app.scope += app.engine.systemEvent.connect([&app](SystemEvent event) {
         if (event == SystemEvent::applicationExit) app.client.signOut();

@@ -281,6 +281,9 @@ TEST_F(Cashout, HoldsThePlayerUntilTheAnswerWhichNamesItsOwnPrize) {
     ASSERT_EQ(scene(), routes::cashout.name);
 
     step(30'000);
+    // The wait is over: she hears that the outcome is not known, and the balances are looked up.
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả đổi Thẻ Vemora 20K.")) << describe();
+    press("Đóng");
     redeem("card_50.png");
     server.network.release();
     step(50);
@@ -294,6 +297,9 @@ TEST_F(Cashout, ALostAnswerDoesNotLendItsPrizeToTheNext) {
     server.network.drop(RequestCode::CASH_OUT);
     redeem("card_20.png");
     step(60'000);
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả đổi Thẻ Vemora 20K.")) << describe();
+    EXPECT_EQ(app.player.gold, alice->gold);
+    press("Đóng");
     redeem("card_50.png");
     EXPECT_TRUE(hasTextContaining("Thẻ Vemora 50K của bạn là:")) << describe();
     EXPECT_FALSE(isWaiting());

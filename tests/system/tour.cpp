@@ -135,6 +135,7 @@ std::vector<Tour::Stop> Tour::stops() {
     for (const MiniGame game : {MiniGame::taiXiu, MiniGame::miniPoker, MiniGame::luckySpin}) {
         all.push_back({fmt::format("mini-game {}", static_cast<int>(game)), [=, this] { playMiniGame(game); }});
     }
+    all.push_back({"money moves", [this] { moveMoney(); }});
     for (const server::Zone& zone : server::zones()) {
         all.push_back({std::string(zone.name), [this, &zone] { playAtTable(zone); }});
     }

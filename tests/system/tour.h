@@ -46,6 +46,10 @@ private:
     void playMiniGame(MiniGame game);
     /// After a round of a mini-game, on a line that has since made so many cuts and brought so many answers late.
     void checkMiniGameBalances(int cuts, int lateBalances);
+    /// A transfer, an exchange, a card top-up and a real spin at a machine.
+    void moveMoney();
+    void makeMove(int move);
+    server::Account& recipient();
     void playAtTable(const server::Zone& zone);
     void sitDown(const server::Zone& zone);
     void sendNews();
@@ -93,6 +97,7 @@ private:
     int balancesAsked_ = 0;
     int miniGameBalancesFound_ = 0;  ///< After a round of a mini-game, with no look-up of the tour's.
     int miniGameBalancesUnchecked_ = 0;
+    int cards_ = 0;  ///< The serial numbers of the cards used.
     std::size_t requestsSeen_ = 0;
     std::size_t unheardAnswers_ = 0;
     bool hasPushedUnheard_ = false;

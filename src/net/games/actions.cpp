@@ -123,7 +123,7 @@ void Requests::submitSuite(const std::vector<Cards>& suites) {
 // The spin is the one request that the server reads as JSON.
 void Requests::startMatch(int deal, const std::vector<int>& line) {
     const auto spin = Value::object({{"type", RoomAction::START_MATCH}, {"deal", deal}, {"line", line}});
-    sendFrame(RequestCode::UPDATE_PEERS,
+    sendFrame(RequestCode::UPDATE_PEERS, spin,
               buildVeltRequest(RequestCode::UPDATE_PEERS, sessionId(), spin, VeltContentTypeCode::JSON));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/services/mini_games.h"
-#include "base/scope.h"
 #include "base/weak.h"
 
 namespace vemora {
@@ -27,11 +26,7 @@ private:
     template <typename Panel>
     void reopen(Weak<MiniGamePanel>& panel);
 
-    void askAgainForLostBalances();
-
     App& app_;
-    Subscription sessions_;
-    Subscription lookUps_;
     Weak<TaiXiu> taiXiu_;
     Weak<MiniGamePanel> miniPoker_;
     Weak<MiniGamePanel> luckySpin_;

@@ -9,7 +9,6 @@
 #include "screens/minigames/history_popup.h"
 #include "screens/minigames/show_balances.h"
 #include "screens/routes.h"
-#include "screens/shared/balance_look_up.h"
 #include "screens/shared/win_display.h"
 
 namespace vemora::minigames {
@@ -18,14 +17,13 @@ using net::MiniGameAction;
 using net::ResultCode;
 using Tab = HistoryPopup::Tab;
 
-MiniGamePanel::MiniGamePanel(App& app) : Group(app.engine), app_(app), heldBalances_(app.player) {
+MiniGamePanel::MiniGamePanel(App& app)
+    : Group(app.engine), app_(app), heldBalances_(app.player), spin_(app, *this, [this] { toast(unknownSpinText); }) {
     isVisible = false;
     addDim(*this, 0.8);
     // The push names no room, so while both panels are open it reaches only the later one.
     scope() += app.client.addNotificationListener(net::onNotifyMiniRoomChanged,
                                                   [this](Money jackpot) { jackpotValue_->autoCountUp(jackpot); });
-    // What waited for an answer on the connection before waits in vain.
-    scope() += app.client.sessionOpened.connect([this] { forgetUnansweredSpin(); });
 }
 
 void MiniGamePanel::unSubscribe(std::function<void()> callback) {
@@ -40,7 +38,7 @@ void MiniGamePanel::destroy() {
 }
 
 void MiniGamePanel::startMatch() {
-    if (!isSpin_) request(MiniGameAction::START_MATCH);
+    if (!isSpin_ && spin_.mayGoAgain()) request(MiniGameAction::START_MATCH);
 }
 
 void MiniGamePanel::initHistory() {
@@ -73,24 +71,16 @@ void MiniGamePanel::payOut() {
 
 void MiniGamePanel::request(MiniGameAction action) {
     send(action);
-    // One that went out on no connection moves nothing.
-    if (action == MiniGameAction::START_MATCH && app_.client.lastTicket().connection != 0) unansweredSpin_ = true;
-    loading_.show({.callback = [this] {
-        forgetUnansweredSpin();
-        showRoom();
-    }});
-}
-
-// As the payment screens do for an outcome that is not known: the balances are asked for, and the spin forgotten.
-void MiniGamePanel::forgetUnansweredSpin() {
-    if (std::exchange(unansweredSpin_, false)) askBalancesAgain(app_);
+    // Its wait is the overlay's: the balances are asked for once the overlay has given up on it.
+    if (action == MiniGameAction::START_MATCH) spin_.sent();
+    loading_.show({.callback = [this] { showRoom(); }});
 }
 
 bool MiniGamePanel::onRequestDone(ResultCode result, const net::MiniGameReply& reply, bool hasSpin) {
     loading_.hide();
     switch (reply.type) {
         case MiniGameAction::START_MATCH:
-            unansweredSpin_ = false;  // A spin waits behind its overlay, which ends every earlier wait.
+            spin_.answered();  // A spin waits behind its overlay, which ends every earlier wait.
             return onSpinAnswer(result, hasSpin);
         case MiniGameAction::SUBSCRIBE_ROOM: onSubscribed(result, reply.jackpot); break;
         case MiniGameAction::UNSUBSCRIBE_ROOM:

@@ -9,6 +9,7 @@
 #include "kit/kavo_loading.h"
 #include "net/games/mini_games.h"
 #include "screens/shared/held_balances.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora {
 struct HistoryList;
@@ -68,8 +69,6 @@ protected:
 
 private:
     void request(net::MiniGameAction action);
-    /// A spin that was not answered may have moved money.
-    void forgetUnansweredSpin();
     void onSubscribed(net::ResultCode result, Money jackpot);
     bool onSpinAnswer(net::ResultCode result, bool hasSpin);
     void leave();
@@ -82,7 +81,7 @@ private:
     Weak<Group> winBanner_;
     std::function<void()> unSubCallback_;
     HeldBalances heldBalances_;
-    bool unansweredSpin_ = false;
+    MoneyAction spin_;
     bool isSpin_ = false;
     bool autoQuit_ = false;
 };

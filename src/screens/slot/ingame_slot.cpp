@@ -29,7 +29,16 @@ constexpr double bannerTime = 2100;
 }  // namespace
 
 ingame_SLOT::ingame_SLOT(App& app, SlotScene& ingame)
-    : Group(app.engine), app_(app), ingame_(ingame), freeSpins_(ingame.freeSpins), heldBalance_(app.player) {
+    : Group(app.engine),
+      app_(app),
+      ingame_(ingame),
+      freeSpins_(ingame.freeSpins),
+      heldBalance_(app.player),
+      realSpin_(app, *this, [this] {
+          ingame_.destroyLoadingFade();
+          bottomBar_->autoSpin().turnOff();
+          ingame_.initNotification(unknownSpinText);
+      }) {
     initBackground();
     window_ = add<ReelWindow>(app, ingame.roomId, ingame.sound);
     initBars();
@@ -120,6 +129,8 @@ void ingame_SLOT::updateBetValue() {
 
 void ingame_SLOT::startMatch() {
     if (isSpin_) return;
+    // A real spin that was not answered may have taken its stake.
+    if (playMode_ == PlayMode::real && !realSpin_.mayGoAgain()) return bottomBar_->autoSpin().turnOff();
     if (listSelectedLine_.empty()) {
         ingame_.initNotification("Bạn chưa chọn dòng cược nào");
         return bottomBar_->autoSpin().turnOff();
@@ -128,6 +139,7 @@ void ingame_SLOT::startMatch() {
     ingame_.initLoadingFade();
     order_ = {playMode_, static_cast<int>(listSelectedLine_.size())};
     app_.client.startMatch(static_cast<int>(playMode_), listSelectedLine_);
+    if (playMode_ == PlayMode::real) realSpin_.sent();
 }
 
 void ingame_SLOT::resetAll() {
@@ -139,7 +151,10 @@ void ingame_SLOT::resetAll() {
 void ingame_SLOT::onUpdatePeersDone(ResultCode result, RoomAction type, const net::slot::SlotAnswer& answer) {
     if (result == ResultCode::BAD_REQUEST) return leave();
     ingame_.destroyLoadingFade();
-    if (type == RoomAction::START_MATCH) return onSpinAnswer(result, answer.spin);
+    if (type == RoomAction::START_MATCH) {
+        realSpin_.answered();
+        return onSpinAnswer(result, answer.spin);
+    }
     if (result != ResultCode::SUCCESS) return;
 
     if (type == RoomAction::GET_USER_HISTORY) {
@@ -161,6 +176,8 @@ void ingame_SLOT::onSpinAnswer(ResultCode result, const std::optional<net::slot:
         resultSpin_ = *outcome;
         if (order_.playMode == PlayMode::real) heldBalance_.hold({.gold = resultSpin_.chips});
         window_->spin(resultSpin_.faces, [this] { showWin(); });
+    } else if (result == ResultCode::UNKNOWN_ERROR && !outcome && order_.playMode == PlayMode::real) {
+        realSpin_.unknown();  // Answered, but what it did with the stake cannot be read.
     }
 }
 

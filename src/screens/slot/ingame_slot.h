@@ -3,6 +3,7 @@
 #include "engine/group.h"
 #include "net/games/slot.h"
 #include "screens/shared/held_balances.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/slot/pay_lines.h"
 
 namespace vemora {
@@ -71,6 +72,7 @@ private:
     Order order_;
     net::slot::SlotSpinResult resultSpin_;
     HeldBalances heldBalance_;
+    MoneyAction realSpin_;
     bool isSpin_ = false;    // From the answer until a second after the reels have stopped.
     bool autoQuit_ = false;  // The player wants to leave after the spin.
 };

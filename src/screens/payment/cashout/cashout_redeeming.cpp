@@ -19,8 +19,6 @@ enum class Status { waiting, accepted, delivered, refused, failed };
 
 constexpr std::size_t shortestMobile = 9;
 constexpr std::size_t expiryLength = 11;
-/// Issuing a card can be slow. The wait ends at all only so that a silent server cannot lock the player in.
-constexpr double longestWait = 60'000;
 
 std::string priceNotMet(Money price) {
     return "Bạn cần có " + goldText(price) + " để đổi thưởng";
@@ -64,21 +62,24 @@ void CashoutScene::askToRedeem(const net::RewardItem& prize) {
 void CashoutScene::redeem(const net::RewardItem& prize) {
     if (app_.player.gold < prize.gold) return tell(priceNotMet(prize.gold), Card::small);
     if (app_.player.gold < prize.gold + minimumBalance_) return tell(minimumNotMet(minimumBalance_), Card::small);
+    if (!cashOut_.mayGoAgain()) return;
 
     // The answer is the only place where a card's code appears, so the player has to stay for it.
     loading_.show({.timeOut = longestWait});
     requested_.push_back(prize);
     app_.client.cashOut(prize.id);
+    cashOut_.sent();
 }
 
 void CashoutScene::onCashOutDone(ResultCode result, const std::optional<net::CashOutAnswer>& answer) {
+    cashOut_.answered();
     if (result == ResultCode::SUCCESS && answer && answer->gold) dropLostRequests(app_.player.gold - *answer->gold);
     if (!requested_.empty()) {
         answered_ = std::move(requested_.front());
         requested_.pop_front();
     }
     if (requested_.empty()) loading_.hide();
-    if (isOutcomeUnknown(result, answer.has_value())) return onOutcomeUnknown();
+    if (isOutcomeUnknown(result, answer.has_value())) return cashOut_.unknown();
     if (result != ResultCode::SUCCESS || !answer) {
         initNotification(*this, app_, refusalText(result, answered_.gold, minimumBalance_));
         return;
@@ -91,8 +92,17 @@ void CashoutScene::onCashOutDone(ResultCode result, const std::optional<net::Cas
 void CashoutScene::onOutcomeUnknown() {
     tell("Chưa rõ kết quả đổi " + answered_.name + ". Vui lòng kiểm tra số dư và lịch sử đổi thưởng trước khi đổi lại.",
          Card::small);
-    askBalancesAgain(app_);
     app_.client.getCashoutHistory();
+}
+
+void CashoutScene::onNoAnswer() {
+    // The answer that did not come is that of the latest request; any before it went with the same connection, or
+    // are named by their price when their answers come late.
+    if (cashOut_.isWaiting() && !requested_.empty()) {
+        answered_ = requested_.back();
+        loading_.hide();
+    }
+    onOutcomeUnknown();
 }
 
 /// An answer names no prize, but what was paid does: its price, with or without those of the lost requests before it.

@@ -8,6 +8,7 @@
 #include "kit/kavo_popup.h"
 #include "net/payment.h"
 #include "screens/payment/cashout/reward_pack.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora {
 class FullScreenFrame;
@@ -41,6 +42,8 @@ private:
     void onCashOutDone(net::ResultCode result, const std::optional<net::CashOutAnswer>& answer);
     /// The server may have paid the prize out: the balance and the history say.
     void onOutcomeUnknown();
+    /// As onOutcomeUnknown, also where the answer did not come.
+    void onNoAnswer();
     void dropLostRequests(Money paid);
     void announce(const net::CashOutAnswer& answer);
     void announceDelivery();
@@ -54,6 +57,9 @@ private:
     Money minimumBalance_ = 0;               // What must remain after a redemption.
     std::deque<net::RewardItem> requested_;  // Unanswered, oldest first: the server answers in order.
     net::RewardItem answered_;               // The prize that the latest answer is about.
+    /// Issuing a card can be slow. The wait ends at all only so that a silent server cannot lock the player in.
+    static constexpr double longestWait = 60'000;
+    MoneyAction cashOut_{app_, *this, [this] { onNoAnswer(); }, longestWait};
 
     Weak<FullScreenFrame> frame_;
     Weak<BalanceBox> balance_;

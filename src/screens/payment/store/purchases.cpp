@@ -11,6 +11,7 @@
 #include "kit/kavo_popup.h"
 #include "net/velt_client.h"
 #include "screens/payment/unknown_outcome.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora::payment {
 namespace {
@@ -107,6 +108,7 @@ void Purchases::sendNext() {
         waiting_, [own = player()](const Report& each) { return each.buyer == own && !each.isHeld; });
     if (next == waiting_.end()) return;
     app_.client.iapTopup(next->sent);
+    ++next->sends;
     if (const net::Ticket sent = app_.client.lastTicket(); sent.connection != 0) next->ticket = sent;
 }
 
@@ -160,6 +162,8 @@ void Purchases::settle(std::deque<Report>::iterator answered, net::ResultCode re
     } else if (app_.isAndroid && settled.purchase.productIdentifier) {
         store_.consumePurchase({*settled.purchase.productIdentifier});
     }
+    // The server's notice of the money may have gone with the connection that carried the report before.
+    if (settled.sends > 1 && result == net::ResultCode::SUCCESS) app_.state<UnknownOutcomes>().mustLookUp();
     sendNext();
 }
 

@@ -60,6 +60,7 @@ private:
         /// Of its send on the connection in use, while it waits for the answer there.
         std::optional<net::Ticket> ticket;
         bool isHeld = false;  ///< Its answer could not be read: it waits for the next connection.
+        int sends = 0;
     };
 
     void onStoreTransaction(const StoreTransaction& transaction);

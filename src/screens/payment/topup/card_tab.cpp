@@ -45,7 +45,11 @@ void addYield(Group& row, Box cell, Money gold, double multiplier) {
 
 }  // namespace
 
-CardTab::CardTab(const TabHost& host) : TopupTab(host) {
+CardTab::CardTab(const TabHost& host)
+    : TopupTab(host), topup_(app_, *this, [this] {
+          loading_.hide();
+          showMessage(app_, "Chưa rõ kết quả nạp thẻ. Vui lòng kiểm tra lại số dư trước khi nạp thẻ tiếp.");
+      }) {
     scope() += app_.client.addRequestListener(
         net::onCardTopupDone, [this](auto result, const auto& answer) { onCardTopupDone(result, !answer.isNull()); });
     scope() += app_.client.addRequestListener(net::onGetKoinExchangeDone, [this](auto result, const auto& items) {
@@ -83,18 +87,17 @@ void CardTab::submit() {
     if (!validateCardText(textCode_->text()) || !validateCardText(textSeries_->text())) {
         return toast(app_.dictionary.getString("mobile_card.validate_length_texfield"));
     }
+    // The card may have been redeemed: another try would pay twice.
+    if (!topup_.mayGoAgain()) return;
     loading_.show();
     app_.client.cardTopup(textSeries_->text(), textCode_->text(), cardProviders[provider_].code);
+    topup_.sent();
 }
 
 void CardTab::onCardTopupDone(net::ResultCode result, bool isReadable) {
     loading_.hide();
-    // The card may have been redeemed: another try would pay twice.
-    if (isOutcomeUnknown(result, isReadable)) {
-        askBalancesAgain(app_);
-        showMessage(app_, "Chưa rõ kết quả nạp thẻ. Vui lòng kiểm tra lại số dư trước khi nạp thẻ tiếp.");
-        return;
-    }
+    topup_.answered();
+    if (isOutcomeUnknown(result, isReadable)) return topup_.unknown();
     const bool isAccepted = result == net::ResultCode::SUCCESS;
     toast(app_.dictionary.getString(isAccepted ? "mobile_card.request_success" : "mobile_card.request_failed"));
 }

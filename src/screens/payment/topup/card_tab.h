@@ -4,6 +4,7 @@
 
 #include "net/payment.h"
 #include "screens/payment/topup/topup_tab.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora::payment {
 
@@ -24,6 +25,7 @@ private:
     Weak<kavo_textfield> textCode_;
     Weak<kavo_textfield> textSeries_;
     Weak<Group> rates_;
+    MoneyAction topup_;
 };
 
 }  // namespace vemora::payment

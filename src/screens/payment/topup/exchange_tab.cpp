@@ -31,7 +31,11 @@ std::string rateText(std::string_view chips) {
 
 }  // namespace
 
-ExchangeTab::ExchangeTab(const TabHost& host) : TopupTab(host) {
+ExchangeTab::ExchangeTab(const TabHost& host)
+    : TopupTab(host), exchange_(app_, *this, [this] {
+          showMessage(app_,
+                      fmt::format("Chưa rõ kết quả đổi{}. Vui lòng kiểm tra lại số dư trước khi đổi tiếp.", chipName));
+      }) {
     const double middle = panel_.width / 2;
     add<BalanceBox>(app_, Vec2{middle, 58}).followPlayer();
     textExchange_ = addNumberField(fmt::format("Số{} muốn đổi", goldName), {middle - numberFieldSize.width / 2, fieldY},
@@ -85,7 +89,7 @@ void ExchangeTab::setAmount(Money amount) {
 }
 
 void ExchangeTab::askToExchange() {
-    if (!amount_) return;
+    if (!amount_ || !exchange_.mayGoAgain()) return;
     if (*amount_ < minimum_) return toast("Bạn cần đổi tối thiếu " + goldText(minimum_));
     showPopup(*this, app_,
               {.text = "Bạn có chắc chắn muốn đổi " + chipText(scaled(*amount_, *rate_)) + " bằng " +
@@ -93,16 +97,15 @@ void ExchangeTab::askToExchange() {
                .title = "Thông báo",
                .popupType = kavo_popup::Card::small,
                .type = kavo_popup::Type::confirm,
-               .callback = [this, amount = *amount_] { app_.client.convertGoldToCoin(amount); }});
+               .callback = [this, amount = *amount_] {
+                   app_.client.convertGoldToCoin(amount);
+                   exchange_.sent();
+               }});
 }
 
 void ExchangeTab::onConvertGoldToCoinDone(net::ResultCode result, const std::optional<net::Balances>& balances) {
-    if (isOutcomeUnknown(result, balances.has_value())) {
-        askBalancesAgain(app_);
-        showMessage(app_,
-                    fmt::format("Chưa rõ kết quả đổi{}. Vui lòng kiểm tra lại số dư trước khi đổi tiếp.", chipName));
-        return;
-    }
+    exchange_.answered();
+    if (isOutcomeUnknown(result, balances.has_value())) return exchange_.unknown();
     if (result != net::ResultCode::SUCCESS || !balances) {
         return toast(fmt::format("Đổi{} thất bại, vui lòng thử lại", chipName));
     }

@@ -4,6 +4,7 @@
 
 #include "net/payment.h"
 #include "screens/payment/topup/topup_tab.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora::payment {
 
@@ -29,6 +30,7 @@ private:
     Weak<kavo_textfield> textExchange_;
     Weak<Text> chipsLine_;
     Weak<Text> rateLine_;
+    MoneyAction exchange_;
 };
 
 }  // namespace vemora::payment

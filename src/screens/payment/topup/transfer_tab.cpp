@@ -45,7 +45,10 @@ const char* refusalText(ResultCode result) {
 
 }  // namespace
 
-TransferTab::TransferTab(const TabHost& host) : TopupTab(host) {
+TransferTab::TransferTab(const TabHost& host)
+    : TopupTab(host), transfer_(app_, *this, [this] {
+          showMessage(app_, "Chưa rõ kết quả giao dịch Ruvo. Vui lòng kiểm tra lại số dư trước khi giao dịch tiếp.");
+      }) {
     const double right = panel_.width - margin;
     const auto addLineUnder = [this](const Node& field) -> Text& {
         return addLabel(*this, {.size = 26,
@@ -78,10 +81,9 @@ TransferTab::TransferTab(const TabHost& host) : TopupTab(host) {
 
     // The clear button changes the field without a word.
     everyFrame([this](double) { checkRecipientField(); });
-    scope() +=
-        app_.client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto&) {
-            onGetUserInfoDone(result == ResultCode::SUCCESS ? user : std::nullopt);
-        });
+    scope() += app_.client.addRequestListener(
+        net::onGetUserInfoDone,
+        [this](auto result, const auto& user, const auto&) { onGetUserInfoDone(result, user); });
     scope() += app_.client.addRequestListener(
         net::onTransferGoldDone, [this](auto result, const auto& balances) { onTransferGoldDone(result, balances); });
 }
@@ -115,15 +117,12 @@ void TransferTab::lookUpRecipient(std::optional<net::UserId> id) {
     app_.client.getUserInfo(id);
 }
 
-void TransferTab::onGetUserInfoDone(const std::optional<net::UserRecord>& user) {
+void TransferTab::onGetUserInfoDone(ResultCode result, const std::optional<net::UserRecord>& user) {
     loading_.hide();
-    // After a transfer or an exchange whose outcome is not known, the balances were asked for. Otherwise it is a
-    // recipient, who may be the player herself when she is the agent chosen.
-    if (app_.player.endBalanceLookUp(app_.client.answering())) {
-        if (user && user->id == app_.player.userId) app_.player.takeBalances(user->gold, user->koin);
-        return;
-    }
-    if (!user) {
+    // After an outcome that is not known, the balances were asked for. Otherwise it is a recipient, who may be the
+    // player herself when she is the agent chosen.
+    if (takeLookedUpBalances(app_, result, user)) return;
+    if (result != ResultCode::SUCCESS || !user) {
         forgetRecipient();
         return toast("Tài khoản không tồn tại");
     }
@@ -151,7 +150,7 @@ void TransferTab::amountEntered() {
 
 void TransferTab::askToTransfer() {
     checkRecipientField();
-    if (!recipient_ || !amount_) return;
+    if (!recipient_ || !amount_ || !transfer_.mayGoAgain()) return;
     showPopup(*this, app_,
               {.text = fmt::format("Bạn có muốn chuyển {} cho tài khoản có ID là {} với giá {}?",
                                    goldText(scaled(*amount_, *rate_)), *recipient_, goldText(*amount_)),
@@ -160,15 +159,13 @@ void TransferTab::askToTransfer() {
                // What was agreed to is what is sent, whatever a late look-up has changed since.
                .callback = [this, amount = *amount_, recipient = *recipient_] {
                    app_.client.transferGold(amount, recipient, textReasonValue_->text());
+                   transfer_.sent();
                }});
 }
 
 void TransferTab::onTransferGoldDone(ResultCode result, const std::optional<net::Balances>& balances) {
-    if (isOutcomeUnknown(result, balances.has_value())) {
-        askBalancesAgain(app_);
-        showMessage(app_, "Chưa rõ kết quả giao dịch Ruvo. Vui lòng kiểm tra lại số dư trước khi giao dịch tiếp.");
-        return;
-    }
+    transfer_.answered();
+    if (isOutcomeUnknown(result, balances.has_value())) return transfer_.unknown();
     if (result != ResultCode::SUCCESS || !balances) return toast(refusalText(result));
     app_.player.takeBalances(balances->gold, std::nullopt);
     showMessage(app_, fmt::format("Chuyển{} thành công. Bạn hiện có {}", goldName, goldText(app_.player.gold)));

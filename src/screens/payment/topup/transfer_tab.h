@@ -5,6 +5,7 @@
 #include "net/account.h"
 #include "net/payment.h"
 #include "screens/payment/topup/topup_tab.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora::payment {
 
@@ -19,7 +20,7 @@ public:
 
 private:
     void recipientEntered();
-    void onGetUserInfoDone(const std::optional<net::UserRecord>& user);
+    void onGetUserInfoDone(net::ResultCode result, const std::optional<net::UserRecord>& user);
     void forgetRecipient();
     void checkRecipientField();
     void amountEntered();
@@ -36,6 +37,7 @@ private:
     Weak<Text> recipientLine_;
     Weak<Text> receivedLine_;
     Weak<Text> rulesText_;
+    MoneyAction transfer_;
 };
 
 }  // namespace vemora::payment

@@ -1,0 +1,155 @@
+#include <fmt/format.h>
+
+#include "base/amounts.h"
+#include "engine/scenes.h"
+#include "kit/kavo_textfield.h"
+#include "net/room.h"
+#include "net/velt_client.h"
+#include "screens/table_params.h"
+#include "support/client/screen_test.h"
+
+namespace vemora {
+namespace {
+
+using net::RequestCode;
+
+/// How the answer to a request that moves money goes astray.
+enum class Loss { dropped, heldThenCut, sessionRenewed };
+
+/// Each request of the player that can move money, made from the screen where she waits for it.
+struct MoneyMove {
+    const char* name;
+    server::RequestKind kind;
+    std::function<void(TestClient&, int run)> make;
+    const char* told;  ///< The beginning of what the screen says of an outcome that is not known.
+    double wait = 10'000;
+};
+
+class LostAnswers : public ScreenTest {
+protected:
+    /// Replaces what the page's field holds, and presses the return key.
+    static void fill(TestClient& client, std::size_t index, std::string_view text) {
+        TextInput& field = client.findAll<kavo_textfield>().at(index)->input();
+        field.setText("");
+        client.tap(field.stageBounds().centre());
+        client.type(text);
+        client.key(Key::enter);
+        client.step(100);
+    }
+    static void press(TestClient& client, std::string_view text) {
+        client.tapText(text);
+        client.step(300);
+    }
+    static void openTab(TestClient& client, std::string_view tab) {
+        client.openOverlay(routes::topup_new);
+        if (!tab.empty()) press(client, tab);
+    }
+    static void sitAtAMachine(TestClient& client) {
+        std::optional<TableSceneParams> params;
+        const auto listening = client.app.client.addRequestListener(
+            net::onJoinRoomDone, [&](auto, const auto& users, const auto& room, auto freeSpin) {
+                params = {21, users, "", "SLOT", room.value(), freeSpin.value()};
+            });
+        client.app.client.subscribeLobby(21);
+        client.app.client.joinRoom(100, ChipType::gold);
+        ASSERT_TRUE(client.waitFor([&] { return params.has_value(); }));
+        client.app.client.setCurrentGame(net::GameKey::SLOT);
+        client.open(routes::ingame2(*params));
+        client.step(1000);
+    }
+
+    /// Loses the answer as `loss` says, and runs the frames until the move's wait is over and 2 s more.
+    void lose(TestClient& client, server::Account& account, const MoneyMove& move, Loss loss, bool& told) {
+        const auto tellsOfIt = [&] { return client.hasTextContaining(move.told); };
+        if (loss == Loss::dropped) {
+            client.step(move.wait + 2000);
+            told = tellsOfIt();
+            client.shot(fmt::format("payment/unknown_{}", move.name));
+            return;
+        }
+        client.step(1000);
+        const auto session = client.app.client.sessionId();
+        server.network.refusesConnections = true;
+        server.network.cutAll();
+        client.step(500);
+        told = tellsOfIt();
+        if (loss == Loss::sessionRenewed) server.sessions.expire(account);
+        server.network.refusesConnections = false;
+        ASSERT_TRUE(client.waitFor([&] { return client.app.client.isSessionOpen(); }, 8000));
+        if (loss == Loss::sessionRenewed) ASSERT_NE(client.app.client.sessionId(), session);
+        client.step(move.wait + 2000 - 1500);
+        told = told || tellsOfIt();
+    }
+
+    server::Account& recipient = server.makeAccount("recipient");
+    const std::vector<MoneyMove> moves{
+        {"transfer", RequestCode::TRANSFER_GOLD,
+         [this](TestClient& client, int) {
+             openTab(client, "CHUYỂN RUVO");
+             fill(client, 0, std::to_string(recipient.id));
+             fill(client, 1, "20001");
+             press(client, "Chuyển Ruvo");
+             press(client, "Đồng ý");
+         },
+         "Chưa rõ kết quả giao dịch Ruvo."},
+        {"exchange", RequestCode::GOLD_TO_KOIN,
+         [](TestClient& client, int) {
+             openTab(client, "ĐỔI XU");
+             fill(client, 0, "1000");
+             press(client, "Đổi Xu");
+             press(client, "Đồng ý");
+         },
+         "Chưa rõ kết quả đổi Xu."},
+        {"card", RequestCode::CARD_TOPUP,
+         [](TestClient& client, int run) {
+             openTab(client, "");
+             fill(client, 0, "DEMO50000");
+             fill(client, 1, fmt::format("98765{}", run));
+             press(client, "NẠP THẺ");
+         },
+         "Chưa rõ kết quả nạp thẻ."},
+        {"slot_spin",
+         {RequestCode::UPDATE_PEERS, net::RoomAction::START_MATCH},
+         [](TestClient& client, int) {
+             sitAtAMachine(client);
+             client.tapImage("slot_btn_spin_nor");
+         },
+         "Chưa rõ kết quả lượt quay."},
+    };
+};
+
+// Whatever becomes of the answer, the balances on show end as the server's, and the player hears that the outcome was
+// not known, not a silence that invites her to pay again.
+TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
+    int run = 0;
+    for (const MoneyMove& move : moves) {
+        for (const Loss loss : {Loss::dropped, Loss::heldThenCut, Loss::sessionRenewed}) {
+            const std::string when = fmt::format("{}, {}", move.name, static_cast<int>(loss));
+            server::Account& account = server.makeAccount(fmt::format("player{}", ++run));
+            TestClient client(world());
+            client.loginAs(account.username);
+            client.open(routes::main_game);
+            client.step(1600);
+            loss == Loss::dropped ? server.network.drop(move.kind) : server.network.hold(move.kind);
+            const int sent = server.network.count(move.kind);
+            move.make(client, run);
+            ASSERT_EQ(server.network.count(move.kind), sent + 1) << when << client.describe();
+            bool told = false;
+            lose(client, account, move, loss, told);
+            EXPECT_TRUE(told) << when << client.describe();
+            EXPECT_EQ(client.app.player.gold, account.gold) << when;
+            EXPECT_EQ(client.app.player.koin, account.koin) << when;
+            if (loss != Loss::sessionRenewed) {
+                EXPECT_TRUE(client.hasText(convert_number(account.gold))) << when << client.describe();
+            }
+            client.app.scenes.hideOverlay();
+            client.open(routes::main_game);
+            client.step(1600);
+            EXPECT_TRUE(client.hasText(convert_number(account.gold))) << when << client.describe();
+            server.network.clearControls();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vemora
