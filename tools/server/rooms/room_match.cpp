@@ -70,8 +70,10 @@ void Room::announceChipChange() {
     Value changes = Value::array();
     for (auto& [order, seat] : seats_) {
         if (seat.play.chipChange == 0) continue;
-        changes.push(Value::object(
-            {{"id", seat.id()}, {"chipChange", std::exchange(seat.play.chipChange, 0)}, {"koin", seat.account.koin}}));
+        changes.push(Value::object({{"id", seat.id()},
+                                    {"chipChange", std::exchange(seat.play.chipChange, 0)},
+                                    {"koin", seat.account.koin},
+                                    {"gold", seat.account.gold}}));
     }
     if (!changes.items().empty()) broadcast(NotifyCode::CHIP_CHANGE, Value::object({{"users", changes.dump()}}));
 }
