@@ -66,6 +66,26 @@ TEST_F(TaiXiuBalances, ARefundOfWhatTheOtherSideDoesNotMatchComesBackOnShow) {
     expectTheServers("settled");
 }
 
+// A refund names no currency, and never exceeds the stake that it comes from.
+TEST_F(TaiXiuBalances, ARefundOfTheCurrencyNotOnShowGoesBackToIt) {
+    account().gold = 20'000'000;
+    open(routes::main_game);
+    openWindow();
+    tapText("500K");
+    for (int count = 0; count < 40; ++count) press(taiPad);
+    tapImage("_gold");
+    ASSERT_TRUE(waitForImage("_chip"));
+    press(taiPad);
+    EXPECT_EQ(stakeOn(taiPad), "500.000");
+    ASSERT_TRUE(waitFor([&] { return account().gold > 0; }, roundTime)) << "The Ruvo table refunds";
+    step(100);
+    EXPECT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
+    expectTheServers("refunded");
+    EXPECT_NE(stakeOn(taiPad), "0") << "Her Xu stake stands";
+    await("Kết thúc ván");
+    expectTheServers("settled");
+}
+
 TEST_F(TaiXiuBalances, AStakeLeftInTheCurrencySwitchedFromIsSettledOnShowAfterItsRound) {
     server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
     tapText("50K");

@@ -128,15 +128,19 @@ void StandingStakes::roundEnded(ChipType currency, bool bringsBalance) {
 }
 
 std::optional<ChipType> StandingStakes::paidBack(ChipType shown, Side side, Money amount) {
-    for (const ChipType currency : {shown, otherThan(shown)}) {
-        Money& stake = stakes_[currency].on(side);
-        if (stake <= 0) continue;
-        stake = std::max<Money>(stake - amount, 0);
-        move(currency, amount);
-        return currency;
+    const auto holds = [&](ChipType currency) { return stakes_[currency].on(side) >= amount; };
+    const ChipType other = otherThan(shown);
+    const bool isShown = holds(shown);
+    if (!isShown && !holds(other)) {
+        askBalances();
+        return std::nullopt;
     }
-    askBalances();
-    return std::nullopt;
+    // Either might have had it back: the balances tell.
+    if (isShown && holds(other) && amount > 0) askBalances();
+    const ChipType currency = isShown ? shown : other;
+    stakes_[currency].on(side) -= amount;
+    move(currency, amount);
+    return currency;
 }
 
 void StandingStakes::leave(ChipType currency) {
