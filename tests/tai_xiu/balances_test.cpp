@@ -119,6 +119,37 @@ TEST_F(TaiXiuBalances, AStakeLeftWhenTheServerDropsHerFromTheTableIsSettledOnSho
     expectTheServers("back at the table");
 }
 
+// The window and the session go, and the server tells the next session nothing of the round: the app looks it up.
+TEST_F(TaiXiuBalances, AStakeStandingWhenTheSessionIsRenewedOrALoginFollowsIsSettledOnShowAfterItsRound) {
+    for (const bool isRenewed : {true, false}) {
+        if (!isRenewed) await("Nhà cái nhận cược!");
+        server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+        tapText("50K");
+        press(taiPad);
+        const Money staked = account().gold;
+        if (isRenewed) {
+            server.network.refusesConnections = true;
+            server.network.cutAll();
+            step(1000);
+            server.sessions.expire(account());
+            server.network.refusesConnections = false;
+            ASSERT_TRUE(
+                waitFor([this] { return hasText("Phiên làm việc cũ đã hết hạn, bạn đã được đăng nhập lại"); }, 20'000));
+            step(1000);
+        } else {
+            open(routes::login);
+            loginAs("alice");
+            open(routes::main_game);
+        }
+        ASSERT_EQ(scene(), routes::main_game.name);
+        EXPECT_FALSE(isOpen());
+        expectTheServers(isRenewed ? "renewed" : "logged in again");
+        awaitTheSettlement(staked, 1500);
+        EXPECT_EQ(account().gold, staked + 97'500);
+        openWindow();
+    }
+}
+
 TEST_F(TaiXiuBalances, ALookUpOfTheBalancesLostWithTheLineIsAskedAgainOnTheNewOne) {
     server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
     press(taiPad);

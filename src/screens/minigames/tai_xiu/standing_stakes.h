@@ -62,6 +62,9 @@ public:
     std::optional<ChipType> paidBack(ChipType shown, Side side, Money amount);
     /// No more news of `currency`'s round will come.
     void leave(ChipType currency);
+    /// The window goes, and with it all news of the rounds: the app looks the balances up once the rounds of her stakes
+    /// must have ended.
+    void handOver();
 
 private:
     struct Sent {
