@@ -152,6 +152,26 @@ TEST_F(RoomsTest, SigningOutInMidMatchDoesNotEscapeTheLoss) {
     EXPECT_EQ(linh.act(Action::START_MATCH).result, SUCCESS) << "a computer takes the seat";
 }
 
+// A seat whose session has gone is told of its payments as an account, in whichever session it has opened since.
+TEST_F(RoomsTest, OnlyASeatThatWasLeftIsToldOfItsPaymentsInItsNewSession) {
+    linh.join("TLMNDL_SOLO");
+    hung.join("TLMNDL_SOLO");
+    hung.act(Action::SET_READY);
+    linh.act(Action::START_MATCH);
+    hung.ask(RequestCode::SIGNOUT);
+    ScriptedPlayer again{server, "hung"};
+    const Money before = again.account().koin;
+
+    linh.act(Action::PASS_TURN);
+    pass(Room::botPause + Host::intermission);
+    ASSERT_LT(again.account().koin, before);
+    const Value told = again.latest(NotifyCode::UPDATE_MONEY);
+    EXPECT_EQ(told["change"], Value(again.account().koin - before));
+    EXPECT_EQ(told["total"], Value(again.account().koin));
+    EXPECT_EQ(told["chipType"], Value(ChipType::koin));
+    EXPECT_TRUE(linh.notified(NotifyCode::UPDATE_MONEY).empty()) << "Her table tells her";
+}
+
 TEST_F(RoomsTest, AComputerThatOwnsTheRoomStartsOnceThePlayerIsReady) {
     rooms.company.botOwns = true;
     linh.join("TLMNDL");
