@@ -174,13 +174,9 @@ bool Tour::hasChangedUntold() {
 }
 
 bool Tour::isPlayedOut() {
-    // The room is found through the others at its table, for the player's own seat there has been given up.
-    auto& rooms = server.module<server::Rooms>();
-    return std::ranges::any_of(server.accounts.all(), [&](const server::Account* other) {
-        server::Room* room = rooms.roomOf(*other);
-        const server::Seat* seat = room ? room->seatOf(app.player.userId) : nullptr;
-        return seat && seat->hasLeft && room->isStarted();
-    });
+    // Her own seat there has been given up, and with every human gone there is nobody else to find it through.
+    const server::Account* player = server.accounts.find(app.player.userId);
+    return player && !server.module<server::Rooms>().matchesLeftBy(*player).empty();
 }
 
 void Tour::shutFloatingWindows() {
