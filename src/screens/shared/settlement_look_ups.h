@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 
 #include "base/scope.h"
@@ -22,6 +23,8 @@ public:
     void lookUpAt(double due);
     /// Whether a look-up waits for its time or for a session.
     bool isWaiting() const { return !dues_.empty() || isOverdue_; }
+    /// The engine's timers that it holds: one while a look-up waits for its time.
+    std::size_t timersHeld() const { return dues_.empty() ? 0 : 1; }
 
 private:
     void arm();
