@@ -45,6 +45,12 @@ protected:
     static Value info(ScriptedPlayer& player) {
         return player.ask(RequestCode::GET_ROOM_INFO, Value::object({{"roomId", 1}})).payload;
     }
+    void startSoloMatch() {
+        linh.join("TLMNDL_SOLO");
+        hung.join("TLMNDL_SOLO");
+        hung.act(Action::SET_READY);
+        linh.act(Action::START_MATCH);
+    }
     static Value about(const ScriptedPlayer& player) { return Value::object({{"userId", player.id()}}); }
 
     Rooms& rooms = server.module<Rooms>();
@@ -117,10 +123,7 @@ TEST_F(RoomsTest, ALatecomerWatchesWithoutSeeingCardsAndPlaysNext) {
 }
 
 TEST_F(RoomsTest, ASeatSurvivesACutButNotTheEndOfTheSession) {
-    linh.join("TLMNDL_SOLO");
-    hung.join("TLMNDL_SOLO");
-    hung.act(Action::SET_READY);
-    linh.act(Action::START_MATCH);
+    startSoloMatch();
     const Millis dealtAt = clock.epochMillis();
 
     server.network.cut(linh.account());
@@ -136,10 +139,7 @@ TEST_F(RoomsTest, ASeatSurvivesACutButNotTheEndOfTheSession) {
 }
 
 TEST_F(RoomsTest, SigningOutInMidMatchDoesNotEscapeTheLoss) {
-    linh.join("TLMNDL_SOLO");
-    hung.join("TLMNDL_SOLO");
-    hung.act(Action::SET_READY);
-    linh.act(Action::START_MATCH);
+    startSoloMatch();
     hung.ask(RequestCode::SIGNOUT);
     hung.account().koin = 400;
     const Money before = linh.account().koin;
@@ -154,10 +154,7 @@ TEST_F(RoomsTest, SigningOutInMidMatchDoesNotEscapeTheLoss) {
 
 // A seat whose session has gone is told of its payments as an account, in whichever session it has opened since.
 TEST_F(RoomsTest, OnlyASeatThatWasLeftIsToldOfItsPaymentsInItsNewSession) {
-    linh.join("TLMNDL_SOLO");
-    hung.join("TLMNDL_SOLO");
-    hung.act(Action::SET_READY);
-    linh.act(Action::START_MATCH);
+    startSoloMatch();
     hung.ask(RequestCode::SIGNOUT);
     ScriptedPlayer again{server, "hung"};
     const Money before = again.account().koin;

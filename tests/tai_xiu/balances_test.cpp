@@ -19,6 +19,14 @@ protected:
         if (scene() == routes::main_game.name)
             EXPECT_TRUE(hasText(convert_number(account().gold))) << when << ": " << describe();
     }
+    /// 20,000,000 Ruvo on Tài, all that she has.
+    void stakeMoreThanTheCrowdMatches() {
+        account().gold = 20'000'000;
+        open(routes::main_game);
+        openWindow();
+        tapText("500K");
+        for (int count = 0; count < 40; ++count) press(taiPad);
+    }
     /// So soon after the settlement, which the server may make without a word.
     void awaitTheSettlement(Money before, double within) {
         ASSERT_TRUE(waitFor([&] { return account().gold != before; }, roundTime));
@@ -52,11 +60,7 @@ TEST_F(TaiXiuBalances, AStakeLeavesTheBalanceOnShowAsTheServerTakesItAndTheRound
 }
 
 TEST_F(TaiXiuBalances, ARefundOfWhatTheOtherSideDoesNotMatchComesBackOnShow) {
-    account().gold = 20'000'000;
-    open(routes::main_game);
-    openWindow();
-    tapText("500K");
-    for (int count = 0; count < 40; ++count) press(taiPad);
+    stakeMoreThanTheCrowdMatches();
     expectTheServers("staked");
     await("Ngừng nhận cược và cân cửa");
     ASSERT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
@@ -68,11 +72,7 @@ TEST_F(TaiXiuBalances, ARefundOfWhatTheOtherSideDoesNotMatchComesBackOnShow) {
 
 // A refund names no currency, and never exceeds the stake that it comes from.
 TEST_F(TaiXiuBalances, ARefundOfTheCurrencyNotOnShowGoesBackToIt) {
-    account().gold = 20'000'000;
-    open(routes::main_game);
-    openWindow();
-    tapText("500K");
-    for (int count = 0; count < 40; ++count) press(taiPad);
+    stakeMoreThanTheCrowdMatches();
     tapImage("_gold");
     ASSERT_TRUE(waitForImage("_chip"));
     press(taiPad);
