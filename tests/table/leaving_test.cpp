@@ -111,6 +111,7 @@ TEST_F(Leaving, AMatchLeftWhenTheClientGaveUpIsSettledOnShowOnceItMayHaveEnded) 
         step(300);
         EXPECT_TRUE(hasText(convert_number(account().koin))) << describe();
         EXPECT_EQ(hasTextContaining("Tài khoản vừa"), !isNoticeLost) << "The notice of a payment left unseen";
+        if (!isNoticeLost) shot("table/left_match_paid");
         server.network.filter = nullptr;
     }
 }

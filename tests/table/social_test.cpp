@@ -319,6 +319,7 @@ TEST_F(TableTalk, AMissionOfTwoCurrenciesClaimedAtTheTableCreditsBoth) {
     press("Nhận");
     EXPECT_EQ(server.network.last(RequestCode::GET_DAILY_BONUS)["id"], Value(2));
     EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 2.000 Xu - 10 Ruvo")) << describe();
+    shot("table/mission_reward_of_both");
     EXPECT_EQ(app.player.koin, 2'002'000);
     EXPECT_EQ(app.player.gold, 500'010);
     EXPECT_EQ(seat(1).chipValue(), 2'002'000);
