@@ -45,6 +45,12 @@ protected:
     static Value info(ScriptedPlayer& player) {
         return player.ask(RequestCode::GET_ROOM_INFO, Value::object({{"roomId", 1}})).payload;
     }
+    void startSoloMatch() {
+        linh.join("TLMNDL_SOLO");
+        hung.join("TLMNDL_SOLO");
+        hung.act(Action::SET_READY);
+        linh.act(Action::START_MATCH);
+    }
     static Value about(const ScriptedPlayer& player) { return Value::object({{"userId", player.id()}}); }
 
     Rooms& rooms = server.module<Rooms>();
@@ -117,10 +123,7 @@ TEST_F(RoomsTest, ALatecomerWatchesWithoutSeeingCardsAndPlaysNext) {
 }
 
 TEST_F(RoomsTest, ASeatSurvivesACutButNotTheEndOfTheSession) {
-    linh.join("TLMNDL_SOLO");
-    hung.join("TLMNDL_SOLO");
-    hung.act(Action::SET_READY);
-    linh.act(Action::START_MATCH);
+    startSoloMatch();
     const Millis dealtAt = clock.epochMillis();
 
     server.network.cut(linh.account());
@@ -136,10 +139,7 @@ TEST_F(RoomsTest, ASeatSurvivesACutButNotTheEndOfTheSession) {
 }
 
 TEST_F(RoomsTest, SigningOutInMidMatchDoesNotEscapeTheLoss) {
-    linh.join("TLMNDL_SOLO");
-    hung.join("TLMNDL_SOLO");
-    hung.act(Action::SET_READY);
-    linh.act(Action::START_MATCH);
+    startSoloMatch();
     hung.ask(RequestCode::SIGNOUT);
     hung.account().koin = 400;
     const Money before = linh.account().koin;
@@ -150,6 +150,23 @@ TEST_F(RoomsTest, SigningOutInMidMatchDoesNotEscapeTheLoss) {
     EXPECT_EQ(linh.account().koin, before + 400);
     EXPECT_EQ(linh.latest(NotifyCode::LEAVE_ROOM), about(hung));
     EXPECT_EQ(linh.act(Action::START_MATCH).result, SUCCESS) << "a computer takes the seat";
+}
+
+// A seat whose session has gone is told of its payments as an account, in whichever session it has opened since.
+TEST_F(RoomsTest, OnlyASeatThatWasLeftIsToldOfItsPaymentsInItsNewSession) {
+    startSoloMatch();
+    hung.ask(RequestCode::SIGNOUT);
+    ScriptedPlayer again{server, "hung"};
+    const Money before = again.account().koin;
+
+    linh.act(Action::PASS_TURN);
+    pass(Room::botPause + Host::intermission);
+    ASSERT_LT(again.account().koin, before);
+    const Value told = again.latest(NotifyCode::UPDATE_MONEY);
+    EXPECT_EQ(told["change"], Value(again.account().koin - before));
+    EXPECT_EQ(told["total"], Value(again.account().koin));
+    EXPECT_EQ(told["chipType"], Value(ChipType::koin));
+    EXPECT_TRUE(linh.notified(NotifyCode::UPDATE_MONEY).empty()) << "Her table tells her";
 }
 
 TEST_F(RoomsTest, AComputerThatOwnsTheRoomStartsOnceThePlayerIsReady) {

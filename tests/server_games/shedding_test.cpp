@@ -59,7 +59,13 @@ TEST(TienLen, ABombOnATwoIsPaidAtOnceAndTheStateSurvivesAReconnect) {
     table.play(0, "2h");
     EXPECT_EQ(table.play(1, "9s 9c 9d 9h"), accepted);
     EXPECT_EQ(table.gains(), (Stakes{-2, 2, 0}));
-    EXPECT_EQ(decode(table.latest(NotifyCode::CHIP_CHANGE)["users"]).items().size(), 2U);
+    const Value changes = decode(table.latest(NotifyCode::CHIP_CHANGE)["users"]);
+    ASSERT_EQ(changes.items().size(), 2U);
+    for (const int seat : {0, 1}) {
+        const Value change = table.recordOf(table.latest(NotifyCode::CHIP_CHANGE), seat);
+        EXPECT_EQ(change["koin"], table[seat].account().koin);
+        EXPECT_EQ(change["gold"], table[seat].account().gold) << "Each balance, whatever the table's currency";
+    }
     table.act(2, RoomAction::PASS_TURN);
 
     const Value state = table.reconnect(0);

@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "kit/glyphs.h"
 #include "net/velt_client.h"
+#include "screens/shared/settlement_look_ups.h"
 #include "screens/table/table.h"
 #include "server/rooms/rooms.h"
 #include "system/tour.h"
@@ -174,13 +175,9 @@ bool Tour::hasChangedUntold() {
 }
 
 bool Tour::isPlayedOut() {
-    // The room is found through the others at its table, for the player's own seat there has been given up.
-    auto& rooms = server.module<server::Rooms>();
-    return std::ranges::any_of(server.accounts.all(), [&](const server::Account* other) {
-        server::Room* room = rooms.roomOf(*other);
-        const server::Seat* seat = room ? room->seatOf(app.player.userId) : nullptr;
-        return seat && seat->hasLeft && room->isStarted();
-    });
+    // Her own seat there has been given up, and with every human gone there is nobody else to find it through.
+    const server::Account* player = server.accounts.find(app.player.userId);
+    return player && !server.module<server::Rooms>().matchesLeftBy(*player).empty();
 }
 
 void Tour::shutFloatingWindows() {
@@ -216,7 +213,9 @@ Tour::Level Tour::levelAtRest() {
         shutFloatingWindows();
         const Stats now = stats();
         const std::string pictures = fmt::format("{}", fmt::join(images(), " "));
-        level = {listedZones(app), pictures, now.nodes, now.timers, now.listeners, app.client.listenerCount()};
+        // A look-up that waits for a settlement, which may be minutes away, holds a timer of the app's.
+        const std::size_t timers = now.timers - app.state<SettlementLookUps>().timersHeld();
+        level = {listedZones(app), pictures, now.nodes, timers, now.listeners, app.client.listenerCount()};
         const auto first = firstLevels_.find(level.key());
         if (first == firstLevels_.end() ? second >= 2 : first->second == level) break;
     }

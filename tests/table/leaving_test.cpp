@@ -1,6 +1,8 @@
 #include "app/services/lobby_services.h"
+#include "base/amounts.h"
 #include "engine/scenes.h"
 #include "kit/dral_notify.h"
+#include "server/rooms/rooms.h"
 #include "support/table/table_test.h"
 
 namespace vemora {
@@ -81,6 +83,37 @@ TEST_F(Leaving, ItStillHappensWhenTheMatchEndsDuringABreakInTheConnection) {
     server.network.cut(account());
     server.module<vemora::server::Rooms>().roomOf(account())->finish();
     EXPECT_TRUE(reachesChooser(20'000));
+}
+
+// The server plays out the match that her session left, and tells her new session; the notice may go with the line.
+TEST_F(Leaving, AMatchLeftWhenTheClientGaveUpIsSettledOnShowOnceItMayHaveEnded) {
+    for (const bool isNoticeLost : {true, false}) {
+        sitDown("TLMNDL");
+        startMatch();
+        ASSERT_TRUE(server.module<vemora::server::Rooms>().roomOf(account())->isStarted()) << describe();
+        const Money before = account().koin;
+        server.network.refusesConnections = true;
+        server.network.cutAll();
+        ASSERT_TRUE(waitForScene(routes::login.name, 70'000)) << describe();
+        server.network.refusesConnections = false;
+        server.network.filter = [isNoticeLost](vemora::server::Message& message) {
+            return !isNoticeLost || !message.notifies(net::NotifyCode::UPDATE_MONEY);
+        };
+        loginAs("alice");
+        open(routes::main_game);
+        ASSERT_FALSE(server.module<vemora::server::Rooms>().matchesLeftBy(account()).empty()) << "It is played out";
+        EXPECT_EQ(app.player.koin, before);
+
+        ASSERT_TRUE(waitFor([&] { return account().koin != before; }, 120'000));
+        const auto settledAt = clock.epochMillis();
+        ASSERT_TRUE(waitFor([&] { return app.player.koin == account().koin; }, 120'000)) << describe();
+        EXPECT_LT(clock.epochMillis() - settledAt, isNoticeLost ? 60'000 : 100);
+        step(300);
+        EXPECT_TRUE(hasText(convert_number(account().koin))) << describe();
+        EXPECT_EQ(hasTextContaining("Tài khoản vừa"), !isNoticeLost) << "The notice of a payment left unseen";
+        if (!isNoticeLost) shot("table/left_match_paid");
+        server.network.filter = nullptr;
+    }
 }
 
 TEST_F(Leaving, NothingOfAVisitRemainsEvenWhenItEndsInMidDeal) {

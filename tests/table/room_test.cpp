@@ -122,13 +122,28 @@ TEST_F(Room, AChangedStakeMakesTheGuestsGetReadyAgain) {
     EXPECT_FALSE(seat(2).rrt()) << "A quick turn lasts 20 seconds";
 }
 
-TEST_F(Room, AChipChangeWithoutABalanceLeavesTheChipsAlone) {
+// At a Ruvo table a change is of her Ruvo, whatever balances its record names; her seat shows her record.
+TEST_F(Room, AChipChangeAtARuvoTableMovesHerRuvo) {
     sitDown("TLMNDL", {.bots = 0}, 1000, ChipType::gold);
-    const Value change = Value::object({{"id", app.player.userId}, {"chipChange", -250}});
-    notify(NotifyCode::CHIP_CHANGE, Value::object({{"users", Value::array({change}).dump()}}));
-    EXPECT_EQ(seat(1).chipValue(), 499'750);
-    EXPECT_EQ(app.player.koin, 2'000'000);
-    EXPECT_TRUE(hasImage("chip_200") && hasImage("chip_50"));
+    struct Case {
+        Value record;
+        Money gold;
+        const char* what;
+    };
+    const Money koin = app.player.koin;
+    for (const auto& [record, gold, what] : {
+             Case{Value::object({{"chipChange", -250}}), 499'750, "no balance"},
+             Case{Value::object({{"chipChange", -4000}, {"koin", koin}}), 495'750, "her unchanged Xu"},
+             Case{Value::object({{"chipChange", -4000}, {"koin", koin}, {"gold", 480'000}}), 480'000, "her Ruvo"},
+         }) {
+        Value change = record;
+        change.set("id", app.player.userId);
+        notify(NotifyCode::CHIP_CHANGE, Value::object({{"users", Value::array({change}).dump()}}));
+        EXPECT_EQ(app.player.gold, gold) << what;
+        EXPECT_EQ(seat(1).chipValue(), gold) << what;
+        EXPECT_EQ(app.player.koin, koin) << what;
+    }
+    EXPECT_TRUE(hasImage("chip_2000")) << "The loss flies";
 }
 
 TEST_F(Room, AFloodOfRecordsMakesNoFloodOfNodes) {

@@ -19,6 +19,14 @@ protected:
         if (scene() == routes::main_game.name)
             EXPECT_TRUE(hasText(convert_number(account().gold))) << when << ": " << describe();
     }
+    /// 20,000,000 Ruvo on Tài, all that she has.
+    void stakeMoreThanTheCrowdMatches() {
+        account().gold = 20'000'000;
+        open(routes::main_game);
+        openWindow();
+        tapText("500K");
+        for (int count = 0; count < 40; ++count) press(taiPad);
+    }
     /// So soon after the settlement, which the server may make without a word.
     void awaitTheSettlement(Money before, double within) {
         ASSERT_TRUE(waitFor([&] { return account().gold != before; }, roundTime));
@@ -52,16 +60,28 @@ TEST_F(TaiXiuBalances, AStakeLeavesTheBalanceOnShowAsTheServerTakesItAndTheRound
 }
 
 TEST_F(TaiXiuBalances, ARefundOfWhatTheOtherSideDoesNotMatchComesBackOnShow) {
-    account().gold = 20'000'000;
-    open(routes::main_game);
-    openWindow();
-    tapText("500K");
-    for (int count = 0; count < 40; ++count) press(taiPad);
+    stakeMoreThanTheCrowdMatches();
     expectTheServers("staked");
     await("Ngừng nhận cược và cân cửa");
     ASSERT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
     EXPECT_GT(account().gold, 0);
     expectTheServers("refunded");
+    await("Kết thúc ván");
+    expectTheServers("settled");
+}
+
+// A refund names no currency, and never exceeds the stake that it comes from.
+TEST_F(TaiXiuBalances, ARefundOfTheCurrencyNotOnShowGoesBackToIt) {
+    stakeMoreThanTheCrowdMatches();
+    tapImage("_gold");
+    ASSERT_TRUE(waitForImage("_chip"));
+    press(taiPad);
+    EXPECT_EQ(stakeOn(taiPad), "500.000");
+    ASSERT_TRUE(waitFor([&] { return account().gold > 0; }, roundTime)) << "The Ruvo table refunds";
+    step(100);
+    EXPECT_TRUE(hasTextContaining("Bạn đã được hoàn trả "));
+    expectTheServers("refunded");
+    EXPECT_NE(stakeOn(taiPad), "0") << "Her Xu stake stands";
     await("Kết thúc ván");
     expectTheServers("settled");
 }
@@ -97,6 +117,37 @@ TEST_F(TaiXiuBalances, AStakeLeftWhenTheServerDropsHerFromTheTableIsSettledOnSho
     await("Bắt đầu xóc");
     EXPECT_EQ(stakeOn(taiPad), "0") << "Her stake of the round before";
     expectTheServers("back at the table");
+}
+
+// The window and the session go, and the server tells the next session nothing of the round: the app looks it up.
+TEST_F(TaiXiuBalances, AStakeStandingWhenTheSessionIsRenewedOrALoginFollowsIsSettledOnShowAfterItsRound) {
+    for (const bool isRenewed : {true, false}) {
+        if (!isRenewed) await("Nhà cái nhận cược!");
+        server.dealer.fixNextRoll("TAI_XIU", {6, 1, 4});
+        tapText("50K");
+        press(taiPad);
+        const Money staked = account().gold;
+        if (isRenewed) {
+            server.network.refusesConnections = true;
+            server.network.cutAll();
+            step(1000);
+            server.sessions.expire(account());
+            server.network.refusesConnections = false;
+            ASSERT_TRUE(
+                waitFor([this] { return hasText("Phiên làm việc cũ đã hết hạn, bạn đã được đăng nhập lại"); }, 20'000));
+            step(1000);
+        } else {
+            open(routes::login);
+            loginAs("alice");
+            open(routes::main_game);
+        }
+        ASSERT_EQ(scene(), routes::main_game.name);
+        EXPECT_FALSE(isOpen());
+        expectTheServers(isRenewed ? "renewed" : "logged in again");
+        awaitTheSettlement(staked, 1500);
+        EXPECT_EQ(account().gold, staked + 97'500);
+        openWindow();
+    }
 }
 
 TEST_F(TaiXiuBalances, ALookUpOfTheBalancesLostWithTheLineIsAskedAgainOnTheNewOne) {

@@ -34,6 +34,7 @@ void FloatingGames::open(MiniGame game) {
 }
 
 void FloatingGames::destroyAll() {
+    if (taiXiu_) taiXiu_->handOverStakes();
     remove(taiXiu_);
     if (miniPoker_) miniPoker_->destroy();
     if (luckySpin_) luckySpin_->destroy();

@@ -16,8 +16,7 @@ GoalList::GoalList(App& app, FramedScreen& host, GoToGame& goToGame, Edition edi
 
 void GoalList::claimAnswered(net::ResultCode result, const PaidAmounts& paid) {
     host_.hideLoading();
-    const auto claim = pending_.take([&paid](const Claim& pending) { return paid.fits(pending.reward); });
-    if (claim) host_.tell(settleClaim(claim->reward, result, app_.player));
+    if (const auto reward = pending_.answered(paid)) host_.tell(settleClaim(*reward, result, app_.player));
     fetch();
 }
 
@@ -39,7 +38,7 @@ ProgressRow::Options GoalList::rowOf(const net::MissionItem& goal) {
     if (goal.status == net::MissionStatus::claimable) {
         row.state = ProgressRow::State::claimable;
         row.onRelease = [this, id = goal.id, reward = Reward{goal.koin, goal.gold}] {
-            pending_.add({id, reward});
+            pending_.add(id, reward);
             sendClaim(id);
         };
     } else {

@@ -4,7 +4,6 @@
 #include "net/rewards.h"
 #include "screens/rewards/reward_page.h"
 #include "screens/shared/claims.h"
-#include "screens/shared/unanswered.h"
 
 namespace vemora {
 class ScrollView;
@@ -35,12 +34,7 @@ private:
     GoToGame& goToGame_;
     Edition edition_;
     Weak<ScrollView> rows_;
-    struct Claim {
-        net::ItemId id;
-        Reward reward;
-        bool operator==(const Claim&) const = default;
-    };
-    Unanswered<Claim> pending_;
+    SentClaims pending_;
 };
 
 }  // namespace vemora::rewards

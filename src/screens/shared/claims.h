@@ -4,7 +4,9 @@
 #include <string>
 
 #include "base/money.h"
+#include "net/ids.h"
 #include "net/wire/codes.h"
+#include "screens/shared/unanswered.h"
 
 namespace vemora {
 
@@ -28,6 +30,26 @@ struct PaidAmounts {
     bool fits(const Reward& reward) const {
         return (koin || gold) && koin.value_or(reward.koin) == reward.koin && gold.value_or(reward.gold) == reward.gold;
     }
+};
+
+/// The claims sent from a list of goals that wait for their answers, each with the reward that its row names. An answer
+/// names no goal, and at most the amounts that it paid.
+class SentClaims {
+public:
+    void add(net::ItemId id, Reward reward) { pending_.add({id, reward}); }
+    /// The reward of the claim that the answer being heard is about: the oldest that fits what it says it paid.
+    std::optional<Reward> answered(const PaidAmounts& paid) {
+        const auto claim = pending_.take([&paid](const Claim& pending) { return paid.fits(pending.reward); });
+        return claim ? std::optional(claim->reward) : std::nullopt;
+    }
+
+private:
+    struct Claim {
+        net::ItemId id;
+        Reward reward;
+        bool operator==(const Claim&) const = default;
+    };
+    Unanswered<Claim> pending_;
 };
 
 inline constexpr char claimSuccessText[] = "Nhận thưởng thành công. Phần thưởng là ";

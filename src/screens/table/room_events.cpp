@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "kit/kavo_popup.h"
 #include "net/session.h"
+#include "screens/shared/claims.h"
 #include "screens/table/leaving.h"
 #include "screens/table/plugin.h"
 
@@ -200,6 +201,19 @@ void onRoomInfoChangeDone(Table& ingame, const net::RoomRecord& room) {
     ingame.updateStartGameButton();
 }
 
+/// Her own change writes each balance that its record names into her record, and moves the table's currency by the
+/// change where the record does not name it. Her seat then shows her record.
+void takeOwnChange(Table& ingame, const net::ChipChangeRecord& change) {
+    Player& player = ingame.app.player;
+    if (change.id != player.userId) return;
+    player.takeBalances(change.gold, change.koin);
+    const bool isGold = ingame.chipType == ChipType::gold;
+    if (!(isGold ? change.gold : change.koin)) {
+        Reward{.koin = isGold ? 0 : change.chipChange, .gold = isGold ? change.chipChange : 0}.creditTo(player);
+    }
+    ingame.updateOwnSeat();
+}
+
 void onChipChangeDone(Table& ingame, const std::vector<net::ChipChangeRecord>& changes) {
     auto seated = ingame.seats.seated(changes);
     std::ranges::stable_sort(seated, {}, [](const auto& entry) { return entry.first->pos; });
@@ -211,7 +225,7 @@ void onChipChangeDone(Table& ingame, const std::vector<net::ChipChangeRecord>& c
         seat->updateChip(change->chipChange);
         seat->setupChipChangeUI(change->chipChange);
         if (change->chipChange < 0) ingame.effects.initChipChangeUI(change->chipChange, *seat, winner);
-        if (seat->isMine() && change->koin) ingame.app.player.takeBalance(ChipType::koin, *change->koin);
+        if (seat->isMine()) takeOwnChange(ingame, *change);
     }
     ingame.sound.play("winchip");
 }

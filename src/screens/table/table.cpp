@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "kit/dral_notify.h"
 #include "net/lobby.h"
+#include "screens/shared/settlement_look_ups.h"
 #include "screens/table/chat.h"
 #include "screens/table/footprint.h"
 #include "screens/table/leaving.h"
@@ -22,6 +24,10 @@ constexpr double noticeDrop = 20;
 constexpr double noticeGap = 10;
 /// A notice shrunk further than this would be hard to read, so it goes lower down instead.
 constexpr double smallestNotice = 0.5;
+
+/// The server plays out a match that her session left at the pace of those still at the table, and tells no session of
+/// hers when it ends: the balances are looked up at doubling waits, the last once the longest match must have ended.
+constexpr double firstSettlementLookUp = 15'000, longestMatch = 480'000;
 
 /// The widest stretch of [left, right] that none of the pieces covers.
 std::pair<double, double> widestGap(double left, double right, std::vector<Box> pieces) {
@@ -83,6 +89,7 @@ void Table::create() {
 
 void Table::show(Phase phase) {
     if (phase != Phase::did) return;
+    session_ = app.client.sessionId();
     startListener();
     getCurrentRoomInfo();
     hud.slideIn();
@@ -91,7 +98,17 @@ void Table::show(Phase phase) {
 }
 
 void Table::hide(Phase phase) {
-    if (phase == Phase::will) sound.disposeSoundLater();
+    if (phase != Phase::will) return;
+    sound.disposeSoundLater();
+    if (isMatchLeft()) {
+        for (double wait = firstSettlementLookUp; wait <= longestMatch; wait *= 2)
+            app.state<SettlementLookUps>().lookUpAt(engine().now() + wait);
+    }
+}
+
+// She plays in a match and her session has gone: the client gave it up, the server ended it or renewed it.
+bool Table::isMatchLeft() const {
+    return currentGameStage == GameState::Playing && seats.mine().user.isPlayer && app.client.sessionId() != session_;
 }
 
 void Table::startListener() {

@@ -125,8 +125,10 @@ private:
     /// The first of a few places at the screen's corners and edges that covers none of fixedControls(), else the
     /// clear place nearest the first.
     Box chooseLauncherLane();
+    bool isMatchLeft() const;
 
     Box launcherLane_;
+    std::uint32_t session_ = 0;  ///< In which she sat down.
     Loading loading_;
     std::unique_ptr<Profiles> profiles_;
     Plugin* Game_Model_ = nullptr;

@@ -30,7 +30,7 @@ void Server::notify(const Account& account, Code code, Value payload) {
 
 Money Server::credit(Account& account, ChipType currency, Money amount, std::optional<UpdateMoneyTypeCode> reason) {
     const Money change = account.adjust(currency, amount);
-    if (reason) {
+    if (reason && change != 0) {
         notify(
             account, NotifyCode::UPDATE_MONEY,
             Value::object(

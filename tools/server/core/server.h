@@ -50,7 +50,7 @@ public:
     void notify(const Account& account, Code code, Value payload = Value::object());
 
     /// Adds money, or takes it down to 0, and returns the real change. Only with a `reason` does UPDATE_MONEY tell the
-    /// client, which then shows a popup.
+    /// client of a change, which it then shows in a popup.
     Money credit(Account& account, ChipType currency, Money amount, std::optional<UpdateMoneyTypeCode> reason = {});
 
     Millis now() const { return clock_.epochMillis(); }

@@ -60,7 +60,9 @@ void Room::after(Millis delay, std::function<void()> call) {
 }
 
 Money Room::pay(Seat& seat, Money amount) {
-    const Money change = server.credit(seat.account, currency, amount);
+    // The table tells its seats; one whose session has gone is told as an account, in whichever session it has now.
+    const auto told = seat.hasLeft ? std::optional(UpdateMoneyTypeCode::CC) : std::nullopt;
+    const Money change = server.credit(seat.account, currency, amount, told);
     seat.play.gain += change;
     seat.play.chipChange += change;
     return change;
@@ -70,8 +72,10 @@ void Room::announceChipChange() {
     Value changes = Value::array();
     for (auto& [order, seat] : seats_) {
         if (seat.play.chipChange == 0) continue;
-        changes.push(Value::object(
-            {{"id", seat.id()}, {"chipChange", std::exchange(seat.play.chipChange, 0)}, {"koin", seat.account.koin}}));
+        changes.push(Value::object({{"id", seat.id()},
+                                    {"chipChange", std::exchange(seat.play.chipChange, 0)},
+                                    {"koin", seat.account.koin},
+                                    {"gold", seat.account.gold}}));
     }
     if (!changes.items().empty()) broadcast(NotifyCode::CHIP_CHANGE, Value::object({{"users", changes.dump()}}));
 }

@@ -59,6 +59,15 @@ Room* Rooms::roomOf(const Account& account) {
     return host ? &host->room : nullptr;
 }
 
+std::vector<Room*> Rooms::matchesLeftBy(const Account& account) {
+    std::vector<Room*> rooms;
+    for (Host& host : hosts_) {
+        const Seat* seat = host.room.seatOf(account.id);
+        if (seat && seat->hasLeft && host.room.isStarted()) rooms.push_back(&host.room);
+    }
+    return rooms;
+}
+
 void Rooms::onSeated(RequestCode code, ResultCode otherwise, Action action) {
     on(code, [this, otherwise, action = std::move(action)](const Request& request) -> Answer {
         Host* host = hostOf(request.account);

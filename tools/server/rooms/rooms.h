@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "server/core/module.h"
 #include "server/rooms/host.h"
@@ -20,8 +21,10 @@ public:
         games_[game] = [args...](Room& room) { return std::make_unique<T>(room, args...); };
     }
 
-    /// The room that the player is in, or none.
+    /// The room that the player is in, or none. A seat that her ended session left does not count.
     Room* roomOf(const Account& account);
+    /// The rooms whose match goes on with a seat that her ended session left, which the server plays out for her.
+    std::vector<Room*> matchesLeftBy(const Account& account);
 
     /// For the rooms opened from now on.
     Host::Company company;

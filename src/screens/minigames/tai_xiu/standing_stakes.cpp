@@ -1,6 +1,7 @@
 #include "screens/minigames/tai_xiu/standing_stakes.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/app.h"
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "screens/minigames/show_balances.h"
 #include "screens/shared/balance_look_up.h"
 #include "screens/shared/claims.h"
+#include "screens/shared/settlement_look_ups.h"
 
 namespace vemora::minigames {
 namespace {
@@ -17,6 +19,8 @@ constexpr int bettingState = 0, balancingState = 1;
 constexpr double usualBalancingTime = 5;
 /// The result travels to the client after the round's end.
 constexpr double settlingMargin = 1000;
+/// Longer than a round lasts from its first bet to its payment, for a round of which the client knows no time.
+constexpr double longestRound = 60'000;
 /// As long as a wait overlay waits.
 constexpr double answerTimeOut = 10'000;
 
@@ -128,15 +132,19 @@ void StandingStakes::roundEnded(ChipType currency, bool bringsBalance) {
 }
 
 std::optional<ChipType> StandingStakes::paidBack(ChipType shown, Side side, Money amount) {
-    for (const ChipType currency : {shown, otherThan(shown)}) {
-        Money& stake = stakes_[currency].on(side);
-        if (stake <= 0) continue;
-        stake = std::max<Money>(stake - amount, 0);
-        move(currency, amount);
-        return currency;
+    const auto holds = [&](ChipType currency) { return stakes_[currency].on(side) >= amount; };
+    const ChipType other = otherThan(shown);
+    const bool isShown = holds(shown);
+    if (!isShown && !holds(other)) {
+        askBalances();
+        return std::nullopt;
     }
-    askBalances();
-    return std::nullopt;
+    // Either might have had it back: the balances tell.
+    if (isShown && holds(other) && amount > 0) askBalances();
+    const ChipType currency = isShown ? shown : other;
+    stakes_[currency].on(side) -= amount;
+    move(currency, amount);
+    return currency;
 }
 
 void StandingStakes::leave(ChipType currency) {
@@ -147,6 +155,26 @@ void StandingStakes::leave(ChipType currency) {
         forget(currency);
         askBalances();
     });
+}
+
+void StandingStakes::handOver() {
+    std::set<ChipType> staked;
+    for (const auto& [currency, stakes] : stakes_) {
+        if (stakes.any()) staked.insert(currency);
+    }
+    // A bet that has not been answered may have been taken.
+    for (const Sent& sent : unanswered_) {
+        if (sent.bet > 0) staked.insert(sent.currency);
+    }
+    const double now = app_.engine.now();
+    for (const ChipType currency : staked) {
+        const auto due = settledBy_.find(currency);
+        app_.state<SettlementLookUps>().lookUpAt(due == settledBy_.end() ? now + longestRound
+                                                                         : std::max(due->second, now));
+    }
+    stakes_.clear();
+    unanswered_.clear();
+    lookUps_.clear();
 }
 
 // What waited for an answer on the connection before waits in vain, and the news of a round may have gone with it.

@@ -57,11 +57,14 @@ public:
     void roundStarted(ChipType currency);
     /// The end of the round settles her stakes, with her new balance where it brings one.
     void roundEnded(ChipType currency, bool bringsBalance);
-    /// A refund names no currency: it is of the one that holds a stake on `side`, the shown one first. Nothing when
-    /// none does.
+    /// A refund names no currency, and never exceeds the stake that it comes from: it is of the one whose stake on
+    /// `side` can hold it, the shown one first. Nothing when none can.
     std::optional<ChipType> paidBack(ChipType shown, Side side, Money amount);
     /// No more news of `currency`'s round will come.
     void leave(ChipType currency);
+    /// The window goes, and with it all news of the rounds: the app looks the balances up once the rounds of her stakes
+    /// must have ended.
+    void handOver();
 
 private:
     struct Sent {

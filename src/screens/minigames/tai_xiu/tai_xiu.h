@@ -22,6 +22,8 @@ public:
 
     void subscribe();
     bool isOpen() const { return gui_.isVisible; }
+    /// Before the window goes: see StandingStakes::handOver.
+    void handOverStakes() { stakes_.handOver(); }
 
 private:
     using Side = TaiXiuPad::Side;

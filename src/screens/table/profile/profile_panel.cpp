@@ -44,11 +44,12 @@ void requestMissions(Table& ingame, ProfilePanel::Tab tab) {
     tab == ProfilePanel::Tab::mission ? ingame.request().getDailyMission() : ingame.request().getUserAchievement();
 }
 
-ProfilePanel::ProfilePanel(Table& ingame, Seat& seat)
+ProfilePanel::ProfilePanel(Table& ingame, Seat& seat, Claim claim)
     : Group(ingame.engine()),
       userID(seat.userID.value_or(0)),
       ingame_(ingame),
       seat_(seat),
+      claim_(std::move(claim)),
       plate_(add<DialogPlate>(ingame.app, {.onClose = [this] { remove(); }, .closesOnDim = true})),
       tabs_(plate_.addTabs(captionsFor(seat), [this](int tab) { select(static_cast<Tab>(tab)); })) {}
 
@@ -135,15 +136,11 @@ void ProfilePanel::initMissions(Tab tab, Missions items) {
                                                       .gold = item.gold,
                                                       .state = state,
                                                       .underWayText = "Đang thực hiện",
-                                                      .onRelease = [this, tab, state, id = item.id] {
-                                                          if (state == ProgressRow::State::claimable) claim(tab, id);
+                                                      .onRelease = [this, tab, state, item] {
+                                                          if (state == ProgressRow::State::claimable) claim_(tab, item);
                                                       }});
     }
     missions_[tab] = std::move(items);
-}
-
-void ProfilePanel::claim(Tab tab, net::ItemId id) {
-    tab == Tab::mission ? ingame_.request().claimDailyQuestBonus(id) : ingame_.request().claimAchievementBonus(id);
 }
 
 void ProfilePanel::updateMarks() {

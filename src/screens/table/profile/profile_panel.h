@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "net/account.h"
 #include "net/rewards.h"
 #include "screens/table/table.h"
@@ -18,7 +20,10 @@ public:
     using Missions = std::vector<net::MissionItem>;
     enum class Tab { info = 1, stat, achievement, mission };
 
-    ProfilePanel(Table& ingame, Seat& seat);
+    /// `claim` sends the claim of a goal in the list of `tab`.
+    using Claim = std::function<void(Tab tab, const net::MissionItem& goal)>;
+
+    ProfilePanel(Table& ingame, Seat& seat, Claim claim);
 
     const UserId userID;  ///< Whom it is about, even after that player has left the seat.
 
@@ -36,12 +41,12 @@ public:
 
 private:
     void addProfileButtons(Group& content, UserId id, bool isFriend);
-    void claim(Tab tab, net::ItemId id);
     void updateMarks();
     Group& newContent();
 
     Table& ingame_;
     Seat& seat_;
+    Claim claim_;
     DialogPlate& plate_;
     TabStrip& tabs_;
     Weak<Group> content_;

@@ -8,7 +8,6 @@
 #include "kit/kavo_popup.h"
 #include "net/reader.h"
 #include "net/social.h"
-#include "screens/shared/claims.h"
 #include "screens/shared/friend_texts.h"
 #include "screens/table/plugin.h"
 
@@ -36,7 +35,8 @@ Profiles::Profiles(Table& ingame) : ingame_(ingame) {
 void Profiles::initCP(Seat& seat) {
     seat.notiMark().isVisible = false;
     remove(cpGroup_);
-    cpGroup_ = ingame_.localGroup.add<ProfilePanel>(ingame_, seat);
+    cpGroup_ = ingame_.localGroup.add<ProfilePanel>(
+        ingame_, seat, [this](Tab tab, const net::MissionItem& goal) { claim(tab, goal); });
     cpGroup_->select(Tab::info);
 }
 
@@ -79,10 +79,10 @@ void Profiles::listenToRewards() {
     ingame_.listen(net::onGetUserAchievementDone, std::bind_front(&Profiles::onMissionsDone, this, Tab::achievement));
     ingame_.listen(net::onGetDailyMissionDone, std::bind_front(&Profiles::onMissionsDone, this, Tab::mission));
     ingame_.listen(net::onGetAchievementBonusDone, [this](ResultCode result, auto koin, auto gold) {
-        onClaimDone(Tab::achievement, result, koin.value_or(0), gold.value_or(0));
+        onClaimDone(Tab::achievement, result, {.koin = koin, .gold = gold});
     });
     ingame_.listen(net::onGetDailyBonusDone, [this](ResultCode result, std::optional<Money> value) {
-        onClaimDone(Tab::mission, result, value.value_or(0), 0);
+        onClaimDone(Tab::mission, result, {.koin = value});
     });
 
     Seat& mine = ingame_.seats.mine();
@@ -109,16 +109,26 @@ void Profiles::onMissionsDone(Tab tab, ResultCode result, const ProfilePanel::Mi
     if (panel && result == ResultCode::SUCCESS) panel->initMissions(tab, items);
 }
 
-void Profiles::onClaimDone(Tab tab, ResultCode result, Money koin, Money gold) {
+void Profiles::claim(Tab tab, const net::MissionItem& goal) {
+    // A mission's answer names only its chips: what is credited is what the row names, as in the lobby's lists.
+    claims_[tab].add(goal.id, {.koin = goal.koin, .gold = goal.gold});
+    net::VeltClient& client = ingame_.request();
+    tab == Tab::mission ? client.claimDailyQuestBonus(goal.id) : client.claimAchievementBonus(goal.id);
+}
+
+void Profiles::onClaimDone(Tab tab, ResultCode result, const PaidAmounts& paid) {
     App& app = ingame_.app;
     const bool isPaid = result == ResultCode::SUCCESS;
+    const Reward reward =
+        claims_[tab].answered(paid).value_or(Reward{.koin = paid.koin.value_or(0), .gold = paid.gold.value_or(0)});
     if (isPaid) {
-        Reward{.koin = koin, .gold = gold}.creditTo(app.player);
+        reward.creditTo(app.player);
         if (ingame_.chipType == ChipType::koin) ingame_.updateOwnSeat();
     }
     ingame_.localGroup
-        .add<kavo_popup>(app, {.text = isPaid ? rewardText(koin, gold, tab == Tab::mission) : refusalText(result),
-                               .popupType = kavo_popup::Card::small})
+        .add<kavo_popup>(
+            app, {.text = isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission) : refusalText(result),
+                  .popupType = kavo_popup::Card::small})
         .tweenFrom({.alpha = 0, .time = 300});
     if (cpGroup_) cpGroup_->forget(tab);
     requestMissions(ingame_, tab);

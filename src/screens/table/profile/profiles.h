@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/shared/claims.h"
 #include "screens/table/profile/profile_panel.h"
 
 namespace vemora::table {
@@ -20,13 +21,16 @@ private:
     void listenToRewards();
     void onGetUserStatDone(std::vector<net::UserStatRow> rows, UserId userId);
     void onMissionsDone(Tab tab, ResultCode result, const ProfilePanel::Missions& items);
-    void onClaimDone(Tab tab, ResultCode result, Money koin, Money gold);
+    void claim(Tab tab, const net::MissionItem& goal);
+    void onClaimDone(Tab tab, ResultCode result, const PaidAmounts& paid);
     void onProgress(const std::string& text, bool& isNew);
     /// Null unless the open panel is about that user.
     ProfilePanel* panelOf(UserId userId) const;
 
     Table& ingame_;
     Weak<ProfilePanel> cpGroup_;
+    /// Outlive the panel, which may close before their answers come.
+    std::map<Tab, SentClaims> claims_;
 };
 
 }  // namespace vemora::table
