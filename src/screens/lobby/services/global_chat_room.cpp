@@ -26,11 +26,12 @@ void GlobalChatRoom::initChatPopup() {
         app_, {.onSend = [this](const std::string& text) { return sendGlobalChat(text); }});
     panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
                                                          [this](const auto& line) { onGlobalChatNotification(line); });
-    // Several roads lead to a table and back, so the panel watches the scene for itself.
+    // Several roads lead to a table and back, so the panel watches the scene for itself. The login, which a lost line
+    // leads to from anywhere, leaves it out too: nothing can be sent from there.
     // Its button rests where the screen leaves room for it. While a dialog is up, the panel, open or closed, lies
     // beneath the dialog's dim; it stays out of the scenes and overlays, which would take its lines with them.
     panel.everyFrame([this, &panel](double) {
-        panel.isVisible = !isAtTable();
+        panel.isVisible = !isAtTable() && !app_.scenes.isCurrent(routes::login);
         panel.placeButton(app_.freeLanes().chatButtonY.value_or(ChatPanel::Options{}.buttonY));
         app_.state<FloatingLayer>().keep(panel, FloatingLayer::Reach::stage);
     });
