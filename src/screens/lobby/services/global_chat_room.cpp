@@ -7,6 +7,7 @@
 #include "kit/dral_notify.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
+#include "screens/lobby/frame/bottom_bar.h"
 #include "screens/lobby/services/floating_layer.h"
 #include "screens/routes.h"
 #include "screens/shared/chat_panel.h"
@@ -16,14 +17,17 @@ namespace {
 
 constexpr std::int64_t secondsBetweenLines = 5;
 constexpr Color systemColor = Color::rgb(200, 0, 0);
+constexpr double menuGap = 6;
 
 }  // namespace
 
 void GlobalChatRoom::initChatPopup() {
     remove();
     lastSendTime_ = 0;
+    // Open, it ends above the lobby screens' menus, which it would cut.
     auto& panel = app_.engine.stage().add<ChatPanel>(
-        app_, {.onSend = [this](const std::string& text) { return sendGlobalChat(text); }});
+        app_, {.onSend = [this](const std::string& text) { return sendGlobalChat(text); },
+               .bottom = app_.engine.screen().MAXY - BottomBar::reach - menuGap});
     panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
                                                          [this](const auto& line) { onGlobalChatNotification(line); });
     // Several roads lead to a table and back, so the panel watches the scene for itself. The login, which a lost line
