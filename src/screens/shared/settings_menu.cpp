@@ -41,10 +41,8 @@ SettingsMenu::SettingsMenu(App& app, Options options)
                                                          {Entry::update, "Cập nhật"},
                                                          {Entry::term, "Điều khoản"}};
     catcher_.onTap([this] { close(folded()); });
-    // The back key closes what lies on top; the menu lies on top while no overlay is shown over its scene.
-    scope() += app.engine.input().backKey.connect([this] {
-        if (!app_.scenes.overlay()) close(folded());
-    });
+    // Open, it lies on top of its scene, as an overlay would, which the back key closes.
+    scope() += app.engine.input().backKey.connect([this] { close(folded()); });
     sheet_.add<Image>({.picture = app.assets.frame("frame", "bgFeedback"), .size = paper.size(), .at = paper.centre()});
 
     Vec2 at{paper.centre().x, paper.top - 10};
