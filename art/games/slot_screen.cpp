@@ -7,7 +7,6 @@
 namespace vemora::art {
 namespace {
 
-constexpr double reelsY = -22;
 constexpr double pillarX = 565;
 
 void pillar(Canvas& c) {
@@ -37,13 +36,15 @@ void hall(Canvas& c) {
         for (const double y : {-235, -105}) lantern(c, {.x = side * 662, .y = y, .scale = 0.72}, 10);
         coinHeap(c, {side * 680, 265}, 150, 60, 16);
     }
-    c.placed({.y = reelsY}, [&] {
-        const Shape surround = box(1024, 526, 26);
-        c.glow(surround, ink::orange.alpha(0.8), 34);
-        goldRim(c, surround, 27);
-        c.stroke(surround, rgb(0x7a0a1e), 18);
-        marquee(c, 1024, 526, 26, 36, 5);
-    });
+}
+
+/// The lit surround of the reels, apart from the hall, which wide screens repeat beside it.
+void casing(Canvas& c) {
+    const Shape surround = box(1024, 526, 26);
+    c.glow(surround, ink::orange.alpha(0.8), 34);
+    goldRim(c, surround, 27);
+    c.stroke(surround, rgb(0x7a0a1e), 18);
+    marquee(c, 1024, 526, 26, 36, 5);
 }
 
 void reelFrame(Canvas& c) {
@@ -164,6 +165,7 @@ void addSlotScreen(Catalogue& catalogue) {
 
     Sheet& second = catalogue.sheet("img_v3/2slot");
     second.add("slot_mainBg", 1004, 504, reelFrame);
+    catalogue.sheet("img_v3/3slot").add("slot_casing", 1100, 600, casing);
     second.add("slot_bgContent", 920, 360, contentField);
 }
 

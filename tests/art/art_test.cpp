@@ -77,7 +77,7 @@ constexpr SheetCase sheetCases[]{
      "slot_btn_{le,setting,spin_chose,spin_nor,user_history} slot_hudBar slot_icon_{hu,ruvo} "
      "slot_layout_tienslot slot_rewardTable slot_spin_auto_{off,on}"},
     {"slot_2", "img_v3/2slot", "slot_{bgContent,bgRoom_795,efx_bigwin,mainBg} slot_line_{8,20} slot_line_{10..14}"},
-    {"slot_3", "img_v3/3slot", "slot_efx_nohu slot_line_{4..7} slot_line_{15..19}"},
+    {"slot_3", "img_v3/3slot", "slot_casing slot_efx_nohu slot_line_{4..7} slot_line_{15..19}"},
     {"highlight_efx", "img_v3/highlight_efx", "slot_efx_slot_{1..4}"},
     {"lucky_spin", "img_v3/lucky_spin", "spin_{0,1r,2r,3,4,5r,h,x}"},
     {"checkbox", "lib/widget/checkbox/checkbox_sheet", "switch_checkbox{Default,Selected}"},

@@ -87,6 +87,26 @@ TEST_F(Chooser, JoinsATableAndLeavesTheLobbysChatBehind) {
     EXPECT_EQ(app.rememberInfo.timeLogin, 2);
 }
 
+TEST_F(Chooser, TheChatHiddenAtATableStaysHiddenOnTheLoginThatALostLineLeadsTo) {
+    enter(13);
+    tapText("Bàn Xu");
+    tapAndSettle("10K");
+    ASSERT_EQ(scene(), routes::ingame.name);
+    server.network.refusesConnections = true;
+    server.network.cutAll();
+    ASSERT_TRUE(waitFor([this] { return scene() == routes::login.name; }, 90'000)) << describe();
+    settle();
+    EXPECT_FALSE(hasImage("btn_chat"));
+    tap({45, 500});
+    step(600);
+    EXPECT_FALSE(hasImage("thanhchat"));
+
+    server.network.refusesConnections = false;
+    loginAs("alice");
+    visit(routes::main_game);
+    EXPECT_EQ(countImage("btn_chat"), 1);
+}
+
 TEST_F(Chooser, LaysOutTheStakesAndLocksThoseNotOpen) {
     server.network.force(JOIN_ROOM, ResultCode::INVALID_CHIP);
     server.network.force(JOIN_ROOM, ResultCode::INVALID_PASSWORD);

@@ -246,6 +246,11 @@ TEST_F(Frame, TheSettingsMenuOpensItsEntriesAndGoes) {
     settle();
     EXPECT_FALSE(hasImage("bgFeedback"));
     EXPECT_EQ(sent(SUBSCRIBE_GAME), 0);
+    tapAndSettle(glyphs::settings);
+    key(Key::back);
+    settle();
+    EXPECT_FALSE(hasImage("bgFeedback")) << "Escape folds it as it closes an overlay";
+    EXPECT_EQ(scene(), routes::main_game.name);
 
     app.client_config.latest_version = "99";
     EXPECT_TRUE(choose("Điều khoản") && choose("Fanpage") && choose("Cập nhật"));

@@ -1,7 +1,10 @@
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "kit/dialog_plate.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
+#include "screens/lobby/frame/bottom_bar.h"
+#include "screens/shared/chat_panel.h"
 
 namespace vemora::lobby {
 namespace {
@@ -85,6 +88,26 @@ protected:
         tap(launcher);
         step(300);
     }
+    /// Open, the chat's panel and its button leave every button of the screen's menu whole, by the pixels that show.
+    void expectOpenChatClear(const std::string& name) {
+        tapImage("btn_chat");
+        step(600);
+        const ChatPanel& chat = *findAll<ChatPanel>().at(0);
+        ASSERT_TRUE(chat.isOpen()) << name;
+        const Box parts[] = {chat.openBox(), findImage("btn_chat").value().shown};
+        const Node& menu = *findAll<BottomBar>().at(0);
+        for (const Sight& sight : tree()) {
+            const auto* image = dynamic_cast<const Image*>(sight.node);
+            if (!image || !sight.node->isInside(menu) || sight.isImage("bg_sample_2")) continue;
+            const Box shown = keptPart(image->picture(), sight.box).intersection(sight.shown);
+            for (const Box& part : parts) {
+                EXPECT_TRUE(shown.intersection(part).isEmpty()) << name << ": the chat lies on " << sight.name;
+            }
+        }
+        shot("lobby/" + name + "_chat" + shape());
+        tapImage("btn_chat");
+        step(600);
+    }
 };
 
 TEST_P(Gallery, ShowsEveryScreen) {
@@ -96,6 +119,7 @@ TEST_P(Gallery, ShowsEveryScreen) {
     push(NotifyCode::CLAIM_BONUS, Value::object());
     step(6000);
     picture(routes::main_game.name, "live_lobby");
+    expectOpenChatClear("live_lobby");
 
     tapZone(7);
     picture(routes::main_game_bak.name, "sub_lobby");
@@ -109,6 +133,7 @@ TEST_P(Gallery, ShowsEveryScreen) {
 
     visit(routes::list_game);
     picture(routes::list_game.name, "category_lobby");
+    expectOpenChatClear("category_lobby");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, Gallery,

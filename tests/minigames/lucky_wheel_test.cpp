@@ -93,10 +93,8 @@ TEST_F(LuckyWheel, EverySpinTurnsOnAndRestsOnTheNamedSegments) {
         EXPECT_EQ(app.player.gold, alice.gold);
         EXPECT_EQ(app.player.koin, alice.koin);
         if (outer != 1) {
-            // The banner of the win may lie for its moment over the foot of the wheel, but not over the prizes won.
-            const std::string hidden = hiddenSegments();
-            for (const std::string& won : {fmt::format(" spin_1r {},", outer), fmt::format(" spin_2r {},", inner)})
-                EXPECT_THAT(hidden, testing::Not(testing::HasSubstr(won))) << "The prize won is hidden";
+            // The banner of the win, whichever segments rest lowest, hides no prize of either ring.
+            EXPECT_EQ(hiddenSegments(), "") << "Beside the win of " << outer << " and " << inner;
             step(winEffectTime + 300);
             EXPECT_EQ(hiddenSegments(), "") << "After a win of " << outer << " and " << inner;
         }

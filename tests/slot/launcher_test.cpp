@@ -18,7 +18,7 @@ protected:
     LauncherAtTheMachine() : SlotTest(GetParam()) {}
 
     /// Nothing that the machine shows to read or tap lies under the folded launcher, by the pixels that show: only the
-    /// bars and the backdrop that the controls stand on.
+    /// bars, the backdrop and the casing that the controls stand on.
     void expectClear(std::string_view phase) {
         const auto icon = findImage("icon_minigame");
         ASSERT_TRUE(icon) << phase;
@@ -29,7 +29,8 @@ protected:
         for (const Sight& sight : tree()) {
             if (!sight.node->isInside(machine) || sight.node->isInside(launcher) || sight.node->asGroup()) continue;
             const bool isGround = sight.name == "slot_hudBar" || sight.name == "slot_bottomBar" ||
-                                  sight.name == "slot_bkg_slot" || sight.kind == Sight::Kind::other;
+                                  sight.name == "slot_bkg_slot" || sight.name == "slot_casing" ||
+                                  sight.kind == Sight::Kind::other;
             const auto* image = dynamic_cast<const Image*>(sight.node);
             // A picture by the pixels that show, without the transparent margin round them.
             const Box shown = image ? keptPart(image->picture(), sight.box).intersection(sight.shown) : sight.shown;

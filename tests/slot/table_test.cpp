@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
 #include "app/screen.h"
+#include "engine/engine.h"
+#include "engine/transform.h"
+#include "screens/slot/reel_window.h"
 #include "slot/slot_fixture.h"
 
 namespace vemora {
@@ -153,6 +158,34 @@ TEST_F(SlotTable, TheBarsSpreadOverAWideScreen) {
     EXPECT_THAT(wide.texts(), testing::IsSupersetOf({"100K", "2.000K", "1.234.567K", "500.000"}));
     EXPECT_GT(wide.findImage("slot_btn_spin_nor").value().box.right, 1300);
     wide.shot("slot/wide");
+}
+
+// Beyond the hall, however wide the window, only the hall goes on: no second casing with its lights.
+TEST_F(SlotTable, AnUltraWideScreenShowsTheHallBesideTheMachineAndNoOtherCasing) {
+    for (const auto& [window, name] : {std::pair{Size{2560, 1080}, "21x9"}, {Size{3840, 1080}, "32x9"}}) {
+        TestClient ultra(world(), window);
+        ultra.loginAs(fmt::format("player_{}", name));
+        ultra.open(routes::ingame2({.tableDetails = {.id = 1, .bet = 100, .funds = 1'234'567}}));
+        ultra.shot(fmt::format("slot/wide_{}", name));
+
+        const Bitmap picture = ultra.screenshot();
+        const Transform toPixels = ultra.app.engine.toPixels();
+        // The height of a casing's lights, between the bars and their controls.
+        const Box casing = toPixels.apply(Box::around(slot::ReelWindow::reelArea().centre(), {1100, 530}));
+        const double hallLeft = toPixels.apply(Vec2{CX - 1425 / 2.0, CY}).x;
+        const double hallRight = toPixels.apply(Vec2{CX + 1425 / 2.0, CY}).x;
+        int lit = 0, all = 0;
+        for (int y = static_cast<int>(casing.top); y < static_cast<int>(casing.bottom); ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (x >= hallLeft && x < hallRight) continue;
+                const Rgba pixel = picture.at(x, y);
+                ++all;
+                lit += pixel.red > 235 && pixel.green > 235 && pixel.blue > 220;  // The white heart of a bulb.
+            }
+        }
+        EXPECT_GT(all, 0) << name;
+        EXPECT_EQ(lit, 0) << name << ": " << lit << " of " << all << " pixels beside the hall are lit";
+    }
 }
 
 }  // namespace

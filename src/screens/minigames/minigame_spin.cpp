@@ -24,8 +24,11 @@ constexpr double rimReach = 340;
 constexpr double plateGap = 6;
 /// How far below the hub's middle its "QUAY" reaches.
 constexpr double hubLabelDepth = 20 * elementScale;
-/// The win banner stands lower than at the other games, below the jackpot picture's ribbon.
-constexpr double bannerY = winBannerY + 40;
+constexpr Size bannerSize{580, 53};
+/// The win banner hangs from the rim's lights, below the prizes of the lowest segments and the jackpot picture. The
+/// design area's height leaves room for it under the wheel.
+constexpr double bannerY = CY + rimReach + bannerSize.height / 2;
+static_assert(bannerY + bannerSize.height / 2 <= designSize.height);
 
 constexpr double outerSegment = 30;
 constexpr double innerSegment = 45;
@@ -175,7 +178,7 @@ void minigame_spin::setupChipChangeUI(const net::LuckyWheelResult& resultSpin) {
     const double middle = banner.localBounds().centre().x;
     for (Node* piece : banner.children()) piece->x -= middle;
 
-    banner.add<Image>({.picture = app_.assets.frame("layout", "layout_taisan"), .size = {580, 53}}).toBack();
+    banner.add<Image>({.picture = app_.assets.frame("layout", "layout_taisan"), .size = bannerSize}).toBack();
     setEffectGroup(banner, winEffectTime);
     keepWinBanner(&banner);
 }

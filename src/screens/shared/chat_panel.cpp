@@ -26,6 +26,12 @@ bool isBlank(const std::string& text) {
     return text.empty() || (text.size() == 1 && std::isspace(static_cast<unsigned char>(text.front())));
 }
 
+Box panelBox(const ScreenArea& area, const ChatPanel::Options& options) {
+    Box panel = Box::around({area.MINX + area.W / 4, CY}, {area.W / 2, area.H - 250});
+    if (options.bottom) panel.bottom = std::min(panel.bottom, *options.bottom);
+    return panel;
+}
+
 /// True for colours that would not read on the panel's black.
 bool isDark(Color color) {
     return 0.3 * color.red + 0.6 * color.green + 0.1 * color.blue < 0.4;
@@ -36,9 +42,11 @@ bool isDark(Color color) {
 ChatPanel::ChatPanel(App& app, Options options)
     : Group(app.engine),
       options_(std::move(options)),
-      panel_(Box::around({screen().MINX + screen().W / 4, CY}, {screen().W / 2, screen().H - 250})),
+      panel_(panelBox(screen(), options_)),
       catcher_(addHitArea(*this, {4 * screen().W, screen().H}, {screen().MINX, CY})),
-      body_(add<Group>()) {
+      body_(add<Group>()),
+      button_(add<Group>()),
+      restY_(options_.buttonY) {
     x = -panel_.width();
     body_.isVisible = catcher_.isHitTestable = false;
     catcher_.color = colors::black;  // While the panel is open, the screen beside it darkens.
@@ -57,19 +65,24 @@ ChatPanel::ChatPanel(App& app, Options options)
                                              .endPadding = margin / 2});
     addInputBar(app, {panel_.left, panel_.bottom - barHeight, panel_.right, panel_.bottom});
 
-    auto& button = addImageButton(*this, app, app.assets.frame("button", "btn_chat"), buttonSize,
-                                  {panel_.right + buttonSize.width / 2, options_.buttonY}, [this] { toggle(); });
-    newChatMark_ = add<Image>({.picture = app.assets.frame("button", "chamthan"),
-                               .size = {50, 50},
-                               .at = {button.x, button.bounds().bottom},
-                               .anchor = anchors::bottom});
+    button_.y = restY_;
+    auto& button = addImageButton(button_, app, app.assets.frame("button", "btn_chat"), buttonSize,
+                                  {panel_.right + buttonSize.width / 2, 0}, [this] { toggle(); });
+    newChatMark_ = button_.add<Image>({.picture = app.assets.frame("button", "chamthan"),
+                                       .size = {50, 50},
+                                       .at = {button.x, button.bounds().bottom},
+                                       .anchor = anchors::bottom});
     newChatMark_->isVisible = false;
-    button_ = button;
 }
 
 void ChatPanel::placeButton(double y) {
-    newChatMark_->y += y - button_->y;
-    button_->y = y;
+    restY_ = y;
+    if (state_ != State::sliding) button_.y = state_ == State::open ? openButtonY() : restY_;
+}
+
+double ChatPanel::openButtonY() const {
+    // Beside the open panel, the button lies over nothing that the screen shows below the panel.
+    return std::min(restY_, panel_.bottom - buttonSize.height / 2);
 }
 
 void ChatPanel::addInputBar(App& app, const Box& bar) {
@@ -129,6 +142,7 @@ void ChatPanel::slideIn() {
     toFront();
     body_.isVisible = true;
     catcher_.tweenTo({.alpha = lightDim, .easing = Easing::outExpo});
+    button_.tweenTo({.y = openButtonY(), .easing = Easing::outExpo});
     tweenTo({.x = 0, .easing = Easing::outExpo, .onComplete = [this] {
                  state_ = State::open;
                  catcher_.isHitTestable = true;
@@ -138,6 +152,7 @@ void ChatPanel::slideIn() {
 void ChatPanel::slideOut() {
     field_->endEditing();
     catcher_.tweenTo({.alpha = 0, .easing = Easing::inExpo});
+    button_.tweenTo({.y = restY_, .easing = Easing::inExpo});
     tweenTo({.x = -panel_.width(), .easing = Easing::inExpo, .onComplete = [this] {
                  state_ = State::closed;
                  body_.isVisible = catcher_.isHitTestable = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/color.h"
@@ -25,6 +26,8 @@ public:
         /// Gets what was typed, unless that is blank. False refuses it, and the text stays in the field.
         std::function<bool(const std::string& text)> onSend;
         double buttonY = CY + 100;
+        /// Where the panel ends, above what the screens show below it; the panel is centred on the screen otherwise.
+        std::optional<double> bottom;
     };
 
     ChatPanel(App& app, Options options);
@@ -36,13 +39,15 @@ public:
     /// Where the panel lies while it is open.
     const Box& openBox() const { return panel_; }
 
-    /// Moves the button, with its mark, to this height at the left edge.
+    /// Moves the button, with its mark, to this height at the left edge. Open, the button stays beside the panel.
     void placeButton(double y);
 
 private:
     enum class State { closed, sliding, open };
 
     void addInputBar(App& app, const Box& bar);
+    /// The height of the button's centre while the panel is open.
+    double openButtonY() const;
     void toggle();
     void slideIn();
     void slideOut();
@@ -54,7 +59,8 @@ private:
     Group& body_;
     Weak<ScrollView> chatScrollview_;
     Weak<TextInput> field_;
-    Weak<Node> button_;
+    Group& button_;  // With its mark.
+    double restY_;
     Weak<Node> newChatMark_;
     State state_ = State::closed;
 };

@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "engine/shape.h"
 #include "engine/text.h"
@@ -39,6 +41,8 @@ SettingsMenu::SettingsMenu(App& app, Options options)
                                                          {Entry::update, "Cập nhật"},
                                                          {Entry::term, "Điều khoản"}};
     catcher_.onTap([this] { close(folded()); });
+    // Open, it lies on top of its scene, as an overlay would, which the back key closes.
+    scope() += app.engine.input().backKey.connect([this] { close(folded()); });
     sheet_.add<Image>({.picture = app.assets.frame("frame", "bgFeedback"), .size = paper.size(), .at = paper.centre()});
 
     Vec2 at{paper.centre().x, paper.top - 10};

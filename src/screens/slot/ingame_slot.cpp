@@ -62,11 +62,18 @@ void ingame_SLOT::initBackground() {
     constexpr Size size{1425, 900};
     const Picture backdrop = app_.assets.getImageFromFrameAndIndex("slot_bkg_slot");
     add<Image>({.picture = backdrop, .size = size, .at = {CX, CY}});
-    if (screen().W <= size.width) return;
-    // The machine's casing is painted on it, so it cannot be stretched: mirror images fill a wider screen.
-    for (const double offset : {1 - size.width, size.width - 1}) {
-        add<Image>({.picture = backdrop, .size = size, .at = {CX + offset, CY}}).xScale = -1;
+    // The hall's edges meet their mirror images without a seam, so copies, mirrored in turn, fill a wider screen. The
+    // machine's casing stands apart from the hall, once, round the reels.
+    const double pitch = size.width - 1;  // Overlapping by a unit, so that no gap shows between them.
+    for (int copy = 1; (copy - 0.5) * pitch < screen().W / 2; ++copy) {
+        for (const int side : {-1, 1}) {
+            add<Image>({.picture = backdrop, .size = size, .at = {CX + side * copy * pitch, CY}}).xScale =
+                copy % 2 ? -1 : 1;
+        }
     }
+    add<Image>({.picture = app_.assets.getImageFromFrameAndIndex("slot_casing"),
+                .size = {1100, 600},
+                .at = ReelWindow::reelArea().centre()});
 }
 
 void ingame_SLOT::initBars() {

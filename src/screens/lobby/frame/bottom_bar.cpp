@@ -27,6 +27,8 @@ BottomBar::BottomBar(App& app, Options options) : Group(app.engine), app_(app), 
 
 void BottomBar::addCompactMenu(const Box& bar) {
     constexpr Size large{136, 148}, regular{114, 120};
+    constexpr double rise = 10;
+    static_assert(barSize.height + rise + large.height / 2 == reach);
     constexpr double gap = 75;
     constexpr double inner = large.width / 2 + gap + regular.width / 2, outer = inner + gap + regular.width;
     constexpr struct {
@@ -40,7 +42,7 @@ void BottomBar::addCompactMenu(const Box& bar) {
         {"mess", "/update/icon_Thu.png", regular, outer},
     };
     for (const auto& [id, image, size, fromCentre] : buttons) {
-        addItem(id, app_.assets.image(image), size, {CX + fromCentre, bar.top - 10});
+        addItem(id, app_.assets.image(image), size, {CX + fromCentre, bar.top - rise});
     }
 }
 

@@ -30,6 +30,9 @@ public:
         std::function<void()> onTopUp;
     };
 
+    /// How far above the screen's bottom edge its buttons reach, in either menu.
+    static constexpr double reach = 158;
+
     BottomBar(App& app, Options options);
 
     /// Counts whose button this menu lacks are not shown.

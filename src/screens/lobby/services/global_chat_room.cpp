@@ -7,6 +7,7 @@
 #include "kit/dral_notify.h"
 #include "net/lobby.h"
 #include "net/velt_client.h"
+#include "screens/lobby/frame/bottom_bar.h"
 #include "screens/lobby/services/floating_layer.h"
 #include "screens/routes.h"
 #include "screens/shared/chat_panel.h"
@@ -16,21 +17,25 @@ namespace {
 
 constexpr std::int64_t secondsBetweenLines = 5;
 constexpr Color systemColor = Color::rgb(200, 0, 0);
+constexpr double menuGap = 6;
 
 }  // namespace
 
 void GlobalChatRoom::initChatPopup() {
     remove();
     lastSendTime_ = 0;
+    // Open, it ends above the lobby screens' menus, which it would cut.
     auto& panel = app_.engine.stage().add<ChatPanel>(
-        app_, {.onSend = [this](const std::string& text) { return sendGlobalChat(text); }});
+        app_, {.onSend = [this](const std::string& text) { return sendGlobalChat(text); },
+               .bottom = app_.engine.screen().MAXY - BottomBar::reach - menuGap});
     panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
                                                          [this](const auto& line) { onGlobalChatNotification(line); });
-    // Several roads lead to a table and back, so the panel watches the scene for itself.
+    // Several roads lead to a table and back, so the panel watches the scene for itself. The login, which a lost line
+    // leads to from anywhere, leaves it out too: nothing can be sent from there.
     // Its button rests where the screen leaves room for it. While a dialog is up, the panel, open or closed, lies
     // beneath the dialog's dim; it stays out of the scenes and overlays, which would take its lines with them.
     panel.everyFrame([this, &panel](double) {
-        panel.isVisible = !isAtTable();
+        panel.isVisible = !isAtTable() && !app_.scenes.isCurrent(routes::login);
         panel.placeButton(app_.freeLanes().chatButtonY.value_or(ChatPanel::Options{}.buttonY));
         app_.state<FloatingLayer>().keep(panel, FloatingLayer::Reach::stage);
     });
