@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -174,6 +176,71 @@ TEST(Window, UnderAWindowManagerIsNeverMadeSmallerThanItsSmallestSize) {
     SDL_Delay(200);
     SDL_PumpEvents();
     EXPECT_EQ(sizeOf(), Size(300, 200));
+}
+
+// Under the window manager, with panels at the top and bottom of the screen: a window asked to be larger than the
+// usable area fits within it with its frame.
+TEST(Window, UnderAWindowManagerFitsWithItsFrameWithinTheUsableArea) {
+    if (!std::getenv("VEMORA_WINDOW_MANAGER")) GTEST_SKIP() << "Needs a window manager on a display of its own";
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    ASSERT_TRUE(waitForTheWindowManager());
+    Display* own = XOpenDisplay(nullptr);
+    ASSERT_TRUE(own);
+    const int screenHeight = DisplayHeight(own, DefaultScreen(own));
+    const Box usable{0, 30, static_cast<double>(DisplayWidth(own, DefaultScreen(own))), screenHeight - 48.0};
+    // A panel that keeps 30 pixels at the top and 48 at the bottom from other windows.
+    const ::Window panel = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 10, 10, 0, 0, 0);
+    const Atom dock = XInternAtom(own, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(own, panel, XInternAtom(own, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    const long strut[4] = {0, 0, 30, 48};
+    XChangeProperty(own, panel, XInternAtom(own, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    XMapWindow(own, panel);
+    XFlush(own);
+    const auto workArea = [&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* value = nullptr;
+        XGetWindowProperty(own, DefaultRootWindow(own), XInternAtom(own, "_NET_WORKAREA", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &left, &value);
+        Box area;
+        if (value && count == 4) {
+            const auto* numbers = reinterpret_cast<const long*>(value);
+            area = Box::at({static_cast<double>(numbers[0]), static_cast<double>(numbers[1])},
+                           Size(static_cast<double>(numbers[2]), static_cast<double>(numbers[3])));
+        }
+        if (value) XFree(value);
+        return area;
+    };
+    for (int tries = 0; tries < 200 && workArea() != usable; ++tries) SDL_Delay(25);
+    ASSERT_EQ(workArea(), usable) << "the window manager kept no room for the panel";
+
+    for (const Size asked : {Size{1200, 800}, Size{2400, 1000}}) {
+        SdlWindow window({.title = "Vemora", .size = asked});
+        ASSERT_TRUE(window.isOpen()) << window.failure();
+        const SdlCanvas canvas(window);
+        const X11Window x11(window);
+        ASSERT_TRUE(waitUntil([&] { return x11.isFramed(); })) << "the window manager never took the window";
+        SDL_Delay(200);
+        SDL_PumpEvents();
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window.handle(), &top, &left, &bottom, &right);
+        EXPECT_GT(top, 0) << "openbox frames its windows";
+        const Box client = x11.box();
+        const Box framed{client.left - left, client.top - top, client.right + right, client.bottom + bottom};
+        const std::string where = fmt::format("asked {}x{}: the frame from {},{} to {},{}", asked.width, asked.height,
+                                              framed.left, framed.top, framed.right, framed.bottom);
+        EXPECT_GE(framed.top, usable.top) << where;
+        EXPECT_LE(framed.bottom, usable.bottom) << where;
+        EXPECT_GE(framed.left, usable.left) << where;
+        EXPECT_LE(framed.right, usable.right) << where;
+        EXPECT_NEAR(client.width() / client.height(), asked.width / asked.height, 0.01) << where;
+        EXPECT_TRUE(framed.width() > usable.width() - 2 || framed.height() > usable.height() - 2)
+            << where << ": the window takes the whole width or height";
+    }
+    XCloseDisplay(own);
 }
 
 // Reshaped by the window manager, the window shows whole what was laid out for its first shape, the design area
