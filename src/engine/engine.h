@@ -48,8 +48,8 @@ public:
     const Platform& platform() const { return platform_; }
     /// Where what is laid out now goes: the design area with the margins of the window's present shape.
     const ScreenArea& screen() const { return screen_; }
-    /// The window in design units. What a scene laid out for a window of another shape is drawn whole in it, with the
-    /// design area letter-boxed; it is as screen() once the scene on show was laid out at this shape.
+    /// The window in design units. A scene laid out for a window of another shape is drawn whole within it, with the
+    /// design area letter-boxed; once the scene on show was laid out at the present shape, this is screen()'s box.
     Box visibleArea() const;
     /// The scene that comes next is laid out for the window's present shape, and the window shows it as at a start.
     void layOutAnew();
