@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 #include "engine/group.h"
@@ -53,6 +53,7 @@ struct Engine::Parts {
 Engine::Engine(const Platform& platform)
     : platform_(platform),
       screen_(ScreenArea::letterBox(platform.canvas.pixelSize())),
+      laidOut_(screen_),
       parts_(std::make_unique<Parts>(*this)) {}
 
 Engine::~Engine() {
@@ -83,8 +84,26 @@ Pictures& Engine::pictures() {
 
 Transform Engine::toPixels() const {
     const Size pixels = platform_.canvas.pixelSize();
-    const double scale = fitScale(screen_.size(), pixels);
+    const double scale = fitScale(laidOut_.size(), pixels);
     return Transform::of({pixels.width / 2 - CX * scale, pixels.height / 2 - CY * scale}, 0, {scale, scale});
+}
+
+Box Engine::visibleArea() const {
+    // Exactly the screen where nothing was laid out for another shape, as a start would have it.
+    if (laidOut_ == ScreenArea::letterBox(platform_.canvas.pixelSize())) return laidOut_.box();
+    return toPixels().inverse().apply(Box::at({}, platform_.canvas.pixelSize()));
+}
+
+void Engine::layOutAnew() {
+    followWindow();
+    laidOut_ = screen_;
+}
+
+void Engine::followWindow() {
+    const ScreenArea now = ScreenArea::letterBox(platform_.canvas.pixelSize());
+    if (now == screen_) return;
+    screen_ = now;
+    reshaped.emit();
 }
 
 void Engine::handle(const Event& event) {
@@ -100,6 +119,7 @@ void Engine::handle(const Event& event) {
         if (*system == SystemEvent::applicationExit) requestExit();
         systemEvent.emit(*system);
     } else {
+        followWindow();
         mustRedraw_ = true;
     }
 }
@@ -111,16 +131,15 @@ void Engine::step() {
     enterFrame.emit(now_);
     timers().advance();
     tweens().advance();
+    followWindow();
     pictures().followWindow(callsForDoubleResolution(platform_.canvas.pixelSize()));
     input().dropStaleKeyboardFocus();
     freeRemoved();
 }
 
 const DrawList& Engine::paint() {
-    const Transform transform = toPixels();
-    const Box area = transform.apply(screen_.box());
-    const Box viewport{std::round(area.left), std::round(area.top), std::round(area.right), std::round(area.bottom)};
-    parts_->painter.paint(stage(), transform, viewport, parts_->painted);
+    // The whole window: where a scene laid out for another shape leaves margins, the backdrop covers them.
+    parts_->painter.paint(stage(), toPixels(), Box::at({}, platform_.canvas.pixelSize()), parts_->painted);
     return parts_->painted;
 }
 

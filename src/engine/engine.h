@@ -32,6 +32,8 @@ public:
     /// Once a step, before timers and tweens, with the engine's time.
     Signal<double> enterFrame;
     Signal<SystemEvent> systemEvent;
+    /// The window took another shape: screen() and visibleArea() have changed.
+    Signal<> reshaped;
 
     /// The root. What is added to it lies above all scenes and overlays.
     Group& stage();
@@ -44,7 +46,13 @@ public:
     Input& input();
     Pictures& pictures();
     const Platform& platform() const { return platform_; }
+    /// Where what is laid out now goes: the design area with the margins of the window's present shape.
     const ScreenArea& screen() const { return screen_; }
+    /// The window in design units. A scene laid out for a window of another shape is drawn whole within it, with the
+    /// design area letter-boxed; once the scene on show was laid out at the present shape, this is screen()'s box.
+    Box visibleArea() const;
+    /// The scene that comes next is laid out for the window's present shape, and the window shows it as at a start.
+    void layOutAnew();
     /// Milliseconds since the start.
     double now() const { return now_; }
 
@@ -71,9 +79,11 @@ private:
     struct Parts;
 
     void freeRemoved();
+    void followWindow();
 
     Platform platform_;
     ScreenArea screen_;
+    ScreenArea laidOut_;  ///< What the scene on show was laid out for, which the window shows whole.
     std::int64_t frames_ = 0;
     double now_ = 0;
     bool isExiting_ = false;

@@ -78,6 +78,7 @@ void Scenes::changeScene(Visit visit, Transition transition) {
 
     leaving_ = scene_;
     previous_ = std::exchange(visit_, std::move(visit));
+    engine_.layOutAnew();
     scene_ = make(visit_, sceneLayer_);
     scene_->create();
     scene_->show(Phase::will);

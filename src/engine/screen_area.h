@@ -10,11 +10,12 @@ inline constexpr Size designSize{1200, 800};
 inline constexpr double CX = designSize.width / 2;
 inline constexpr double CY = designSize.height / 2;
 
-/// What is visible: the design area and the margins that the display adds to it. Fixed at start.
+/// What is visible: the design area and the margins that the display adds to it, for a window of that shape.
 struct ScreenArea {
     double MINX, MINY, MAXX, MAXY, W, H;
 
     static ScreenArea letterBox(Size pixels);
+    bool operator==(const ScreenArea&) const = default;
 
     Size size() const { return {W, H}; }
     Box box() const { return {MINX, MINY, MAXX, MAXY}; }

@@ -16,8 +16,8 @@ class App;
 /// file gives an empty picture.
 void whenDecoded(Node& owner, App& app, std::string path, std::function<void(const Picture&)> use);
 
-/// A backdrop: the whole screen in the theme's background colour at once, and over it, centred, the image `image` of
-/// the image folder once it is decoded.
+/// A backdrop: the whole window in the theme's background colour at once, whatever shape the window takes later, and
+/// over it, centred, the image `image` of the image folder once it is decoded.
 Group& addDecodedBackdrop(Group& parent, App& app, std::string_view image, Size size);
 
 }  // namespace vemora

@@ -1,5 +1,7 @@
 #include "account/account_fixture.h"
 #include "app/services/lobby_services.h"
+#include "engine/engine.h"
+#include "engine/transform.h"
 #include "net/velt_client.h"
 #include "screens/account/client_version.h"
 #include "screens/install.h"
@@ -37,6 +39,51 @@ TEST_F(Login, FirstStartShowsAnEmptyFormThatSendsNothing) {
     restart({1600, 800});
     launchToForm();
     shot("account/login_wide");
+}
+
+// Until the next scene is laid out for the window's new shape, the one on show is drawn whole within it, over the
+// backdrop; from then on the window shows what a start at that shape shows.
+TEST_F(Login, AWindowOfAnotherShapeShowsTheWholeFormOverTheBackdropAndTheNextSceneFillsIt) {
+    restart({1800, 700});
+    launchToForm();
+    const auto wholeTexts = [this] {
+        std::vector<std::string> whole;
+        for (const Sight& sight : tree()) {
+            if (sight.kind == Sight::Kind::text && sight.shown == sight.box) whole.push_back(sight.name);
+        }
+        return whole;
+    };
+    const auto texts = wholeTexts();
+    const Box laidOut = app.engine.screen().box();
+    // Where the window shows no part of the screen that the form was laid out for.
+    const auto blackMargin = [&](const Bitmap& picture) {
+        const Box shown = app.engine.toPixels().apply(laidOut);
+        int black = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const bool isMargin = y < shown.top - 1 || y > shown.bottom || x < shown.left - 1 || x > shown.right;
+                black += isMargin && picture.pixels[y * picture.width + x] == Rgba{0, 0, 0, 255};
+            }
+        }
+        return black;
+    };
+
+    system.canvas.resize({800, 900});
+    step(100);
+    EXPECT_EQ(wholeTexts(), texts) << "nothing is cut";
+    const Box design = app.engine.toPixels().apply(Box::at({}, designSize));
+    EXPECT_GE(design.left, -0.01);
+    EXPECT_LE(design.right, 800.01);
+    const Bitmap reshaped = shot("account/login_reshaped");
+    EXPECT_EQ(blackMargin(reshaped), 0) << "the backdrop covers the margins";
+
+    open(routes::login);
+    ASSERT_TRUE(waitForImage("btn_login")) << describe();
+    EXPECT_EQ(app.engine.visibleArea(), app.engine.screen().box());
+    EXPECT_EQ(app.engine.screen().W, 1200);
+    EXPECT_NEAR(app.engine.toPixels().apply(Box::at({}, designSize)).width(), 800, 0.01)
+        << "the design area fills the width";
+    shot("account/login_reshaped_anew");
 }
 
 TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {

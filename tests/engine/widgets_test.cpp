@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "base/utf8.h"
 #include "engine/engine_fixture.h"
 #include "engine/pictures.h"
@@ -167,6 +169,56 @@ TEST_F(Widgets, AWordInCompositionEndsOnceInTheFieldWhereItWasTyped) {
     EXPECT_EQ(password.text(), "matkhau123");
 }
 
+// The input method passes on a key that it does not take for the word, and commits the word after that key.
+TEST_F(Widgets, AKeyPassedOnWhileAWordIsInCompositionActsOnceTheWordIsIn) {
+    struct Press {
+        Key key;
+        bool shift = false;
+    };
+    using Step = std::variant<std::string, Press>;
+    const struct {
+        bool isMultiline;
+        std::vector<Step> steps;
+        std::string expected;
+    } cases[] = {
+        {false, {"mot hai", Press{Key::left}, "Z "}, "mot haZ i"},
+        {false, {"abc chào", Press{Key::home}, "X "}, "X abc chào"},
+        {false, {"ab", Press{Key::home}, "x", Press{Key::right}, "y "}, "xay b"},
+        {false, {"ab", Press{Key::home}, "x", Press{Key::end}, "y "}, "xaby "},
+        {false, {"ab cd", Press{Key::home}, "x", Press{Key::erase}}, "xb cd"},
+        {false, {"một hai ba", Press{Key::home, true}, Press{Key::cut}, "X", Press{Key::paste}}, "Xmột hai ba"},
+        {false,
+         {"một hai", Press{Key::left, true}, Press{Key::copy}, Press{Key::end}, " ", Press{Key::paste}},
+         "một hai i"},
+        {false, {"ba", Press{Key::selectAll}, "X "}, "X "},
+        {true, {"ab", Press{Key::enter}, "cd", Press{Key::up}, "Y "}, "abY \ncd"},
+        {true, {"ab", Press{Key::enter}, "cd", Press{Key::up}, "x", Press{Key::down}, "Z "}, "abx\ncdZ "},
+    };
+    HeadlessWindow& typing = system.window;
+    for (const auto& [isMultiline, steps, expected] : cases) {
+        auto& field = stage.add<TextInput>({.size = {600, 200}, .at = {CX, CY}, .isMultiline = isMultiline});
+        typing.setClipboard("cũ");
+        field.beginEditing();
+        std::string done;
+        for (const Step& step : steps) {
+            if (const auto* typed = std::get_if<std::string>(&step)) {
+                typing.typeComposing(*typed);
+                done += " \"" + *typed + "\"";
+            } else {
+                const auto [key, shift] = std::get<Press>(step);
+                typing.pressKey(key, shift);
+                done += " key " + std::to_string(static_cast<int>(key)) + (shift ? " with shift" : "");
+            }
+            driver.step(Engine::frameTime);
+        }
+        typing.pressKey(Key::back);
+        driver.step(100);
+        EXPECT_EQ(field.text(), expected) << done;
+        field.remove();
+        driver.step(Engine::frameTime);
+    }
+}
+
 // As a screen change does: the screen with the field goes, or stays behind hidden, and the next one's field takes the
 // keyboard.
 TEST_F(Widgets, AWordInCompositionStaysBehindWhenTheScreenChanges) {
@@ -210,6 +262,15 @@ TEST_F(Widgets, ASecureFieldNeitherShowsNorCopiesAndANumberFieldTakesDigitsOnly)
     EXPECT_EQ(secret.text(), "mật");
     EXPECT_EQ(amount.text(), "153");
     EXPECT_THAT(driver.texts(), ElementsAre("•••", "153"));
+
+    // A word in composition shows only what the field will take of it.
+    amount.setText("");
+    system.window.typeComposing("0912abc345678");
+    driver.step(Engine::frameTime);
+    EXPECT_THAT(driver.texts(), ElementsAre("•••", "0912345678"));
+    system.window.pressKey(Key::enter);
+    driver.step(100);
+    EXPECT_EQ(amount.text(), "0912345678");
 }
 
 // As some systems paste Vietnamese: letters followed by their marks.

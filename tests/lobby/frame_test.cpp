@@ -1,5 +1,6 @@
 #include "app/config.h"
 #include "app/services/promotions.h"
+#include "engine/engine.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
@@ -112,6 +113,29 @@ TEST_F(Frame, AMenuWhoseAreaTheBuildLeftOutIsNotOpenAndKeepsThePlayerWhereSheWas
         EXPECT_EQ(placeOf("_chip"), balance);
         if (hasImage("icon_tx")) tapImage("icon_minigame");  // Folds the launcher for the next way.
     }
+}
+
+// Made fullscreen, or another shape, the lobby shows whole what it laid out, its floating buttons too; the next scene
+// is laid out for the new shape.
+TEST_F(Frame, AWindowOfAnotherShapeShowsTheWholeLobbyAndTheNextSceneFillsIt) {
+    arriveFromLogin();
+    const auto whole = [this](std::string_view image) {
+        const std::optional<Sight> sight = findImage(image);
+        return sight && sight->shown == sight->box;
+    };
+    for (const auto& [pixels, name] :
+         {std::pair(Size{1600, 900}, "lobby/reshaped_16x9"), std::pair(Size{1600, 800}, "lobby/reshaped_2x1"),
+          std::pair(Size{1200, 900}, "lobby/reshaped_4x3")}) {
+        system.canvas.resize(pixels);
+        step(500);
+        shot(name);
+        for (const char* image : {"btn_chat", "icon_minigame"}) EXPECT_TRUE(whole(image)) << image << " in " << name;
+    }
+    visit(routes::main_game);
+    EXPECT_EQ(app.engine.screen().size(), Size(1200, 900));
+    EXPECT_EQ(app.engine.visibleArea(), app.engine.screen().box());
+    for (const char* image : {"btn_chat", "icon_minigame"}) EXPECT_TRUE(whole(image)) << image;
+    shot("lobby/reshaped_4x3_anew");
 }
 
 TEST_F(Frame, TheFirstRunGateHoldsOnTwoOfTheFourScreens) {

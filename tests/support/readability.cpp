@@ -323,7 +323,7 @@ const Node* branchUnder(const Leaf& leaf, const Node* common) {
 class CoverCheck {
 public:
     CoverCheck(Engine& engine, const Kinds& kinds)
-        : kinds_(kinds), tweens_(engine.tweens()), screen_(engine.screen().box()) {
+        : kinds_(kinds), tweens_(engine.tweens()), screen_(engine.visibleArea()) {
         alphas().forgetSheets();
         sights_ = lookAt(engine);
         for (const Sight& sight : sights_) {
@@ -698,7 +698,7 @@ std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas,
     std::vector<LowContrast> found;
     if (picture.pixels.empty()) return found;
     const std::vector<Sight> sights = lookAt(engine);
-    const Box screen = engine.screen().box();
+    const Box screen = engine.visibleArea();
     std::vector<const Sight*> texts;
     for (const Sight& sight : sights) {
         if (sight.node->alpha > 0 && effectiveAlpha(*sight.node) >= dimmingOpacity && isDim(*sight.node, screen)) {
@@ -726,7 +726,7 @@ std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas,
 }
 
 std::vector<SmallTarget> findSmallTargets(Engine& engine) {
-    const Box screen = engine.screen().box();
+    const Box screen = engine.visibleArea();
     std::vector<Toucher> touchers;
     std::vector<std::pair<const Node*, std::size_t>> dims;
     std::size_t order = 0;

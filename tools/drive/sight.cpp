@@ -58,7 +58,7 @@ bool Sight::isImage(std::string_view image) const {
 
 std::vector<Sight> lookAt(Engine& engine) {
     std::vector<Sight> sights;
-    collect(engine.stage(), {}, engine.screen().box(), sights);
+    collect(engine.stage(), {}, engine.visibleArea(), sights);
     return sights;
 }
 

@@ -118,9 +118,10 @@ bool TextInput::handleKey(const KeyEvent& event) {
         if (!event.isDown) endEditing();
         return true;
     }
-    // A key that ends a word acts once, on the whole word; the others belong to the input method while it composes.
-    if (event.isDown && (event.key == Key::enter || event.key == Key::tab)) finishComposition();
-    if (!event.isDown || !composition_.empty()) return true;
+    // The input method keeps the keys that change its word. One that it passes on ends the word, and acts once the word
+    // is in, although it comes before the input method's commit.
+    if (!event.isDown) return true;
+    finishComposition();
 
     const Vec2 caret = pointOf(buffer_.caret()) + Vec2(0, lineHeight() / 2);
     const auto moveTo = [&](Vec2 point) { buffer_.moveCaret(positionAt(point), event.shift); };
@@ -149,7 +150,7 @@ bool TextInput::handleKey(const KeyEvent& event) {
 }
 
 void TextInput::handleText(const TextEvent& event) {
-    composition_ = event.isComposing ? utf8::decode(event.text) : U"";
+    composition_ = event.isComposing ? taken(event.text) : U"";
     if (!event.isComposing) insert(event.text);
     refresh();
 }
@@ -164,10 +165,15 @@ void TextInput::commitComposition() {
     insert(utf8::encode(std::exchange(composition_, {})));
 }
 
-void TextInput::insert(std::string_view typed) {
+std::u32string TextInput::taken(std::string_view typed) const {
     auto characters = graphemes::composed(typed);
     if (!options_.isMultiline) characters = onOneLine(characters);
     std::erase_if(characters, [this](char32_t character) { return !accepts(options_, character); });
+    return characters;
+}
+
+void TextInput::insert(std::string_view typed) {
+    const auto characters = taken(typed);
     if (characters.empty()) return;
     const auto before = buffer_.text();
     if (!buffer_.insert(characters, options_.isMultiline ? longestBox : longestField)) showItIsFull();

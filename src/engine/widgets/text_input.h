@@ -58,7 +58,10 @@ private:
     };
 
     bool touched(const Touch& touch);
-    /// Typed or pasted text, in composed form. What goes beyond the field's limit is left out, visibly.
+    /// What the field keeps of typed or pasted text: its composed form, on one line in a single-line field, without
+    /// the characters that the input type refuses.
+    std::u32string taken(std::string_view typed) const;
+    /// What goes beyond the field's limit is left out, visibly.
     void insert(std::string_view typed);
     void showItIsFull();
     void erase(int direction);
@@ -86,7 +89,7 @@ private:
     Options options_;
     Group& page_;
     EditBuffer buffer_;
-    std::u32string composition_;
+    std::u32string composition_;  ///< What the field would take of the word in composition, as it shows it.
     std::vector<Line> lines_;
     std::vector<std::size_t> dotStarts_;  ///< In a secure field, where each dot's letter starts, and the text's end.
 };

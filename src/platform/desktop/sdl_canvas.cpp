@@ -16,7 +16,7 @@ SdlCanvas::SdlCanvas(SdlWindow& window, std::optional<Keeping> keeping) {
         [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         renderer_ = {SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer};
-        window.holdSmallestSize();
+        window.holdItsPlace();
     }
     if (renderer_) {
         [[maybe_unused]] const IgnoreLeaks ofTheGraphicsDriver{};

@@ -77,6 +77,20 @@ SDL_Rect usableArea(const SdlWindow::Options& options) {
     return area;
 }
 
+/// The window manager's frame round the client area, once it has framed the window; none without a window manager.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+
+    Size size() const { return {static_cast<double>(left + right), static_cast<double>(top + bottom)}; }
+};
+
+Frame frameOf(SDL_Window* window) {
+    SDL_PumpEvents();
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const Options& options) {
@@ -96,10 +110,13 @@ SdlWindow::SdlWindow(const Options& options) {
         failure_ = hasVideo_ ? "no display was found" : SDL_GetError();
         return;
     }
+    isOffscreen_ = options.isOffscreen;
     const SDL_Rect usable = usableArea(options);
-    const Size size = firstWindowSize({usable.w, usable.h}, options.shape,
-                                      options.size == Size() ? std::nullopt : std::optional(options.size),
-                                      options.isOffscreen ? Size{1, 1} : smallest);
+    placing_ = {.usable = Box::at({static_cast<double>(usable.x), static_cast<double>(usable.y)},
+                                  {static_cast<double>(usable.w), static_cast<double>(usable.h)}),
+                .shape = options.shape,
+                .asked = options.size == Size() ? std::nullopt : std::optional(options.size)};
+    const Size size = firstSize({});
     const auto width = static_cast<int>(size.width), height = static_cast<int>(size.height);
     window_ = {
         SDL_CreateWindow(options.title.c_str(), usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2,
@@ -109,8 +126,7 @@ SdlWindow::SdlWindow(const Options& options) {
         failure_ = SDL_GetError();
         return;
     }
-    isOffscreen_ = options.isOffscreen;
-    holdSmallestSize();
+    holdItsPlace();
     SDL_StopTextInput();
 }
 
@@ -119,9 +135,25 @@ SdlWindow::~SdlWindow() {
     if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::holdSmallestSize() {
-    if (!isOffscreen_)
-        SDL_SetWindowMinimumSize(handle(), static_cast<int>(smallest.width), static_cast<int>(smallest.height));
+Size SdlWindow::firstSize(Size frame) const {
+    const Size room{placing_.usable.width() - frame.width, placing_.usable.height() - frame.height};
+    return firstWindowSize(room, placing_.shape, placing_.asked, isOffscreen_ ? Size{1, 1} : smallest);
+}
+
+void SdlWindow::holdItsPlace() {
+    if (isOffscreen_) return;
+    SDL_SetWindowMinimumSize(handle(), static_cast<int>(smallest.width), static_cast<int>(smallest.height));
+    // The frame is known only once the window manager has framed the window; the client area and the frame then go
+    // within the usable area together, centred in it.
+    const Frame frame = frameOf(handle());
+    if (frame.size() == Size()) return;
+    const Size size = firstSize(frame.size());
+    const Box& usable = placing_.usable;
+    const double x = usable.left + frame.left + (usable.width() - frame.size().width - size.width) / 2;
+    const double y = usable.top + frame.top + (usable.height() - frame.size().height - size.height) / 2;
+    SDL_SetWindowSize(handle(), static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_SetWindowPosition(handle(), static_cast<int>(x), static_cast<int>(y));
+    SDL_PumpEvents();
 }
 
 void SdlWindow::setIcon(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/owned.h"
@@ -30,8 +31,9 @@ public:
     const std::string& failure() const { return failure_; }
     SDL_Window* handle() const { return window_.get(); }
 
-    /// Tells the window manager the smallest size again, which a renderer that makes the window anew leaves out.
-    void holdSmallestSize();
+    /// Tells the window manager the smallest size again, and fits the window with the frame that it puts round it
+    /// within the usable area, which a renderer that makes the window anew leaves out.
+    void holdItsPlace();
     /// A file that cannot be read leaves the system's own icon.
     void setIcon(const std::filesystem::path& file);
     /// Sleeps until an event comes, at most so long.
@@ -46,6 +48,15 @@ public:
     void setClipboard(const std::string& text) override;
 
 private:
+    /// What the first size is chosen from.
+    struct Placing {
+        Box usable;  ///< The screen less its panels.
+        Size shape;
+        std::optional<Size> asked;
+    };
+
+    /// Of the client area, within the usable area less the frame.
+    Size firstSize(Size frame) const;
     std::optional<Event> translate(const SDL_Event& event);
     std::optional<Event> mouse(TouchPhase phase, Vec2 point);
     Size pixelSize() const;
@@ -56,6 +67,7 @@ private:
     Owned<SDL_Window> window_;
     std::string failure_;
     bool isMouseDown_ = false;
+    Placing placing_;
 };
 
 }  // namespace vemora
