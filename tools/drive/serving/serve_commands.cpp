@@ -26,6 +26,8 @@ void serveCommands(App& app, Driver& driver, HeadlessPlatform& system, std::istr
         for (const auto& message : std::exchange(log.messages, {})) {
             if (app.client_config.isLog) err << message << '\n';
         }
+        // Nobody here reads what was played, which would otherwise grow with every sound of a long run.
+        system.audio.played.clear();
         out << answer.dump() << std::endl;
         if (line == "quit") break;
     }
