@@ -142,14 +142,15 @@ void Attacks::burstOfPlays() {
         const CardValue card{random_.between(1, 13), random_.between(1, 4)};
         server_.notify(
             *player, net::GameNotifyCode::SUBMIT_TURN,
-            Value::object({{"userId", someone}, {"remainCardCount", 12}, {"cards", server::toValue({card})}}));
+            Value::object({{"userId", someone}, {"remainCardCount", 12}, {"cards", server::toValue(Cards{card})}}));
         if (play % 100 == 0) {
             server_.notify(*player, net::GameNotifyCode::SET_TURN,
                            Value::object({{"userId", someone}, {"newTurn", true}}));
         }
         ++burstPlays;
     }
-    client_.step(50);
+    // Within the second before the first of them fade.
+    client_.step(500);
     if (client_.app.scenes.current() != ingame) return;
     const Driver::Stats after = client_.stats();
     EXPECT_LT(after.tweens, before.tweens + mostNewTweens);
@@ -178,7 +179,9 @@ void Attacks::checkStoredPictures() {
         const std::string id = file.stem().string();
         if (file.extension() != ".png" || id == client_.app.player.fID) continue;
         held += files.sizeOf(file).value_or(0);
-        EXPECT_TRUE(socialPicture(client_.app, id)) << "kept a picture that cannot be shown: " << id;
+        const Picture picture = socialPicture(client_.app, id);
+        EXPECT_TRUE(picture) << "kept a picture that cannot be shown: " << id;
+        EXPECT_LE(std::max(picture.size().width, picture.size().height), socialPictureBounds.longestSide);
     }
     EXPECT_LE(held, mostSocialPicturesBytes);
 }

@@ -30,7 +30,8 @@ public:
     void burstOfPlays();
     /// From now on the profile picture of `fID` comes too large to fetch or to decode, as no picture, or not at all.
     void spoilPicture(const std::string& fID);
-    /// The profile pictures stored can all be shown, and hold no more than their bound.
+    /// The profile pictures stored can all be shown, each no larger than an avatar needs, and they hold no more than
+    /// their bound.
     void checkStoredPictures();
 
     int hugeFrames = 0;
