@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "base/random.h"
 #include "kit/avatar.h"
@@ -26,11 +27,10 @@ double tiltReach(double side) {
     return side * playedScale * std::sin(playedTilt * std::numbers::pi / 180);
 }
 
-/// A card of a play in the middle of the table. It fades once, however many plays follow it.
+/// A card of a play in the middle of the table.
 class PlayedCard : public Image {
 public:
     using Image::Image;
-    bool isFading = false;
 };
 
 }  // namespace
@@ -125,10 +125,14 @@ void SheddingPlugin::onSubmitedTurnDone(UserId userId, std::optional<int> remain
 }
 
 void SheddingPlugin::fadeTableCards() {
+    // What fades already fades once: a burst of plays would otherwise give each card a tween for every play after it.
+    std::erase_if(fading_, [](const Weak<Node>& node) { return !node; });
+    std::unordered_set<const Node*> isFading;
+    for (const Weak<Node>& node : fading_) isFading.insert(node.get());
     for (Node* node : ingame.hand.cardInTableGroup().children()) {
-        auto* card = dynamic_cast<PlayedCard*>(node);
-        if (card && std::exchange(card->isFading, true)) continue;
+        if (isFading.contains(node)) continue;
         node->tweenAndRemove({.alpha = 0, .delay = 1000});
+        fading_.emplace_back(*node);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void flyToTable(const Cards& play, std::size_t index, Vec2 from);
 
     Options options_;
+    std::vector<Weak<Node>> fading_;
 };
 
 }  // namespace vemora::shedding
