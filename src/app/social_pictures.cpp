@@ -49,12 +49,21 @@ void makeRoom(App& app) {
     }
 }
 
+/// What came is kept only where it can be shown.
+void takeDownload(App& app, const std::string& fID, const HttpResponse& answer,
+                  const std::function<void(const Picture&)>& onStored) {
+    if (!answer.isSuccess()) return app.log.log("Network error - download failed");
+    if (const Picture picture = socialPicture(app, fID)) return onStored(picture);
+    app.platform.files.remove(fileOf(app, fID));
+    app.log.log("A profile picture that cannot be shown was dropped");
+}
+
 }  // namespace
 
 Picture socialPicture(App& app, const std::string& fID) {
     if (!isPlainId(fID)) return {};
     const auto file = fileOf(app, fID);
-    // One that came before the limit is not read whole.
+    // One stored before there was a limit is not read whole.
     const auto size = app.platform.files.sizeOf(file);
     if (!size || *size > mostSocialPictureBytes) return {};
     return app.engine.pictures().downloaded(file, socialPictureBounds);
@@ -63,16 +72,12 @@ Picture socialPicture(App& app, const std::string& fID) {
 Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> onStored) {
     if (!isPlainId(fID)) return {};
     makeRoom(app);
-    return app.platform.http.request({.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150",
-                                      .downloadTo = fileOf(app, fID),
-                                      .mostBytes = mostSocialPictureBytes},
-                                     [&app, fID, onStored = std::move(onStored)](const HttpResponse& response) {
-                                         if (!response.isSuccess())
-                                             return app.log.log("Network error - download failed");
-                                         if (const Picture picture = socialPicture(app, fID)) return onStored(picture);
-                                         app.platform.files.remove(fileOf(app, fID));
-                                         app.log.log("A profile picture that cannot be shown was dropped");
-                                     });
+    HttpRequest request{.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150",
+                        .downloadTo = fileOf(app, fID),
+                        .mostBytes = mostSocialPictureBytes};
+    return app.platform.http.request(
+        std::move(request),
+        [&app, fID, onStored = std::move(onStored)](const auto& answer) { takeDownload(app, fID, answer, onStored); });
 }
 
 void downloadOwnPicture(App& app) {
