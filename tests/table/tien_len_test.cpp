@@ -396,13 +396,24 @@ TEST_F(TienLen, ABurstOfPlaysLeavesABoundedTableAndAPlayNoLongerThanAHand) {
         sitWith("TLMNDL", {"b" + name, "c" + name, "d" + name});
         startMatch({strongHand, secondHand, weakHand, "3d 3h 4c 6c 6d 8c 10c 10d Jd Qc Ks Kd As"});
         const Value bob = Value(*seat(2).userID);
+        // The match ends at once, and the others' cards are shown beside their seats: those fade with the plays too.
+        Value::Array users;
+        for (std::size_t index = 2; index <= 4; ++index) {
+            users.push_back(Value::object({{"id", *seat(index).userID},
+                                           {"isPlayer", true},
+                                           {"order", 1},
+                                           {"extra", Value::object({{"cards", server::toValue(cards("3d 4c 6d"))}})}}));
+        }
+        notify(GameNotifyCode::END_MATCH, Value::object({{"users", Value(users).dump()}, {"specialty", 1}}));
+        step(500);
         const std::size_t tweensBefore = stats().tweens;
         const Value one =
             Value::object({{"userId", bob}, {"remainCardCount", 12}, {"cards", server::toValue(cards("5h"))}});
         for (int play = 0; play < 400; ++play) server.notify(account(), GameNotifyCode::SUBMIT_TURN, one);
         step(50);
-        EXPECT_LE(cardsOnTable(), most) << name;
-        EXPECT_LE(stats().tweens, tweensBefore + 2 * most) << name << ": a fade and a flight for each card at most";
+        constexpr std::size_t shown = 3;
+        EXPECT_LE(cardsOnTable(), most + shown) << name;
+        EXPECT_LE(stats().tweens, tweensBefore + 2 * most + shown) << name << ": a fade and a flight for each at most";
 
         notify(GameNotifyCode::SUBMIT_TURN, Value::object({{"userId", bob}, {"cards", server::toValue(cards(deck))}}));
         step(2000);
