@@ -10,13 +10,16 @@
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/image.h"
+#include "engine/scenes.h"
+#include "net/velt_client.h"
 #include "screens/routes.h"
+#include "screens/table_params.h"
 #include "server/rooms/rooms.h"
 
 namespace vemora::bench {
 namespace {
 
-constexpr int liengZone = 15, bauCuaZone = 20, slotZone = 21;
+constexpr int tienLenZone = 7, liengZone = 15, bauCuaZone = 20, slotZone = 21;
 
 double percentile(std::vector<double> times, double share) {
     std::ranges::sort(times);
@@ -99,6 +102,44 @@ void slotChipShower(Rig& rig, FrameTimes& times) {
     rig.measure(6000, times);
 }
 
+/// A hostile server's burst of one-card plays, as many as the argument says, at a full table of Tiến lên: the frames of
+/// the two seconds after it, and the memory held at their worst.
+void tienLenBurstOfPlays(benchmark::State& state) {
+    failOnThrow(state, [&] {
+        Rig rig;
+        FrameTimes times;
+        double peak = 0, before = 0;
+        for ([[maybe_unused]] auto once : state) {
+            rig.server.module<server::Rooms>().company = {.bots = 3, .botOwns = false};
+            rig.logIn();
+            // Past the sub-lobby of the family.
+            rig.app.client.subscribeLobby(tienLenZone);
+            rig.app.scenes.gotoScene(routes::table_chooser_cashout({.zoneId = tienLenZone, .lobbyName = "TLMNDL"}));
+            rig.arriveAt(routes::table_chooser_cashout.name);
+            rig.app.client.joinRoom(1000, ChipType::koin);
+            rig.arriveAt(routes::ingame.name);
+            rig.driver.tapText("Bắt đầu");
+            rig.driver.step(2000);
+            const server::Account& player = *rig.server.accounts.find(rig.app.player.userId);
+            const Value play = Value::object(
+                {{"userId", player.id + 1}, {"cards", Value::array({Value::object({{"card", 5}, {"face", 4}})})}});
+            before = residentMegabytes();
+            for (int count = 0; count < state.range(0); ++count) {
+                rig.server.notify(player, net::GameNotifyCode::SUBMIT_TURN, play);
+            }
+            for (int frame = 0; frame < 120; ++frame) {
+                rig.measure(Engine::frameTime, times);
+                peak = std::max(peak, residentMegabytes());
+            }
+        }
+        state.counters["own_max_ms"] = *std::ranges::max_element(times.own);
+        state.counters["own_median_ms"] = percentile(times.own, 0.5);
+        state.counters["whole_max_ms"] = *std::ranges::max_element(times.whole);
+        state.counters["peak_megabytes_more"] = peak - before;
+    });
+}
+
+BENCHMARK(tienLenBurstOfPlays)->Arg(800)->Arg(1600)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, thousandSprites, thousandSprites)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, nineSeatLiengPayout, nineSeatLiengPayout)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, bauCuaWithFullDoors, bauCuaWithFullDoors)->Iterations(1)->Unit(benchmark::kSecond);

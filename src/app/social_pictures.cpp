@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 
 #include "app/app.h"
 #include "app/config.h"
@@ -28,7 +29,7 @@ std::filesystem::path fileOf(const App& app, const std::string& fID) {
     return app.platform.files.cachesFolder() / (fID + ".png");
 }
 
-/// Makes room for one more picture.
+/// Makes room for one more picture of the largest size.
 void makeRoom(App& app) {
     Files& files = app.platform.files;
     std::vector<std::filesystem::path> pictures = files.filesByAge(files.cachesFolder());
@@ -36,31 +37,53 @@ void makeRoom(App& app) {
         const std::string id = file.stem().string();
         return file.extension() != ".png" || !isPlainId(id) || id == app.player.fID;
     });
-    for (std::size_t index = 0; index + mostSocialPictures <= pictures.size(); ++index) files.remove(pictures[index]);
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& file : pictures) sizes.push_back(files.sizeOf(file).value_or(0));
+    std::uintmax_t held = std::reduce(sizes.begin(), sizes.end());
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const bool isFull =
+            pictures.size() - index >= mostSocialPictures || held + mostSocialPictureBytes > mostSocialPicturesBytes;
+        if (!isFull) return;
+        files.remove(pictures[index]);
+        held -= sizes[index];
+    }
+}
+
+/// What came is kept only where it can be shown.
+void takeDownload(App& app, const std::string& fID, const HttpResponse& answer,
+                  const std::function<void(const Picture&)>& onStored) {
+    if (!answer.isSuccess()) return app.log.log("Network error - download failed");
+    if (const Picture picture = socialPicture(app, fID)) return onStored(picture);
+    app.platform.files.remove(fileOf(app, fID));
+    app.log.log("A profile picture that cannot be shown was dropped");
 }
 
 }  // namespace
 
 Picture socialPicture(App& app, const std::string& fID) {
-    return isPlainId(fID) ? app.engine.pictures().downloaded(fileOf(app, fID)) : Picture();
+    if (!isPlainId(fID)) return {};
+    const auto file = fileOf(app, fID);
+    // One stored before there was a limit is not read whole.
+    const auto size = app.platform.files.sizeOf(file);
+    if (!size || *size > mostSocialPictureBytes) return {};
+    return app.engine.pictures().downloaded(file, socialPictureBounds);
 }
 
-Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void()> onStored) {
+Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> onStored) {
     if (!isPlainId(fID)) return {};
     makeRoom(app);
+    HttpRequest request{.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150",
+                        .downloadTo = fileOf(app, fID),
+                        .mostBytes = mostSocialPictureBytes};
     return app.platform.http.request(
-        {.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150", .downloadTo = fileOf(app, fID)},
-        [&app, onStored = std::move(onStored)](const HttpResponse& response) {
-            if (response.isSuccess()) return onStored();
-            app.log.log("Network error - download failed");
-        });
+        std::move(request),
+        [&app, fID, onStored = std::move(onStored)](const auto& answer) { takeDownload(app, fID, answer, onStored); });
 }
 
 void downloadOwnPicture(App& app) {
     app.player.avaDownloaded = false;
-    app.state<OwnDownload>().call = downloadSocialPicture(app, app.player.fID, [&app] {
-        app.player.avaDownloaded = static_cast<bool>(socialPicture(app, app.player.fID));
-    });
+    app.state<OwnDownload>().call =
+        downloadSocialPicture(app, app.player.fID, [&app](const Picture&) { app.player.avaDownloaded = true; });
 }
 
 }  // namespace vemora

@@ -216,9 +216,9 @@ const Picture& Pictures::keep(std::string_view path, Loaded loaded) {
     return files_.insert(std::string(path), std::move(picture), pixels + 1);
 }
 
-Picture Pictures::downloaded(const std::filesystem::path& file) {
+Picture Pictures::downloaded(const std::filesystem::path& file, const ImageBounds& bounds) {
     const auto bytes = platform_.files.read(file);
-    const auto bitmap = bytes ? platform_.canvas.decodeImage(*bytes) : std::nullopt;
+    const auto bitmap = bytes ? platform_.canvas.decodeImage(*bytes, bounds) : std::nullopt;
     return bitmap ? fromBitmap(*bitmap, file.filename()) : Picture{};
 }
 

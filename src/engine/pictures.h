@@ -10,6 +10,7 @@
 
 #include "engine/lru_cache.h"
 #include "engine/picture.h"
+#include "platform/canvas.h"
 
 namespace vemora {
 
@@ -35,7 +36,7 @@ public:
     /// which stays loaded as file()'s do.
     std::optional<Picture> fileBeside(std::string_view path);
     /// A downloaded image, by its full path: read anew each time, and empty without a word when it is not there.
-    Picture downloaded(const std::filesystem::path& file);
+    Picture downloaded(const std::filesystem::path& file, const ImageBounds& bounds = {});
     /// The same, decoded beside the frame: nothing while that is at work, then the picture, once.
     std::optional<Picture> downloadedBeside(const std::filesystem::path& file);
     Picture fromBitmap(const Bitmap& bitmap, std::string name);

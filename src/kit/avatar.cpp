@@ -11,6 +11,7 @@ namespace {
 constexpr double ringSize = 160;
 constexpr Size badgeSize{170, 74};
 constexpr double badgeOverhang = 15;
+static_assert(socialPictureBounds.longestSide >= 2 * Avatar::standardSize, "a social picture keeps its detail");
 
 }  // namespace
 
@@ -34,7 +35,10 @@ Avatar::Avatar(App& app, const Options& options)
 
 void Avatar::setPicture(std::string_view avatar, const std::string& fID) {
     download_.cancel();
-    const Picture social = socialPicture(app_, fID);
+    show(socialPicture(app_, fID), avatar);
+}
+
+void Avatar::show(const Picture& social, std::string_view avatar) {
     showsSocialPicture_ = static_cast<bool>(social);
     image_.setPicture(social ? social : avatarPicture(app_, avatar));
 }
@@ -52,10 +56,8 @@ void Avatar::setLevel(int allLevel) {
 
 void Avatar::download(const std::string& fID) {
     download_.cancel();
-    download_ = scope().keep(downloadSocialPicture(app_, fID, [this, fID] {
-        // What came may be no image; the built-in avatar then stays.
-        if (socialPicture(app_, fID)) setPicture({}, fID);
-    }));
+    // What came may be no picture; the built-in avatar then stays.
+    download_ = scope().keep(downloadSocialPicture(app_, fID, [this](const Picture& picture) { show(picture, {}); }));
 }
 
 Picture avatarPicture(App& app, std::string_view avatar) {

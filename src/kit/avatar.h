@@ -42,6 +42,8 @@ public:
     double badgeRise() const { return badgeRise_; }
 
 private:
+    void show(const Picture& social, std::string_view avatar);
+
     App& app_;
     Image& image_;
     Weak<Image> badge_;

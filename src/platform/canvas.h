@@ -58,6 +58,14 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+/// How large a picture from outside may be.
+struct ImageBounds {
+    /// One with more pixels is refused by its header, before it is decoded; 0 leaves it to the decoder's own bound.
+    std::int64_t mostPixels = 0;
+    /// One longer on either side is shrunk to it, keeping its shape; 0 keeps its size.
+    int longestSide = 0;
+};
+
 class Canvas {
 public:
     enum class Filter { none, grayscale };
@@ -85,8 +93,8 @@ public:
     virtual bool isPrefetching(const std::filesystem::path& /*file*/) const { return false; }
     /// Null for an empty bitmap or one that is too large.
     virtual std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) = 0;
-    /// The pixels of a PNG or JPEG file's content; nothing when it is neither.
-    virtual std::optional<Bitmap> decodeImage(std::string_view bytes) = 0;
+    /// The pixels of a PNG or JPEG file's content; nothing when it is neither, or beyond `bounds`.
+    virtual std::optional<Bitmap> decodeImage(std::string_view bytes, const ImageBounds& bounds = {}) = 0;
 };
 
 }  // namespace vemora

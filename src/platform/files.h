@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     virtual std::filesystem::path cachesFolder() const = 0;
 
     virtual bool exists(const std::filesystem::path& file) const = 0;
+    /// In bytes; nothing for a file that is not there or not regular.
+    virtual std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& file) const = 0;
     virtual std::optional<std::string> read(const std::filesystem::path& file) const = 0;
     /// Replaces the whole file or leaves it as it was, even across a crash. Makes missing folders. Comes after every
     /// write beside the frame that was asked for before, as remove() does.

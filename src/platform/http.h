@@ -11,6 +11,10 @@
 
 namespace vemora {
 
+/// What an answer's body may hold unless its request says otherwise.
+inline constexpr std::int64_t mostBodyBytes = 16 << 20;
+inline constexpr std::int64_t mostDownloadBytes = 256 << 20;
+
 struct HttpRequest {
     std::string url;  ///< Only http and https.
     std::string method = "GET";
@@ -24,6 +28,13 @@ struct HttpRequest {
     int deadlineSeconds = 600;
     /// `total` is 0 while unknown.
     std::function<void(std::int64_t received, std::int64_t total)> onProgress;
+    /// A body longer than this fails the request, and nothing of it is kept; 0 for the default of its kind.
+    std::int64_t mostBytes = 0;
+
+    std::int64_t bodyLimit() const {
+        if (mostBytes > 0) return mostBytes;
+        return downloadTo.empty() ? mostBodyBytes : mostDownloadBytes;
+    }
 };
 
 struct HttpResponse {

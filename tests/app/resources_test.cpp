@@ -10,6 +10,7 @@
 #include "engine/pictures.h"
 #include "net/velt_client.h"
 #include "platform/canvas.h"
+#include "platform/desktop/image_codec.h"
 #include "support/client/screen_test.h"
 
 namespace vemora {
@@ -76,7 +77,9 @@ public:
     }
     bool isPrefetching(const std::filesystem::path& file) const override { return file.filename() == decoding; }
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override { return canvas_.makeTexture(bitmap); }
-    std::optional<Bitmap> decodeImage(std::string_view bytes) override { return canvas_.decodeImage(bytes); }
+    std::optional<Bitmap> decodeImage(std::string_view bytes, const ImageBounds& bounds = {}) override {
+        return canvas_.decodeImage(bytes, bounds);
+    }
 
 private:
     Canvas& canvas_;
@@ -215,7 +218,7 @@ TEST_F(Resources, StoredProfilePicturesAreBoundedTheOldestGoingFirstAndTheOwnKep
         fs::last_write_time(file, age - std::chrono::hours(1));
 
     for (const std::string id : {"1234", "5678"}) {
-        const Subscription call = downloadSocialPicture(app, id, [] {});
+        const Subscription call = downloadSocialPicture(app, id, [](const Picture&) {});
         step(50);
         EXPECT_TRUE(socialPicture(app, id)) << id;
     }
@@ -226,6 +229,61 @@ TEST_F(Resources, StoredProfilePicturesAreBoundedTheOldestGoingFirstAndTheOwnKep
     for (const char* kept : {"p2.png", "own.png", "other.dat", "1234.png"}) {
         EXPECT_TRUE(system.files.exists(caches / kept)) << kept;
     }
+}
+
+/// A picture of one colour, as a PNG file's content.
+std::string png(Resources& test, int width, int height) {
+    const auto file = test.system.folder() / "made.png";
+    EXPECT_TRUE(savePng({width, height, std::vector(std::size_t(width) * height, Rgba{200, 30, 60, 255})}, file));
+    return test.system.files.read(file).value_or("");
+}
+
+// The server names any picture: a small one is kept, a large one shrunk to what an avatar needs, and what is too large
+// to fetch or decode, or is no picture at all, leaves nothing behind.
+TEST_F(Resources, AProfilePictureIsKeptOnlyWhereItCanBeShownAndNoLargerThanItIsDrawn) {
+    struct Case {
+        std::string id;
+        std::string body;
+        std::optional<Size> shown;
+    };
+    const Case cases[] = {{"small", png(*this, 150, 150), Size{150, 150}},
+                          {"large", png(*this, 1000, 600), Size{276, 166}},
+                          {"huge", png(*this, 2100, 2100), std::nullopt},
+                          {"noise", "<html>no picture here</html>", std::nullopt},
+                          {"heavy", std::string(3 << 20, 'x'), std::nullopt}};
+    for (const Case& each : cases) {
+        system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, each.body}; };
+        std::optional<Size> stored;
+        const Subscription call =
+            downloadSocialPicture(app, each.id, [&](const Picture& picture) { stored = picture.size(); });
+        step(50);
+        EXPECT_EQ(stored, each.shown) << each.id;
+        const auto shown = socialPicture(app, each.id);
+        EXPECT_EQ(shown ? std::optional(shown.size()) : std::nullopt, each.shown) << each.id;
+        EXPECT_EQ(system.files.exists(system.files.cachesFolder() / (each.id + ".png")), each.shown.has_value())
+            << each.id;
+    }
+}
+
+TEST_F(Resources, StoredProfilePicturesAreBoundedInBytesTheOldestGoingFirst) {
+    namespace fs = std::filesystem;
+    const fs::path caches = system.files.cachesFolder();
+    const auto age = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string heavy(mostSocialPictureBytes, 'x');
+    constexpr std::size_t count = mostSocialPicturesBytes / mostSocialPictureBytes;
+    for (std::size_t index = 0; index < count; ++index) {
+        const fs::path file = caches / fmt::format("p{}.png", index);
+        ASSERT_TRUE(system.files.write(file, heavy));
+        fs::last_write_time(file, age + std::chrono::seconds(index));
+    }
+    const Subscription call = downloadSocialPicture(app, "1234", [](const Picture&) {});
+    step(50);
+    std::uintmax_t held = 0;
+    for (const fs::path& file : system.files.filesByAge(caches)) held += system.files.sizeOf(file).value_or(0);
+    EXPECT_LE(held, mostSocialPicturesBytes);
+    EXPECT_FALSE(system.files.exists(caches / "p0.png"));
+    EXPECT_TRUE(system.files.exists(caches / "p1.png"));
+    EXPECT_TRUE(socialPicture(app, "1234"));
 }
 
 }  // namespace

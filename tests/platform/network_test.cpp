@@ -179,6 +179,24 @@ TEST_F(HttpClient, ADownloadAppearsWholeOrNotAtAll) {
     EXPECT_EQ(progress, (std::pair<std::int64_t, std::int64_t>(5, 5)));
 }
 
+TEST_F(HttpClient, ABodyBeyondItsLimitFailsTheRequestAndLeavesNoFile) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "picture.png";
+    for (const bool isDownload : {false, true}) {
+        for (const char* head : {"200 OK\r\nContent-Length: 5", "200 OK"}) {
+            start({.url = peer.url("/"), .downloadTo = isDownload ? file : std::filesystem::path(), .mostBytes = 4});
+            hear();
+            reply(head, "12345");
+            EXPECT_TRUE(outcome().isNetworkError()) << head << ", a download: " << isDownload;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    start({.url = peer.url("/"), .downloadTo = file, .mostBytes = 5});
+    hear();
+    reply("200 OK", "12345");
+    EXPECT_EQ(outcome().status, 200);
+}
+
 TEST_F(HttpClient, ACallbackMayCancelAndStartRequests) {
     Subscription doomed;
     const auto first = http.request({.url = "ftp://x"}, [&](const auto&) {

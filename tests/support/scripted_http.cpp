@@ -23,6 +23,7 @@ void ScriptedHttp::poll() {
         if (!call->active) continue;
         const HttpRequest& request = call->request;
         HttpResponse response = answer ? answer(request) : HttpResponse();
+        if (std::ssize(response.body) > request.bodyLimit()) response = {};
         if (response.isSuccess() && request.onProgress) request.onProgress(response.body.size(), response.body.size());
         if (response.isSuccess() && !request.downloadTo.empty()) {
             if (!files_.write(request.downloadTo, std::exchange(response.body, {}))) response = {};

@@ -13,10 +13,16 @@
 #include <malloc.h>
 #endif
 
+#include "app/social_pictures.h"
 #include "base/random.h"
+#include "engine/scenes.h"
 #include "kit/kavo_popup.h"
 #include "net/velt_client.h"
 #include "net/wire/frame.h"
+#include "platform/desktop/image_codec.h"
+#include "screens/shedding/shedding_plugin.h"
+#include "screens/table/table.h"
+#include "server/core/protocol.h"
 #include "server/in_process_server.h"
 #include "support/client/test_client.h"
 
@@ -32,6 +38,10 @@ constexpr int floodLength = 3000;
 /// A popup for each currency and wording of a change, and one for a message.
 constexpr std::size_t mostPopups = 2 * 11 + 1;
 constexpr std::size_t mostNewNodes = 2000;
+/// About 150 KB of frames.
+constexpr int burstLength = 3200;
+constexpr std::size_t mostNewTweens = 400;
+constexpr int failures[] = {0, 404, 500};
 
 /// What the program holds at the moment: its resident size would not show memory that was freed and taken again.
 std::size_t allocatedBytes() {
@@ -55,7 +65,9 @@ std::string header(bool isAnswer, std::uint32_t length) {
 }  // namespace
 
 Attacks::~Attacks() {
-    fmt::print("total huge-frames {}\ntotal flooded-notices {}\n", hugeFrames, floodedNotices);
+    fmt::print("total huge-frames {}\ntotal flooded-notices {}\ntotal burst-plays {}\n", hugeFrames, floodedNotices,
+               burstPlays);
+    for (const auto& [kind, count] : spoiledPictures) fmt::print("total spoiled-pictures/{} {}\n", kind, count);
 }
 
 void Attacks::run() {
@@ -114,6 +126,74 @@ void Attacks::flood() {
 void Attacks::expectSessionGoesOn() {
     const auto isBack = [this] { return client_.app.client.isSessionOpen(); };
     EXPECT_TRUE(client_.waitFor(isBack, 60'000)) << client_.describe();
+}
+
+void Attacks::burstOfPlays() {
+    auto* ingame = dynamic_cast<table::Table*>(client_.app.scenes.current());
+    const server::Account* player = server_.accounts.find(client_.app.player.userId);
+    if (!ingame || !player || !dynamic_cast<shedding::SheddingPlugin*>(&ingame->plugin())) return;
+    const Driver::Stats before = client_.stats();
+    const std::size_t bytesBefore = allocatedBytes();
+    net::UserId someone = player->id + 1;
+    for (const table::Seat* seat : ingame->seats.others()) {
+        if (seat->userID) someone = *seat->userID;
+    }
+    for (int play = 0; play < burstLength; ++play) {
+        const CardValue card{random_.between(1, 13), random_.between(1, 4)};
+        server_.notify(
+            *player, net::GameNotifyCode::SUBMIT_TURN,
+            Value::object({{"userId", someone}, {"remainCardCount", 12}, {"cards", server::toValue(Cards{card})}}));
+        if (play % 100 == 0) {
+            server_.notify(*player, net::GameNotifyCode::SET_TURN,
+                           Value::object({{"userId", someone}, {"newTurn", true}}));
+        }
+        ++burstPlays;
+    }
+    // Within the second before the first of them fade.
+    client_.step(500);
+    if (client_.app.scenes.current() != ingame) return;
+    const Driver::Stats after = client_.stats();
+    EXPECT_LT(after.tweens, before.tweens + mostNewTweens);
+    EXPECT_LT(after.nodes, before.nodes + mostNewNodes);
+    EXPECT_LT(allocatedBytes(), bytesBefore + mostGrowth) << "the client kept what a burst of plays brought";
+}
+
+void Attacks::spoilPicture(const std::string& fID) {
+    constexpr const char* kinds[] = {"heavy", "huge", "no-picture", "none", "fine"};
+    const int kind = random_.between(0, 4);
+    ++spoiledPictures[kinds[kind]];
+    const std::string address = "/" + fID + "/picture";
+    switch (kind) {
+        case 0: return server_.http.replace(address, {200, std::string(mostSocialPictureBytes + 1, '\x89')});
+        case 1: return server_.http.replace(address, {200, hugePicture()});
+        case 2: return server_.http.replace(address, {200, "<html>no picture</html>"});
+        case 3: return server_.http.replace(address, {random_.pick(failures), ""});
+        default: server_.http.restore(address);
+    }
+}
+
+void Attacks::checkStoredPictures() {
+    Files& files = client_.app.platform.files;
+    std::uintmax_t held = 0;
+    for (const auto& file : files.filesByAge(files.cachesFolder())) {
+        const std::string id = file.stem().string();
+        if (file.extension() != ".png" || id == client_.app.player.fID) continue;
+        held += files.sizeOf(file).value_or(0);
+        const Picture picture = socialPicture(client_.app, id);
+        EXPECT_TRUE(picture) << "kept a picture that cannot be shown: " << id;
+        EXPECT_LE(std::max(picture.size().width, picture.size().height), socialPictureBounds.longestSide);
+    }
+    EXPECT_LE(held, mostSocialPicturesBytes);
+}
+
+const std::string& Attacks::hugePicture() {
+    if (hugePicture_.empty()) {
+        constexpr int side = 4096;
+        const auto file = client_.system.folder() / "huge.png";
+        savePng({side, side, std::vector(std::size_t{side} * side, Rgba{30, 90, 160, 255})}, file);
+        hugePicture_ = client_.system.files.read(file).value_or("");
+    }
+    return hugePicture_;
 }
 
 }  // namespace vemora::soak

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
 
 namespace vemora {
 class Random;
@@ -23,9 +25,19 @@ public:
 
     /// From a lobby with a session open and a quiet line.
     void run();
+    /// At a table of Tiến lên or Sâm, whoever sits there plays card after card in one read: the cards on the table,
+    /// their tweens and the bytes held stay bounded. Elsewhere nothing.
+    void burstOfPlays();
+    /// From now on the profile picture of `fID` comes too large to fetch or to decode, as no picture, or not at all.
+    void spoilPicture(const std::string& fID);
+    /// The profile pictures stored can all be shown, each no larger than an avatar needs, and they hold no more than
+    /// their bound.
+    void checkStoredPictures();
 
     int hugeFrames = 0;
     int floodedNotices = 0;
+    int burstPlays = 0;
+    std::map<std::string, int> spoiledPictures;  ///< By the way they were spoilt.
 
 private:
     void sendHugeFrame();
@@ -33,9 +45,13 @@ private:
     /// The connection is back, and the player still logged in.
     void expectSessionGoesOn();
 
+    /// A picture of one colour whose header alone is beyond what may be decoded, made at first use.
+    const std::string& hugePicture();
+
     server::InProcessServer& server_;
     TestClient& client_;
     Random& random_;
+    std::string hugePicture_;
 };
 
 }  // namespace vemora::soak

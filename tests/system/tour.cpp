@@ -76,6 +76,8 @@ Tour::~Tour() {
 
 void Tour::run(Trouble trouble) {
     trouble_ = trouble;
+    // So that the seat of the visitor fetches a profile picture, which a hostile server spoils.
+    if (trouble == Trouble::hostile) visitor_.account().socialKey = "0000c0ffee42";
     if (random_.chance(0.3)) config.platform = "Android";
     restart(random_.pick(windows));
     startClient();
@@ -192,6 +194,7 @@ void Tour::playAtTable(const server::Zone& zone) {
     for (int input = 0; input < inputsAtTable * length_ && !HasFailure(); ++input) {
         if (!isAtTable()) sitDown(zone);
         if (input % 20 == 0) haste = random_.pick(hastes);
+        if (trouble_ == Trouble::hostile && input == inputsAtTable * length_ / 2) attacks_.burstOfPlays();
         if (random_.chance(0.3) || !monkey_.tap(isGameControl)) {
             monkey_.act(random_.chance(0.95) ? keepsThePlayerHere : isAnything);
         }
@@ -202,6 +205,7 @@ void Tour::playAtTable(const server::Zone& zone) {
         afterInput(haste);
     }
     visitor_.leave();
+    attacks_.checkStoredPictures();
 }
 
 void Tour::sitDown(const server::Zone& zone) {
@@ -220,7 +224,10 @@ void Tour::sitDown(const server::Zone& zone) {
         visitor_.join(zone.id, bet, currency);
         visitor_.start();
     }
-    if (trouble_ == Trouble::hostile) line_.trouble = trouble_;
+    if (trouble_ == Trouble::hostile) {
+        attacks_.spoilPicture(*visitor_.account().faceBookId());
+        line_.trouble = trouble_;
+    }
     app.client.joinRoom(bet, currency);
     const bool isSeated = waitFor([this] { return isAtTable(); }, 1000);
     EXPECT_TRUE(isSeated || trouble_ == Trouble::hostile) << describe();

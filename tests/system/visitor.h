@@ -20,6 +20,7 @@ public:
     /// Does one thing in or about the room that `player` is in.
     void pester(const server::Account& player);
     void leave();
+    server::Account& account() { return account_; }
 
 private:
     void send(const server::Message& message) override;

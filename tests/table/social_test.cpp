@@ -3,6 +3,7 @@
 #include "kit/avatar.h"
 #include "screens/install.h"
 #include "screens/shared/chat_panel.h"
+#include "server/core/web.h"
 #include "server/social/friends.h"
 #include "support/table/table_test.h"
 
@@ -164,15 +165,25 @@ TEST_F(TableTalk, OnlyRealEmoticonsAreDrawn) {
     EXPECT_EQ(stats().nodes, bare);
 }
 
+// The second picture is far larger than the seat draws it, and is kept at the size that the seat needs.
 TEST_F(TableTalk, OnlyAPlainSocialIdIsFetched) {
     sitDown("TLMNDL", {.bots = 0});
+    const auto rings = [](double x, double y) {
+        const double ring = std::fmod(std::hypot(x - 0.5, y - 0.5) * 12, 1);
+        return ring < 0.5 ? Color::rgb(240, 200, 90) : Color::rgb(120, 20, 50);
+    };
+    server.http.replace("/large/picture", {200, server::WebReply::png(1600, 1600, rings).body});
     table().seats.updateUser({seat(1).user,
                               {.id = 70, .faceBookId = "../../stolen?x=", .seatOrder = 1},
-                              {.id = 71, .faceBookId = "ok_12-3", .seatOrder = 2}});
+                              {.id = 71, .faceBookId = "ok_12-3", .seatOrder = 2},
+                              {.id = 72, .faceBookId = "large", .seatOrder = 3}});
     step(100);
     EXPECT_EQ(server.http.count("stolen"), 0);
     EXPECT_FALSE(seat(2).avatar().showsSocialPicture());
     EXPECT_TRUE(seat(3).avatar().showsSocialPicture());
+    ASSERT_TRUE(seat(4).avatar().showsSocialPicture());
+    EXPECT_EQ(seat(4).avatar().image().picture().size(), (Size{276, 276}));
+    shot("table/social_pictures");
 }
 
 TEST_F(TableTalk, AProfileAsksOnceForEachTabWhileItIsOpen) {

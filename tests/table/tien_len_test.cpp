@@ -1,11 +1,13 @@
 #include "engine/shape.h"
 #include "kit/rect_timer.h"
+#include "screens/shedding/shedding_plugin.h"
 #include "support/table/table_test.h"
 
 namespace vemora {
 namespace {
 
 using card_text::cards;
+using net::GameNotifyCode;
 using net::RequestCode;
 using net::RoomAction;
 using server::ScriptedPlayer;
@@ -377,6 +379,59 @@ TEST_F(TienLen, AWatcherFollowsTheTurnsAndPlaysTheNextMatch) {
     carol.tapText("Sẵn sàng");
     startMatch();
     EXPECT_EQ(watched.hand.cards().size(), 13u);
+}
+
+// Plays come faster than any player makes them, and one holds more cards than a deck: at a full table, in each shape
+// of window.
+TEST_F(TienLen, ABurstOfPlaysLeavesABoundedTableAndAPlayNoLongerThanAHand) {
+    constexpr std::size_t most = shedding::SheddingPlugin::mostPlayedCards;
+    std::string deck;
+    for (const char* rank : {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"}) {
+        for (const char* suit : {"s", "c", "d", "h"}) deck += std::string(deck.empty() ? "" : " ") + rank + suit;
+    }
+    for (const Size window : {Size{1200, 800}, Size{1024, 768}, Size{1600, 800}}) {
+        const std::string name = fmt::format("{}x{}", window.width, window.height);
+        restart(window);
+        loginAs("p" + name);
+        sitWith("TLMNDL", {"b" + name, "c" + name, "d" + name});
+        startMatch({strongHand, secondHand, weakHand, "3d 3h 4c 6c 6d 8c 10c 10d Jd Qc Ks Kd As"});
+        const Value bob = Value(*seat(2).userID);
+        // The match ends at once, and the others' cards are shown beside their seats: those fade with the plays too.
+        Value::Array users;
+        for (std::size_t index = 2; index <= 4; ++index) {
+            users.push_back(Value::object({{"id", *seat(index).userID},
+                                           {"isPlayer", true},
+                                           {"order", 1},
+                                           {"extra", Value::object({{"cards", server::toValue(cards("3d 4c 6d"))}})}}));
+        }
+        notify(GameNotifyCode::END_MATCH, Value::object({{"users", Value(users).dump()}, {"specialty", 1}}));
+        step(500);
+        const std::size_t tweensBefore = stats().tweens;
+        const Value one =
+            Value::object({{"userId", bob}, {"remainCardCount", 12}, {"cards", server::toValue(cards("5h"))}});
+        for (int play = 0; play < 400; ++play) server.notify(account(), GameNotifyCode::SUBMIT_TURN, one);
+        step(50);
+        constexpr std::size_t shown = 3;
+        EXPECT_LE(cardsOnTable(), most + shown) << name;
+        EXPECT_LE(stats().tweens, tweensBefore + 2 * most + shown) << name << ": a fade and a flight for each at most";
+
+        notify(GameNotifyCode::SUBMIT_TURN, Value::object({{"userId", bob}, {"cards", server::toValue(cards(deck))}}));
+        step(2000);
+        shot(shaped("table/longest_play"));
+        EXPECT_EQ(cardsOnTable(), table::mostInHand) << name;
+        const Box screen = table().screen().box();
+        for (const Node* card : table().hand.cardInTableGroup().children()) {
+            EXPECT_EQ(screen.united(card->stageBounds()), screen) << name << ": within the screen";
+            for (const table::Seat* other : table().seats.others()) {
+                EXPECT_TRUE(card->stageBounds().intersection(other->avatarReach()).isEmpty())
+                    << name << ' ' << other->pos;
+            }
+        }
+        server.module<server::Rooms>().roomOf(account())->finish();
+        app.client.leaveRoom(table().tableDetails.id);
+        for (ScriptedPlayer* rival : rivals) rival->ask(RequestCode::LEAVE_ROOM);
+        rivals.clear();
+    }
 }
 
 TEST_F(TienLen, CardsInFlightIgnoreTaps) {

@@ -139,6 +139,13 @@ bool DesktopFiles::remove(const fs::path& path) {
     return !error;
 }
 
+std::optional<std::uintmax_t> DesktopFiles::sizeOf(const fs::path& file) const {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
 std::vector<fs::path> DesktopFiles::filesByAge(const fs::path& folder) const {
     std::vector<std::pair<fs::file_time_type, fs::path>> found;
     std::error_code error;

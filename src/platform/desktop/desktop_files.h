@@ -35,6 +35,7 @@ public:
     std::filesystem::path cachesFolder() const override { return folders_.caches; }
 
     bool exists(const std::filesystem::path& file) const override;
+    std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& file) const override;
     std::optional<std::string> read(const std::filesystem::path& file) const override;
     bool write(const std::filesystem::path& file, std::string_view content) override;
     void writeBeside(const std::filesystem::path& file, std::string content) override;

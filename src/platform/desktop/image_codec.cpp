@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/desktop/owned.h"
 #include "platform/desktop/private_folders.h"
@@ -41,6 +43,23 @@ bool isWithinBounds(Size size) {
     return size.width > 0 && size.height > 0 && size.width <= maxImageSide && size.height <= maxImageSide;
 }
 
+/// Halves it while that keeps it at or above `side`, then stretches it the rest of the way: a halving by the linear
+/// filter averages each two by two pixels, so that none is skipped.
+Owned<SDL_Surface> shrunk(Owned<SDL_Surface> surface, int side) {
+    while (surface && std::max(surface->w, surface->h) > side) {
+        const double factor = std::max(0.5, static_cast<double>(side) / std::max(surface->w, surface->h));
+        const auto scaled = [factor](int length) {
+            return std::max(1, static_cast<int>(std::lround(length * factor)));
+        };
+        Owned<SDL_Surface> smaller(
+            SDL_CreateRGBSurfaceWithFormat(0, scaled(surface->w), scaled(surface->h), 32, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
+        if (!smaller || SDL_SoftStretchLinear(surface.get(), nullptr, smaller.get(), nullptr) != 0) return {};
+        surface = std::move(smaller);
+    }
+    return surface;
+}
+
 int pitch(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(Rgba));
 }
@@ -54,12 +73,16 @@ std::optional<Size> imageSize(std::string_view bytes) {
     return isWithinBounds(size) ? std::optional(size) : std::nullopt;
 }
 
-std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !imageSize(bytes)) return std::nullopt;
+std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes, const ImageBounds& bounds) {
+    const auto size = imageSize(bytes);
+    if (bytes.size() > INT_MAX || !size) return std::nullopt;
+    if (bounds.mostPixels > 0 && size->width * size->height > static_cast<double>(bounds.mostPixels))
+        return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Owned<SDL_Surface> decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
-    const Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (rgba && bounds.longestSide > 0) rgba = shrunk(std::move(rgba), bounds.longestSide);
     if (!rgba) return std::nullopt;
 
     // Rows of four-byte pixels have no padding.

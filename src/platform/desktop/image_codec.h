@@ -13,7 +13,7 @@ inline constexpr int maxImageSide = 8192;
 
 /// From the header of a PNG or JPEG file's content. Nothing for any other content, or a size out of bounds.
 std::optional<Size> imageSize(std::string_view bytes);
-std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes);
+std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes, const ImageBounds& bounds = {});
 bool fitsTexture(const Bitmap& bitmap);
 void makeGray(Bitmap& bitmap);
 /// Makes missing folders.

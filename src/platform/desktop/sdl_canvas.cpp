@@ -75,8 +75,8 @@ std::shared_ptr<Texture> SdlCanvas::makeTexture(const Bitmap& bitmap) {
     return textures_->makeTexture(bitmap);
 }
 
-std::optional<Bitmap> SdlCanvas::decodeImage(std::string_view bytes) {
-    return decodePngOrJpeg(bytes);
+std::optional<Bitmap> SdlCanvas::decodeImage(std::string_view bytes, const ImageBounds& bounds) {
+    return decodePngOrJpeg(bytes, bounds);
 }
 
 }  // namespace vemora

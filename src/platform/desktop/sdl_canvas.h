@@ -52,7 +52,7 @@ public:
     void prefetch(const std::filesystem::path& file) override;
     bool isPrefetching(const std::filesystem::path& file) const override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
-    std::optional<Bitmap> decodeImage(std::string_view bytes) override;
+    std::optional<Bitmap> decodeImage(std::string_view bytes, const ImageBounds& bounds = {}) override;
 
 private:
     // First, so that it goes last.

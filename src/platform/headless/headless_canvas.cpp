@@ -99,8 +99,8 @@ std::shared_ptr<Texture> HeadlessCanvas::makeTexture(const Bitmap& bitmap) {
                                          [bitmap](SdlCanvas& canvas) { return canvas.makeTexture(bitmap); });
 }
 
-std::optional<Bitmap> HeadlessCanvas::decodeImage(std::string_view bytes) {
-    return decodePngOrJpeg(bytes);
+std::optional<Bitmap> HeadlessCanvas::decodeImage(std::string_view bytes, const ImageBounds& bounds) {
+    return decodePngOrJpeg(bytes, bounds);
 }
 
 }  // namespace vemora

@@ -35,7 +35,7 @@ public:
                                                               const Box& part = wholePicture) override;
     void prefetch(const std::filesystem::path& file) override { prefetched.push_back(file); }
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
-    std::optional<Bitmap> decodeImage(std::string_view bytes) override;
+    std::optional<Bitmap> decodeImage(std::string_view bytes, const ImageBounds& bounds = {}) override;
 
 private:
     struct Offscreen;

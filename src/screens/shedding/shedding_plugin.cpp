@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "base/random.h"
 #include "kit/avatar.h"
@@ -18,6 +19,19 @@ constexpr int playedTilt = 15;
 constexpr int topSeat = 3;
 // How far apart the chips of a heap may lie.
 constexpr double heapSpread = 30;
+// Between a play and the seats at the sides.
+constexpr double seatGap = 6;
+
+/// How far beyond its upright self a tilted card of a play may reach, across a side of this length.
+double tiltReach(double side) {
+    return side * playedScale * std::sin(playedTilt * std::numbers::pi / 180);
+}
+
+/// A card of a play in the middle of the table.
+class PlayedCard : public Image {
+public:
+    using Image::Image;
+};
 
 }  // namespace
 
@@ -85,7 +99,7 @@ void SheddingPlugin::onSetTurnDone(UserId userId, bool newTurn, int elapsedSecon
 void SheddingPlugin::onSubmitedTurnDone(UserId userId, std::optional<int> remainCardCount, Cards cards) {
     const bool isMine = userId == app.player.userId;
     if (!isMine && cards.empty()) return;
-    cards.resize(std::min(cards.size(), table::deckSize));
+    cards.resize(std::min(cards.size(), table::mostInHand));
     rules::sortCards(cards);
     fadeTableCards();
     ingame.sound.play("flip");
@@ -111,26 +125,58 @@ void SheddingPlugin::onSubmitedTurnDone(UserId userId, std::optional<int> remain
 }
 
 void SheddingPlugin::fadeTableCards() {
-    for (Node* card : ingame.hand.cardInTableGroup().children()) card->tweenAndRemove({.alpha = 0, .delay = 1000});
+    // What fades already fades once: a burst of plays would otherwise give each card a tween for every play after it.
+    std::erase_if(fading_, [](const Weak<Node>& node) { return !node; });
+    std::unordered_set<const Node*> isFading;
+    for (const Weak<Node>& node : fading_) isFading.insert(node.get());
+    for (Node* node : ingame.hand.cardInTableGroup().children()) {
+        if (isFading.contains(node)) continue;
+        node->tweenAndRemove({.alpha = 0, .delay = 1000});
+        fading_.emplace_back(*node);
+    }
+}
+
+double SheddingPlugin::playStep(std::size_t count) const {
+    const double step = playedSize.width / 2;
+    if (count < 2) return step;
+    const Size drawn{playedSize.width * playedScale, playedSize.height * playedScale};
+    const double top = CY - playedSize.height / 2 - tiltReach(playedSize.width);
+    const double bottom = CY - playedSize.height / 2 + drawn.height + tiltReach(playedSize.width);
+    double left = screen().MINX, right = screen().MAXX;
+    for (const Seat* seat : ingame.seats.others()) {
+        const Box reach = seat->sideReach();
+        if (reach.bottom < top || reach.top > bottom) continue;
+        if (reach.centre().x < CX) left = std::max(left, reach.right);
+        if (reach.centre().x > CX) right = std::min(right, reach.left);
+    }
+    const double middle = CX - step + drawn.width / 2;
+    const double room =
+        std::min(middle - left, right - middle) - seatGap - drawn.width / 2 - tiltReach(playedSize.height);
+    return std::clamp(2 * room / static_cast<double>(count - 1), 0.0, step);
 }
 
 void SheddingPlugin::flyToTable(const Cards& play, std::size_t index, Vec2 from) {
-    auto& card = ingame.hand.cardInTableGroup().add<Image>(
+    Group& onTable = ingame.hand.cardInTableGroup();
+    // A flood of plays makes the oldest go, as no real round keeps more than a deck on the table.
+    std::vector<Node*> played = onTable.children();
+    std::erase_if(played, [](Node* node) { return !dynamic_cast<PlayedCard*>(node); });
+    for (std::size_t gone = 0; gone + mostPlayedCards <= played.size(); ++gone) played[gone]->remove();
+    auto& card = onTable.add<PlayedCard>(
         {.picture = table::cardPicture(app, play[index]), .size = playedSize, .at = from, .anchor = anchors::topLeft});
-    card.tweenTo(
-        {.x = CX + playedSize.width / 2 * (static_cast<double>(index) - (static_cast<double>(play.size()) + 1) / 2),
-         .y = CY - playedSize.height / 2,
-         .scale = playedScale,
-         .rotation = app.random.between(-playedTilt, playedTilt),
-         .time = 300});
+    const double step = playStep(play.size());
+    card.tweenTo({.x = CX - playedSize.width / 2 +
+                       step * (static_cast<double>(index) - (static_cast<double>(play.size()) - 1) / 2),
+                  .y = CY - playedSize.height / 2,
+                  .scale = playedScale,
+                  .rotation = app.random.between(-playedTilt, playedTilt),
+                  .time = 300});
 }
 
 void SheddingPlugin::flyChips(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) {
     if (record.chipChange >= 0) return;
     // Between the seat at the top and the highest corner that a tilted card of the play may reach.
     constexpr double gap = 6;
-    const double tilt = std::sin(playedTilt * std::numbers::pi / 180);
-    const double playTop = CY - playedSize.height / 2 - playedSize.width * playedScale * tilt;
+    const double playTop = CY - playedSize.height / 2 - tiltReach(playedSize.width);
     double top = table::topPlace(ingame.hand.screen()).y + Avatar::standardSize / 2;
     for (const Seat* other : ingame.seats.listUser) {
         if (other->pos == topSeat) top = other->avatarReach().bottom;

@@ -22,6 +22,9 @@ public:
 
     SheddingPlugin(table::Table& table, const Options& options);
 
+    /// The cards of plays that lie on the table at once, fading or not; beyond it the oldest go.
+    static constexpr std::size_t mostPlayedCards = table::deckSize;
+
     void initSubInfo(const table::SubInfoRecord& match) override;
     void initReconnect(const table::ReconnectRecord& match) override;
 
@@ -47,9 +50,13 @@ private:
     void onSubmitedTurnDone(UserId userId, std::optional<int> remainCardCount, Cards cards);
     void onPassTurnDone(UserId userId);
     void fadeTableCards();
+    /// From one card of a play of `count` to the next: half a card, or closer where the play would reach the seats at
+    /// the sides.
+    double playStep(std::size_t count) const;
     void flyToTable(const Cards& play, std::size_t index, Vec2 from);
 
     Options options_;
+    std::vector<Weak<Node>> fading_;
 };
 
 }  // namespace vemora::shedding

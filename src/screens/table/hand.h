@@ -12,6 +12,8 @@ class Table;
 
 /// No list of cards is drawn beyond this length, whatever the server sends.
 inline constexpr std::size_t deckSize = 52;
+/// No hand of the shedding games holds more, so no play shows more.
+inline constexpr std::size_t mostInHand = 13;
 
 /// The top of the player's own cards at rest: the fan stands on her avatar and hides none of it.
 double restingTopOn(const ScreenArea& screen);

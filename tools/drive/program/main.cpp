@@ -8,6 +8,7 @@
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/program/watched_traffic.h"
+#include "drive/serving/serve_commands.h"
 #include "engine/engine.h"
 #include "launch/options.h"
 #include "net/velt_client.h"
@@ -20,23 +21,6 @@
 
 namespace vemora {
 namespace {
-
-void serveCommands(App& app, Driver& driver, RecordingLog& log) {
-    for (std::string line; !app.engine.isExiting() && std::getline(std::cin, line);) {
-        if (line.ends_with('\r')) line.pop_back();
-        Value answer = runCommand(driver, line);
-        if (const auto listeners = answer["listeners"].toInteger()) {
-            answer.set("listeners", *listeners + app.client.listenerCount());
-        }
-        if (!log.errors.empty()) answer.set("errors", log.takeErrors());
-        for (const auto& message : std::exchange(log.messages, {})) {
-            if (app.client_config.isLog) std::cerr << message << '\n';
-        }
-        std::cout << answer.dump() << std::endl;
-        if (line == "quit") break;
-    }
-    app.engine.handle(SystemEvent::applicationExit);
-}
 
 void run(const LaunchOptions& options) {
     const TemporaryFolder scratch;
@@ -59,7 +43,7 @@ void run(const LaunchOptions& options) {
         advanceByFrame(clock, ++frames);
         app.engine.step();
     });
-    serveCommands(app, driver, system.log);
+    serveCommands(app, driver, system, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void InProcessHttp::complete(Call& call) {
     if (tamper) tamper(request, response);
     if (request.onProgress && response.isSuccess()) request.onProgress(response.body.size(), response.body.size());
     if (!std::exchange(call.active, false)) return;
+    if (std::ssize(response.body) > request.bodyLimit()) response = {};
 
     if (!request.downloadTo.empty()) {
         const std::string file = std::exchange(response.body, {});

@@ -12,8 +12,6 @@
 namespace vemora {
 namespace {
 
-constexpr std::int64_t maxBodyBytes = 16 << 20;
-constexpr std::int64_t maxDownloadBytes = 256 << 20;
 constexpr long maxRedirects = 5;
 constexpr long receiveBufferBytes = 256 << 10;
 
@@ -117,6 +115,8 @@ private:
         set(CURLOPT_TIMEOUT, file_ ? std::max<long>(request_.deadlineSeconds, timeout) : timeout);
         set(CURLOPT_LOW_SPEED_TIME, timeout);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        // Refused at once where the answer declares its length; take() counts the bytes of the others.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.bodyLimit()));
     }
 
     int status() const {
@@ -129,7 +129,7 @@ private:
     static std::size_t take(char* data, std::size_t, std::size_t count, void* transfer) {
         auto& self = *static_cast<Transfer*>(transfer);
         self.received_ += static_cast<std::int64_t>(count);
-        if (self.received_ > (self.file_ ? maxDownloadBytes : maxBodyBytes)) return 0;
+        if (self.received_ > self.request_.bodyLimit()) return 0;
         if (self.file_) return self.file_->append({data, count}) ? count : 0;
         self.body_.append(data, count);
         return count;

@@ -51,6 +51,8 @@ public:
     Box avatarBox() const;
     /// The avatar with its ring and the widest level badge.
     Box avatarReach() const;
+    /// The same with the card-left counter beside it, shown or not.
+    Box sideReach() const;
     /// Where the banners and the amount of a result show.
     Box resultZone() const;
     /// Where the name and the balance stand, as wide as the longest that they show, whoever sits here.

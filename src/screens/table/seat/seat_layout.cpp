@@ -78,6 +78,10 @@ Box Seat::avatarReach() const {
             std::max(avatarBox().bottom, badgeFoot)};
 }
 
+Box Seat::sideReach() const {
+    return cardLeft_ ? avatarReach().united(cardLeft_->bounds()) : avatarReach();
+}
+
 void Seat::setupAvatar() {
     const Box box = avatarBox();
     const double markY = centre.y - box.height() / 4;
