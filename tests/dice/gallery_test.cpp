@@ -36,6 +36,11 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
     awaitBetting();
     for (const int door : isBauCua ? std::vector{1, 5, 6} : std::vector{1, 2, 3, 4, 5, 6}) {
         for (const char* chip : {"5K", "20K", "100K", "5K", "20K", "5K"}) bet(door, chip);
+        step(200);
+        EXPECT_EQ(std::ranges::count_if(
+                      chips(), [&](auto* chip) { return chip->potNo == door && chip->id == app.player.userId; }),
+                  6)
+            << "Every bet landed on door " << door;
     }
     step(16'000);
     const std::string name = std::string("dice/") + (isBauCua ? "bau_cua" : "xoc_dia");
