@@ -1,6 +1,7 @@
 #include "screens/comparing/bet_panel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/app.h"
 #include "base/amounts.h"

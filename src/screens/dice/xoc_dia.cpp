@@ -83,7 +83,7 @@ struct XocDia::SmallDoor {
     double rise;          ///< Above the screen's centre, in felt heights.
     double anchorOffset;  ///< From the column of discs.
     double valueInset;    ///< The upper doors' amounts make way for the notice bar.
-    Box painted;          ///< On the felt's left half.
+    Box painted;          ///< As on the felt's left half, which the right half mirrors.
 };
 
 XocDia::XocDia(table::Table& table)
