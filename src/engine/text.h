@@ -32,6 +32,8 @@ public:
     void setText(std::string text);
     void setFontSize(double size);
     double fontSize() const { return fontSize_; }
+    /// Smaller than fontSize() where the text is set smaller to fit.
+    double shownSize() const { return shownSize_; }
     std::size_t lineCount() const { return lines_.size(); }
 
     void setSize(Size) override {}

@@ -1,11 +1,14 @@
 #include "comparing_test.h"
 #include "screens/comparing/ba_cay/chicken.h"
+#include "support/shapes.h"
 
 namespace vemora {
 namespace {
 
 class BaCay : public ComparingTest {
 protected:
+    using ComparingTest::ComparingTest;
+
     /// Opens a card of the hand, counted from 0, where the next one does not cover it.
     void enlarge(std::size_t index) {
         tap(table().hand.cardInHandGroup().child(index).localToStage({-35, 0}));
@@ -47,7 +50,7 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
 
     tapText("Đặt cược");
     step(panelTime);
-    EXPECT_TRUE(hasText("1000"));
+    EXPECT_TRUE(hasText("1.000"));
     EXPECT_EQ(findAll<Slider>().at(0)->value(), 10);
     tap({CX, CY});
     step(panelTime);
@@ -55,7 +58,7 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
 
     tapText("Đặt cược");
     step(panelTime);
-    for (const auto& [share, amount] : {std::pair{-1.0, "1000"}, {2.0, "10000"}, {0.35, "4000"}}) {
+    for (const auto& [share, amount] : {std::pair{-1.0, "1.000"}, {2.0, "10.000"}, {0.35, "4.000"}}) {
         slideTo(share);
         EXPECT_TRUE(hasText(amount)) << amount << describe();
     }
@@ -79,6 +82,35 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
     EXPECT_TRUE(hasToast("ingame.too_much_money"));
     EXPECT_EQ(seat(1).betGroup().bet(), 9000);
 }
+
+class BaCayShapes : public BaCay, public testing::WithParamInterface<WindowShape> {
+protected:
+    BaCayShapes() : BaCay(GetParam().window) {}
+};
+
+// At a full table the panel stands clear of every seat's avatar, name, balance and stake, and the slider still works.
+TEST_P(BaCayShapes, BetPanelHidesNoSeat) {
+    sitDown("BACAY", {.bots = 8, .botOwns = true});
+    step(2100);
+    tapText("Đặt cược");
+    step(panelTime);
+    const Box panel = findImage("set_bet_bkg").value().box;
+    for (table::Seat* seat : table().seats.occupied()) {
+        for (const Box& part : seat->readableParts()) {
+            EXPECT_TRUE(part.intersection(panel).isEmpty())
+                << "the panel hides a part of the seat at " << seat->pos << " (" << part.left << ", " << part.top
+                << ", " << part.width() << "x" << part.height() << ")";
+        }
+    }
+    shot(shaped("comparing/ba_cay_bet_panel_full_table"));
+    slideTo(0.35);
+    tapText("Xong");
+    step(panelTime);
+    EXPECT_EQ(lastSent(Action::USER_SET_BET)["bet"], 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comparing, BaCayShapes, testing::ValuesIn(windowShapes),
+                         [](const auto& info) { return info.param.name(); });
 
 TEST_F(BaCay, BetsPlacedBeforeThePlayerCameAreShown) {
     vemora::server::ScriptedPlayer banker(server, "banker"), bob(server, "bobby");

@@ -10,6 +10,7 @@ namespace vemora {
 
 class ComparingTest : public TableTest {
 protected:
+    using TableTest::TableTest;
     using Action = net::RoomAction;
     using Notice = net::GameNotifyCode;
     using Result = net::ResultCode;

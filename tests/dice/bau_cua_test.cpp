@@ -43,8 +43,10 @@ TEST_F(BauCua, PaysEachDieAndDoublesTheLuckyDoor) {
     EXPECT_THAT(placesOf("effect_small"), UnorderedElementsAre(doorAt(3), doorAt(3), doorAt(5)));
     EXPECT_EQ(countImage("dice_3"), 2);
     const auto isMine = [this](const dice::Chip* chip) { return chip->id == app.player.userId; };
-    EXPECT_EQ(std::ranges::count_if(chips(), isMine), 3 + 1 + 2) << "The stakes, and pay-ins of 20K and twice 5K";
+    EXPECT_EQ(std::ranges::count_if(chips(), isMine), 3) << "The stakes; the pay-ins wait behind the house's name";
     step(2600);
+    EXPECT_EQ(std::ranges::count_if(chips(), isMine), 2 + 1 + 2)
+        << "The winning stakes, and pay-ins of 20K and twice 5K; the house has taken the losing stake";
     shot("dice/bau_cua_result");
     awaitBetting();
     EXPECT_FALSE(hasImage("layout_doimau"));

@@ -36,6 +36,11 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
     awaitBetting();
     for (const int door : isBauCua ? std::vector{1, 5, 6} : std::vector{1, 2, 3, 4, 5, 6}) {
         for (const char* chip : {"5K", "20K", "100K", "5K", "20K", "5K"}) bet(door, chip);
+        step(200);
+        EXPECT_EQ(std::ranges::count_if(
+                      chips(), [&](auto* chip) { return chip->potNo == door && chip->id == app.player.userId; }),
+                  6)
+            << "Every bet landed on door " << door;
     }
     step(16'000);
     const std::string name = std::string("dice/") + (isBauCua ? "bau_cua" : "xoc_dia");
@@ -70,8 +75,20 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
         }
     }
 
-    step(2500);  // The house has paid into the winning doors.
-    shot(name + "_payout" + shape.suffix);
+    const Box title = findText(isBauCua ? "BẦU CUA" : "XÓC ĐĨA").value().box;
+    if (const auto notice = findImage("bg_noti")) {
+        EXPECT_GE(distance(notice->box, title), 20) << "The notice keeps its distance from the title";
+    }
+    // The house takes the chips that lost and pays the winners, from behind its name.
+    for (double time = 0; time < 2500; time += 50) {
+        EXPECT_EQ(std::ranges::count_if(
+                      chips(),
+                      [&](const dice::Chip* chip) { return chip->isShown() && overlap(chip->stageBounds(), title); }),
+                  0)
+            << time << " ms after the reveal";
+        step(50);
+    }
+    shot(name + "_payout" + shape.suffix);  // The house has paid into the winning doors.
     if (isBauCua) {
         // Each door's name is written on the lower band of its picture.
         for (int door = 1; door <= 6; ++door) {

@@ -75,10 +75,12 @@ TEST_P(Rounds, AreRefusedClearedWonAndLost) {
     awaitResult();
     expectBalance(start + secondChip - smallChip);
     EXPECT_TRUE(hasImage("char_plus"));
-    EXPECT_EQ(chips().size(), 3u);
+    EXPECT_EQ(chips().size(), 2u) << "The stakes; the pay-in waits behind the house's name";
     step(1500);
-    EXPECT_EQ(chips().size(), 2u) << "The house has taken the losing chip";
-    step(1800);
+    EXPECT_EQ(chips().size(), 1u) << "The house has taken the losing chip";
+    step(1000);
+    EXPECT_EQ(chips().size(), 2u) << "The pay-in has come out";
+    step(800);
     EXPECT_EQ(chipsNear(seat(1).centre, 40), 2);
     step(200);
     EXPECT_TRUE(chips().empty());

@@ -1,12 +1,15 @@
 #include "screens/comparing/bet_panel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/app.h"
+#include "base/amounts.h"
 #include "engine/shape.h"
 #include "kit/dialog_plate.h"
 #include "kit/kavo_button.h"
 #include "kit/skins.h"
+#include "screens/table/footprint.h"
 
 namespace vemora::comparing {
 namespace {
@@ -30,18 +33,34 @@ BetPanel::BetPanel(App& app, Options options) : Group(app.engine), options_(std:
     // Over the players at the side, whose places it takes: a light dim shows that it is on top.
     addDim(*this, lightDim).onTap([this] { close(std::nullopt); });
 
-    const Box& button = options_.button;
-    const double bottom = button.top - 10;
-    panel_ = add<Group>(Vec2{button.right - panelSize.width / 2, bottom - panelSize.height / 2});
+    const auto [at, scale] = place();
+    panel_ = add<Group>(at);
+    panel_->setScale(scale);
     panel_->add<Image>({.picture = app.assets.frame("layout", "set_bet_bkg"), .size = panelSize}).swallowTouches();
     panel_->add<Image>({.picture = app.assets.frame("frame", "set_bet_textfield"), .size = boxSize, .at = boxPlace});
     amountText_ = panel_->add<Text>({.size = 20, .at = boxPlace, .fitWidth = boxSize.width - 20});
     showAmount(options_.bet == 0 ? options_.minBet : options_.bet);
     addVerticalSlider(*panel_, app, sliderPlace, sliderValueOf(amount_, options_.maxBet),
                       [this](int value) { showAmount(rungAt(value)); });
-    addButton(*this, app, "Xong", button.centre(), [this] { close(amount_); });
+    addButton(*this, app, "Xong", options_.button.centre(), [this] { close(amount_); });
 
+    const double bottom = at.y + panelSize.height * scale / 2;
     panel_->tweenFrom({.y = bottom, .scale = foldedScale, .alpha = 0, .time = foldTime, .easing = Easing::inCubic});
+}
+
+std::pair<Vec2, double> BetPanel::place() const {
+    constexpr double gap = 10;
+    const Box& button = options_.button;
+    const Vec2 wanted{button.right - panelSize.width / 2, button.top - gap - panelSize.height / 2};
+    const ScreenArea& area = screen();
+    const Box within{area.MINX + gap, area.MINY + gap, area.MAXX - gap, button.top - gap};
+    constexpr std::array scales{1.0, 0.85, 0.7};
+    for (const double scale : scales) {
+        const Size size{panelSize.width * scale, panelSize.height * scale};
+        const Vec2 foot{wanted.x, button.top - gap - size.height / 2};
+        if (const auto at = table::nearestClearPlace(within, size, foot, options_.keepClear, 5)) return {*at, scale};
+    }
+    return {wanted, 1};
 }
 
 Money BetPanel::rungAt(int sliderValue) const {
@@ -52,7 +71,7 @@ Money BetPanel::rungAt(int sliderValue) const {
 
 void BetPanel::showAmount(Money amount) {
     amount_ = amount;
-    amountText_->setText(std::to_string(amount));
+    amountText_->setText(groupThousands(amount));
 }
 
 void BetPanel::close(std::optional<Money> amount) {

@@ -1,6 +1,7 @@
 #include "screens/dice/chips.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/app.h"
@@ -40,6 +41,11 @@ Tween flight(Vec2 to, double delay, double time = 400) {
 void sendOff(Chip& chip, Vec2 to, double delay) {
     chip.potNo = 0;
     chip.tweenAndRemove(flight(to, delay));
+}
+
+/// Just under the foot of the house's name, where a chip of any turn stays clear of the letters.
+Vec2 underTheName(Vec2 foot, const Chip& chip) {
+    return foot + Vec2{0, std::hypot(chip.width(), chip.height()) * chip.yScale / 2 + 1};
 }
 
 }  // namespace
@@ -104,10 +110,14 @@ void Chips::payOut(const std::vector<PayIn>& winners) {
     const auto payIn = [this](std::optional<net::UserId> id, int door, Money amount) {
         const Box& landing = doors_[door].landing;
         for (Chip* chip : addChips(id, door, amount)) {
-            chip->setPosition(places_.dealer);
+            // It waits behind the house's name, and comes out from under it.
+            chip->setPosition(underTheName(places_.dealer, *chip));
+            chip->isVisible = false;
             const Vec2 offset{app_.random.between(0, static_cast<int>(landing.width())),
                               app_.random.between(0, static_cast<int>(landing.height()))};
-            chip->tweenTo(flight(Vec2{landing.left, landing.top} + offset, payInTime));
+            Tween out = flight(Vec2{landing.left, landing.top} + offset, payInTime);
+            out.onStart = [chip] { chip->isVisible = true; };
+            chip->tweenTo(std::move(out));
         }
     };
     for (const PayIn& winner : winners) payIn(app_.player.userId, winner.door, winner.mine);
@@ -115,7 +125,8 @@ void Chips::payOut(const std::vector<PayIn>& winners) {
 
     for (Chip* chip : chipsOnDoors()) {
         const bool hasWon = std::ranges::count(winners, chip->potNo, &PayIn::door) > 0;
-        sendOff(*chip, hasWon ? homeOf(chip->id) : places_.dealer, hasWon ? payOutTime : collectTime);
+        sendOff(*chip, hasWon ? homeOf(chip->id) : underTheName(places_.dealer, *chip),
+                hasWon ? payOutTime : collectTime);
     }
 }
 

@@ -40,7 +40,7 @@ public:
     struct Places {
         Vec2 seat;
         Vec2 otherPlayers;
-        Vec2 dealer;
+        Vec2 dealer;  ///< The foot of the house's name, behind which its chips wait.
     };
 
     static constexpr std::size_t mostWaiting = 800;

@@ -21,6 +21,13 @@ constexpr double closestDiscs = discSize * DiceBowl::closeUpScale + 2;
 /// For the chips' flight only, and on every small door: the balance comes from the server.
 constexpr Money smallDoorPayIn = 10;
 
+/// The felt's picture, which is stretched over the felt, paints the doors; a tap anywhere on one is a bet on it. These
+/// are the painted doors of the left half, which the right half mirrors, in the picture's units from its centre.
+constexpr Size feltPicture{1160, 600};
+constexpr Box paintedMainDoor{-557, 128, -1, 268};
+constexpr Box paintedUpperDoor{-522, -238, -181, -72};
+constexpr Box paintedLowerDoor{-522, -62, -150, 108};
+
 double distance(Vec2 one, Vec2 other) {
     return std::hypot(one.x - other.x, one.y - other.y);
 }
@@ -76,6 +83,7 @@ struct XocDia::SmallDoor {
     double rise;          ///< Above the screen's centre, in felt heights.
     double anchorOffset;  ///< From the column of discs.
     double valueInset;    ///< The upper doors' amounts make way for the notice bar.
+    Box painted;          ///< As on the felt's left half, which the right half mirrors.
 };
 
 XocDia::XocDia(table::Table& table)
@@ -89,10 +97,10 @@ XocDia::XocDia(table::Table& table)
                         .closedText = "Nhà cái ngừng nhận cược!!!"}),
       felt_(table.felt.frame->size()),
       feltArea_(table.felt.frame->stageBounds()) {
-    constexpr std::array<SmallDoor, 4> smallDoors{{{3, {0, 0, 0, 0}, "1:10", -1, 0.3, 95, 50},
-                                                   {4, {1, 1, 1, 1}, "1:10", -1, 0.01, 125, 0},
-                                                   {5, {0, 0, 0, 1}, "1:3", 1, 0.3, -225, 50},
-                                                   {6, {1, 1, 1, 0}, "1:3", 1, 0.01, -255, 0}}};
+    constexpr std::array<SmallDoor, 4> smallDoors{{{3, {0, 0, 0, 0}, "1:10", -1, 0.3, 95, 50, paintedUpperDoor},
+                                                   {4, {1, 1, 1, 1}, "1:10", -1, 0.01, 125, 0, paintedLowerDoor},
+                                                   {5, {0, 0, 0, 1}, "1:3", 1, 0.3, -225, 50, paintedUpperDoor},
+                                                   {6, {1, 1, 1, 0}, "1:3", 1, 0.01, -255, 0, paintedLowerDoor}}};
     addMainDoor(evenDoor, "text_chan", {260, 98}, CX - felt_.width / 2.6, 130);
     addMainDoor(oddDoor, "text_le", {170, 98}, CX + felt_.width / 2.4, -305);
     for (const SmallDoor& door : smallDoors) initVi(door);
@@ -107,7 +115,8 @@ void XocDia::addMainDoor(int number, const char* label, Size labelSize, double x
     const double side = number == evenDoor ? -1 : 1;
     const Vec2 centre{x, CY + 0.29 * felt_.height};
     doorGroup_.add<Image>({.picture = picture(label), .size = labelSize, .at = centre});
-    takeBets(addHitArea(doorGroup_, {500, 120}, centre - Vec2{side * 200, 0}), number);
+    const Box door = painted(paintedMainDoor, side);
+    takeBets(addHitArea(doorGroup_, door.size(), door.centre()), number);
 
     const double valueX = CX + side * 10;
     Text& myValue = addMyValue(*labels_, {valueX, centre.y - 15}, facingMiddle(side, 1));
@@ -124,7 +133,8 @@ void XocDia::initVi(const SmallDoor& door) {
     const Vec2 origin{CX + side * 0.47 * felt_.width, CY - door.rise * felt_.height};
     auto& area = doorGroup_.add<Group>(origin);
     for (double y = -60; const int face : door.discs) addDisc(area, face, 30, {0, std::exchange(y, y + 40)});
-    addHitArea(area, {350, 120}, {-side * 200, 20});
+    const Box painted = this->painted(door.painted, side);
+    addHitArea(area, painted.size(), painted.centre() - origin);
     takeBets(area, door.number);
 
     labels_->add<Text>({.text = door.rate,
@@ -141,6 +151,14 @@ void XocDia::initVi(const SmallDoor& door) {
                          .landing = Box::around(centre + Vec2{0, smallLandingDrop}, smallLandingSize),
                          .totalValue = addTotalValue(*labels_, {valueX - side * 25, origin.y + 50}, facingMiddle(side)),
                          .myValue = addMyValue(*labels_, {valueX, origin.y - 60}, facingMiddle(side))};
+}
+
+Box XocDia::painted(const Box& leftDoor, double side) const {
+    const Vec2 centre = feltArea_.centre();
+    const Vec2 scale{feltArea_.width() / feltPicture.width, feltArea_.height() / feltPicture.height};
+    const double left = side < 0 ? leftDoor.left : -leftDoor.right;
+    return Box::at({centre.x + left * scale.x, centre.y + leftDoor.top * scale.y},
+                   {leftDoor.width() * scale.x, leftDoor.height() * scale.y});
 }
 
 Vec2 XocDia::onFelt(Vec2 point) const {

@@ -21,6 +21,8 @@ private:
     std::vector<PayIn> payIns(const DiceRoundResult& result) const override;
     void drawHistory(Group& card, std::span<const net::DiceThrow> history) override;
 
+    /// On the screen, where the felt shows a door of its left half (side -1) or the mirror of it (side 1).
+    Box painted(const Box& leftDoor, double side) const;
     /// The nearest point from which a door's highlight, and what the house pays it, keep to the felt.
     Vec2 onFelt(Vec2 point) const;
 

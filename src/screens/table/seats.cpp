@@ -138,6 +138,12 @@ std::vector<Seat*> Seats::occupied() const {
     return seats;
 }
 
+std::vector<Box> Seats::readableParts() const {
+    std::vector<Box> parts;
+    for (const Seat* seat : occupied()) std::ranges::copy(seat->readableParts(), std::back_inserter(parts));
+    return parts;
+}
+
 std::vector<std::pair<Seat*, const net::MatchResultUser*>> Seats::seated(
     const std::vector<net::MatchResultUser>& records) const {
     std::vector<std::pair<Seat*, const net::MatchResultUser*>> found;

@@ -33,6 +33,8 @@ public:
     /// Null when that user has no seat.
     Seat* of(net::UserId userId) const;
     std::vector<Seat*> occupied() const;
+    /// What a panel over the table leaves showing of each occupied seat.
+    std::vector<Box> readableParts() const;
     /// All but the player's own, empty ones too.
     std::vector<Seat*> others() const { return {listUser.begin() + 1, listUser.end()}; }
 

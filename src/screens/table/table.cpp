@@ -22,6 +22,8 @@ constexpr net::RoomId ownRoom = 1;
 
 constexpr double noticeDrop = 20;
 constexpr double noticeGap = 10;
+/// Beyond the gap, on each side of the game's writing.
+constexpr double writingBerth = 10;
 /// A notice shrunk further than this would be hard to read, so it goes lower down instead.
 constexpr double smallestNotice = 0.5;
 
@@ -187,6 +189,10 @@ Box Table::noticeLane() {
     // Down to the own hand: when the top is full, the middle of the felt is free.
     const Box area{band.left, band.top, band.right, screen().MAXY};
     std::vector<Box> pieces = piecesWithin(area);
+    // A plate beside large writing, such as the game's title, would seem to touch it at the usual gap.
+    for (const Box& text : textsWithin(mainGroup, area)) {
+        pieces.push_back({text.left - writingBerth, text.top, text.right + writingBerth, text.bottom});
+    }
 
     // The first row from the top with a lane wide enough, clear of the banners of the moment if it can be.
     const double top = screen().MINY + noticeDrop;

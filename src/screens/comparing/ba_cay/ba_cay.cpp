@@ -41,6 +41,7 @@ void BaCay::setBet() {
                                                          .minBet = mine.minBet,
                                                          .maxBet = mine.maxBet,
                                                          .button = button.bounds(),
+                                                         .keepClear = ingame.seats.readableParts(),
                                                          .onClosed = onClosed});
 }
 

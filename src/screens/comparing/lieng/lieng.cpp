@@ -61,8 +61,11 @@ void Lieng::initSetBetGroup() {
         if (amount && ingameBtnGroup.isVisible) ingame.request().userRaise(*amount);
     };
     const Seat& mine = ingame.seats.mine();
-    setbetGroup_ = ingame.localGroup.add<BetPanel>(
-        app, {.minBet = mine.minBet, .maxBet = mine.maxBet, .button = btnRaise.bounds(), .onClosed = onClosed});
+    setbetGroup_ = ingame.localGroup.add<BetPanel>(app, {.minBet = mine.minBet,
+                                                         .maxBet = mine.maxBet,
+                                                         .button = btnRaise.bounds(),
+                                                         .keepClear = ingame.seats.readableParts(),
+                                                         .onClosed = onClosed});
 }
 
 void Lieng::closeRaisePanel() {

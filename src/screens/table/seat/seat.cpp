@@ -1,6 +1,7 @@
 #include "screens/table/seat/seat.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/app.h"
 #include "base/amounts.h"
@@ -96,7 +97,22 @@ std::vector<Cards> Seat::suites() const {
 void Seat::setChip(Money balance) {
     chipValue_ = std::clamp(balance, -maxMoney, maxMoney);
     chip_->setText(formatValue(chipValue_));
+    // In millions or billions only where the whole thousands would be too small to read, or reach another seat.
+    if (!isBalanceClear()) chip_->setText(format_number(chipValue_));
     fitLabelPlate();
+}
+
+bool Seat::isBalanceClear() const {
+    constexpr double smallestShare = 0.8;  // Of the label's size, when the balance is set smaller to fit.
+    if (chip_->shownSize() < smallestShare * chip_->fontSize()) return false;
+    const Box text = chip_->bounds();
+    const double plate = labelPlate_ ? 0.8 * gap : 0;  // The plate behind the labels reaches that far beside them.
+    const Box balance{text.left - plate, text.top, text.right + plate, text.bottom};
+    return std::ranges::none_of(neighbours, [&balance](const Seat* other) {
+        return std::ranges::any_of(
+            std::array{other->avatarReach(), other->crown_->bounds(), other->notiMark_->bounds()},
+            [&balance](const Box& part) { return !part.intersection(balance).isEmpty(); });
+    });
 }
 
 void Seat::updateChip(Money delta) {

@@ -136,6 +136,8 @@ private:
     void setupMoneyBox();
     void setupCardLeft();
     void fitLabelPlate();
+    /// Whether the balance as it is written reads at nearly its size and lies on no other seat's avatar or marks.
+    bool isBalanceClear() const;
     /// The place of a child, counted from the bottom.
     std::size_t indexOf(const Node& node) const;
     Group& addBanner(const std::string& name, Vec2 at, bool keep, double lifetime);

@@ -134,11 +134,13 @@ void Seat::setupMoneyBox() {
                 .size = moneyBoxSize,
                 .at = rightEnd,
                 .anchor = anchors::right});
-    // The name is aligned with a balance of six digits, and stays there.
+    // The balance has the box to itself left of the top-up button. The name is aligned with a balance of six
+    // digits, and stays there.
+    constexpr double room = moneyBoxSize.width - topupSize.width - 1.4 * gap;
     chip_ = add<Text>({.text = "123.456",
                        .size = smallFontSize - 10,
-                       .at = rightEnd - Vec2{moneyBoxSize.width / 2 + gap, 0},
-                       .fitWidth = 90});
+                       .at = rightEnd - Vec2{topupSize.width + 0.4 * gap + room / 2, 0},
+                       .fitWidth = room});
     name_->anchor = anchors::right;
     name_->setPosition({chip_->bounds().right, chip_->y - 35});
 
