@@ -51,7 +51,8 @@ function(vemora_library name)
 endfunction()
 
 # vemora_test(<label> <targets>): the program <folder>_tests, whose tests carry the CTest label, less the cases of
-# `cases_left_out` (tests/CMakeLists.txt).
+# `cases_left_out` (tests/CMakeLists.txt). A program that links the screens also carries the label "screens": its tests
+# are those that a build of a few areas changes (scripts/check-areas).
 function(vemora_test label)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   vemora_sources(sources FALSE)
@@ -63,6 +64,11 @@ function(vemora_test label)
   if(cases_left_out)
     list(JOIN cases_left_out ":" patterns)
     set(filter TEST_FILTER "-${patterns}")
+  endif()
+  if(ARGN MATCHES "vemora_(client|table)_test")
+    # For the folder's tests: gtest_discover_tests cannot give a test two labels.
+    set_property(DIRECTORY APPEND PROPERTY LABELS screens)
+    set_property(GLOBAL APPEND PROPERTY vemora_screen_tests ${folder}_tests)
   endif()
   gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 ${filter} PROPERTIES LABELS ${label})

@@ -27,11 +27,27 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  # The sloppiness lets ccache keep objects that were built with a precompiled header.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
+  # Checkouts share the cache. ccache hands the compiler the checkout's paths relative to the build folder, so that an
+  # object holds no path of the checkout that built it first. The sloppiness lets ccache keep objects that were built
+  # with a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  file(RELATIVE_PATH to_checkout ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/)
 endif()
+
+# A failure, the log and a sanitizer's report name the sources from the checkout's root (tests/base/amount_test.cpp),
+# whether the compiler was given them relative to the build folder or in full; so do the debugger and the symbolizer.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+if(to_checkout MATCHES "^(\\.\\./)+$")
+  add_compile_options(-ffile-prefix-map=${to_checkout}=)
+  if(VEMORA_SANITIZE)
+    # UBSan names a file as the compiler was given it.
+    string(REGEX MATCHALL "\\.\\." steps ${to_checkout})
+    list(LENGTH steps steps)
+    add_compile_options(-fsanitize-undefined-strip-path-components=${steps})
+  endif()
+endif()
+add_compile_options(-fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
 
 find_program(MOLD mold)
 if(MOLD)

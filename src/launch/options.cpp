@@ -120,7 +120,8 @@ std::variant<LaunchOptions, int> readOptions(const Program& program, int argc, c
     bool isCheckOnly = false;
     parser.add_flag("--check", isCheckOnly,
                     "Only reads the options and the settings, and says what is wrong with them: the exit status is 0 "
-                    "when nothing is, 2 otherwise. Opens no window and connects to nothing");
+                    "when nothing is, 2 otherwise. When nothing is, it names the servers that they lead to, as "
+                    "lines of a setting and its value. Opens no window and connects to nothing");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& outcome) {
@@ -131,7 +132,13 @@ std::variant<LaunchOptions, int> readOptions(const Program& program, int argc, c
     const std::vector<std::string> complaints = apply(given, options);
     for (const std::string& complaint : complaints) errors << program.name << ": " << complaint << '\n';
     if (!complaints.empty()) return badUsage;
-    if (isCheckOnly) return 0;
+    if (isCheckOnly) {
+        // What ./play reads to start the local server where the client will look for it.
+        const Config& config = options.config;
+        out << fmt::format("host {}\nport {}\napiUrl {}\ngeoUrl {}\n", config.host, config.port, config.apiUrl,
+                           config.geoUrl);
+        return 0;
+    }
     return options;
 }
 

@@ -128,8 +128,11 @@ TEST_F(Options, AWrongSettingInAFileIsRefusedAsAWrongOptionIs) {
 
 TEST_F(Options, CheckOnlySaysWhetherTheyWouldDo) {
     system.files.write(file, R"({"port": 65535, "host": "file.test", "errorReportUrl": "", "seed": 0})");
-    EXPECT_EQ(std::get<int>(read({"--check", "--config", file, "--size", "1600x900"})), 0);
-    EXPECT_EQ(errors.str() + out.str(), "");
+    EXPECT_EQ(std::get<int>(read({"--check", "--config", file, "--size", "1600x900", "--geo", "http://[::1]:8/geo"})),
+              0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(out.str(), "host file.test\nport 65535\napiUrl http://127.0.0.1:7711/api/\ngeoUrl http://[::1]:8/geo\n")
+        << "the servers that the shipped settings, the file and the options lead to";
     EXPECT_EQ(std::get<int>(read({"--check", "--size", "1600"})), 2);
     EXPECT_THAT(errors.str(), testing::HasSubstr("--size"));
 }
