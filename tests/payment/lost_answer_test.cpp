@@ -5,6 +5,7 @@
 #include "kit/kavo_textfield.h"
 #include "net/room.h"
 #include "net/velt_client.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/table_params.h"
 #include "support/client/screen_test.h"
 
@@ -149,6 +150,39 @@ TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
             server.network.clearControls();
         }
     }
+}
+
+// The look-up that follows a lost answer can be lost in its turn, on a line that stays up. It is asked again a few
+// times, then at her next try: she is never kept from the action for good.
+TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostIsAskedAgain) {
+    server::Account& account = server.makeAccount("player");
+    TestClient client(world());
+    client.loginAs(account.username);
+    client.open(routes::main_game);
+    client.step(1600);
+    const MoneyMove& transfer = moves.front();
+    const RequestCode lookUp = RequestCode::GET_USER_INFO;
+    // Offered again, she is asked to confirm; else she hears of the outcome that is not known.
+    const auto mayTransferAgain = [&] {
+        while (client.hasText("Đóng")) press(client, "Đóng");
+        press(client, "Chuyển Ruvo");
+        return client.hasTextContaining("Bạn có muốn chuyển");
+    };
+
+    server.network.drop(transfer.kind);
+    transfer.make(client, 0);
+    server.network.drop(lookUp, server::InProcessNetwork::always);
+    const int asked = server.network.count(lookUp);
+    client.step(transfer.wait + UnknownOutcomes::lookUpTries * UnknownOutcomes::lookUpWait + 2000);
+    EXPECT_EQ(server.network.count(lookUp), asked + UnknownOutcomes::lookUpTries);
+    EXPECT_NE(client.app.player.gold, account.gold);
+
+    server.network.clearControls();
+    EXPECT_FALSE(mayTransferAgain()) << client.describe();
+    EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
+    client.step(1000);
+    EXPECT_EQ(client.app.player.gold, account.gold);
+    EXPECT_TRUE(mayTransferAgain()) << client.describe();
 }
 
 }  // namespace

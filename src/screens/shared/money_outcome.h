@@ -9,33 +9,45 @@
 namespace vemora {
 
 class App;
+class Node;
 
 /// What a machine says of a spin whose answer did not come.
 inline constexpr const char* unknownSpinText =
     "Chưa rõ kết quả lượt quay. Vui lòng kiểm tra lại số dư trước khi quay tiếp.";
-class Node;
 
 /// `app.state<UnknownOutcomes>()`, made at start: a request that can move money whose answer is lost (its wait ends,
 /// its line is cut, its session is renewed, another login follows) leaves the balances unknown. They are looked up
 /// once its outcome must be known: at once on the connection that carried it, whose answers keep their order, or else
 /// as soon as a session is open again. Whatever scene is on show then takes them, also one that hears no look-up of
-/// its own.
+/// its own. A look-up unanswered within its wait on a line that stays up is asked again, a few times; after those, at
+/// the next askIfDue().
 class UnknownOutcomes {
 public:
+    /// How long a look-up waits for its answer before it is asked again, and how many times it is asked in all.
+    static constexpr double lookUpWait = 10'000;
+    static constexpr int lookUpTries = 3;
+
     explicit UnknownOutcomes(App& app);
 
     /// No outcome waits for a look-up of the balances, nor a look-up for its answer.
     bool areBalancesKnown() const;
     /// The balances may have moved unseen, as when an outcome is not known: they are looked up once they can be.
     void mustLookUp();
+    /// Looks them up again where a look-up is due and none waits for its answer, as after the tries have run out.
+    void askIfDue();
 
 private:
+    bool isAsking() const;
     void sessionOpened();
     void lookUp();
+    void lookUpUnanswered();
 
     App& app_;
     Scope scope_;
     Subscription lookUps_;
+    Subscription lookUpWaits_;
+    std::optional<net::Ticket> asked_;  ///< Of the latest look-up asked here.
+    int tries_ = 0;
     bool isLookUpDue_ = false;
 };
 
