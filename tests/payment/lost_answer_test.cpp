@@ -187,6 +187,24 @@ TEST_F(LostAnswers, TheWordOfAnUnknownOutcomeReadsAtEveryShape) {
     }
 }
 
+// Nothing holds her on the transfer tab while an answer is awaited: she may send a second. The first answered, the
+// second's loss is still her word and a look-up.
+TEST_F(LostAnswers, EachOfTwoRequestsInFlightIsFollowed) {
+    server::Account& account = server.makeAccount("player");
+    std::optional<TestClient> entered;
+    TestClient& client = enter(entered, account);
+    const MoneyMove& transfer = moves.front();
+    server.network.delay(transfer.kind, 3000);
+    server.network.drop(transfer.kind);
+    transfer.make(client, 0);
+    press(client, "Chuyển Ruvo");
+    press(client, "Đồng ý");
+    ASSERT_EQ(server.network.count(transfer.kind), 2) << client.describe();
+    client.step(transfer.wait + 2000);
+    EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
+    EXPECT_EQ(client.app.player.gold, account.gold);
+}
+
 // The look-up that follows a lost answer can be lost in its turn, on a line that stays up. It is asked again a few
 // times, then at her next try: she is never kept from the action for good.
 TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostIsAskedAgain) {

@@ -80,23 +80,26 @@ MoneyAction::MoneyAction(App& app, Node& owner, std::function<void()> tell, doub
     app.state<UnknownOutcomes>();
 }
 
+// Several may wait at once, where no overlay holds her: each has a wait of its own.
 void MoneyAction::sent() {
-    waitEnd_.cancel();
     // One that went out on no connection moves nothing.
-    request_ = app_.client.moneyRequests().lastSent();
-    if (!request_) return;
-    waitEnd_ = owner_.after(wait_, [this] {
-        if (request_) app_.client.moneyRequests().waitEnded(*request_);
+    const std::optional<net::MoneyRequest> request = app_.client.moneyRequests().lastSent();
+    if (!request) return;
+    requests_.push_back(*request);
+    owner_.after(wait_, [this, request = *request] {
+        if (std::ranges::find(requests_, request) != requests_.end()) app_.client.moneyRequests().waitEnded(request);
     });
 }
 
+// The answer being heard is that of the request with its ticket; one that comes by another way, of the oldest.
 void MoneyAction::answered() {
-    request_.reset();
-    waitEnd_.cancel();
+    const net::Ticket answer = app_.client.answering();
+    if (std::erase_if(requests_, [&](const auto& request) { return request.ticket == answer; }) == 0 &&
+        !requests_.empty())
+        requests_.pop_front();
 }
 
 void MoneyAction::unknown() {
-    answered();
     isUnknown_ = true;
     app_.state<UnknownOutcomes>().mustLookUp();
     tell_();
@@ -114,10 +117,11 @@ bool MoneyAction::mayGoAgain() {
 }
 
 void MoneyAction::lost(const net::MoneyRequest& request) {
-    if (request != request_) return;
+    const auto waiting = std::ranges::find(requests_, request);
+    if (waiting == requests_.end()) return;
     isUnknown_ = true;
     tell_();
-    answered();
+    std::erase(requests_, request);
 }
 
 }  // namespace vemora

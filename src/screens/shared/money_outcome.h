@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -51,7 +52,7 @@ private:
     bool isLookUpDue_ = false;
 };
 
-/// One action of a screen that moves money, followed from its request to its answer. When its answer does not come,
+/// One action of a screen that moves money, each of its requests followed to its answer. When an answer does not come,
 /// the screen tells the player that the outcome is not known and to check her balance, and the action is not offered
 /// again without that word until the balances are known. Owned by a node of the screen, whose timers it uses.
 class MoneyAction {
@@ -62,13 +63,13 @@ public:
 
     /// Right after the request went out.
     void sent();
-    /// In the answer's handler, before anything else: the request waits no more.
+    /// In the answer's handler, before anything else: its request waits no more.
     void answered();
-    /// The answer came, but what it says of the money cannot be read.
+    /// After answered(): the answer came, but what it says of the money cannot be read.
     void unknown();
     /// For the action's button: false, after telling her again, while an outcome is not known.
     bool mayGoAgain();
-    bool isWaiting() const { return request_.has_value(); }
+    bool isWaiting() const { return !requests_.empty(); }
 
 private:
     void lost(const net::MoneyRequest& request);
@@ -77,8 +78,7 @@ private:
     Node& owner_;
     std::function<void()> tell_;
     double wait_;
-    std::optional<net::MoneyRequest> request_;
-    Handle waitEnd_;
+    std::deque<net::MoneyRequest> requests_;  ///< Sent and awaited, oldest first.
     bool isUnknown_ = false;
     Subscription losses_;
 };
