@@ -127,6 +127,13 @@ protected:
              press(client, "NẠP THẺ");
          },
          "Chưa rõ kết quả nạp thẻ."},
+        {"gift_code", RequestCode::GIFT_CODE,
+         [](TestClient& client, int) {
+             client.openOverlay(routes::gift_code);
+             fill(client, 0, "LIXI");
+             press(client, "NHẬN");
+         },
+         "Chưa rõ kết quả nhận giftcode."},
         {"slot_spin",
          {RequestCode::UPDATE_PEERS, net::RoomAction::START_MATCH},
          [](TestClient& client, int) {
