@@ -178,6 +178,11 @@ void VeltClient::keepAlive() {
     }
 }
 
+Ticket VeltClient::lastAnswered(RequestCode code) const {
+    const auto counts = counts_.find(code);
+    return {connection_, counts == counts_.end() ? 0 : counts->second.answered};
+}
+
 void VeltClient::sendFrame(RequestCode code, const Value& fields, const std::string& frame) {
     const bool isSent = channel_->hasSocket() && channel_->send(frame);
     lastTicket_ = isSent ? Ticket{connection_, ++counts_[code].sent} : Ticket{};

@@ -104,6 +104,9 @@ public:
     Ticket lastTicket() const { return lastTicket_; }
     /// While an answer is delivered, the ticket of its request; else the ticket of none.
     Ticket answering() const { return answering_; }
+    /// Of the latest answer of `code` heard on the connection in use. A later place answers a later request, or,
+    /// where answers went missing, a later one still.
+    Ticket lastAnswered(RequestCode code) const;
     /// Each request that can move money, from its sending to its answer.
     MoneyRequests& moneyRequests() { return moneyRequests_; }
 

@@ -5,8 +5,10 @@
 #include "kit/kavo_textfield.h"
 #include "net/room.h"
 #include "net/velt_client.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/table_params.h"
 #include "support/client/screen_test.h"
+#include "support/shapes.h"
 
 namespace vemora {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 using net::RequestCode;
 
 /// How the answer to a request that moves money goes astray.
-enum class Loss { dropped, heldThenCut, sessionRenewed };
+enum class Loss { dropped, heldThenCut, sessionRenewed, anotherLogin };
 
 /// Each request of the player that can move money, made from the screen where she waits for it.
 struct MoneyMove {
@@ -73,12 +75,29 @@ protected:
         server.network.cutAll();
         client.step(500);
         told = tellsOfIt();
+        if (loss == Loss::anotherLogin) {
+            // The client gives the line up, and she logs in again.
+            ASSERT_TRUE(client.waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 90'000))
+                << client.describe();
+            server.network.refusesConnections = false;
+            client.loginAs(account.username);
+            return;
+        }
         if (loss == Loss::sessionRenewed) server.sessions.expire(account);
         server.network.refusesConnections = false;
         ASSERT_TRUE(client.waitFor([&] { return client.app.client.isSessionOpen(); }, 8000));
         if (loss == Loss::sessionRenewed) ASSERT_NE(client.app.client.sessionId(), session);
         client.step(move.wait + 2000 - 1500);
         told = told || tellsOfIt();
+    }
+
+    /// A player who has just entered the lobby.
+    TestClient& enter(std::optional<TestClient>& client, server::Account& account, Size window = {1200, 800}) {
+        client.emplace(world(), window);
+        client->loginAs(account.username);
+        client->open(routes::main_game);
+        client->step(1600);
+        return *client;
     }
 
     server::Account& recipient = server.makeAccount("recipient");
@@ -108,6 +127,13 @@ protected:
              press(client, "NẠP THẺ");
          },
          "Chưa rõ kết quả nạp thẻ."},
+        {"gift_code", RequestCode::GIFT_CODE,
+         [](TestClient& client, int) {
+             client.openOverlay(routes::gift_code);
+             fill(client, 0, "LIXI");
+             press(client, "NHẬN");
+         },
+         "Chưa rõ kết quả nhận giftcode."},
         {"slot_spin",
          {RequestCode::UPDATE_PEERS, net::RoomAction::START_MATCH},
          [](TestClient& client, int) {
@@ -123,13 +149,11 @@ protected:
 TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
     int run = 0;
     for (const MoneyMove& move : moves) {
-        for (const Loss loss : {Loss::dropped, Loss::heldThenCut, Loss::sessionRenewed}) {
+        for (const Loss loss : {Loss::dropped, Loss::heldThenCut, Loss::sessionRenewed, Loss::anotherLogin}) {
             const std::string when = fmt::format("{}, {}", move.name, static_cast<int>(loss));
             server::Account& account = server.makeAccount(fmt::format("player{}", ++run));
-            TestClient client(world());
-            client.loginAs(account.username);
-            client.open(routes::main_game);
-            client.step(1600);
+            std::optional<TestClient> entered;
+            TestClient& client = enter(entered, account);
             loss == Loss::dropped ? server.network.drop(move.kind) : server.network.hold(move.kind);
             const int sent = server.network.count(move.kind);
             move.make(client, run);
@@ -139,7 +163,7 @@ TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
             EXPECT_TRUE(told) << when << client.describe();
             EXPECT_EQ(client.app.player.gold, account.gold) << when;
             EXPECT_EQ(client.app.player.koin, account.koin) << when;
-            if (loss != Loss::sessionRenewed) {
+            if (loss == Loss::dropped || loss == Loss::heldThenCut) {
                 EXPECT_TRUE(client.hasText(convert_number(account.gold))) << when << client.describe();
             }
             client.app.scenes.hideOverlay();
@@ -149,6 +173,74 @@ TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
             server.network.clearControls();
         }
     }
+}
+
+// What she is told fits the window, whatever its shape, and leaves the balances in sight.
+TEST_F(LostAnswers, TheWordOfAnUnknownOutcomeReadsAtEveryShape) {
+    int run = 0;
+    for (const MoneyMove& move : moves) {
+        for (const WindowShape& shape : windowShapes) {
+            if (shape.suffix[0] == '\0') continue;  // Taken with the losses.
+            server::Account& account = server.makeAccount(fmt::format("player{}", ++run));
+            std::optional<TestClient> entered;
+            TestClient& client = enter(entered, account, shape.window);
+            server.network.drop(move.kind);
+            move.make(client, run);
+            client.step(move.wait + 2000);
+            EXPECT_TRUE(client.hasTextContaining(move.told)) << move.name << shape.suffix << client.describe();
+            EXPECT_EQ(client.unmeantCovers(), "") << move.name << shape.suffix;
+            client.shot(client.shaped(fmt::format("payment/unknown_{}", move.name)));
+        }
+    }
+}
+
+// Nothing holds her on the transfer tab while an answer is awaited: she may send a second. The first answered, the
+// second's loss is still her word and a look-up.
+TEST_F(LostAnswers, EachOfTwoRequestsInFlightIsFollowed) {
+    server::Account& account = server.makeAccount("player");
+    std::optional<TestClient> entered;
+    TestClient& client = enter(entered, account);
+    const MoneyMove& transfer = moves.front();
+    server.network.delay(transfer.kind, 3000);
+    server.network.drop(transfer.kind);
+    transfer.make(client, 0);
+    press(client, "Chuyển Ruvo");
+    press(client, "Đồng ý");
+    ASSERT_EQ(server.network.count(transfer.kind), 2) << client.describe();
+    client.step(transfer.wait + 2000);
+    EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
+    EXPECT_EQ(client.app.player.gold, account.gold);
+}
+
+// The look-up that follows a lost answer can be lost in its turn, on a line that stays up. It is asked again a few
+// times, then at her next try: she is never kept from the action for good.
+TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostIsAskedAgain) {
+    server::Account& account = server.makeAccount("player");
+    std::optional<TestClient> entered;
+    TestClient& client = enter(entered, account);
+    const MoneyMove& transfer = moves.front();
+    const RequestCode lookUp = RequestCode::GET_USER_INFO;
+    // Offered again, she is asked to confirm; else she hears of the outcome that is not known.
+    const auto mayTransferAgain = [&] {
+        while (client.hasText("Đóng")) press(client, "Đóng");
+        press(client, "Chuyển Ruvo");
+        return client.hasTextContaining("Bạn có muốn chuyển");
+    };
+
+    server.network.drop(transfer.kind);
+    transfer.make(client, 0);
+    server.network.drop(lookUp, server::InProcessNetwork::always);
+    const int asked = server.network.count(lookUp);
+    client.step(transfer.wait + UnknownOutcomes::lookUpTries * UnknownOutcomes::lookUpWait + 2000);
+    EXPECT_EQ(server.network.count(lookUp), asked + UnknownOutcomes::lookUpTries);
+    EXPECT_NE(client.app.player.gold, account.gold);
+
+    server.network.clearControls();
+    EXPECT_FALSE(mayTransferAgain()) << client.describe();
+    EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
+    client.step(1000);
+    EXPECT_EQ(client.app.player.gold, account.gold);
+    EXPECT_TRUE(mayTransferAgain()) << client.describe();
 }
 
 }  // namespace

@@ -237,6 +237,28 @@ TEST_F(AndroidPurchase, WhoseLineIsLostBeforeTheAnswerIsReportedOnceMoreOnTheNex
     EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 4);
 }
 
+// The server's notice of the money goes with the line that carried the report, and the report sent again on the next
+// is not credited twice: only a look-up tells the client what it was paid.
+TEST_F(AndroidPurchase, ReportedAgainShowsTheChipsThatItsNoticeCarriedOnTheLostLine) {
+    server.network.filter = [](server::Message& message) {
+        return !message.notifies(NotifyCode::UPDATE_MONEY) && !message.answers(RequestCode::IAP_TOPUP);
+    };
+    deliver("paid");
+    server.network.filter = nullptr;
+    ASSERT_EQ(alice->koin, 2'002'000);
+    ASSERT_EQ(app.player.koin, 2'000'000);
+
+    const int shown = opener().moneyShown;
+    server.network.cutAll();
+    step(25'000);
+    EXPECT_EQ(sent(RequestCode::IAP_TOPUP), 2);
+    EXPECT_THAT(store().calls, ElementsAre("finish paid", "consume example.vemora.xu_2000"));
+    EXPECT_EQ(alice->koin, 2'002'000);
+    EXPECT_EQ(app.player.koin, 2'002'000);
+    // The bar under the store is drawn again from it.
+    EXPECT_GT(opener().moneyShown, shown);
+}
+
 // A server that credits every report it receives is paid once, however long its answer takes.
 TEST_F(AndroidPurchase, WhoseAnswerIsSlowIsReportedOnce) {
     server.network.delay(RequestCode::IAP_TOPUP, 90'000);

@@ -151,6 +151,22 @@ TEST_F(Goals, AGuestGetsANameAndAPassword) {
     EXPECT_FALSE(hasText("Kết nối tài khoản Vemora"));
 }
 
+// The server rewards the link; its answer lost with the line, the balances are looked up once it is back.
+TEST_F(Goals, ALinkWhoseAnswerIsLostShowsItsRewardOnceTheLineIsBack) {
+    app.player.linkAcc = false;
+    openTab("THÀNH TỰU");
+    tapRow("Đi đến", 1);
+    press("Đồng ý");
+    const Money before = account.koin;
+    server.network.drop(RequestCode::LINK_FB);
+    press("Đăng nhập thử");
+    ASSERT_TRUE(waitFor([&] { return !account.socialKey.empty(); })) << describe();
+    ASSERT_GT(account.koin, before);
+    server.network.cutAll();
+    step(10'000);
+    EXPECT_EQ(app.player.koin, account.koin) << describe();
+}
+
 TEST_F(Goals, TheOwnAccountOfferCanBeSkippedAndTheSocialOneTaken) {
     app.player.linkAcc = false;
     openTab("THÀNH TỰU");

@@ -275,6 +275,7 @@ void Tour::printTotals() const {
         const char* sum = zone.category == server::Category::Slot ? "spins" : "matches";
         fmt::print("total {0} {1}\ntotal {0}/{2} {1}\n", sum, count, zone.name);
     }
+    for (const auto& [name, count] : moneyMoves_) fmt::print("total {} {}\n", name, count);
     for (const std::string& name : scenesSeen_) fmt::print("total runs-that-saw/{} 1\n", name);
 }
 

@@ -97,7 +97,8 @@ private:
     int balancesAsked_ = 0;
     int miniGameBalancesFound_ = 0;  ///< After a round of a mini-game, with no look-up of the tour's.
     int miniGameBalancesUnchecked_ = 0;
-    int cards_ = 0;  ///< The serial numbers of the cards used.
+    int cards_ = 0;                          ///< The serial numbers of the cards used.
+    std::map<std::string, int> moneyMoves_;  ///< Made and checked, by the name of the move.
     std::size_t requestsSeen_ = 0;
     std::size_t unheardAnswers_ = 0;
     bool hasPushedUnheard_ = false;

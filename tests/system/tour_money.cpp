@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "kit/kavo_loading.h"
 #include "kit/kavo_textfield.h"
 #include "server/lobby/zones.h"
 #include "system/tour.h"
@@ -8,28 +11,42 @@ namespace vemora::soak {
 namespace {
 
 enum class Move { transfer, exchange, card, slotSpin };
-constexpr Move moves[] = {Move::transfer, Move::exchange, Move::card, Move::slotSpin};
+
+/// Each move, by the request that it makes, which the totals name.
+struct MoveKind {
+    Move move;
+    const char* name;
+    server::RequestKind kind;
+};
+const MoveKind moves[] = {
+    {Move::transfer, "transfer", net::RequestCode::TRANSFER_GOLD},
+    {Move::exchange, "exchange", net::RequestCode::GOLD_TO_KOIN},
+    {Move::card, "card", net::RequestCode::CARD_TOPUP},
+    {Move::slotSpin, "slot-spin", {net::RequestCode::UPDATE_PEERS, net::RoomAction::START_MATCH}}};
 
 }  // namespace
 
 // Each request that moves money goes out on the troubled line; once every outcome must be known, the balances on show
-// are the server's, as after the mini-games.
+// are the server's, as after the mini-games. The totals count the moves that reached the server, and those checked.
 void Tour::moveMoney() {
-    for (const Move move : moves) {
+    for (const MoveKind& each : moves) {
         if (scene() == routes::login.name || HasFailure()) return;
         line_.trouble = Trouble::none;
         walkHome();
         const int cuts = line_.cuts, lateBalances = line_.lateBalances;
+        const int received = server.network.count(each.kind), found = miniGameBalancesFound_;
         line_.trouble = trouble_;
-        makeMove(static_cast<int>(move));
-        // The machine's spin goes on to its end; its answer or its loss has been heard by then.
-        if (isAtTable()) {
-            step(10'000);
-            line_.trouble = Trouble::none;
-            walkHome();
-            line_.trouble = trouble_;
-        }
+        makeMove(static_cast<int>(each.move));
+        // Its answer or its loss has been heard by the end of its wait, and a spin has gone on to its end. The lobby's
+        // bar is checked once she is back: an overlay's own box is what she sees meanwhile.
+        step(10'000);
+        line_.trouble = Trouble::none;
+        walkHome();
+        line_.trouble = trouble_;
         checkMiniGameBalances(cuts, lateBalances);
+        if (server.network.count(each.kind) == received) continue;
+        ++moneyMoves_[fmt::format("money-moves-made/{}", each.name)];
+        if (miniGameBalancesFound_ > found) ++moneyMoves_[fmt::format("money-moves-checked/{}", each.name)];
     }
 }
 
@@ -39,11 +56,15 @@ server::Account& Tour::recipient() {
 }
 
 void Tour::makeMove(int move) {
-    const auto press = [this](std::string_view text) {
-        if (hasText(text)) tapText(text);
+    // What she taps may wait behind an answer on the troubled line; a confirmation sends only once its popup has faded.
+    const auto isFree = [this] { return findAll<kavo_loading>().empty(); };
+    const auto press = [this, &isFree](std::string_view text) {
+        if (waitFor(isFree, 10'000) && waitForText(text, 5000)) tapText(text);
         afterInput(300);
+        step(1000);
     };
-    const auto fill = [this](std::size_t index, std::string_view text) {
+    const auto fill = [this, &isFree](std::size_t index, std::string_view text) {
+        if (!waitFor(isFree, 10'000)) return;
         const auto fields = findAll<kavo_textfield>();
         if (fields.size() <= index) return;
         TextInput& field = fields[index]->input();
@@ -74,7 +95,7 @@ void Tour::makeMove(int move) {
             return press("Đồng ý");
         case Move::card:
             fill(0, "DEMO50000");
-            fill(1, std::to_string(++cards_));
+            fill(1, std::to_string(100'000 + ++cards_));  // Six digits at least.
             return press("NẠP THẺ");
         case Move::slotSpin: return;
     }

@@ -35,11 +35,16 @@ inline constexpr std::array moneyMoves{
     MoneyMove{RequestCode::CLAIM_REWARD},
     MoneyMove{RequestCode::GET_DAILY_BONUS},
     MoneyMove{RequestCode::GET_ACHIEVEMENT_BONUS},
+    // A link of the account is rewarded.
+    MoneyMove{RequestCode::LINK_ACC},
+    MoneyMove{RequestCode::LINK_FB},
     // A card game's start of a match is the same action, without the machine's stake.
     MoneyMove{RequestCode::UPDATE_PEERS, static_cast<int>(RoomAction::START_MATCH), "deal"},
     MoneyMove{RequestCode::MINI_POKER, static_cast<int>(MiniGameAction::START_MATCH)},
     MoneyMove{RequestCode::LUCKY_SPIN, static_cast<int>(MiniGameAction::START_MATCH)},
     MoneyMove{RequestCode::TAI_XIU, static_cast<int>(TaiXiuAction::ADD_BET)},
+    // Pays the stakes back. A table's stakes are not here: the table's own notices and the end of its match tell them.
+    MoneyMove{RequestCode::TAI_XIU, static_cast<int>(TaiXiuAction::CLEAR_BET)},
 };
 
 inline bool movesMoney(RequestCode code, const Value& payload) {

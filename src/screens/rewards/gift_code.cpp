@@ -6,6 +6,7 @@
 #include "kit/dialog_plate.h"
 #include "kit/dral_notify.h"
 #include "kit/kavo_button.h"
+#include "kit/kavo_popup.h"
 #include "net/rewards.h"
 #include "net/velt_client.h"
 #include "screens/routes.h"
@@ -48,16 +49,26 @@ void GiftCode::submitGiftCode() {
         initNotification(app_, "Giftcode không được trống");
         return;
     }
+    if (!redeem_.mayGoAgain()) return;
     loading_.show();
     code_->hide();
     app_.client.enterGiftCode(code_->text());
+    redeem_.sent();
 }
 
 void GiftCode::answered(ResultCode result) {
+    redeem_.answered();
     loading_.hide();
     if (result == ResultCode::SUCCESS) return close();
     code_->show();
     initNotification(app_, refusalText(result));
+}
+
+void GiftCode::tellUnknown() {
+    loading_.hide();
+    code_->show();
+    // A popup, as the payment screens say it: above the money notice that may have come meanwhile.
+    showMessage(app_, "Chưa rõ kết quả nhận giftcode. Vui lòng kiểm tra lại số dư trước khi nhận tiếp.");
 }
 
 void GiftCode::close() {

@@ -4,6 +4,7 @@
 #include "kit/kavo_loading.h"
 #include "kit/kavo_textfield.h"
 #include "net/wire/codes.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora::rewards {
 
@@ -19,9 +20,12 @@ private:
     void submitGiftCode();
     void answered(net::ResultCode result);
     void close();
+    /// Its answer did not come: the gift may have been paid.
+    void tellUnknown();
 
     Weak<kavo_textfield> code_;
     Loading loading_{*this, app_};
+    MoneyAction redeem_{app_, *this, [this] { tellUnknown(); }};
 };
 
 }  // namespace vemora::rewards

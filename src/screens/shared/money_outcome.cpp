@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "net/account.h"
 #include "net/velt_client.h"
@@ -21,13 +22,26 @@ UnknownOutcomes::UnknownOutcomes(App& app)
 }
 
 bool UnknownOutcomes::areBalancesKnown() const {
-    return !isLookUpDue_ && app_.player.balanceLookUps.empty();
+    return !isLookUpDue_ && !isAsking();
+}
+
+// Any record of hers answered at or after the place of the first look-up since the balances became due is as new as
+// that look-up: the server answers in order. One of a connection before waits in vain (sessionOpened()).
+bool UnknownOutcomes::isAsking() const {
+    const net::Ticket heard = app_.client.lastAnswered(net::RequestCode::GET_USER_INFO);
+    return asked_ && asked_->connection == heard.connection && heard.place < asked_->place;
 }
 
 void UnknownOutcomes::mustLookUp() {
     isLookUpDue_ = true;
+    tries_ = 0;
+    asked_.reset();  // A look-up asked before may have been answered before the move.
     // A look-up on a connection whose socket has gone could not be answered; the next session asks.
     if (app_.client.isSessionOpen() && app_.client.isConnected()) lookUp();
+}
+
+void UnknownOutcomes::askIfDue() {
+    if (isLookUpDue_ && app_.client.isSessionOpen() && app_.client.isConnected()) lookUp();
 }
 
 // What waited for an answer on a connection before this one waits in vain: the look-ups of the balances too.
@@ -35,12 +49,26 @@ void UnknownOutcomes::sessionOpened() {
     const std::uint64_t connection = app_.client.lastTicket().connection;
     const auto isLost = [connection](const net::Ticket& lookUp) { return lookUp.connection < connection; };
     if (std::erase_if(app_.player.balanceLookUps, isLost) > 0) isLookUpDue_ = true;
+    asked_.reset();
+    tries_ = 0;
     if (isLookUpDue_) lookUp();
 }
 
 void UnknownOutcomes::lookUp() {
-    isLookUpDue_ = false;
     askBalancesAgain(app_);
+    ++tries_;
+    const net::Ticket sent = app_.client.lastTicket();
+    if (sent.connection == 0) return;
+    if (!asked_) asked_ = sent;
+    isLookUpDue_ = false;
+    lookUpWaits_ = app_.engine.timers().after(lookUpWait, [this] { lookUpUnanswered(); });
+}
+
+// Its answer may still come, and is then taken as a look-up's: its ticket stays in the player's list.
+void UnknownOutcomes::lookUpUnanswered() {
+    if (!isAsking()) return;
+    isLookUpDue_ = true;
+    if (tries_ < lookUpTries) lookUp();
 }
 
 MoneyAction::MoneyAction(App& app, Node& owner, std::function<void()> tell, double wait)
@@ -52,30 +80,35 @@ MoneyAction::MoneyAction(App& app, Node& owner, std::function<void()> tell, doub
     app.state<UnknownOutcomes>();
 }
 
+// Several may wait at once, where no overlay holds her: each has a wait of its own.
 void MoneyAction::sent() {
-    waitEnd_.cancel();
     // One that went out on no connection moves nothing.
-    request_ = app_.client.moneyRequests().lastSent();
-    if (!request_) return;
-    waitEnd_ = owner_.after(wait_, [this] {
-        if (request_) app_.client.moneyRequests().waitEnded(*request_);
+    const std::optional<net::MoneyRequest> request = app_.client.moneyRequests().lastSent();
+    if (!request) return;
+    requests_.push_back(*request);
+    owner_.after(wait_, [this, request = *request] {
+        if (std::ranges::find(requests_, request) != requests_.end()) app_.client.moneyRequests().waitEnded(request);
     });
 }
 
+// The answer being heard is that of the request with its ticket; one that comes by another way, of the oldest.
 void MoneyAction::answered() {
-    request_.reset();
-    waitEnd_.cancel();
+    const net::Ticket answer = app_.client.answering();
+    if (std::erase_if(requests_, [&](const auto& request) { return request.ticket == answer; }) == 0 &&
+        !requests_.empty())
+        requests_.pop_front();
 }
 
 void MoneyAction::unknown() {
-    answered();
     isUnknown_ = true;
     app_.state<UnknownOutcomes>().mustLookUp();
     tell_();
 }
 
 bool MoneyAction::mayGoAgain() {
-    if (isUnknown_ && !app_.state<UnknownOutcomes>().areBalancesKnown()) {
+    auto& outcomes = app_.state<UnknownOutcomes>();
+    if (isUnknown_ && !outcomes.areBalancesKnown()) {
+        outcomes.askIfDue();
         tell_();
         return false;
     }
@@ -84,10 +117,11 @@ bool MoneyAction::mayGoAgain() {
 }
 
 void MoneyAction::lost(const net::MoneyRequest& request) {
-    if (request != request_) return;
+    const auto waiting = std::ranges::find(requests_, request);
+    if (waiting == requests_.end()) return;
     isUnknown_ = true;
     tell_();
-    answered();
+    std::erase(requests_, request);
 }
 
 }  // namespace vemora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -9,37 +10,49 @@
 namespace vemora {
 
 class App;
+class Node;
 
 /// What a machine says of a spin whose answer did not come.
 inline constexpr const char* unknownSpinText =
     "Chưa rõ kết quả lượt quay. Vui lòng kiểm tra lại số dư trước khi quay tiếp.";
-class Node;
 
 /// `app.state<UnknownOutcomes>()`, made at start: a request that can move money whose answer is lost (its wait ends,
 /// its line is cut, its session is renewed, another login follows) leaves the balances unknown. They are looked up
 /// once its outcome must be known: at once on the connection that carried it, whose answers keep their order, or else
 /// as soon as a session is open again. Whatever scene is on show then takes them, also one that hears no look-up of
-/// its own.
+/// its own. A look-up unanswered within its wait on a line that stays up is asked again, a few times; after those, at
+/// the next askIfDue().
 class UnknownOutcomes {
 public:
+    /// How long a look-up waits for its answer before it is asked again, and how many times it is asked in all.
+    static constexpr double lookUpWait = 10'000;
+    static constexpr int lookUpTries = 3;
+
     explicit UnknownOutcomes(App& app);
 
     /// No outcome waits for a look-up of the balances, nor a look-up for its answer.
     bool areBalancesKnown() const;
     /// The balances may have moved unseen, as when an outcome is not known: they are looked up once they can be.
     void mustLookUp();
+    /// Looks them up again where a look-up is due and none waits for its answer, as after the tries have run out.
+    void askIfDue();
 
 private:
+    bool isAsking() const;
     void sessionOpened();
     void lookUp();
+    void lookUpUnanswered();
 
     App& app_;
     Scope scope_;
     Subscription lookUps_;
+    Subscription lookUpWaits_;
+    std::optional<net::Ticket> asked_;  ///< Of the latest look-up asked here.
+    int tries_ = 0;
     bool isLookUpDue_ = false;
 };
 
-/// One action of a screen that moves money, followed from its request to its answer. When its answer does not come,
+/// One action of a screen that moves money, each of its requests followed to its answer. When an answer does not come,
 /// the screen tells the player that the outcome is not known and to check her balance, and the action is not offered
 /// again without that word until the balances are known. Owned by a node of the screen, whose timers it uses.
 class MoneyAction {
@@ -50,13 +63,13 @@ public:
 
     /// Right after the request went out.
     void sent();
-    /// In the answer's handler, before anything else: the request waits no more.
+    /// In the answer's handler, before anything else: its request waits no more.
     void answered();
-    /// The answer came, but what it says of the money cannot be read.
+    /// After answered(): the answer came, but what it says of the money cannot be read.
     void unknown();
     /// For the action's button: false, after telling her again, while an outcome is not known.
     bool mayGoAgain();
-    bool isWaiting() const { return request_.has_value(); }
+    bool isWaiting() const { return !requests_.empty(); }
 
 private:
     void lost(const net::MoneyRequest& request);
@@ -65,8 +78,7 @@ private:
     Node& owner_;
     std::function<void()> tell_;
     double wait_;
-    std::optional<net::MoneyRequest> request_;
-    Handle waitEnd_;
+    std::deque<net::MoneyRequest> requests_;  ///< Sent and awaited, oldest first.
     bool isUnknown_ = false;
     Subscription losses_;
 };
