@@ -134,6 +134,18 @@ TEST_F(Login, OnceAReshapedWindowRestsTheFormIsLaidOutForItAndKeepsWhatWasTyped)
     shot("account/register_reshaped_rested");
 }
 
+// A window that rests at its new shape while the scenes cross-fade leaves the leaving one whole: the login is laid
+// out for the new shape once it is on show alone.
+TEST_F(Login, AWindowThatRestsDuringTheFadeIsLaidOutForOnceTheLoginIsOnShow) {
+    launchToForm();
+    app.scenes.gotoScene(routes::login, fade(1200));
+    system.canvas.resize({1800, 700});
+    step(400);
+    EXPECT_NE(app.engine.visibleArea(), app.engine.screen().box()) << "the leaving login is shown whole";
+    step(1000);
+    EXPECT_EQ(app.engine.visibleArea(), app.engine.screen().box());
+}
+
 TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {
     server.makeAccount("alice");
     for (const Size window : {Size{1200, 800}, Size{1200, 900}, Size{1600, 800}}) {

@@ -45,6 +45,8 @@ void LoginScene::create() {
 
 void LoginScene::show(Phase phase) {
     if (phase != Phase::did) return;
+    isOnShow_ = true;
+    if (engine().isLaidOutForAnotherShape()) fitTheWindow();
     if (!checkVersion()) after(updatePromptDelay, [this] { offerUpdate(); });
     app_.state<ServerNotices>().stopListening();
 }
@@ -64,10 +66,11 @@ void LoginScene::overlayEnded() {
     if (engine().isLaidOutForAnotherShape()) fitTheWindow();
 }
 
-/// Only the corners follow the screen's edges, so the forms keep what was typed and where the keyboard was. An overlay
-/// was laid out with the scene and would leave the new margins bare: the scene waits until it closes.
+/// Only the corners follow the screen's edges, so the forms keep what was typed and where the keyboard was. A scene
+/// still leaving, or an overlay, was laid out for the earlier shape and would be cut: the login waits until it is
+/// alone.
 void LoginScene::fitTheWindow() {
-    if (isCovered_ || app_.scenes.overlay()) return;
+    if (!isOnShow_ || isCovered_ || app_.scenes.overlay()) return;
     engine().layOutAnew();
     artwork_->setPosition({screen().MINX, screen().MAXY});
     if (loginForm_) loginForm_->placeCorner();

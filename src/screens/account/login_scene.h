@@ -32,6 +32,7 @@ private:
     Weak<LoginForm> loginForm_;
     Weak<RegisterForm> registerForm_;
     Weak<FormCard> shownForm_;
+    bool isOnShow_ = false;  ///< Alone, once the entering effect is over.
     bool isCovered_ = false;
 };
 
