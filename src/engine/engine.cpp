@@ -15,6 +15,9 @@
 namespace vemora {
 namespace {
 
+/// As long as a window being dragged to another size is given to pause, so that a scene is laid out once.
+constexpr double settleTime = 250;
+
 double fitScale(Size area, Size pixels) {
     return std::min(pixels.width / area.width, pixels.height / area.height);
 }
@@ -96,14 +99,21 @@ Box Engine::visibleArea() const {
 
 void Engine::layOutAnew() {
     followWindow();
-    laidOut_ = screen_;
+    if (std::exchange(laidOut_, screen_) != screen_) reshaped.emit();
 }
 
 void Engine::followWindow() {
     const ScreenArea now = ScreenArea::letterBox(platform_.canvas.pixelSize());
     if (now == screen_) return;
     screen_ = now;
+    reshapedAt_ = now_;
     reshaped.emit();
+}
+
+void Engine::settle() {
+    if (!reshapedAt_ || now_ - *reshapedAt_ < settleTime) return;
+    reshapedAt_.reset();
+    if (isLaidOutForAnotherShape()) settled.emit();
 }
 
 void Engine::handle(const Event& event) {
@@ -132,6 +142,7 @@ void Engine::step() {
     timers().advance();
     tweens().advance();
     followWindow();
+    settle();
     pictures().followWindow(callsForDoubleResolution(platform_.canvas.pixelSize()));
     input().dropStaleKeyboardFocus();
     freeRemoved();

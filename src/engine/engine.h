@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/signal.h"
@@ -32,8 +33,11 @@ public:
     /// Once a step, before timers and tweens, with the engine's time.
     Signal<double> enterFrame;
     Signal<SystemEvent> systemEvent;
-    /// The window took another shape: screen() and visibleArea() have changed.
+    /// The window took another shape, or the scene on show was laid out for it: visibleArea() has changed.
     Signal<> reshaped;
+    /// A quarter of a second after the window last took another shape, while the scene on show was laid out for an
+    /// earlier one: a scene that can lay itself out again in place does so here, after layOutAnew().
+    Signal<> settled;
 
     /// The root. What is added to it lies above all scenes and overlays.
     Group& stage();
@@ -51,8 +55,10 @@ public:
     /// The window in design units. A scene laid out for a window of another shape is drawn whole within it, with the
     /// design area letter-boxed; once the scene on show was laid out at the present shape, this is screen()'s box.
     Box visibleArea() const;
-    /// The scene that comes next is laid out for the window's present shape, and the window shows it as at a start.
+    /// What is laid out from now on is laid out for the window's present shape, and the window shows it as at a start.
     void layOutAnew();
+    /// Whether the scene on show was laid out for a window of another shape.
+    bool isLaidOutForAnotherShape() const { return laidOut_ != screen_; }
     /// Milliseconds since the start.
     double now() const { return now_; }
 
@@ -80,10 +86,12 @@ private:
 
     void freeRemoved();
     void followWindow();
+    void settle();
 
     Platform platform_;
     ScreenArea screen_;
-    ScreenArea laidOut_;  ///< What the scene on show was laid out for, which the window shows whole.
+    ScreenArea laidOut_;                ///< What the scene on show was laid out for, which the window shows whole.
+    std::optional<double> reshapedAt_;  ///< While the window's last change of shape has not settled.
     std::int64_t frames_ = 0;
     double now_ = 0;
     bool isExiting_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/painter.h"
 
@@ -70,8 +71,15 @@ Rect& addHitArea(Group& parent, Size size, Vec2 at) {
     return area;
 }
 
+void keepOverTheWindow(Rect& rect) {
+    Engine& engine = rect.engine();
+    rect.setSize(engine.visibleArea().size());
+    rect.scope() += engine.reshaped.connect([&rect, &engine] { rect.setSize(engine.visibleArea().size()); });
+}
+
 Rect& addDim(Group& parent, double alpha) {
     auto& dim = addHitArea(parent, parent.screen().size(), {CX, CY});
+    keepOverTheWindow(dim);
     dim.color = colors::black;
     dim.alpha = alpha;
     dim.swallowTouches();

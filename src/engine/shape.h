@@ -43,7 +43,9 @@ public:
 
 /// An invisible area that takes touches.
 Rect& addHitArea(Group& parent, Size size, Vec2 at = {});
-/// Black over the whole screen that swallows touches, even at alpha 0. `parent` must lie at the stage's origin.
+/// Black over the whole window that swallows touches, even at alpha 0. `parent` must lie at the stage's origin.
 Rect& addDim(Group& parent, double alpha);
+/// Sizes a rectangle centred on the design area to the whole window, whatever shape the window takes from now on.
+void keepOverTheWindow(Rect& rect);
 
 }  // namespace vemora

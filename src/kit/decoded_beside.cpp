@@ -24,10 +24,7 @@ void whenDecoded(Node& owner, App& app, std::string path, std::function<void(con
 
 Group& addDecodedBackdrop(Group& parent, App& app, std::string_view image, Size size) {
     Group& backdrop = parent.add<Group>();
-    Engine& engine = app.engine;
-    Rect& fill =
-        backdrop.add<Rect>({.size = engine.visibleArea().size(), .at = {CX, CY}, .color = app.theme.backgroundColor});
-    backdrop.scope() += engine.reshaped.connect([&fill, &engine] { fill.setSize(engine.visibleArea().size()); });
+    keepOverTheWindow(backdrop.add<Rect>({.at = {CX, CY}, .color = app.theme.backgroundColor}));
     const std::string path = app.assets.imgPath() + (image.starts_with('/') ? "" : "/") + std::string(image);
     whenDecoded(backdrop, app, path, [&backdrop, size](const Picture& picture) {
         backdrop.add<Image>({.picture = picture, .size = size, .at = {CX, CY}});

@@ -86,6 +86,66 @@ TEST_F(Login, AWindowOfAnotherShapeShowsTheWholeFormOverTheBackdropAndTheNextSce
     shot("account/login_reshaped_anew");
 }
 
+// Once the window rests at its new shape, the login lays itself out for it in place, as a start at that shape would,
+// and keeps what was typed and where the keyboard was; both forms' corners follow the window's edges.
+TEST_F(Login, OnceAReshapedWindowRestsTheFormIsLaidOutForItAndKeepsWhatWasTyped) {
+    restart({1800, 700});
+    launchToForm();
+    tapText("Tài khoản");
+    type("alice");
+    const auto isWhole = [this](std::string_view text) {
+        const std::optional<Sight> sight = findText(text);
+        const Box screen = app.engine.screen().box();
+        return sight && sight->shown == sight->box && screen.contains({sight->box.left, sight->box.top}) &&
+               screen.contains({sight->box.right, sight->box.bottom});
+    };
+    const auto isAsAtAStart = [this] {
+        return app.engine.visibleArea() == app.engine.screen().box() &&
+               std::abs(app.engine.toPixels().apply(Box::at({}, designSize)).width() - 800) < 0.01;
+    };
+
+    const std::string version =
+        fmt::format("{} {} - {}", gameName, app.client_config.clientVersion, app.client_config.providerCode);
+    const auto fromTheRightEdge = [&] { return app.engine.screen().MAXX - findText(version).value().box.right; };
+    const double versionGap = fromTheRightEdge();
+
+    system.canvas.resize({800, 900});
+    step(100);
+    EXPECT_FALSE(isAsAtAStart()) << "still resting";
+    step(300);
+    EXPECT_TRUE(isAsAtAStart());
+    EXPECT_EQ(app.engine.screen().W, 1200);
+    EXPECT_NEAR(fromTheRightEdge(), versionGap, 0.01) << "in the top right corner";
+    EXPECT_TRUE(isWhole("Tài khoản") || isWhole("alice"));
+    type("x");
+    step(100);
+    EXPECT_THAT(fieldTexts(), ElementsAre("alicex", ""));
+    shot("account/login_reshaped_rested");
+
+    tapImage("btn_register");
+    step(500);
+    const auto fromTheLeftEdge = [this] { return findText("\uF053").value().box.left - app.engine.screen().MINX; };
+    const double backGap = fromTheLeftEdge();
+    system.canvas.resize({1800, 700});
+    step(400);
+    EXPECT_EQ(app.engine.visibleArea(), app.engine.screen().box());
+    EXPECT_TRUE(isWhole("\uF053")) << describe();
+    EXPECT_NEAR(fromTheLeftEdge(), backGap, 0.01) << "in the top left corner";
+    shot("account/register_reshaped_rested");
+}
+
+// A window that rests at its new shape while the scenes cross-fade leaves the leaving one whole: the login is laid
+// out for the new shape once it is on show alone.
+TEST_F(Login, AWindowThatRestsDuringTheFadeIsLaidOutForOnceTheLoginIsOnShow) {
+    launchToForm();
+    app.scenes.gotoScene(routes::login, fade(1200));
+    system.canvas.resize({1800, 700});
+    step(400);
+    EXPECT_NE(app.engine.visibleArea(), app.engine.screen().box()) << "the leaving login is shown whole";
+    step(1000);
+    EXPECT_EQ(app.engine.visibleArea(), app.engine.screen().box());
+}
+
 TEST_F(Login, UnderARefusalTheFieldsShowNoButtonThatWouldTakeNothing) {
     server.makeAccount("alice");
     for (const Size window : {Size{1200, 800}, Size{1200, 900}, Size{1600, 800}}) {

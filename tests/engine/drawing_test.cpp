@@ -92,6 +92,28 @@ TEST_F(Drawing, AWindowForcedBelowItsSmallestSizeStillShowsTheWholeDesign) {
     }
 }
 
+// A dim, as under a popup, covers the whole window in every shape that it takes: letter-boxed round a screen laid out
+// for another shape, and when the screen is laid out anew; and so does one made while the window is letter-boxed.
+TEST_F(Drawing, ADimCoversTheWholeWindowWhateverShapeItTakes) {
+    system.canvas.resize({1600, 800});
+    engine.layOutAnew();
+    const auto covers = [this](const Rect& dim) {
+        const Box shown = engine.toPixels().apply(dim.stageBounds());
+        const Size window = system.canvas.pixelSize();
+        return shown.left <= 0.01 && shown.top <= 0.01 && shown.right >= window.width - 0.01 &&
+               shown.bottom >= window.height - 0.01;
+    };
+    const Rect& dim = addDim(stage.add<Group>(), 0.5);
+    EXPECT_TRUE(covers(dim));
+    system.canvas.resize({800, 900});
+    driver.step(Engine::frameTime);
+    EXPECT_TRUE(covers(dim)) << "letter-boxed";
+    const Rect& later = addDim(stage.add<Group>(), 0.5);
+    EXPECT_TRUE(covers(later)) << "made while letter-boxed";
+    engine.layOutAnew();
+    EXPECT_TRUE(covers(dim) && covers(later)) << "laid out anew";
+}
+
 void addShapesAndImages(Group& stage, Pictures& pictures) {
     stage.add<Rect>({.size = designSize, .at = {CX, CY}, .color = Color::rgb(61, 10, 30)});
     stage.add<Rect>({.size = {100, 100}, .at = {80, 90}, .color = teal, .strokeWidth = 6, .strokeColor = gold});

@@ -191,6 +191,12 @@ TEST_F(Widgets, AKeyPassedOnWhileAWordIsInCompositionActsOnceTheWordIsIn) {
          {"một hai", Press{Key::left, true}, Press{Key::copy}, Press{Key::end}, " ", Press{Key::paste}},
          "một hai i"},
         {false, {"ba", Press{Key::selectAll}, "X "}, "X "},
+        {false, {"ab", Press{Key::erase}, "c "}, "abc "},
+        {false, {"ab", Press{Key::up}, "x "}, "abx "},
+        {false, {"ab", Press{Key::down}, "x "}, "abx "},
+        {false, {"ab", Press{Key::enter}, "c "}, "abc "},
+        {false, {"mo\u0302\u0323t", Press{Key::left}, "x "}, "mộx t"},
+        {false, {"một", Press{Key::left, true}, Press{Key::left, true}, "x "}, "mx "},
         {true, {"ab", Press{Key::enter}, "cd", Press{Key::up}, "Y "}, "abY \ncd"},
         {true, {"ab", Press{Key::enter}, "cd", Press{Key::up}, "x", Press{Key::down}, "Z "}, "abx\ncdZ "},
     };

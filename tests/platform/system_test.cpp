@@ -305,6 +305,12 @@ TEST(Window, UnderAWindowManagerReshapedShowsTheWholeScreenOverTheBackdrop) {
     EXPECT_EQ(count(reshaped, gold), 800 * 600 - 2 * 25 * 400 - 600 * 400) << "the backdrop covers all else";
     EXPECT_EQ(engine.screen().size(), Size(1200, 900));
 
+    // Once the window has rested at its new shape, a scene may lay itself out for it, once.
+    int settled = 0;
+    const Subscription resting = engine.settled.connect([&] { ++settled; });
+    for (int frame = 0; frame < 20; ++frame) engine.step();
+    EXPECT_EQ(settled, 1);
+
     // Laid out anew, the design area fills the width, as at a start at 4:3.
     engine.layOutAnew();
     content.clear();

@@ -68,6 +68,7 @@ void LoginForm::addOtherWays() {
 
 void LoginForm::addVersionLabel() {
     auto& label = add<Group>();
+    versionLabel_ = label;
     const auto addLine = [&label](std::string text, double y) {
         label.add<Text>({.text = std::move(text), .size = 30, .at = {0, y}, .anchor = anchors::right, .fitWidth = 560});
     };
@@ -84,8 +85,12 @@ void LoginForm::addVersionLabel() {
                     .alpha = 0.88,
                     .cornerRadius = 16})
         .toBack();
-    label.setRight(screen().MAXX - 12);
-    label.setTop(screen().MINY + 12);
+    placeCorner();
+}
+
+void LoginForm::placeCorner() {
+    versionLabel_->setRight(screen().MAXX - 12);
+    versionLabel_->setTop(screen().MINY + 12);
 }
 
 void LoginForm::logInBy(TypeLogin way) {

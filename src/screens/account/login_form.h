@@ -17,6 +17,8 @@ public:
 
     /// As a press of that way's button.
     void logInBy(TypeLogin way);
+    /// Puts the version label in the screen's top right corner.
+    void placeCorner();
 
 private:
     void addCredentials();
@@ -30,6 +32,7 @@ private:
     void socialNetworkAnswered(const SocialLoginEvent& event);
     void remember(TypeLogin way);
 
+    Weak<Group> versionLabel_;
     Weak<kavo_textfield> account_;
     Weak<kavo_textfield> password_;
     Loading socialWait_{*this, app_};

@@ -6,6 +6,7 @@
 #include "app/remember_info.h"
 #include "app/services/lobby_services.h"
 #include "app/services/mini_games.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/scenes.h"
 #include "kit/kavo_popup.h"
@@ -33,16 +34,19 @@ void LoginScene::create() {
     dismissLobbyServices();
 
     auto& artwork = add<Group>();
-    artwork.add<Image>({.picture = app_.assets.image("/update/Login_Front.png"),
-                        .size = designSize,
-                        .at = {screen().MINX, screen().MAXY},
-                        .anchor = anchors::bottomLeft});
+    artwork_ = artwork.add<Image>({.picture = app_.assets.image("/update/Login_Front.png"),
+                                   .size = designSize,
+                                   .at = {screen().MINX, screen().MAXY},
+                                   .anchor = anchors::bottomLeft});
     artwork.tweenFrom(
         {.alpha = 0, .time = fadeInTime, .easing = Easing::inBack, .onComplete = [this] { artworkAppeared(); }});
+    scope() += engine().settled.connect([this] { fitTheWindow(); });
 }
 
 void LoginScene::show(Phase phase) {
     if (phase != Phase::did) return;
+    isOnShow_ = true;
+    if (engine().isLaidOutForAnotherShape()) fitTheWindow();
     if (!checkVersion()) after(updatePromptDelay, [this] { offerUpdate(); });
     app_.state<ServerNotices>().stopListening();
 }
@@ -52,11 +56,25 @@ void LoginScene::hide(Phase phase) {
 }
 
 void LoginScene::overlayBegan() {
+    isCovered_ = true;
     if (shownForm_) shownForm_->fields.cover();
 }
 
 void LoginScene::overlayEnded() {
+    isCovered_ = false;
     if (shownForm_) shownForm_->fields.uncover();
+    if (engine().isLaidOutForAnotherShape()) fitTheWindow();
+}
+
+/// Only the corners follow the screen's edges, so the forms keep what was typed and where the keyboard was. A scene
+/// still leaving, or an overlay, was laid out for the earlier shape and would be cut: the login waits until it is
+/// alone.
+void LoginScene::fitTheWindow() {
+    if (!isOnShow_ || isCovered_ || app_.scenes.overlay()) return;
+    engine().layOutAnew();
+    artwork_->setPosition({screen().MINX, screen().MAXY});
+    if (loginForm_) loginForm_->placeCorner();
+    if (registerForm_) registerForm_->placeCorner();
 }
 
 void LoginScene::dismissLobbyServices() {

@@ -26,10 +26,14 @@ private:
     void showForm(FormCard& form);
     bool checkVersion();
     void offerUpdate();
+    void fitTheWindow();
 
+    Weak<Node> artwork_;
     Weak<LoginForm> loginForm_;
     Weak<RegisterForm> registerForm_;
     Weak<FormCard> shownForm_;
+    bool isOnShow_ = false;  ///< Alone, once the entering effect is over.
+    bool isCovered_ = false;
 };
 
 }  // namespace vemora::account

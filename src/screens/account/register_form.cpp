@@ -21,9 +21,8 @@ constexpr char noPhone[] = "nil";
 }  // namespace
 
 RegisterForm::RegisterForm(App& app, std::function<void()> onBack) : FormCard(app, "TẠO TÀI KHOẢN") {
-    auto& back = addIconButton(*this, app, glyphs::back, {}, std::move(onBack));
-    back.setLeft(screen().MINX + 10);
-    back.setTop(screen().MINY + 10);
+    back_ = addIconButton(*this, app, glyphs::back, {}, std::move(onBack));
+    placeCorner();
 
     const Dictionary& texts = app.dictionary;
     account_ = addField(texts.getString("register.account"), firstFieldY);
@@ -31,6 +30,11 @@ RegisterForm::RegisterForm(App& app, std::function<void()> onBack) : FormCard(ap
     repeated_ = addField(texts.getString("register.repassword"), firstFieldY + 2 * fieldPitch, {.isSecure = true});
     if (!app.underReview) addPhone();
     addPictureButton("btn_register", {0, phone_ ? buttonY : noteY}, [this] { submit(); });
+}
+
+void RegisterForm::placeCorner() {
+    back_->setLeft(screen().MINX + 10);
+    back_->setTop(screen().MINY + 10);
 }
 
 void RegisterForm::addPhone() {

@@ -9,10 +9,14 @@ class RegisterForm : public FormCard {
 public:
     RegisterForm(App& app, std::function<void()> onBack);
 
+    /// Puts the back button in the screen's top left corner.
+    void placeCorner();
+
 private:
     void addPhone();
     void submit();
 
+    Weak<Node> back_;
     Weak<kavo_textfield> account_;
     Weak<kavo_textfield> password_;
     Weak<kavo_textfield> repeated_;
