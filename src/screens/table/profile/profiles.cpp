@@ -8,6 +8,7 @@
 #include "kit/kavo_popup.h"
 #include "net/reader.h"
 #include "net/social.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/friend_texts.h"
 #include "screens/table/plugin.h"
 
@@ -47,13 +48,8 @@ ProfilePanel* Profiles::panelOf(UserId userId) const {
 void Profiles::startListener() {
     ingame_.listen(net::onGetUserInfoDone, [this](ResultCode result, const auto& user, const net::UserInfo& data) {
         ingame_.destroyLoadingFade();
-        // A top-up whose outcome is not known asked for the balances.
-        Player& player = ingame_.app.player;
-        if (player.endBalanceLookUp(ingame_.app.client.answering())) {
-            if (result != ResultCode::SUCCESS || !user || user->id != player.userId) return;
-            player.takeBalances(user->gold, user->koin);
-            return ingame_.updateOwnSeat();
-        }
+        // An outcome that is not known asked for the balances.
+        if (takeLookedUpBalances(ingame_.app, result, user)) return;
         if (result == ResultCode::SUCCESS && user && panelOf(user->id)) cpGroup_->initInfo(*user, data);
     });
     ingame_.listen(net::onGetUserStatDone, [this](ResultCode, const auto& rows, std::optional<UserId> userId) {
