@@ -19,12 +19,7 @@ namespace {
 std::string rewardText(Money koin, Money gold, bool isMission) {
     std::string amounts = koin > 0 || isMission ? convert_number(koin) + chipName : "";
     if (gold > 0) amounts += (amounts.empty() ? "" : " - ") + convert_number(gold) + goldName;
-    return "Nhận thưởng thành công. Phần thưởng là " + amounts;
-}
-
-std::string refusalText(ResultCode result) {
-    if (result == ResultCode::INVALID_CLAIM_VALUE) return "Nhận thưởng thất bại";
-    return result == ResultCode::ALREADY_CLAIMED ? "Bạn đã nhận thưởng" : "unknown error";
+    return claimSuccessText + amounts;
 }
 
 }  // namespace
@@ -119,12 +114,12 @@ void Profiles::onClaimDone(Tab tab, ResultCode result, const PaidAmounts& paid) 
         claims_[tab].answered(paid).value_or(Reward{.koin = paid.koin.value_or(0), .gold = paid.gold.value_or(0)});
     if (isPaid) {
         reward.creditTo(app.player);
-        if (ingame_.chipType == ChipType::koin) ingame_.updateOwnSeat();
+        ingame_.updateOwnSeat();
     }
     ingame_.localGroup
-        .add<kavo_popup>(
-            app, {.text = isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission) : refusalText(result),
-                  .popupType = kavo_popup::Card::small})
+        .add<kavo_popup>(app, {.text = isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission)
+                                              : claimRefusalText(result).value_or(unknownClaimErrorText),
+                               .popupType = kavo_popup::Card::small})
         .tweenFrom({.alpha = 0, .time = 300});
     if (cpGroup_) cpGroup_->forget(tab);
     requestMissions(ingame_, tab);
