@@ -64,6 +64,17 @@ TEST_F(UserPanel, ShowsThePlayerAndTheStatisticsInOrder) {
     EXPECT_EQ(app.rememberInfo.lobbiesOrder.at(1)["zoneId"], 6);
 }
 
+// Her record names both balances, which moved where the client did not see it.
+TEST_F(UserPanel, TakesBothBalancesFromHerRecord) {
+    openStandIn(routes::main_game);
+    alice.koin = 1'234'000;
+    alice.gold = 765'000;
+    open(routes::usercp);
+    step(300);
+    EXPECT_EQ(app.player.koin, alice.koin);
+    EXPECT_EQ(app.player.gold, alice.gold);
+}
+
 // Another player's record, as a profile looked up by a screen that closed before its answer came.
 TEST_F(UserPanel, TakesNothingFromAnotherPlayersRecord) {
     server::Account& bob = server.makeAccount("bob");

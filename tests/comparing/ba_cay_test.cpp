@@ -270,6 +270,7 @@ TEST_F(BaCayGa, UnknownEndingPaysThePotAndPlaysOnAtAWideGoldTable) {
     step(600);
     shot("comparing/ba_cay_ga_wide");
     EXPECT_EQ(app.player.koin, account().koin);
+    EXPECT_EQ(app.player.gold, account().gold) << "The ante into the pot moved her Ruvo";
 
     const Value winner = result(1, 9000).set("order", 0).set("gold", 508'000);
     notify(Notice::END_MATCH, Value::object({{"users", listOf({winner})}, {"specialty", 2}}));

@@ -218,6 +218,7 @@ TEST_P(Rounds, LetAPlayerWhoMissedTheBowlGoOnceTheConnectionIsBack) {
     EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 2);
 }
 
+// Nor does she take a record that is not hers.
 TEST_P(Rounds, DrawNothingForNumbersOutOfRange) {
     using net::GameNotifyCode;
     sit();
@@ -233,8 +234,10 @@ TEST_P(Rounds, DrawNothingForNumbersOutOfRange) {
 
     const Value vi = Value::object(
         {{"faces", std::vector{1, 7, -1}}, {"face", std::vector{0, 2, 0, 0}}, {"mainPot", 3}, {"smallPot", 9}});
-    notify(GameNotifyCode::END_MATCH,
-           Value::object({{"vi", vi}, {"pots", slots}, {"mainPot", 900'000}, {"smallPot", 900'000}}));
+    const Value stranger = Value::object({{"id", app.player.userId + 1}, {"koin", 1}, {"gold", 1}, {"chipChange", 1}});
+    notify(
+        GameNotifyCode::END_MATCH,
+        Value::object({{"vi", vi}, {"pots", slots}, {"mainPot", 900'000}, {"smallPot", 900'000}, {"user", stranger}}));
     EXPECT_FALSE(showsDice() || hasImage("effect_small"));
     EXPECT_TRUE(chips().empty());
     expectBalance(start);

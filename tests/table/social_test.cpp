@@ -320,20 +320,25 @@ TEST_F(TableTalk, RewardsAreClaimedFromThePlayersOwnProfile) {
     EXPECT_EQ(app.player.koin, 2'002'000);
 }
 
-// The answer to a mission's claim names only its chips; the row names each currency that it pays.
+// The answer to a mission's claim names only its chips; the row names each currency that it pays. The seat shows the
+// table's currency, Xu or Ruvo.
 TEST_F(TableTalk, AMissionOfTwoCurrenciesClaimedAtTheTableCreditsBoth) {
-    sitDown("TLMNDL");
-    answerWithMissions(RequestCode::GET_DAILY_MISSION, 1);
-    openProfile(1);
-    press("NHIỆM VỤ");
-    server.network.force(RequestCode::GET_DAILY_BONUS, Value::object({{"value", 2000}}));
-    press("Nhận");
-    EXPECT_EQ(server.network.last(RequestCode::GET_DAILY_BONUS)["id"], Value(2));
-    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 2.000 Xu - 10 Ruvo")) << describe();
-    shot("table/mission_reward_of_both");
-    EXPECT_EQ(app.player.koin, 2'002'000);
-    EXPECT_EQ(app.player.gold, 500'010);
-    EXPECT_EQ(seat(1).chipValue(), 2'002'000);
+    for (const ChipType currency : {ChipType::koin, ChipType::gold}) {
+        SCOPED_TRACE(static_cast<int>(currency));
+        sitDown("TLMNDL", {}, 1000, currency);
+        const Money koin = app.player.koin, gold = app.player.gold;
+        answerWithMissions(RequestCode::GET_DAILY_MISSION, 1);
+        openProfile(1);
+        press("NHIỆM VỤ");
+        server.network.force(RequestCode::GET_DAILY_BONUS, Value::object({{"value", 2000}}));
+        press("Nhận");
+        EXPECT_EQ(server.network.last(RequestCode::GET_DAILY_BONUS)["id"], Value(2));
+        EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 2.000 Xu - 10 Ruvo")) << describe();
+        if (currency == ChipType::koin) shot("table/mission_reward_of_both");
+        EXPECT_EQ(app.player.koin, koin + 2000);
+        EXPECT_EQ(app.player.gold, gold + 10);
+        EXPECT_EQ(seat(1).chipValue(), app.player.balance(currency)) << "Her seat shows her record";
+    }
 }
 
 TEST_F(TableTalk, TheTopButtons) {

@@ -26,7 +26,7 @@ void refresh(Player& player, const net::UserRecord& user, const net::UserInfo& i
     player.displayName = user.displayName;
     player.gender = user.gender;
     player.avatar = user.avatar;
-    player.takeBalance(ChipType::koin, user.koin);
+    player.takeBalances(user.gold, user.koin);
     player.mobile = info.mobile.value_or("0");
     player.passport = info.passport.value_or("0");
     player.allLevel = info.allLevel;

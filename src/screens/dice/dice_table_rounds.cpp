@@ -113,8 +113,10 @@ void DiceTable::onUserClearBetDone(const net::dice::DiceClearNotice& notice) {
 void DiceTable::onEndedMatchDone(const DiceRoundResult& result) {
     initResult(result.vi);
     chips_->payOut(payIns(result));
-    storeBalances(result.user);
-    ingame.seats.mine().setupChipChangeUI(result.user.chipChange);
+    if (result.user.id == app.player.userId) {
+        storeBalances(result.user);
+        ingame.seats.mine().setupChipChangeUI(result.user.chipChange);
+    }
     if (result.vi.isValid()) history_.push_back(result.vi);
     keepLatest(history_, variant_.historyLength);
     // Between the bowl and the next round the server lets a player go, and a registered leave goes now.

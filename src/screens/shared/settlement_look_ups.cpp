@@ -5,8 +5,7 @@
 #include "app/app.h"
 #include "engine/engine.h"
 #include "engine/timers.h"
-#include "net/velt_client.h"
-#include "screens/shared/balance_look_up.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora {
 namespace {
@@ -15,8 +14,7 @@ constexpr double togetherWithin = 1000;
 
 }  // namespace
 
-SettlementLookUps::SettlementLookUps(App& app)
-    : app_(app), sessions_(app.client.sessionOpened.connect([this] { onSessionOpened(); })) {}
+SettlementLookUps::SettlementLookUps(App& app) : app_(app) {}
 
 void SettlementLookUps::lookUpAt(double due) {
     isHers();
@@ -34,25 +32,13 @@ void SettlementLookUps::arm() {
 
 void SettlementLookUps::onDue() {
     dues_.erase(dues_.begin(), dues_.upper_bound(app_.engine.now() + togetherWithin));
-    if (isHers()) {
-        // One sent on no connection, or during a recovery, would never be answered.
-        if (app_.client.isSessionOpen()) {
-            askBalancesAgain(app_);
-        } else {
-            isOverdue_ = true;
-        }
-    }
+    if (isHers()) app_.state<UnknownOutcomes>().mustLookUp();
     arm();
-}
-
-void SettlementLookUps::onSessionOpened() {
-    if (isHers() && std::exchange(isOverdue_, false)) askBalancesAgain(app_);
 }
 
 bool SettlementLookUps::isHers() {
     if (app_.player.userId == player_) return true;
     dues_.clear();
-    isOverdue_ = false;
     timer_.cancel();
     return false;
 }

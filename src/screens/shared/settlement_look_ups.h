@@ -18,27 +18,23 @@ class SettlementLookUps {
 public:
     explicit SettlementLookUps(App& app);
 
-    /// Her balances are looked up at `due`, the engine's time, or once a session of hers is open after it. Those due
-    /// within a second of each other are looked up once. Another player's login drops what waits.
+    /// Her balances are looked up at `due`, the engine's time, or once a session of hers is open after it
+    /// (UnknownOutcomes). Those due within a second of each other are looked up once. Another player's login drops what
+    /// waits.
     void lookUpAt(double due);
-    /// Whether a look-up waits for its time or for a session.
-    bool isWaiting() const { return !dues_.empty() || isOverdue_; }
     /// The engine's timers that it holds: one while a look-up waits for its time.
     std::size_t timersHeld() const { return dues_.empty() ? 0 : 1; }
 
 private:
     void arm();
     void onDue();
-    void onSessionOpened();
     /// Drops what waits for a player who is no longer the one logged in.
     bool isHers();
 
     App& app_;
     net::UserId player_ = 0;
     std::set<double> dues_;
-    bool isOverdue_ = false;  ///< A look-up fell due while no session was open.
     Subscription timer_;
-    Subscription sessions_;
 };
 
 }  // namespace vemora

@@ -201,19 +201,6 @@ void onRoomInfoChangeDone(Table& ingame, const net::RoomRecord& room) {
     ingame.updateStartGameButton();
 }
 
-/// Her own change writes each balance that its record names into her record, and moves the table's currency by the
-/// change where the record does not name it. Her seat then shows her record.
-void takeOwnChange(Table& ingame, const net::ChipChangeRecord& change) {
-    Player& player = ingame.app.player;
-    if (change.id != player.userId) return;
-    player.takeBalances(change.gold, change.koin);
-    const bool isGold = ingame.chipType == ChipType::gold;
-    if (!(isGold ? change.gold : change.koin)) {
-        Reward{.koin = isGold ? 0 : change.chipChange, .gold = isGold ? change.chipChange : 0}.creditTo(player);
-    }
-    ingame.updateOwnSeat();
-}
-
 void onChipChangeDone(Table& ingame, const std::vector<net::ChipChangeRecord>& changes) {
     auto seated = ingame.seats.seated(changes);
     std::ranges::stable_sort(seated, {}, [](const auto& entry) { return entry.first->pos; });
@@ -231,6 +218,17 @@ void onChipChangeDone(Table& ingame, const std::vector<net::ChipChangeRecord>& c
 }
 
 }  // namespace
+
+void takeOwnChange(Table& ingame, const net::ChipChangeRecord& change) {
+    Player& player = ingame.app.player;
+    if (change.id != player.userId) return;
+    player.takeBalances(change.gold, change.koin);
+    const bool isGold = ingame.chipType == ChipType::gold;
+    if (!(isGold ? change.gold : change.koin)) {
+        Reward{.koin = isGold ? 0 : change.chipChange, .gold = isGold ? change.chipChange : 0}.creditTo(player);
+    }
+    ingame.updateOwnSeat();
+}
 
 void listenToRoom(Table& ingame) {
     const auto on = [&ingame](const auto& listener, auto handler, auto... leading) {

@@ -5,6 +5,7 @@
 #include "rules/chips.h"
 #include "screens/table/chips.h"
 #include "screens/table/leaving.h"
+#include "screens/table/room_events.h"
 
 namespace vemora::comparing {
 namespace {
@@ -50,7 +51,7 @@ void BaCayGa::onUserBetChickenDone(const std::vector<net::ChipChangeRecord>& use
     for (const auto& [seat, record] : ingame.seats.seated(users)) {
         const Money amount = std::abs(record->chipChange);
         seat->updateChip(record->chipChange);
-        if (seat->isMine() && record->koin) app.player.takeBalance(ChipType::koin, *record->koin);
+        if (seat->isMine()) table::takeOwnChange(ingame, *record);
         table::BetStack& stack = seat->betGroup();
         if (stack.chipImage().empty() || stack.bet() != room.bet) stack.show(amount);
         stack.initChickenChip(amount, Chicken::centre, chickenGroup_->expect(amount));

@@ -8,6 +8,7 @@
 #include "kit/kavo_popup.h"
 #include "net/reader.h"
 #include "net/social.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/friend_texts.h"
 #include "screens/table/plugin.h"
 
@@ -18,12 +19,7 @@ namespace {
 std::string rewardText(Money koin, Money gold, bool isMission) {
     std::string amounts = koin > 0 || isMission ? convert_number(koin) + chipName : "";
     if (gold > 0) amounts += (amounts.empty() ? "" : " - ") + convert_number(gold) + goldName;
-    return "Nhận thưởng thành công. Phần thưởng là " + amounts;
-}
-
-std::string refusalText(ResultCode result) {
-    if (result == ResultCode::INVALID_CLAIM_VALUE) return "Nhận thưởng thất bại";
-    return result == ResultCode::ALREADY_CLAIMED ? "Bạn đã nhận thưởng" : "unknown error";
+    return claimSuccessText + amounts;
 }
 
 }  // namespace
@@ -47,13 +43,8 @@ ProfilePanel* Profiles::panelOf(UserId userId) const {
 void Profiles::startListener() {
     ingame_.listen(net::onGetUserInfoDone, [this](ResultCode result, const auto& user, const net::UserInfo& data) {
         ingame_.destroyLoadingFade();
-        // A top-up whose outcome is not known asked for the balances.
-        Player& player = ingame_.app.player;
-        if (player.endBalanceLookUp(ingame_.app.client.answering())) {
-            if (result != ResultCode::SUCCESS || !user || user->id != player.userId) return;
-            player.takeBalances(user->gold, user->koin);
-            return ingame_.updateOwnSeat();
-        }
+        // An outcome that is not known asked for the balances.
+        if (takeLookedUpBalances(ingame_.app, result, user)) return;
         if (result == ResultCode::SUCCESS && user && panelOf(user->id)) cpGroup_->initInfo(*user, data);
     });
     ingame_.listen(net::onGetUserStatDone, [this](ResultCode, const auto& rows, std::optional<UserId> userId) {
@@ -123,12 +114,12 @@ void Profiles::onClaimDone(Tab tab, ResultCode result, const PaidAmounts& paid) 
         claims_[tab].answered(paid).value_or(Reward{.koin = paid.koin.value_or(0), .gold = paid.gold.value_or(0)});
     if (isPaid) {
         reward.creditTo(app.player);
-        if (ingame_.chipType == ChipType::koin) ingame_.updateOwnSeat();
+        ingame_.updateOwnSeat();
     }
     ingame_.localGroup
-        .add<kavo_popup>(
-            app, {.text = isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission) : refusalText(result),
-                  .popupType = kavo_popup::Card::small})
+        .add<kavo_popup>(app, {.text = isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission)
+                                              : claimRefusalText(result).value_or(unknownClaimErrorText),
+                               .popupType = kavo_popup::Card::small})
         .tweenFrom({.alpha = 0, .time = 300});
     if (cpGroup_) cpGroup_->forget(tab);
     requestMissions(ingame_, tab);
