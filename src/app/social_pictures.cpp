@@ -29,20 +29,21 @@ std::filesystem::path fileOf(const App& app, const std::string& fID) {
     return app.platform.files.cachesFolder() / (fID + ".png");
 }
 
-/// Makes room for one more picture of the largest size.
-void makeRoom(App& app) {
+/// Removes the least recently stored until the folder holds its bounds with `fID`'s picture of `bytes` beside them.
+/// Downloads run side by side, each making room for the largest before it starts, so each landing trims again what
+/// the others stored meanwhile.
+void keepWithin(App& app, const std::string& fID, std::uintmax_t bytes) {
     Files& files = app.platform.files;
     std::vector<std::filesystem::path> pictures = files.filesByAge(files.cachesFolder());
-    std::erase_if(pictures, [&app](const std::filesystem::path& file) {
+    std::erase_if(pictures, [&](const std::filesystem::path& file) {
         const std::string id = file.stem().string();
-        return file.extension() != ".png" || !isPlainId(id) || id == app.player.fID;
+        return file.extension() != ".png" || !isPlainId(id) || id == app.player.fID || id == fID;
     });
     std::vector<std::uintmax_t> sizes;
     for (const auto& file : pictures) sizes.push_back(files.sizeOf(file).value_or(0));
     std::uintmax_t held = std::reduce(sizes.begin(), sizes.end());
     for (std::size_t index = 0; index < pictures.size(); ++index) {
-        const bool isFull =
-            pictures.size() - index >= mostSocialPictures || held + mostSocialPictureBytes > mostSocialPicturesBytes;
+        const bool isFull = pictures.size() - index >= mostSocialPictures || held + bytes > mostSocialPicturesBytes;
         if (!isFull) return;
         files.remove(pictures[index]);
         held -= sizes[index];
@@ -53,7 +54,10 @@ void makeRoom(App& app) {
 void takeDownload(App& app, const std::string& fID, const HttpResponse& answer,
                   const std::function<void(const Picture&)>& onStored) {
     if (!answer.isSuccess()) return app.log.log("Network error - download failed");
-    if (const Picture picture = socialPicture(app, fID)) return onStored(picture);
+    if (const Picture picture = socialPicture(app, fID)) {
+        if (fID != app.player.fID) keepWithin(app, fID, app.platform.files.sizeOf(fileOf(app, fID)).value_or(0));
+        return onStored(picture);
+    }
     app.platform.files.remove(fileOf(app, fID));
     app.log.log("A profile picture that cannot be shown was dropped");
 }
@@ -71,7 +75,7 @@ Picture socialPicture(App& app, const std::string& fID) {
 
 Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> onStored) {
     if (!isPlainId(fID)) return {};
-    makeRoom(app);
+    keepWithin(app, fID, mostSocialPictureBytes);
     HttpRequest request{.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150",
                         .downloadTo = fileOf(app, fID),
                         .mostBytes = mostSocialPictureBytes};

@@ -265,25 +265,53 @@ TEST_F(Resources, AProfilePictureIsKeptOnlyWhereItCanBeShownAndNoLargerThanItIsD
     }
 }
 
+/// Fills the caches folder with pictures of the largest size, "p0.png" the least recently stored, short of `spare`.
+void fillCaches(Resources& test, std::size_t spare) {
+    namespace fs = std::filesystem;
+    const auto age = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string heavy(mostSocialPictureBytes, 'x');
+    for (std::size_t index = 0; index + spare < mostSocialPicturesBytes / mostSocialPictureBytes; ++index) {
+        const fs::path file = test.system.files.cachesFolder() / fmt::format("p{}.png", index);
+        ASSERT_TRUE(test.system.files.write(file, heavy));
+        fs::last_write_time(file, age + std::chrono::seconds(index));
+    }
+}
+
+std::uintmax_t heldIn(Files& files) {
+    std::uintmax_t held = 0;
+    for (const auto& file : files.filesByAge(files.cachesFolder())) held += files.sizeOf(file).value_or(0);
+    return held;
+}
+
 TEST_F(Resources, StoredProfilePicturesAreBoundedInBytesTheOldestGoingFirst) {
     namespace fs = std::filesystem;
     const fs::path caches = system.files.cachesFolder();
-    const auto age = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::string heavy(mostSocialPictureBytes, 'x');
-    constexpr std::size_t count = mostSocialPicturesBytes / mostSocialPictureBytes;
-    for (std::size_t index = 0; index < count; ++index) {
-        const fs::path file = caches / fmt::format("p{}.png", index);
-        ASSERT_TRUE(system.files.write(file, heavy));
-        fs::last_write_time(file, age + std::chrono::seconds(index));
-    }
+    fillCaches(*this, 0);
     const Subscription call = downloadSocialPicture(app, "1234", [](const Picture&) {});
     step(50);
-    std::uintmax_t held = 0;
-    for (const fs::path& file : system.files.filesByAge(caches)) held += system.files.sizeOf(file).value_or(0);
-    EXPECT_LE(held, mostSocialPicturesBytes);
+    EXPECT_LE(heldIn(system.files), mostSocialPicturesBytes);
     EXPECT_FALSE(system.files.exists(caches / "p0.png"));
     EXPECT_TRUE(system.files.exists(caches / "p1.png"));
     EXPECT_TRUE(socialPicture(app, "1234"));
+}
+
+// Seats and scenes fetch side by side, each making room before it starts: what lands together keeps the bound too.
+TEST_F(Resources, ProfilePicturesFetchedSideBySideKeepTheFolderWithinItsBytes) {
+    namespace fs = std::filesystem;
+    fillCaches(*this, 1);
+    std::string heavy = png(*this, 150, 150);
+    heavy.resize(mostSocialPictureBytes, '\0');
+    system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, heavy}; };
+    system.http.isStalled = true;
+    std::vector<Subscription> calls;
+    for (const std::string id : {"1234", "5678", "9012"})
+        calls.push_back(downloadSocialPicture(app, id, [](const Picture&) {}));
+    system.http.isStalled = false;
+    step(50);
+    EXPECT_LE(heldIn(system.files), mostSocialPicturesBytes);
+    for (const std::string id : {"1234", "5678", "9012"}) EXPECT_TRUE(socialPicture(app, id)) << id;
+    EXPECT_FALSE(system.files.exists(system.files.cachesFolder() / "p1.png"));
+    EXPECT_TRUE(system.files.exists(system.files.cachesFolder() / "p2.png"));
 }
 
 }  // namespace

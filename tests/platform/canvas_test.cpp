@@ -479,6 +479,41 @@ TEST(Canvas, RefusesWhatIsNoSoundImage) {
     EXPECT_FALSE(system.canvas.makeTexture({}));
 }
 
+/// A JPEG segment: its marker, its length and what follows.
+std::string jpegSegment(int marker, std::string payload) {
+    const std::size_t length = payload.size() + 2;
+    return std::string{'\xff', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)} +
+           payload;
+}
+
+/// A frame header of one channel.
+std::string jpegFrame(int marker, int width, int height) {
+    const auto pair = [](int number) { return std::string{static_cast<char>(number >> 8), static_cast<char>(number)}; };
+    return jpegSegment(marker, "\x08" + pair(height) + pair(width) + std::string("\x01\x01\x11\x00", 4));
+}
+
+// The decoder sizes a JPEG by its first frame header, whatever coding that names, and reads a restart marker as two
+// bytes: a header that shows something smaller further on must not be what the limit is checked against.
+TEST(Canvas, AJpegIsMeasuredByTheFrameHeaderThatItsDecoderReads) {
+    const std::string start = "\xff\xd8";
+    const std::string scan = jpegSegment(0xda, std::string("\x01\x01\x00\x00\x3f\x00", 6));
+    std::string afterRestart = start + "\xff\xd0" + jpegFrame(0xc2, 16000, 16000);
+    // Where the restart marker's two next bytes, read as a length, would land.
+    afterRestart.resize(2 + 2 + 0xffc2, '\0');
+    afterRestart += jpegFrame(0xc0, 16, 16);
+    const std::pair<std::string, std::optional<Size>> cases[] = {
+        {start + jpegFrame(0xc0, 640, 480), Size{640, 480}},
+        {start + jpegFrame(0xc9, 640, 480), Size{640, 480}},
+        {start + jpegFrame(0xc3, 640, 480), Size{640, 480}},
+        {start + jpegFrame(0xc9, 16000, 16000) + scan + jpegFrame(0xc0, 16, 16), std::nullopt},
+        {start + jpegFrame(0xca, 16000, 16000) + scan + jpegFrame(0xc1, 16, 16), std::nullopt},
+        {afterRestart, std::nullopt},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(imageSize(cases[index].first), cases[index].second) << "case " << index;
+    }
+}
+
 TEST(Fonts, DrawEveryScriptWithinTheBitmap) {
     TestPlatform system({900, 420});
     DrawList list;

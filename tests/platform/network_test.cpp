@@ -183,12 +183,25 @@ TEST_F(HttpClient, ABodyBeyondItsLimitFailsTheRequestAndLeavesNoFile) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "picture.png";
     for (const bool isDownload : {false, true}) {
-        for (const char* head : {"200 OK\r\nContent-Length: 5", "200 OK"}) {
+        const std::pair<const char*, const char*> answers[] = {{"200 OK\r\nContent-Length: 5", "12345"},
+                                                               {"200 OK", "12345"},
+                                                               {"200 OK\r\nTransfer-Encoding: chunked",
+                                                                "3\r\n123\r\n"
+                                                                "2\r\n45\r\n"
+                                                                "0\r\n\r\n"}};
+        for (const auto& [head, body] : answers) {
             start({.url = peer.url("/"), .downloadTo = isDownload ? file : std::filesystem::path(), .mostBytes = 4});
             hear();
-            reply(head, "12345");
+            reply(head, body);
             EXPECT_TRUE(outcome().isNetworkError()) << head << ", a download: " << isDownload;
         }
+        // The limit holds for the body that a redirect leads to.
+        start({.url = peer.url("/old"), .downloadTo = isDownload ? file : std::filesystem::path(), .mostBytes = 4});
+        hear();
+        reply("302 Found\r\nLocation: /new");
+        hear();
+        reply("200 OK", "12345");
+        EXPECT_TRUE(outcome().isNetworkError()) << "redirected, a download: " << isDownload;
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     start({.url = peer.url("/"), .downloadTo = file, .mostBytes = 5});

@@ -27,14 +27,25 @@ Size pngSize(std::string_view bytes) {
     return {bigEndian(bytes, pngStart.size(), 4), bigEndian(bytes, pngStart.size() + 4, 4)};
 }
 
-/// Walks the segments up to the frame header.
+/// Any of the frame headers, whichever coding it names: the decoder takes the first of them, so this must too.
+bool isFrameHeader(std::uint32_t marker) {
+    constexpr std::uint32_t huffmanTables = 0xc4, extension = 0xc8, arithmeticTables = 0xcc;
+    return marker >= 0xc0 && marker <= 0xcf && marker != huffmanTables && marker != extension &&
+           marker != arithmeticTables;
+}
+
+/// A restart or temporary marker, which has no length after it.
+bool standsAlone(std::uint32_t marker) {
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+/// Walks the segments up to the frame header, as the decoder does.
 Size jpegSize(std::string_view bytes) {
-    constexpr std::uint32_t padding = 0xff, baseline = 0xc0, progressive = 0xc2;
+    constexpr std::uint32_t padding = 0xff;
     for (std::size_t at = jpegStart.size(); at + 9 <= bytes.size() && bigEndian(bytes, at, 1) == padding;) {
         const auto marker = bigEndian(bytes, at + 1, 1);
-        if (marker >= baseline && marker <= progressive)
-            return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-        at += marker == padding ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+        if (isFrameHeader(marker)) return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        at += marker == padding ? 1 : standsAlone(marker) ? 2 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return {};
 }
