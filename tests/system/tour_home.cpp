@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "kit/glyphs.h"
 #include "net/velt_client.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/shared/settlement_look_ups.h"
 #include "screens/table/table.h"
 #include "server/rooms/rooms.h"
@@ -213,8 +214,10 @@ Tour::Level Tour::levelAtRest() {
         shutFloatingWindows();
         const Stats now = stats();
         const std::string pictures = fmt::format("{}", fmt::join(images(), " "));
-        // A look-up that waits for a settlement, which may be minutes away, holds a timer of the app's.
-        const std::size_t timers = now.timers - app.state<SettlementLookUps>().timersHeld();
+        // A look-up that waits for a settlement, which may be minutes away, holds a timer of the app's, and so does one
+        // after an unknown outcome for a while.
+        const std::size_t timers =
+            now.timers - app.state<SettlementLookUps>().timersHeld() - app.state<UnknownOutcomes>().timersHeld();
         level = {listedZones(app), pictures, now.nodes, timers, now.listeners, app.client.listenerCount()};
         const auto first = firstLevels_.find(level.key());
         if (first == firstLevels_.end() ? second >= 2 : first->second == level) break;

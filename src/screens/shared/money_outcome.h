@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <cstddef>
 #include <optional>
 
 #include "base/scope.h"
@@ -36,6 +37,8 @@ public:
     void mustLookUp();
     /// Looks them up again where a look-up is due and none waits for its answer, as after the tries have run out.
     void askIfDue();
+    /// A look-up asked here keeps a timer for its wait, answered or not, until the wait ends.
+    std::size_t timersHeld() const { return lookUpWaits_.isActive() ? 1 : 0; }
 
 private:
     bool isAsking() const;
