@@ -31,11 +31,13 @@ void GlobalChatRoom::initChatPopup() {
     panel.scope() += app_.client.addNotificationListener(net::onGlobalChatNotification,
                                                          [this](const auto& line) { onGlobalChatNotification(line); });
     // Several roads lead to a table and back, so the panel watches the scene for itself. The login, which a lost line
-    // leads to from anywhere, leaves it out too: nothing can be sent from there.
+    // leads to from anywhere, ends the panel's session: nothing can be sent from there, and it stays hidden until the
+    // lobby builds the next, or builds none in review mode.
     // Its button rests where the screen leaves room for it. While a dialog is up, the panel, open or closed, lies
     // beneath the dialog's dim; it stays out of the scenes and overlays, which would take its lines with them.
-    panel.everyFrame([this, &panel](double) {
-        panel.isVisible = !isAtTable() && !app_.scenes.isCurrent(routes::login);
+    panel.everyFrame([this, &panel, hasEnded = false](double) mutable {
+        hasEnded = hasEnded || app_.scenes.isCurrent(routes::login);
+        panel.isVisible = !hasEnded && !isAtTable();
         panel.placeButton(app_.freeLanes().chatButtonY.value_or(ChatPanel::Options{}.buttonY));
         app_.state<FloatingLayer>().keep(panel, FloatingLayer::Reach::stage);
     });
