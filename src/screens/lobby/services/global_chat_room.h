@@ -46,7 +46,7 @@ private:
     Weak<ChatPanel> globalChatGroup_;
     std::int64_t lastSendTime_ = 0;  // Of the last line from anybody: the brake holds for the whole room.
     std::deque<Line> lines_;         // What the panel shows, for one laid out anew.
-    ScreenArea laidOutFor_;
+    ScreenArea laidOutFor_{};
     bool hasEnded_ = false;  // The login has been on show since the panel was built.
 };
 
