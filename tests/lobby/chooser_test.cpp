@@ -87,7 +87,7 @@ TEST_F(Chooser, JoinsATableAndLeavesTheLobbysChatBehind) {
     EXPECT_EQ(app.rememberInfo.timeLogin, 2);
 }
 
-TEST_F(Chooser, TheChatHiddenAtATableStaysHiddenOnTheLoginThatALostLineLeadsTo) {
+TEST_F(Chooser, TheChatHiddenAtATableStaysHiddenUntilTheLobbyBuildsTheNext) {
     enter(13);
     tapText("Bàn Xu");
     tapAndSettle("10K");
@@ -101,10 +101,22 @@ TEST_F(Chooser, TheChatHiddenAtATableStaysHiddenOnTheLoginThatALostLineLeadsTo) 
     step(600);
     EXPECT_FALSE(hasImage("thanhchat"));
 
+    // Nor does it come back on the way into the lobby, which builds the next: not while the lobby fades in, and not
+    // at all where the lobby builds none.
     server.network.refusesConnections = false;
     loginAs("alice");
-    visit(routes::main_game);
+    app.scenes.gotoScene(routes::main_game, fade(200));
+    step(50);
+    EXPECT_FALSE(hasImage("btn_chat")) << "while the lobby fades in";
+    settle();
     EXPECT_EQ(countImage("btn_chat"), 1);
+
+    visit(routes::usercp);  // Whose lost line leaves the panel to the login too.
+    visit(routes::login);
+    app._location = "US";
+    visit(routes::main_game);
+    ASSERT_TRUE(app.underReview);
+    EXPECT_FALSE(hasImage("btn_chat")) << "in review mode";
 }
 
 TEST_F(Chooser, LaysOutTheStakesAndLocksThoseNotOpen) {

@@ -5,6 +5,8 @@
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
 #include "screens/install.h"
+#include "screens/lobby/frame/bottom_bar.h"
+#include "screens/shared/chat_panel.h"
 
 namespace vemora::lobby {
 namespace {
@@ -324,6 +326,39 @@ TEST_F(Frame, LeavesNothingBehindAndStopsNobodyElsesTweens) {
     settle();
     EXPECT_EQ(scene(), routes::message.name);
     EXPECT_EQ(placeOf("thanhchat").x, 300);
+}
+
+}  // namespace
+}  // namespace vemora::lobby
+
+namespace vemora::lobby {
+namespace {
+
+class Reshaped : public LobbyTest {
+protected:
+    Reshaped() : LobbyTest({1200, 900}) {}
+};
+
+// The chat, which outlives the scenes, is laid out anew with the next scene: at the screen's left edge, between the
+// bars, its lines and its mark kept.
+TEST_F(Reshaped, TheNextSceneLaysTheChatOutForTheWindowsNewShape) {
+    arriveFromLogin();
+    const Value user = Value::object({{"id", 99}, {"displayName", "bob"}});
+    push(NotifyCode::GLOBAL_CHAT, Value::object({{"user", user}, {"message", "Chào"}}));
+    system.canvas.resize({1600, 800});
+    step(500);
+    visit(routes::main_game);
+    EXPECT_TRUE(hasImage("chamthan"));
+    tapImage("btn_chat");
+    step(600);
+    const ScreenArea& screen = app.engine.screen();
+    const Box panel = findAll<ChatPanel>().at(0)->openBox();
+    EXPECT_EQ(panel.left, screen.MINX);
+    EXPECT_GE(panel.top, findImage("thanh_tab")->box.bottom);
+    EXPECT_LE(panel.bottom, screen.MAXY - BottomBar::reach);
+    EXPECT_TRUE(hasText("bob: Chào"));
+    EXPECT_EQ(countImage("btn_chat"), 1);
+    shot("lobby/reshaped_2x1_chat");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ protected:
 
     static std::string shape() {
         const Size window = GetParam();
+        if (window.width == 2560) return "_21x9";
         if (window.width == 1920) return "_wide";
         if (window.width == 1600) return "_2x1";
         return window.height == 900 ? "_4x3" : "";
@@ -88,8 +89,21 @@ protected:
         tap(launcher);
         step(300);
     }
+    /// The chat at its busiest: the room's most lines, long ones that wrap, in both languages of the client.
+    void fillChat() {
+        constexpr const char* lines[] = {
+            "Chúc cả phòng một năm mới an khang, thịnh vượng, vạn sự như ý và thật nhiều may mắn!",
+            "សួស្តីឆ្នាំថ្មី សូមឱ្យមានសំណាងល្អ និងសុខភាពល្អគ្រប់ៗគ្នា",
+            "Ai vào Phỏm bàn 10K không?",
+        };
+        for (int line = 0; line < 49; ++line) {
+            const Value user = Value::object({{"id", line % 7 ? 99 : -1}, {"displayName", "Bác Sáu"}});
+            push(NotifyCode::GLOBAL_CHAT, Value::object({{"user", user}, {"message", lines[line % 3]}}));
+        }
+    }
     /// Open, the chat's panel and its button leave every button of the screen's menu whole, by the pixels that show.
     void expectOpenChatClear(const std::string& name) {
+        fillChat();
         tapImage("btn_chat");
         step(600);
         const ChatPanel& chat = *findAll<ChatPanel>().at(0);
@@ -137,7 +151,8 @@ TEST_P(Gallery, ShowsEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, Gallery,
-                         testing::Values(Size{1200, 800}, Size{1200, 900}, Size{1600, 800}, Size{1920, 1080}));
+                         testing::Values(Size{1200, 800}, Size{1200, 900}, Size{1600, 800}, Size{1920, 1080},
+                                         Size{2560, 1080}));
 
 }  // namespace
 }  // namespace vemora::lobby

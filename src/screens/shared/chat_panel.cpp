@@ -132,9 +132,17 @@ void ChatPanel::addLine(const std::string& sender, const std::string& message, C
     chatScrollview_->scrollToEnd();
 }
 
+bool ChatPanel::hasNewLines() const {
+    return newChatMark_->isVisible;
+}
+
+void ChatPanel::markRead() {
+    newChatMark_->isVisible = false;
+}
+
 void ChatPanel::toggle() {
     if (state_ == State::sliding) return;
-    newChatMark_->isVisible = false;
+    markRead();
     std::exchange(state_, State::sliding) == State::closed ? slideIn() : slideOut();
 }
 

@@ -36,6 +36,9 @@ public:
     void addLine(const std::string& sender, const std::string& message, Color color);
 
     bool isOpen() const { return state_ == State::open; }
+    /// Whether the mark tells of lines that came while the panel was closed.
+    bool hasNewLines() const;
+    void markRead();
     /// Where the panel lies while it is open.
     const Box& openBox() const { return panel_; }
 
