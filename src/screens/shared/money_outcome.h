@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
-#include <cstddef>
 #include <optional>
 
 #include "base/scope.h"
