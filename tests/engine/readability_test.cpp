@@ -255,6 +255,12 @@ TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
     stage.add<Rect>({.size = {500, 300}, .at = {CX, CY}, .color = Color::gray(0.5)});
     stage.add<Text>({.text = "Faint", .size = 40, .at = {CX, CY - 60}, .color = Color::gray(0.6)});
     stage.add<Text>({.text = "Clear", .size = 40, .at = {CX, CY + 60}, .color = colors::black});
+    // One of the very colour of its plate shows nothing, and is the faintest of all; one that an opaque plate hides
+    // is the cover check's to tell.
+    stage.add<Rect>({.size = {200, 80}, .at = {150, 400}, .color = colors::white});
+    stage.add<Text>({.text = "Gone", .size = 40, .at = {150, 400}, .color = colors::white});
+    stage.add<Text>({.text = "Hidden", .size = 40, .at = {150, 550}, .color = colors::white});
+    stage.add<Rect>({.size = {200, 80}, .at = {150, 550}, .color = colors::black});
 
     stage.add<Rect>({.size = {40, 80}, .at = {100, 100}}).onTap([] {});
     stage.add<Rect>({.size = {80, 80}, .at = {300, 100}}).onTap([] {});
@@ -266,8 +272,10 @@ TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
     ASSERT_FALSE(picture.pixels.empty());
     const auto contrasts = readability::findLowContrast(engine, system.canvas, picture);
     ASSERT_THAT(contrasts,
-                ElementsAre(Field(&readability::LowContrast::text, Field(&readability::Part::name, "Faint"))));
+                ElementsAre(Field(&readability::LowContrast::text, Field(&readability::Part::name, "Faint")),
+                            Field(&readability::LowContrast::text, Field(&readability::Part::name, "Gone"))));
     EXPECT_THAT(contrasts[0].ratio, DoubleNear(1.4, 0.25));
+    EXPECT_EQ(contrasts[1].ratio, 1);
 
     const readability::Findings findings = readability::check(engine, system.canvas, picture, kinds);
     EXPECT_THAT(findings.describeReports(),

@@ -566,11 +566,11 @@ private:
 // Contrast.
 
 double luminance(Rgba pixel) {
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(pixel.red) + 0.7152 * linear(pixel.green) + 0.0722 * linear(pixel.blue);
+    return vemora::luminance(Color::rgb(pixel.red, pixel.green, pixel.blue));
+}
+
+double ratioOf(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 int difference(Rgba a, Rgba b) {
@@ -587,7 +587,8 @@ double median(std::vector<double> values) {
 /// A glyph's pixel differs from the screen without the text by at least this much.
 constexpr int glyphDifference = 12;
 
-std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const Bitmap& bare) {
+/// `ink` is the text's own colour.
+std::optional<double> contrastOf(const Box& pixels, Color ink, const Bitmap& picture, const Bitmap& bare) {
     const int left = std::max(0, static_cast<int>(std::floor(pixels.left)));
     const int top = std::max(0, static_cast<int>(std::floor(pixels.top)));
     const int right = std::min(picture.width, static_cast<int>(std::ceil(pixels.right)));
@@ -598,7 +599,16 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) strongest = std::max(strongest, difference(picture.at(x, y), bare.at(x, y)));
     }
-    if (strongest < glyphDifference) return std::nullopt;  // Hidden by what covers it, which the cover check tells.
+    if (strongest < glyphDifference) {
+        // Nothing of it shows: it is hidden by what covers it, which the cover check tells, unless its colour is that
+        // of what lies behind it, as a white label on a white plate.
+        std::vector<double> behind;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) behind.push_back(luminance(bare.at(x, y)));
+        }
+        const double ratio = ratioOf(vemora::luminance(ink), median(std::move(behind)));
+        return ratio < minContrast ? std::optional(ratio) : std::nullopt;
+    }
 
     // The cores of the glyphs give the text's colour; the screen without the text, around them, what lies behind.
     std::vector<double> text;
@@ -618,9 +628,7 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
             }
         }
     }
-    const double a = median(std::move(text));
-    const double b = median(std::move(behind));
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ratioOf(median(std::move(text)), median(std::move(behind)));
 }
 
 // Touch.
@@ -719,7 +727,8 @@ std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas,
 
     const Transform toPixels = engine.toPixels();
     for (const Sight* text : texts) {
-        const auto ratio = contrastOf(toPixels.apply(text->shown), picture, bare);
+        const auto ratio =
+            contrastOf(toPixels.apply(text->shown), dynamic_cast<const Text&>(*text->node).color, picture, bare);
         if (ratio && *ratio < minContrast) found.push_back({partOf(*text), *ratio});
     }
     return found;
