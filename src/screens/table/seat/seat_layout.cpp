@@ -72,6 +72,10 @@ Box Seat::avatarBox() const {
     return Box::around(centre, {Avatar::standardSize, Avatar::standardSize});
 }
 
+double Seat::distanceToAvatar(const Box& box) const {
+    return std::max(0.0, distance(box, Box::around(centre, {})) - Avatar::shownRadius);
+}
+
 Box Seat::avatarReach() const {
     constexpr double ringRadius = 80;
     constexpr double badgeHalfWidth = 85;
