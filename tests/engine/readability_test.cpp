@@ -191,6 +191,28 @@ TEST_F(Readability, AnUnseenDimOrAThingAtRestExcusesNothing) {
     EXPECT_EQ(covers().size(), 1u);
 }
 
+TEST_F(Readability, AChipInFlightHidesAControlOrAnAmountThatItLiesOn) {
+    // A button, a stake and a word; a chip flies over each of them, and is on its way.
+    const readability::Kinds chips{
+        .isChip = [](const Image& image) { return image.picture().name() == "glow.png"; },
+        .isControl = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; },
+    };
+    const Box button = tile({300, 200}).stageBounds();
+    auto& stake = stage.add<Text>({.text = "+17.000", .size = 40, .at = {300, 400}});
+    auto& word = stage.add<Text>({.text = "Liêng", .size = 40, .at = {300, 600}});
+    for (const Vec2 at : {button.centre(), stake.position(), word.position()}) {
+        auto& chip = stage.add<Badge>();
+        glow(chip, at, {80, 80});
+        chip.tweenTo({.x = chip.x + 900, .time = 3000});
+    }
+    driver.step(20);
+    const auto found = readability::findCovers(engine, chips);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].covered.path, "Tile > Text 'Liêng'");
+    EXPECT_EQ(found[1].covered.path, "Text '+17.000'");
+    EXPECT_THAT(readability::findCovers(engine, kinds), IsEmpty()) << "What is no chip passes on its way";
+}
+
 TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
     // A player's place: a name, and a banner in a layer of its own over the left half of it.
     auto& place = stage.add<Tile>(Vec2{CX, CY});

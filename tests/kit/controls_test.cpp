@@ -107,6 +107,15 @@ TEST(ThemedControls, ReadOnTheirPlatesInEveryTheme) {
     }
 }
 
+// An icon that a player taps is read as a label is: whatever of another's lies over it hides it.
+TEST_F(Controls, AnIconButtonIsSomethingToRead) {
+    addImageButton(view, app, app.assets.frame("button", "btn_chat"), {80, 80}, centre, {});
+    view.add<Rect>({.size = {40, 80}, .at = centre + Vec2{20, 0}});
+    const auto covers = readability::findCovers(app.engine, readability::kitKinds());
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_EQ(covers[0].covered.path, "kavo_button > Image 'btn_chat'");
+}
+
 TEST_F(Controls, AGroupMadeIntoAButtonTurnsGreyWhilePressed) {
     auto& group = view.add<Group>(centre);
     auto& image = group.add<Image>({.size = {80, 80}});

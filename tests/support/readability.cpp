@@ -283,6 +283,14 @@ double areaOf(const Box& box) {
     return box.isEmpty() ? 0 : box.width() * box.height();
 }
 
+/// "+17.000", "2.000K", "-1.234": a sum as the game writes it.
+bool isAmount(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (!text.empty() && (text.back() == 'K' || text.back() == 'M' || text.back() == 'B')) text.remove_suffix(1);
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+           std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+}
+
 bool hasLetters(std::string_view text) {
     return std::ranges::any_of(text, [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
@@ -400,10 +408,12 @@ private:
             nearestWidget(under) != owner && !isWords(*under.sight)) {
             return true;
         }
-        // What is on its way passes in a moment.
+        // What is on its way passes in a moment, but for a chip over what the player taps or counts: chips fly for
+        // long, and one after another.
         for (const Node* at : over.line) {
             if (at == common) break;
-            if (kinds_.isNotice(*at) || isModalCached(*at) || tweens_.isMoving(*at)) return true;
+            if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
+            if (tweens_.isMoving(*at)) return !isChip(over) || !isControlOrAmount(under);
         }
         // A whole composes its parts as it likes, but its own amount or banner over its name still hides the name.
         const bool readsOver = carriesReading(*over.sight) && isWords(*under.sight);
@@ -418,6 +428,17 @@ private:
         if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
         const auto* image = dynamic_cast<const Image*>(sight.node);
         return image && (kinds_.isReadable(*image) || kinds_.isLettering(*image));
+    }
+
+    bool isChip(const Leaf& leaf) const {
+        const auto* image = dynamic_cast<const Image*>(leaf.sight->node);
+        return image && kinds_.isChip(*image);
+    }
+
+    /// A part of a control, or the digits of an amount.
+    bool isControlOrAmount(const Leaf& leaf) const {
+        if (std::ranges::any_of(leaf.line, [&](const Node* at) { return kinds_.isControl(*at); })) return true;
+        return leaf.sight->kind == Sight::Kind::text && isAmount(leaf.sight->name);
     }
 
     bool isLettering(const Sight& sight) const {

@@ -85,6 +85,8 @@ const readability::Kinds gameKinds{
             return dynamic_cast<const table::Seat*>(&node) || dynamic_cast<const table::Flourish*>(&node) ||
                    dynamic_cast<const table::Hud*>(&node);
         },
+    .isChip = [](const Image& image) { return image.picture().name().starts_with("chip_"); },
+    .isControl = readability::isKitControl,
     .mustShow = [](const Image& image) -> std::optional<Box> {
         if (!isCardFace(image.picture().name())) return std::nullopt;
         return cardCorner;

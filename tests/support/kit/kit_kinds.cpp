@@ -10,9 +10,8 @@
 namespace vemora::readability {
 
 bool isKitReadable(const Image& image) {
-    // A labelled button on show is read as its label is: whatever of another widget lies over its plate hides it.
-    if (const auto* button = dynamic_cast<const kavo_button*>(image.parent()); button && button->label())
-        return &button->image() == &image;
+    // A button on show is read as its label or its icon is: whatever of another widget lies over its plate hides it.
+    if (const auto* button = dynamic_cast<const kavo_button*>(image.parent())) return &button->image() == &image;
     if (const auto* avatar = dynamic_cast<const Avatar*>(image.parent())) return &avatar->image() == &image;
     const std::string_view name = image.picture().name();
     return name.starts_with("char_") || name.starts_with("efx_") || name.starts_with("icon_lobby_") ||
@@ -32,8 +31,13 @@ bool isKitNotice(const Node& node) {
     return dynamic_cast<const dral_notify*>(&node) || dynamic_cast<const efx_chip*>(&node);
 }
 
+bool isKitControl(const Node& node) {
+    return dynamic_cast<const kavo_button*>(&node) != nullptr;
+}
+
 const Kinds& kitKinds() {
-    static const Kinds kinds{.isReadable = isKitReadable, .isLettering = isKitLettering, .isNotice = isKitNotice};
+    static const Kinds kinds{
+        .isReadable = isKitReadable, .isLettering = isKitLettering, .isNotice = isKitNotice, .isControl = isKitControl};
     return kinds;
 }
 

@@ -12,6 +12,9 @@ bool isKitLettering(const Image& image);
 /// A toast, and the chips of a rain, which are always on the move.
 bool isKitNotice(const Node& node);
 
+/// A button.
+bool isKitControl(const Node& node);
+
 /// What the check must know of the kit's widgets alone.
 const Kinds& kitKinds();
 
