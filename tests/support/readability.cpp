@@ -239,6 +239,18 @@ bool isModal(const Node& node, const Box& screen) {
     return false;
 }
 
+/// A group that holds every touch with a catcher of its own, as an open menu does: nothing beneath it can be tapped
+/// until it folds, so what it draws may lie over what it holds, as an open menu lies over the page.
+bool holdsTheTouches(const Node& node, const Box& screen) {
+    const Group* group = const_cast<Node&>(node).asGroup();
+    if (!group) return false;
+    for (std::size_t index = 0; index < group->numChildren(); ++index) {
+        const Node& child = group->child(index);
+        if (child.isVisible && child.onTouch && isDim(child, screen)) return true;
+    }
+    return false;
+}
+
 std::string inQuotes(std::string_view text) {
     std::string flat(text);
     std::ranges::replace(flat, '\n', ' ');
@@ -412,7 +424,7 @@ private:
         // long, and one after another.
         for (const Node* at : over.line) {
             if (at == common) break;
-            if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
+            if (kinds_.isNotice(*at) || isModalCached(*at) || holdsTheTouches(*at, screen_)) return true;
             if (tweens_.isMoving(*at)) return !isChip(over) || !isControlOrAmount(under);
         }
         // A whole composes its parts as it likes, but its own amount or banner over its name still hides the name.
