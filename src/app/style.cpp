@@ -27,4 +27,9 @@ const Theme& Theme::named(std::string_view name) {
     return found != themeStyle.end() ? *found : named("blue");
 }
 
+Color inkOn(Color tint, Color preferred) {
+    if (contrast(preferred, tint) >= minInkContrast) return preferred;
+    return contrast(darkInk, tint) >= contrast(colors::white, tint) ? darkInk : colors::white;
+}
+
 }  // namespace vemora

@@ -43,4 +43,13 @@ struct Theme {
     static const Theme& named(std::string_view name);
 };
 
+/// What a control is read at, at least, on its plate.
+inline constexpr double minInkContrast = 3;
+/// The ink of icons and labels on a light plate.
+inline constexpr Color darkInk = Color::rgb(61, 10, 30);
+
+/// The colour of an icon or label drawn on a plate of `tint`: plates are painted near white, so the tint is what they
+/// show. `preferred` where it reads at minInkContrast or better on it; else dark ink on a light plate, white on a dark.
+Color inkOn(Color tint, Color preferred = colors::white);
+
 }  // namespace vemora

@@ -15,6 +15,8 @@ class App;
 class Avatar : public Group {
 public:
     static constexpr double standardSize = 138;
+    /// Of the round picture in its ring as it shows, to the ring's outer edge, at the standard size.
+    static constexpr double shownRadius = 74;
 
     struct Options {
         std::string avatar;  ///< A frame of the button sheet.

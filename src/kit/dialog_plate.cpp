@@ -24,7 +24,8 @@ DialogPlate::DialogPlate(App& app, Options options)
       app_(app),
       card_(Box::around({}, options.size)),
       strip_(Box::at(Vec2{card_.left, card_.top} + stripInset,
-                     {options.stripWidth.value_or(card_.width() - roomBesideStrip), stripHeight})) {
+                     {options.stripWidth.value_or(card_.width() - roomBesideStrip), stripHeight})),
+      tint_(options.color.value_or(app.theme.backgroundColor)) {
     if (options.dim) {
         auto& dim = addDim(*this, *options.dim);
         dim.setPosition(dim.position() - position());
@@ -32,7 +33,7 @@ DialogPlate::DialogPlate(App& app, Options options)
     }
     background_ = add<Image>({.picture = options.picture ? *options.picture : app.assets.image("/layout_popup.png"),
                               .size = options.size,
-                              .color = options.color.value_or(app.theme.backgroundColor)});
+                              .color = tint_});
     background_->swallowTouches();
 
     if (!options.title.empty()) {
@@ -46,6 +47,10 @@ DialogPlate::DialogPlate(App& app, Options options)
         close.setRight(card_.right - closeButtonInset);
         close.setTop(card_.top + closeButtonInset);
     }
+}
+
+Color DialogPlate::ink(Color preferred) const {
+    return inkOn(tint_, preferred);
 }
 
 TabStrip& DialogPlate::addTabs(std::vector<std::string> captions, std::function<void(int)> onSelect) {

@@ -43,6 +43,9 @@ public:
     /// The centre line of standard buttons along the bottom edge.
     double buttonY() const { return card_.bottom - 60; }
 
+    /// Of a text drawn straight on the card: `preferred` where it reads on the card's tint (`inkOn`).
+    Color ink(Color preferred) const;
+
     /// Tabs in place of a title, with tab 1 selected.
     TabStrip& addTabs(std::vector<std::string> captions, std::function<void(int tab)> onSelect);
 
@@ -52,6 +55,7 @@ private:
     App& app_;
     Box card_;
     Box strip_;
+    Color tint_;
     Weak<Node> background_;
 };
 

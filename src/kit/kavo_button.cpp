@@ -43,7 +43,8 @@ kavo_button::kavo_button(App& app, Options options)
           {.picture = options.overSrc.value_or(normal_.picture()), .size = options.overSize.value_or(options.size)})),
       font_(options.font),
       fontSize_(options.fontSize) {
-    if (isStandardPlate(app, normal_.picture())) {
+    isStandardPlate_ = isStandardPlate(app, normal_.picture());
+    if (isStandardPlate_) {
         normal_.color = options.foregroundColor.value_or(app.theme.accentColor);
         if (options.overAlpha) pressed_.color = app.theme.accentHighlightColor;
     } else if (options.overAlpha) {
@@ -72,6 +73,23 @@ void kavo_button::setText(std::string text) {
                         .size = size,
                         .align = Align::center,
                         .fitWidth = normal_.width() - 2 * std::min(labelMargin, normal_.width() / 10)});
+    inkLabel();
+}
+
+void kavo_button::setForegroundColor(Color color) {
+    normal_.color = color;
+    inkLabel();
+}
+
+void kavo_button::setLabelColor(Color color) {
+    labelColor_ = color;
+    inkLabel();
+}
+
+void kavo_button::inkLabel() {
+    if (!label_) return;
+    const Image& plate = pressed_.isVisible ? pressed_ : normal_;
+    label_->color = isStandardPlate_ ? inkOn(plate.color, labelColor_) : labelColor_;
 }
 
 std::string kavo_button::text() const {
@@ -94,6 +112,7 @@ bool kavo_button::touched(const Touch& touch) {
 void kavo_button::showPressed(bool isPressed) {
     pressed_.isVisible = isPressed;
     normal_.isVisible = !isPressed;
+    inkLabel();
 }
 
 double kavo_button::fontSizeFor(const std::string& text) const {

@@ -13,7 +13,8 @@ namespace vemora {
 
 class App;
 
-/// An image with an optional label, centred on its position. The standard plates take the theme's colours.
+/// An image with an optional label, centred on its position. The standard plates take the theme's colours, and the
+/// label on one reads on its tint (`inkOn`), pressed or not.
 class kavo_button : public Group {
 public:
     static constexpr Size standardSize{180, 80};
@@ -47,19 +48,24 @@ public:
 
     /// Another image, both at rest and pressed.
     void setPicture(const Picture& picture);
-    void setForegroundColor(Color color) { normal_.color = color; }
+    void setForegroundColor(Color color);
+    /// Of the label: on a standard plate, where it reads on the plate's tint.
+    void setLabelColor(Color color);
     bool isPressed() const { return pressed_.isVisible; }
 
 private:
     bool touched(const Touch& touch);
     void showPressed(bool isPressed);
     double fontSizeFor(const std::string& text) const;
+    void inkLabel();
 
     Image& normal_;
     Image& pressed_;
     Weak<Text> label_;
     Font font_;
     std::optional<double> fontSize_;
+    bool isStandardPlate_ = false;
+    Color labelColor_ = colors::white;
 };
 
 /// The standard plate with a label.

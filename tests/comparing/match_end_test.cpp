@@ -161,14 +161,9 @@ TEST_P(MatchEnd, EveryPlayersResultCanBeReadAtOnce) {
     const auto levelUp = findImage("level_up");
     ASSERT_TRUE(notice && levelUp);
     EXPECT_TRUE(notice->box.intersection(levelUp->box).isEmpty()) << "The notice lies on the badge";
-    // The badge reads as the player's own only where its lettering is plainly nearer her avatar than any other.
-    const Box lettering = keptPart(dynamic_cast<const Image&>(*levelUp->node).picture(), levelUp->box);
-    const double fromOwn = distance(lettering, table().seats.mine().avatarBox());
-    for (const table::Seat* seat : seated) {
-        if (seat->isMine()) continue;
-        EXPECT_LT(fromOwn + plainlyNearer, distance(lettering, seat->avatarBox()))
-            << "The badge reads as the seat at " << seat->pos;
-    }
+    // The badge reads as the player's own only where what shows of it is plainly nearer her round avatar than any
+    // other.
+    EXPECT_THAT(seatsItMayReadAs(*levelUp->node, plainlyNearer), testing::IsEmpty()) << "The badge reads as theirs";
     for (const Box& part : std::views::join(hands)) {
         EXPECT_TRUE(part.intersection(notice->box).isEmpty()) << part.top;
         EXPECT_TRUE(part.intersection(levelUp->box).isEmpty()) << part.top;

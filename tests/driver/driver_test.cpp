@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/commands.h"
@@ -110,6 +111,16 @@ TEST_F(DriverTest, AnswersCommands) {
     const auto file = system.folder() / "shot.png";
     EXPECT_EQ(run("shot " + file.string())["ok"], Value(true));
     EXPECT_EQ(system.canvas.decodeImage(*system.files.read(file))->at(300 + 200, 100), (Rgba{255, 0, 0, 255}));
+    // The same as a script reads it: a header, then three bytes a pixel, row by row.
+    const auto raw = system.folder() / "shot.ppm";
+    EXPECT_EQ(run("shot " + raw.string())["ok"], Value(true));
+    const std::string bytes = *system.files.read(raw);
+    const Size size = system.canvas.pixelSize();
+    const std::string header = fmt::format("P6\n{} {}\n255\n", size.width, size.height);
+    ASSERT_EQ(bytes.size(), header.size() + 3 * std::size_t(size.width * size.height));
+    EXPECT_EQ(bytes.substr(0, header.size()), header);
+    EXPECT_EQ(bytes.substr(header.size() + 3 * std::size_t(100 * size.width + 300 + 200), 3),
+              std::string("\xff\0\0", 3));
 }
 
 }  // namespace

@@ -191,6 +191,28 @@ TEST_F(Readability, AnUnseenDimOrAThingAtRestExcusesNothing) {
     EXPECT_EQ(covers().size(), 1u);
 }
 
+TEST_F(Readability, AChipInFlightHidesAControlOrAnAmountThatItLiesOn) {
+    // A button, a stake and a word; a chip flies over each of them, and is on its way.
+    const readability::Kinds chips{
+        .isChip = [](const Image& image) { return image.picture().name() == "glow.png"; },
+        .isControl = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; },
+    };
+    const Box button = tile({300, 200}).stageBounds();
+    auto& stake = stage.add<Text>({.text = "+17.000", .size = 40, .at = {300, 400}});
+    auto& word = stage.add<Text>({.text = "Liêng", .size = 40, .at = {300, 600}});
+    for (const Vec2 at : {button.centre(), stake.position(), word.position()}) {
+        auto& chip = stage.add<Badge>();
+        glow(chip, at, {80, 80});
+        chip.tweenTo({.x = chip.x + 900, .time = 3000});
+    }
+    driver.step(20);
+    const auto found = readability::findCovers(engine, chips);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].covered.path, "Tile > Text 'Liêng'");
+    EXPECT_EQ(found[1].covered.path, "Text '+17.000'");
+    EXPECT_THAT(readability::findCovers(engine, kinds), IsEmpty()) << "What is no chip passes on its way";
+}
+
 TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {
     // A player's place: a name, and a banner in a layer of its own over the left half of it.
     auto& place = stage.add<Tile>(Vec2{CX, CY});
@@ -255,6 +277,12 @@ TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
     stage.add<Rect>({.size = {500, 300}, .at = {CX, CY}, .color = Color::gray(0.5)});
     stage.add<Text>({.text = "Faint", .size = 40, .at = {CX, CY - 60}, .color = Color::gray(0.6)});
     stage.add<Text>({.text = "Clear", .size = 40, .at = {CX, CY + 60}, .color = colors::black});
+    // One of the very colour of its plate shows nothing, and is the faintest of all; one that an opaque plate hides
+    // is the cover check's to tell.
+    stage.add<Rect>({.size = {200, 80}, .at = {150, 400}, .color = colors::white});
+    stage.add<Text>({.text = "Gone", .size = 40, .at = {150, 400}, .color = colors::white});
+    stage.add<Text>({.text = "Hidden", .size = 40, .at = {150, 550}, .color = colors::white});
+    stage.add<Rect>({.size = {200, 80}, .at = {150, 550}, .color = colors::black});
 
     stage.add<Rect>({.size = {40, 80}, .at = {100, 100}}).onTap([] {});
     stage.add<Rect>({.size = {80, 80}, .at = {300, 100}}).onTap([] {});
@@ -266,8 +294,10 @@ TEST_F(Readability, ReportsFaintTextAndSmallTouchAreas) {
     ASSERT_FALSE(picture.pixels.empty());
     const auto contrasts = readability::findLowContrast(engine, system.canvas, picture);
     ASSERT_THAT(contrasts,
-                ElementsAre(Field(&readability::LowContrast::text, Field(&readability::Part::name, "Faint"))));
+                ElementsAre(Field(&readability::LowContrast::text, Field(&readability::Part::name, "Faint")),
+                            Field(&readability::LowContrast::text, Field(&readability::Part::name, "Gone"))));
     EXPECT_THAT(contrasts[0].ratio, DoubleNear(1.4, 0.25));
+    EXPECT_EQ(contrasts[1].ratio, 1);
 
     const readability::Findings findings = readability::check(engine, system.canvas, picture, kinds);
     EXPECT_THAT(findings.describeReports(),

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/badges.h"
 #include "kit/dral_slider.h"
@@ -68,6 +71,49 @@ TEST_F(Controls, OnlyStandardPlatesTakeTheTheme) {
     EXPECT_EQ(addButton(view, app, "OK", {}, {}).image().color, app.theme.accentColor);
     EXPECT_EQ(addImageButton(view, app, app.assets.frame("button", "btn_chat"), {80, 80}, {}, {}).image().color,
               colors::white);
+}
+
+// Plates are painted near white and tinted, so a label reads on the tint: white on a dark one, dark ink on a light
+// one, at rest and pressed, in every theme.
+TEST(ThemedControls, ReadOnTheirPlatesInEveryTheme) {
+    for (const char* theme : {"white", "red", "blue", "violet", "pink", "green", "orange", "purple"}) {
+        TestPlatform system;
+        const Platform platform = system.platform();
+        Config config = loadConfig(platform.files);
+        config.client_config.theme = theme;
+        App app{platform, config};
+        Driver driver{app.engine, system.canvas, system.clock};
+        Group& view = app.engine.stage().add<Group>();
+        const std::function<kavo_button&()> makers[]{
+            [&]() -> kavo_button& { return addButton(view, app, "OK", centre, {}); },
+            [&]() -> kavo_button& { return addMainButton(view, app, "OK", centre, {}); },
+            [&]() -> kavo_button& { return addIconButton(view, app, glyphs::close, centre, {}); }};
+        for (const auto& make : makers) {
+            kavo_button* button = &make();
+            for (const bool isPressed : {false, true}) {
+                driver.touch(isPressed ? TouchPhase::began : TouchPhase::cancelled, centre);
+                ASSERT_EQ(button->isPressed(), isPressed);
+                const auto children = button->children();
+                const auto shown = std::ranges::find_if(
+                    children, [](const Node* node) { return dynamic_cast<const Image*>(node) && node->isVisible; });
+                ASSERT_NE(shown, children.end());
+                const Color plate = dynamic_cast<const Image&>(**shown).color;
+                EXPECT_GE(contrast(button->label()->color, plate), minInkContrast)
+                    << theme << ", " << button->text() << (isPressed ? ", pressed" : "");
+            }
+            driver.touch(TouchPhase::cancelled, centre);
+            button->remove();
+        }
+    }
+}
+
+// An icon that a player taps is read as a label is: whatever of another's lies over it hides it.
+TEST_F(Controls, AnIconButtonIsSomethingToRead) {
+    addImageButton(view, app, app.assets.frame("button", "btn_chat"), {80, 80}, centre, {});
+    view.add<Rect>({.size = {40, 80}, .at = centre + Vec2{20, 0}});
+    const auto covers = readability::findCovers(app.engine, readability::kitKinds());
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_EQ(covers[0].covered.path, "kavo_button > Image 'btn_chat'");
 }
 
 TEST_F(Controls, AGroupMadeIntoAButtonTurnsGreyWhilePressed) {

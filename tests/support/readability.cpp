@@ -239,6 +239,18 @@ bool isModal(const Node& node, const Box& screen) {
     return false;
 }
 
+/// A group that holds every touch with a catcher of its own, as an open menu does: nothing beneath it can be tapped
+/// until it folds, so what it draws may lie over what it holds, as an open menu lies over the page.
+bool holdsTheTouches(const Node& node, const Box& screen) {
+    const Group* group = const_cast<Node&>(node).asGroup();
+    if (!group) return false;
+    for (std::size_t index = 0; index < group->numChildren(); ++index) {
+        const Node& child = group->child(index);
+        if (child.isVisible && child.onTouch && isDim(child, screen)) return true;
+    }
+    return false;
+}
+
 std::string inQuotes(std::string_view text) {
     std::string flat(text);
     std::ranges::replace(flat, '\n', ' ');
@@ -281,6 +293,14 @@ Part partOf(const Sight& sight) {
 
 double areaOf(const Box& box) {
     return box.isEmpty() ? 0 : box.width() * box.height();
+}
+
+/// "+17.000", "2.000K", "-1.234": a sum as the game writes it.
+bool isAmount(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (!text.empty() && (text.back() == 'K' || text.back() == 'M' || text.back() == 'B')) text.remove_suffix(1);
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+           std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
 bool hasLetters(std::string_view text) {
@@ -400,10 +420,12 @@ private:
             nearestWidget(under) != owner && !isWords(*under.sight)) {
             return true;
         }
-        // What is on its way passes in a moment.
+        // What is on its way passes in a moment, but for a chip over what the player taps or counts: chips fly for
+        // long, and one after another.
         for (const Node* at : over.line) {
             if (at == common) break;
-            if (kinds_.isNotice(*at) || isModalCached(*at) || tweens_.isMoving(*at)) return true;
+            if (kinds_.isNotice(*at) || isModalCached(*at) || holdsTheTouches(*at, screen_)) return true;
+            if (tweens_.isMoving(*at)) return !isChip(over) || !isControlOrAmount(under);
         }
         // A whole composes its parts as it likes, but its own amount or banner over its name still hides the name.
         const bool readsOver = carriesReading(*over.sight) && isWords(*under.sight);
@@ -418,6 +440,17 @@ private:
         if (sight.kind == Sight::Kind::text) return hasLetters(sight.name);
         const auto* image = dynamic_cast<const Image*>(sight.node);
         return image && (kinds_.isReadable(*image) || kinds_.isLettering(*image));
+    }
+
+    bool isChip(const Leaf& leaf) const {
+        const auto* image = dynamic_cast<const Image*>(leaf.sight->node);
+        return image && kinds_.isChip(*image);
+    }
+
+    /// A part of a control, or the digits of an amount.
+    bool isControlOrAmount(const Leaf& leaf) const {
+        if (std::ranges::any_of(leaf.line, [&](const Node* at) { return kinds_.isControl(*at); })) return true;
+        return leaf.sight->kind == Sight::Kind::text && isAmount(leaf.sight->name);
     }
 
     bool isLettering(const Sight& sight) const {
@@ -566,11 +599,11 @@ private:
 // Contrast.
 
 double luminance(Rgba pixel) {
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(pixel.red) + 0.7152 * linear(pixel.green) + 0.0722 * linear(pixel.blue);
+    return vemora::luminance(Color::rgb(pixel.red, pixel.green, pixel.blue));
+}
+
+double ratioOf(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 int difference(Rgba a, Rgba b) {
@@ -587,7 +620,8 @@ double median(std::vector<double> values) {
 /// A glyph's pixel differs from the screen without the text by at least this much.
 constexpr int glyphDifference = 12;
 
-std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const Bitmap& bare) {
+/// `ink` is the text's own colour.
+std::optional<double> contrastOf(const Box& pixels, Color ink, const Bitmap& picture, const Bitmap& bare) {
     const int left = std::max(0, static_cast<int>(std::floor(pixels.left)));
     const int top = std::max(0, static_cast<int>(std::floor(pixels.top)));
     const int right = std::min(picture.width, static_cast<int>(std::ceil(pixels.right)));
@@ -598,7 +632,16 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) strongest = std::max(strongest, difference(picture.at(x, y), bare.at(x, y)));
     }
-    if (strongest < glyphDifference) return std::nullopt;  // Hidden by what covers it, which the cover check tells.
+    if (strongest < glyphDifference) {
+        // Nothing of it shows: it is hidden by what covers it, which the cover check tells, unless its colour is that
+        // of what lies behind it, as a white label on a white plate.
+        std::vector<double> behind;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) behind.push_back(luminance(bare.at(x, y)));
+        }
+        const double ratio = ratioOf(vemora::luminance(ink), median(std::move(behind)));
+        return ratio < minContrast ? std::optional(ratio) : std::nullopt;
+    }
 
     // The cores of the glyphs give the text's colour; the screen without the text, around them, what lies behind.
     std::vector<double> text;
@@ -618,9 +661,7 @@ std::optional<double> contrastOf(const Box& pixels, const Bitmap& picture, const
             }
         }
     }
-    const double a = median(std::move(text));
-    const double b = median(std::move(behind));
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ratioOf(median(std::move(text)), median(std::move(behind)));
 }
 
 // Touch.
@@ -719,7 +760,8 @@ std::vector<LowContrast> findLowContrast(Engine& engine, HeadlessCanvas& canvas,
 
     const Transform toPixels = engine.toPixels();
     for (const Sight* text : texts) {
-        const auto ratio = contrastOf(toPixels.apply(text->shown), picture, bare);
+        const auto ratio =
+            contrastOf(toPixels.apply(text->shown), dynamic_cast<const Text&>(*text->node).color, picture, bare);
         if (ratio && *ratio < minContrast) found.push_back({partOf(*text), *ratio});
     }
     return found;

@@ -19,19 +19,20 @@ class Node;
 /// Checks a screen as a reader would: nothing may lie over what the player must read unless it belongs there.
 ///
 /// Readable content is every text, and every picture that the game's kinds call readable (a card's face, an avatar,
-/// the digits of an amount, the plate of a labelled button). Words are the texts and the pictures that are lettering (a
-/// level badge). A node drawn later covers it where its pixels are opaque enough to hide it. The cover is meant when
-/// the two are parts of one composition (siblings in one group, as a label and the shine on its button), when they
-/// belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips), when a
-/// widget other than a scene marks a picture of a widget that it holds (a hand's banner on its cards, a seat's on its
-/// avatar, but not on the words below it), when both lie in a whole widget and no readable part of it lies over its
-/// words (a seat's amount over its own name is a cover), and when the covering node lies in a modal layer (a group with
-/// a dim that is seen, such as a dialog or an overlay scene), in a notice or in something that a tween is carrying at
-/// the moment (a chip in flight). An invisible tap-catcher makes no layer modal: what it holds is judged as if it lay
-/// on the screen. Content under a visible dim or an opaque backdrop, mostly clipped away or all but hidden by what is
-/// meant there is out of play, and what hides it is not blamed. Of a node partly hidden by what is meant there, such as
-/// a fanned card, what is left to read is what counts; but a card that its like is fanned over keeps its rank and suit
-/// in sight, or it is reported as a sliver, however little of it shows. Everything else is reported.
+/// the digits of an amount, the plate of a button with its label or icon). Words are the texts and the pictures that
+/// are lettering (a level badge). A node drawn later covers it where its pixels are opaque enough to hide it. The cover
+/// is meant when the two are parts of one composition (siblings in one group, as a label and the shine on its button),
+/// when they belong to two like widgets side by side in one container (the fanned cards of a hand, a pile of chips),
+/// when a widget other than a scene marks a picture of a widget that it holds (a hand's banner on its cards, a seat's
+/// on its avatar, but not on the words below it), when both lie in a whole widget and no readable part of it lies over
+/// its words (a seat's amount over its own name is a cover), and when the covering node lies in a modal layer (a group
+/// with a dim that is seen, such as a dialog or an overlay scene), in a notice or in something that a tween is carrying
+/// at the moment (a card dealt), but for a chip in flight over a control or an amount. An invisible tap-catcher makes
+/// no layer modal: what it holds is judged as if it lay on the screen. Content under a visible dim or an opaque
+/// backdrop, mostly clipped away or all but hidden by what is meant there is out of play, and what hides it is not
+/// blamed. Of a node partly hidden by what is meant there, such as a fanned card, what is left to read is what counts;
+/// but a card that its like is fanned over keeps its rank and suit in sight, or it is reported as a sliver, however
+/// little of it shows. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.
@@ -46,6 +47,10 @@ struct Kinds {
     /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them,
     /// but for something to read over one of its texts, as a seat's amount or banner over its own name.
     std::function<bool(const Node&)> isWhole = [](const Node&) { return false; };
+    /// A chip that flies between stakes: carried by a tween, it still hides a control or an amount that it lies on.
+    std::function<bool(const Image&)> isChip = [](const Image&) { return false; };
+    /// What a player taps, such as a button, of which the node is a part.
+    std::function<bool(const Node&)> isControl = [](const Node&) { return false; };
     /// Of a readable picture that its like may be fanned over, the part that must stay in sight, in fractions of its
     /// size: the rank and suit in a card's corner. Absent where what is left of it reads, whatever part that is.
     std::function<std::optional<Box>(const Image&)> mustShow = [](const Image&) { return std::nullopt; };

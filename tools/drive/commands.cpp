@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -81,8 +83,23 @@ Value tree(Driver& driver, const Arguments&) {
     return done().set("scene", driver.scene()).set("overlay", driver.overlay()).set("nodes", std::move(nodes));
 }
 
+/// Binary PPM: a header, then red, green and blue bytes, row by row; what a script reads without a decoder.
+bool savePpm(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << fmt::format("P6\n{} {}\n255\n", bitmap.width, bitmap.height);
+    for (const Rgba& pixel : bitmap.pixels) {
+        const char channels[]{static_cast<char>(pixel.red), static_cast<char>(pixel.green),
+                              static_cast<char>(pixel.blue)};
+        stream.write(channels, 3);
+    }
+    return static_cast<bool>(stream);
+}
+
 Value shot(Driver& driver, const Arguments& arguments) {
-    return savePng(driver.screenshot(), arguments.text) ? done() : failed("cannot save the picture");
+    const std::filesystem::path file(arguments.text);
+    const bool isSaved =
+        file.extension() == ".ppm" ? savePpm(driver.screenshot(), file) : savePng(driver.screenshot(), file);
+    return isSaved ? done() : failed("cannot save the picture");
 }
 
 Value stats(Driver& driver, const Arguments&) {
@@ -111,7 +128,7 @@ constexpr Command commands[] = {
     {"type TEXT", "types into the field that has the keyboard", type},
     {"key back|return|tab|backspace", "presses and releases a key", key},
     {"tree", "lists the visible texts and images; x and y are their centres", tree},
-    {"shot FILE", "saves the screen as a PNG", shot},
+    {"shot FILE", "saves the screen as a PNG, or as a binary PPM where FILE ends in .ppm", shot},
     {"stats", "counts nodes, tweens, timers, listeners and draw calls", stats},
     {"quit", "closes the client", [](Driver&, const Arguments&) { return done(); }},
 };

@@ -25,8 +25,9 @@ void DiceTable::setupGUI() {
         app, {.text = "HỦY CƯỢC", .fontSize = smallFontSize - 5, .onRelease = [this] { ingame.request().clearBet(); }});
     btnCancelBet.setLeft(screen().MINX + 20);
     btnCancelBet.setBottom(screen().MAXY - 5);
-    tray_ = ingameBtnGroup.add<ChipTray>(
-        app, {.values = listChip(ingame.chipType), .at = {(CX + screen().MAXX) / 2, btnCancelBet.y}});
+    // At the right edge: the disc on a chosen chip at the tray's left end then stays clear of the player's avatar.
+    tray_ = ingameBtnGroup.add<ChipTray>(app, {.values = listChip(ingame.chipType), .at = {0, btnCancelBet.y}});
+    tray_->setRight(screen().MAXX - 5);
 }
 
 void DiceTable::initMainGUI() {

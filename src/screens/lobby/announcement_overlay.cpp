@@ -115,7 +115,7 @@ void AnnouncementOverlay::addShowAgainBox() {
                       .size = smallFontSize,
                       .at = {box.bounds().left - 8, box.y},
                       .anchor = anchors::right,
-                      .color = app_.theme.mainTextColor});
+                      .color = plate_->ink(app_.theme.mainTextColor)});
 }
 
 }  // namespace vemora::lobby

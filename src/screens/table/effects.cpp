@@ -135,17 +135,19 @@ void Effects::showLevelUp(const Seat& seat, const std::vector<Seat*>& seated, st
     const Picture picture = app_.assets.frame("extra", "level_up");
     // The kept part still holds empty corners, which may lie nearest a seat: the rows that show tell.
     const std::vector<Box>& shown = root_.engine().pictures().shownRows(picture);
+    // Both are measured to the round avatars as they show.
     const auto isTheSeats = [&seat, &seated, &picture, &shown](const Box& box) {
         const Box lettering = keptPart(picture, box);
-        const auto from = [&](const Box& avatar) {
+        const auto from = [&](const Seat& to) {
             double nearest = std::numeric_limits<double>::infinity();
-            for (const Box& row : shown) nearest = std::min(nearest, distance(partOf(box, row), avatar));
-            return std::pair{distance(lettering, avatar), shown.empty() ? distance(lettering, avatar) : nearest};
+            for (const Box& row : shown) nearest = std::min(nearest, to.distanceToAvatar(partOf(box, row)));
+            const double kept = to.distanceToAvatar(lettering);
+            return std::pair{kept, shown.empty() ? kept : nearest};
         };
-        const auto [keptFromSeat, shownFromSeat] = from(seat.avatarBox());
+        const auto [keptFromSeat, shownFromSeat] = from(seat);
         return std::ranges::all_of(seated, [&](const Seat* other) {
             if (other == &seat) return true;
-            const auto [keptFromOther, shownFromOther] = from(other->avatarBox());
+            const auto [keptFromOther, shownFromOther] = from(*other);
             return keptFromSeat + nearer < keptFromOther && shownFromSeat + nearer + blur < shownFromOther;
         });
     };

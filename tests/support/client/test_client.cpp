@@ -83,8 +83,10 @@ const readability::Kinds gameKinds{
     .isWhole =
         [](const Node& node) {
             return dynamic_cast<const table::Seat*>(&node) || dynamic_cast<const table::Flourish*>(&node) ||
-                   dynamic_cast<const table::Hud*>(&node);
+                   dynamic_cast<const table::Hud*>(&node) || readability::isKitWhole(node);
         },
+    .isChip = [](const Image& image) { return image.picture().name().starts_with("chip_"); },
+    .isControl = readability::isKitControl,
     .mustShow = [](const Image& image) -> std::optional<Box> {
         if (!isCardFace(image.picture().name())) return std::nullopt;
         return cardCorner;

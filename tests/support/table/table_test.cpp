@@ -1,7 +1,12 @@
 #include "support/table/table_test.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/services/lobby_services.h"
+#include "engine/engine.h"
 #include "engine/scenes.h"
+#include "engine/transform.h"
 
 namespace vemora {
 namespace {
@@ -81,6 +86,37 @@ Cards TableTest::hand() {
 void TableTest::notify(vemora::server::Code code, Value payload) {
     server.notify(account(), code, std::move(payload));
     step(timeToArrive);
+}
+
+std::vector<int> TableTest::seatsItMayReadAs(Node& node, double margin) {
+    // Its pixels that show: where the screen differs from the same screen without it.
+    const Bitmap picture = screenshot();
+    node.isVisible = false;
+    const Bitmap bare = screenshot();
+    node.isVisible = true;
+    const Transform toStage = app.engine.toPixels().inverse();
+    std::vector<Box> shown;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Rgba a = picture.at(x, y);
+            const Rgba b = bare.at(x, y);
+            const int change =
+                std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+            if (change > 40) shown.push_back(Box::around(toStage.apply(Vec2{x + 0.5, y + 0.5}), {}));
+        }
+    }
+    EXPECT_FALSE(shown.empty()) << "Nothing of it shows";
+    const auto from = [&shown](const table::Seat& seat) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const Box& point : shown) nearest = std::min(nearest, seat.distanceToAvatar(point));
+        return nearest;
+    };
+    const double fromOwn = from(table().seats.mine());
+    std::vector<int> others;
+    for (const table::Seat* seat : table().seats.occupied()) {
+        if (!seat->isMine() && from(*seat) <= fromOwn + margin) others.push_back(seat->pos);
+    }
+    return others;
 }
 
 }  // namespace vemora

@@ -51,6 +51,9 @@ public:
     vemora::server::Account& account() { return *server.accounts.find(app.player.userId); }
     /// Sends the player any notification, and runs the frames in which it arrives.
     void notify(vemora::server::Code code, Value payload = Value::object());
+    /// The positions of the other seats whose round avatars, as they show, the pixels of `node` that show are not
+    /// `margin` farther from than from the player's own: those it may read as belonging to.
+    std::vector<int> seatsItMayReadAs(Node& node, double margin);
 
 private:
     std::list<vemora::server::ScriptedPlayer> opponents_;

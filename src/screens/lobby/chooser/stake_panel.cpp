@@ -76,7 +76,7 @@ void StakePanel::addTab(ChipType currency, const char* caption, double centre) {
                                              .at = {centre, panel.top + 56},
                                              .foregroundColor = plateColor,
                                              .onRelease = [this, currency] { select(currency); }});
-        face.label()->color = textColor;
+        face.setLabelColor(textColor);
         return face;
     };
     tabs_[currency] = {.selected = addFace("btn_long_on", selectedTabColor, app_.theme.warningColor),

@@ -102,17 +102,21 @@ void HubScreen::takeZones(Zones zones) {
 void HubScreen::addGiftCodeButton() {
     auto& gift = add<Group>(Vec2{screen().MAXX - 80, screen().MINY + 168});
     addTurningLight(gift, app_, {160, 160}, {-4, 0});
-    addImageButton(gift, app_, app_.assets.frame("button", "gold_5"), {123, 104}, {},
-                   [this] { openOverlay(routes::gift_code); });
-    // The caption sits on the box, clear of the zone tile that starts just below the button.
+    auto& button = addImageButton(gift, app_, app_.assets.frame("button", "gold_5"), {123, 104}, {},
+                                  [this] { openOverlay(routes::gift_code); });
+    // The caption sits on the box, a part of the button, clear of the zone tile that starts just below it.
     constexpr double captionY = 4;
-    gift.add<Rect>({.size = {108, 28},
-                    .at = {0, captionY},
-                    .color = app_.theme.backgroundColor,
-                    .cornerRadius = 14,
-                    .strokeWidth = 2,
-                    .strokeColor = trimColor});
-    addShadowedText(gift, {.text = "Giftcode", .font = fontStyleBold, .size = 22, .at = {0, captionY}});
+    button.add<Rect>({.size = {108, 28},
+                      .at = {0, captionY},
+                      .color = app_.theme.backgroundColor,
+                      .cornerRadius = 14,
+                      .strokeWidth = 2,
+                      .strokeColor = trimColor});
+    button.add<Text>({.text = "Giftcode",
+                      .font = fontStyleBold,
+                      .size = 22,
+                      .at = {0, captionY},
+                      .color = inkOn(app_.theme.backgroundColor)});
 }
 
 }  // namespace vemora::lobby

@@ -52,16 +52,16 @@ void TaiXiu::setupGUI() {
     addImage("taixiu", {508, 188}, {0, -250});
     addImage("layout_thanhvi", {686, 42}, {-50, -150});
     addRoundButton("btn_x", {350, -150}, [this] { close(); });
-    addButton(gui_, app_, "HỦY CƯỢC", centre + Vec2{375, 207}, [this] { request(TaiXiuAction::CLEAR_BET); });
-    tray_ = gui_.add<ChipTray>(app_, {.values = {500, 5000, 50'000, 500'000}, .at = centre + Vec2{-150, 207}});
-    addRoundButton("btn_i", {243, 207}, [this] { request(TaiXiuAction::GET_USER_HISTORY); });
-    addRoundButton("btn_hoi", {169, 207}, [this] { showTaiXiuRules(*this, app_); });
 
     tai_ = gui_.add<TaiXiuPad>(app_, Side::tai);
     xiu_ = gui_.add<TaiXiuPad>(app_, Side::xiu);
     for (const Side side : {Side::tai, Side::xiu}) pad(side).surface().onTap([this, side] { addBet(side); });
     setupBowl();
-    tray_->toFront();  // The plate, grown while it is shaken, would hide the chips' labels.
+    // The row below the plate lies over it: grown while it is shaken, the plate would hide the chips and buttons.
+    addButton(gui_, app_, "HỦY CƯỢC", centre + Vec2{375, 207}, [this] { request(TaiXiuAction::CLEAR_BET); });
+    tray_ = gui_.add<ChipTray>(app_, {.values = {500, 5000, 50'000, 500'000}, .at = centre + Vec2{-150, 207}});
+    addRoundButton("btn_i", {243, 207}, [this] { request(TaiXiuAction::GET_USER_HISTORY); });
+    addRoundButton("btn_hoi", {169, 207}, [this] { showTaiXiuRules(*this, app_); });
     road_ = gui_.add<Group>();
     notifyGroup_ = gui_.add<Group>();
 }

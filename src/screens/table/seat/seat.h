@@ -49,6 +49,8 @@ public:
 
     bool isMine() const { return pos == 1; }
     Box avatarBox() const;
+    /// How far `box` lies from the round avatar in its ring, as it shows: the corners of avatarBox() are empty.
+    double distanceToAvatar(const Box& box) const;
     /// The avatar with its ring and the widest level badge.
     Box avatarReach() const;
     /// The same with the card-left counter beside it, shown or not.

@@ -54,7 +54,9 @@ Seat::Seat(App& app, Group& root, const Options& options)
       isCrowded_(options.isCrowded) {
     isVisible = false;
     setupAvatar();
-    name_ = add<Text>({.text = "Anonymous", .size = labelSize, .color = app.theme.mainTextColor});
+    // The player's own name lies on the band along the bottom, in the theme's accent colour.
+    const Color nameColor = isMine() ? inkOn(app.theme.accentColor, app.theme.mainTextColor) : app.theme.mainTextColor;
+    name_ = add<Text>({.text = "Anonymous", .size = labelSize, .color = nameColor});
     isMine() ? setupMoneyBox() : setupInfo(options.hasSideLabels);
 
     const bool isRightAligned = name_->anchor.x == 1;
@@ -68,6 +70,10 @@ Seat::Seat(App& app, Group& root, const Options& options)
 
 Box Seat::avatarBox() const {
     return Box::around(centre, {Avatar::standardSize, Avatar::standardSize});
+}
+
+double Seat::distanceToAvatar(const Box& box) const {
+    return std::max(0.0, distance(box, Box::around(centre, {})) - Avatar::shownRadius);
 }
 
 Box Seat::avatarReach() const {
