@@ -125,8 +125,9 @@ private:
     /// a notice would take, and that `fits` accepts; none when there is no such place.
     std::optional<Vec2> placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits);
 
-    /// The first of a few places at the screen's corners and edges that covers none of fixedControls(), else the
-    /// clear place nearest the first.
+    /// The first of a few places at the screen's corners and edges that covers none of fixedControls() nor the hands
+    /// shown at a match's end, and leaves a notice a row to drop into; else the clear place nearest the first, off the
+    /// felt where there is one.
     Box chooseLauncherLane();
     bool isMatchLeft() const;
 
