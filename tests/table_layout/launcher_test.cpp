@@ -18,8 +18,8 @@ struct Game {
 
 const Game games[]{{"TLMN", 3},     {"TLMNDL", 3}, {"TLMNDL_SOLO", 1}, {"SAM", 3},    {"PHOM", 3},  {"BACAY", 8},
                    {"BACAY_GA", 8}, {"LIENG", 8},  {"MAUBINH", 3},     {"BAUCUA", 8}, {"XOCDIA", 8}};
-// 4:3, 3:2, a little under 3:2 and 2:1.
-const Size windows[]{{800, 600}, {1200, 800}, {1280, 900}, {1600, 800}};
+// 4:3 small and tall, 3:2, a little under 3:2 and 2:1.
+const Size windows[]{{800, 600}, {1200, 900}, {1200, 800}, {1280, 900}, {1600, 800}};
 
 class LauncherAtTables : public TableTest, public testing::WithParamInterface<std::tuple<Game, Size>> {
 protected:
@@ -46,6 +46,8 @@ protected:
         EXPECT_TRUE(under.empty()) << phase << ": the launcher at (" << disc.left << ", " << disc.top << ") covers"
                                    << found << "\n"
                                    << describe();
+        EXPECT_TRUE(at.felt.clothBounds().intersection(disc).isEmpty())
+            << phase << ": the launcher at (" << disc.left << ", " << disc.top << ") rests on the felt";
         expectBadgesOffTheButtons(phase);
     }
 
@@ -99,8 +101,8 @@ protected:
     }
 };
 
-// In every phase of every game, whatever the window, the launcher rests where it hides none of the game's controls,
-// seats, cards or writing, and no other player's level badge reaches a button.
+// In every phase of every game, whatever the window, the launcher rests off the felt, where it hides none of the
+// game's controls, seats, cards or writing, and no other player's level badge reaches a button.
 TEST_P(LauncherAtTables, RestsClearOfEverythingThatTheTableShows) {
     const std::string lobby = game().lobbyName;
     const bool isDice = lobby == "BAUCUA" || lobby == "XOCDIA";

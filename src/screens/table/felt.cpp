@@ -56,7 +56,7 @@ Size Felt::tableSize(const ScreenArea& screen) {
 
 double Felt::addCardTable() {
     Assets& assets = ingame_.app.assets;
-    add<Image>({.picture = assets.image("/update/table_4.png"), .size = tableSize(screen()), .at = {CX, CY}});
+    table_ = add<Image>({.picture = assets.image("/update/table_4.png"), .size = tableSize(screen()), .at = {CX, CY}});
     return add<Image>(
                {.picture = assets.frame("layout", "logo"), .size = {170, 169}, .at = {CX, CY - 30}, .alpha = 0.3})
         .bounds()
@@ -96,6 +96,16 @@ void Felt::showRoomTitle() {
 
 Box Felt::titleBounds() const {
     return title_->stageBounds();
+}
+
+Box Felt::clothBounds() const {
+    if (!table_) return {};
+    constexpr double rim = 34;  // In the picture's units, all round.
+    const Box bounds = table_->stageBounds();
+    const Size picture = table_->picture().size();
+    const Size rimOnStage{rim * bounds.width() / picture.width, rim * bounds.height() / picture.height};
+    return {bounds.left + rimOnStage.width, bounds.top + rimOnStage.height, bounds.right - rimOnStage.width,
+            bounds.bottom - rimOnStage.height};
 }
 
 void Felt::setTitle(std::string text, Color color) {

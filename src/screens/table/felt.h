@@ -31,6 +31,9 @@ public:
     void showRoomTitle();
     /// Of the title's letters, on the stage.
     Box titleBounds() const;
+    /// Of the card table's cloth within its rim, on the stage. Empty at the dice tables, where the felt's frame fills
+    /// the screen below the top bar.
+    Box clothBounds() const;
     /// The title fades out while anything shown in `layer` lies on its plaque, and back in once it has gone. Each
     /// call adds a layer.
     void keepTitleClearOf(Group& layer);
@@ -52,6 +55,7 @@ private:
     Box letterBox() const;
 
     Table& ingame_;
+    Weak<Image> table_;  ///< The card table.
     Weak<Rect> titlePlate_;
     Weak<Text> title_;
     bool isTitleShown_ = true;

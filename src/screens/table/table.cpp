@@ -44,6 +44,20 @@ std::pair<double, double> widestGap(double left, double right, std::vector<Box> 
     return widest;
 }
 
+/// The widest stretch of `row` that the pieces lying in it leave free.
+Box widestInRow(const Box& row, std::vector<Box> pieces) {
+    std::erase_if(pieces, [&row](const Box& piece) { return piece.intersection(row).isEmpty(); });
+    const auto [left, right] = widestGap(row.left, row.right, std::move(pieces));
+    return {left, row.top, right, row.bottom};
+}
+
+/// widestInRow(), if a notice there would still be large enough to read.
+std::optional<Box> roomForNotice(const Box& row, std::vector<Box> pieces) {
+    const Box stretch = widestInRow(row, std::move(pieces));
+    if (stretch.width() < smallestNotice * topNoticeSize.width) return std::nullopt;
+    return stretch;
+}
+
 }  // namespace
 
 Table::Table(App& app, const TableSceneParams& params)
@@ -156,15 +170,38 @@ Box Table::chooseLauncherLane() {
                         {area.MAXX - fromEdge, CY - 100},
                         {area.MINX + fromEdge, btnChat().top - spaced.height / 2}};
     const std::vector<Box> controls = fixedControls();
-    const auto isClear = [&controls](const Box& box) {
-        return std::ranges::none_of(controls,
-                                    [&box](const Box& control) { return !control.intersection(box).isEmpty(); });
+    // At the end of a match at a table for four, the cards left in a hand show beside its seat.
+    std::vector<Box> taken = controls;
+    for (const Seat* seat : kind.layout == SeatLayout::four ? seats.listUser : std::vector<Seat*>()) {
+        if (const Box room = hand.roomForShownCards(*seat); room.width() < area.W) taken.push_back(room);
+    }
+    // Where no row below the top bar leaves a notice room, it drops into the top row's widest free stretch, which is
+    // wider still once the seats' labels there are known: the launcher keeps out of it unless enough of it is left.
+    const Box row{top.left, area.MINY + noticeDrop, top.right, area.MINY + noticeDrop + topNoticeSize.height};
+    const Box stretch = widestInRow(row, taken);
+    const bool hasLowerRow = noticeLaneFrom(top.bottom, taken).has_value();
+    const Fits leavesTheNoticeRoom = [&row, &taken, &stretch, hasLowerRow](const Box& box) {
+        if (hasLowerRow || box.intersection(stretch).isEmpty()) return true;
+        std::vector<Box> pieces = taken;
+        pieces.push_back(box);
+        return roomForNotice(row, std::move(pieces)).has_value();
+    };
+    const auto isClear = [&](const Box& box) {
+        return leavesTheNoticeRoom(box) &&
+               std::ranges::none_of(taken, [&box](const Box& piece) { return !piece.intersection(box).isEmpty(); });
     };
     for (const Vec2 place : places) {
         if (isClear(Box::around(place, spaced))) return Box::around(place, disc);
     }
     const Box within{area.MINX + fromEdge - disc.width / 2, area.MINY, area.MAXX - fromEdge + disc.width / 2,
                      area.MAXY};
+    // Off the felt, where the play goes on; on it only where the rest of the screen leaves no room.
+    std::vector<Box> offTheFelt = taken;
+    offTheFelt.push_back(felt.clothBounds());
+    for (const std::vector<Box>* obstacles : {&std::as_const(offTheFelt), &std::as_const(taken)}) {
+        if (const auto nearest = nearestClearPlace(within, spaced, places[0], *obstacles, 5, leavesTheNoticeRoom))
+            return Box::around(*nearest, disc);
+    }
     const std::optional<Vec2> nearest = nearestClearPlace(within, spaced, places[0], controls, 5);
     return Box::around(nearest.value_or(places[0]), disc);
 }
@@ -186,7 +223,7 @@ std::vector<Box> Table::piecesWithin(const Box& area) {
 
 Box Table::noticeLane() {
     const Box band = hud.topLane();
-    // Down to the own hand: when the top is full, the middle of the felt is free.
+    // Down to the own hand: when the top is full, the middle of the felt may be free.
     const Box area{band.left, band.top, band.right, screen().MAXY};
     std::vector<Box> pieces = piecesWithin(area);
     // A plate beside large writing, such as the game's title, would seem to touch it at the usual gap.
@@ -196,22 +233,25 @@ Box Table::noticeLane() {
 
     // The first row from the top with a lane wide enough, clear of the banners of the moment if it can be.
     const double top = screen().MINY + noticeDrop;
-    const double bottom = seats.mine().avatarBox().top;
     const std::vector<Box> banners = effects.shownWithin(area);
     std::vector<Box> withBanners = pieces;
     withBanners.insert(withBanners.end(), banners.begin(), banners.end());
     for (const std::vector<Box>* obstacles : {&withBanners, &pieces}) {
-        for (double rowTop = top; rowTop + topNoticeSize.height <= bottom;
-             rowTop = rowTop == top ? band.bottom : rowTop + noticeGap) {
-            const Box row{band.left, rowTop, band.right, rowTop + topNoticeSize.height};
-            std::vector<Box> inRow = *obstacles;
-            std::erase_if(inRow, [&row](const Box& piece) { return piece.intersection(row).isEmpty(); });
-            const auto [left, right] = widestGap(band.left, band.right, inRow);
-            const double middle = row.centre().y;
-            if (right - left >= smallestNotice * topNoticeSize.width) return {left, middle - 1, right, middle + 1};
-        }
+        if (const std::optional<Box> lane = noticeLaneFrom(top, *obstacles)) return *lane;
     }
     return Box::around({CX, top + topNoticeSize.height / 2}, {topNoticeSize.width, 2});
+}
+
+std::optional<Box> Table::noticeLaneFrom(double rowTop, const std::vector<Box>& pieces) {
+    const Box band = hud.topLane();
+    const double bottom = seats.mine().avatarBox().top;
+    // Below a row in the top bar's band, the rows start under the bar.
+    for (; rowTop + topNoticeSize.height <= bottom; rowTop = rowTop < band.bottom ? band.bottom : rowTop + noticeGap) {
+        const Box row{band.left, rowTop, band.right, rowTop + topNoticeSize.height};
+        const double middle = row.centre().y;
+        if (const auto room = roomForNotice(row, pieces)) return Box{room->left, middle - 1, room->right, middle + 1};
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> Table::placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits) {

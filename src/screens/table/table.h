@@ -118,12 +118,16 @@ private:
     std::vector<Box> piecesWithin(const Box& area);
     /// Where a notice at the top may stand: in the widest stretch that the seats there leave free.
     Box noticeLane();
+    /// The lane of the first row from `rowTop` down to the own avatar where a notice beside `pieces` is large enough to
+    /// read.
+    std::optional<Box> noticeLaneFrom(double rowTop, const std::vector<Box>& pieces);
     /// The place within `within` nearest `wanted` where something of `size` covers nothing on the felt, nor the row
     /// a notice would take, and that `fits` accepts; none when there is no such place.
     std::optional<Vec2> placeClear(Size size, Vec2 wanted, const Box& within, const Fits& fits);
 
-    /// The first of a few places at the screen's corners and edges that covers none of fixedControls(), else the
-    /// clear place nearest the first.
+    /// The first of a few places at the screen's corners and edges that covers none of fixedControls() nor the hands
+    /// shown at a match's end, and leaves a notice a row to drop into; else the clear place nearest the first, off the
+    /// felt where there is one.
     Box chooseLauncherLane();
     bool isMatchLeft() const;
 

@@ -111,6 +111,7 @@ void Seat::setupInfo(bool hasSideLabels) {
     // Some positions have their labels on the table's bright rim.
     labelPlate_ = add<Rect>({.color = colors::black, .alpha = 0.5, .cornerRadius = gap});
     insert(*labelPlate_, indexOf(*name_));
+    fitLabelPlate();  // Where the labels stand before anybody sits there, which is what the table lays out by.
 }
 
 Box Seat::labelsReach() const {
