@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -239,18 +240,6 @@ bool isModal(const Node& node, const Box& screen) {
     return false;
 }
 
-/// A group that holds every touch with a catcher of its own, as an open menu does: nothing beneath it can be tapped
-/// until it folds, so what it draws may lie over what it holds, as an open menu lies over the page.
-bool holdsTheTouches(const Node& node, const Box& screen) {
-    const Group* group = const_cast<Node&>(node).asGroup();
-    if (!group) return false;
-    for (std::size_t index = 0; index < group->numChildren(); ++index) {
-        const Node& child = group->child(index);
-        if (child.isVisible && child.onTouch && isDim(child, screen)) return true;
-    }
-    return false;
-}
-
 std::string inQuotes(std::string_view text) {
     std::string flat(text);
     std::ranges::replace(flat, '\n', ' ');
@@ -424,7 +413,7 @@ private:
         // long, and one after another.
         for (const Node* at : over.line) {
             if (at == common) break;
-            if (kinds_.isNotice(*at) || isModalCached(*at) || holdsTheTouches(*at, screen_)) return true;
+            if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
             if (tweens_.isMoving(*at)) return !isChip(over) || !isControlOrAmount(under);
         }
         // A whole composes its parts as it likes, but its own amount or banner over its name still hides the name.
@@ -820,6 +809,38 @@ std::string Findings::describeReports() const {
     return lines;
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& knownCovers() {
+    static std::vector<std::pair<std::string, std::string>> known;
+    return known;
+}
+
+// The lines of `covers` that no known cover explains.
+std::string unknownCovers(std::string_view covers) {
+    std::string left;
+    for (const auto line : std::views::split(covers, '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        const auto isKnown = [&](const auto& known) {
+            const std::size_t by = text.find(" by ");
+            return by != std::string_view::npos && text.substr(0, by).find(known.first) != std::string_view::npos &&
+                   text.substr(by).find(known.second) != std::string_view::npos;
+        };
+        if (!text.empty() && std::ranges::none_of(knownCovers(), isKnown)) left += fmt::format("{}\n", text);
+    }
+    return left;
+}
+
+}  // namespace
+
+KnownCover::KnownCover(std::string under, std::string over) {
+    knownCovers().emplace_back(std::move(under), std::move(over));
+}
+
+KnownCover::~KnownCover() {
+    knownCovers().pop_back();
+}
+
 void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, std::string_view name,
                  const Kinds& kinds) {
     saveToGallery(picture, name);
@@ -827,7 +848,7 @@ void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, 
     const std::string covers = findings.describeCovers();
     saveGalleryNotes(name, "covers.txt", covers);
     saveGalleryNotes(name, "reports.txt", findings.describeReports());
-    if (coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
+    if (coversFail()) EXPECT_TRUE(unknownCovers(covers).empty()) << name << " has unmeant covers:\n" << covers;
 }
 
 bool coversFail() {
