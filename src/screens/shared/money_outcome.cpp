@@ -65,10 +65,11 @@ void UnknownOutcomes::lookUp() {
 }
 
 // Its answer may still come, and is then taken as a look-up's: its ticket stays in the player's list.
+// Logged out or with the line down, it stays due, and the next session asks.
 void UnknownOutcomes::lookUpUnanswered() {
     if (!isAsking()) return;
     isLookUpDue_ = true;
-    if (tries_ < lookUpTries) lookUp();
+    if (tries_ < lookUpTries) askIfDue();
 }
 
 MoneyAction::MoneyAction(App& app, Node& owner, std::function<void()> tell, double wait)
