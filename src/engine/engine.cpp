@@ -145,6 +145,7 @@ void Engine::step() {
     settle();
     pictures().followWindow(callsForDoubleResolution(platform_.canvas.pixelSize()));
     input().dropStaleKeyboardFocus();
+    input().keepCandidatesByTheField();
     freeRemoved();
 }
 

@@ -131,8 +131,15 @@ void Input::takeComposition() {
 }
 
 void Input::startTextInput() {
-    engine_.platform().window.startTextInput(engine_.toPixels().apply(keyboard_->stageBounds()));
+    candidates_ = engine_.toPixels().apply(keyboard_->stageBounds());
+    engine_.platform().window.startTextInput(candidates_);
     engine_.platform().log.log("Text input started");
+}
+
+void Input::keepCandidatesByTheField() {
+    if (!isTyping_ || !keyboard_) return;
+    const Box field = engine_.toPixels().apply(keyboard_->stageBounds());
+    if (field != candidates_) engine_.platform().window.placeCandidates(candidates_ = field);
 }
 
 void Input::dropStaleKeyboardFocus() {

@@ -40,6 +40,9 @@ public:
     void key(const KeyEvent& event);
     void text(const TextEvent& event);
     void dropStaleKeyboardFocus();
+    /// Once a frame: the input method keeps its candidates beside the field that she types in, wherever a new layout
+    /// or another shape of the window moves it.
+    void keepCandidatesByTheField();
 
 private:
     struct Finger {
@@ -58,6 +61,7 @@ private:
     void startTextInput();
 
     Weak<Node> keyboard_;
+    Box candidates_;  ///< The field's place on the window, as the input method was last told it.
     bool isTyping_ = false;
     std::string composing_;  ///< What the input method last showed in composition.
     std::string owed_;       ///< A word that the input method still commits, although a field already has it.

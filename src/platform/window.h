@@ -52,6 +52,8 @@ public:
     /// Text events come only between these two. `fieldPixels` tells the input method where to put its candidates.
     virtual void startTextInput(const Box& fieldPixels) = 0;
     virtual void stopTextInput() = 0;
+    /// While text input is on: the field has moved on the window, and the candidates go beside it.
+    virtual void placeCandidates(const Box& fieldPixels) = 0;
 
     virtual std::string clipboard() = 0;
     virtual void setClipboard(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 #include "account/account_fixture.h"
 #include "app/services/lobby_services.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/transform.h"
 #include "net/velt_client.h"
 #include "screens/account/client_version.h"
@@ -109,11 +110,18 @@ TEST_F(Login, OnceAReshapedWindowRestsTheFormIsLaidOutForItAndKeepsWhatWasTyped)
     const auto fromTheRightEdge = [&] { return app.engine.screen().MAXX - findText(version).value().box.right; };
     const double versionGap = fromTheRightEdge();
 
+    // The input method's candidates stay beside the field, on the letter box and on the new layout.
+    const auto areCandidatesByTheField = [this] {
+        const Node* field = app.engine.input().keyboardFocus();
+        return field && system.window.candidates() == app.engine.toPixels().apply(field->stageBounds());
+    };
     system.canvas.resize({800, 900});
     step(100);
     EXPECT_FALSE(isAsAtAStart()) << "still resting";
+    EXPECT_TRUE(areCandidatesByTheField()) << "letter-boxed";
     step(300);
     EXPECT_TRUE(isAsAtAStart());
+    EXPECT_TRUE(areCandidatesByTheField()) << "laid out anew";
     EXPECT_EQ(app.engine.screen().W, 1200);
     EXPECT_NEAR(fromTheRightEdge(), versionGap, 0.01) << "in the top right corner";
     EXPECT_TRUE(isWhole("Tài khoản") || isWhole("alice"));

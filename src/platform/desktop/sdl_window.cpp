@@ -224,9 +224,13 @@ double SdlWindow::pixelsPerPoint() const {
 }
 
 void SdlWindow::startTextInput(const Box& fieldPixels) {
+    SDL_StartTextInput();
+    placeCandidates(fieldPixels);
+}
+
+void SdlWindow::placeCandidates(const Box& fieldPixels) {
     const Box field = fieldPixels.intersection(Box::at({}, pixelSize()));
     const auto points = [scale = pixelsPerPoint()](double pixels) { return static_cast<int>(pixels / scale); };
-    SDL_StartTextInput();
     if (field.isEmpty()) return;
     const SDL_Rect place{points(field.left), points(field.top), points(field.width()), points(field.height())};
     SDL_SetTextInputRect(&place);

@@ -43,6 +43,7 @@ public:
 
     std::optional<Event> pollEvent() override;
     void startTextInput(const Box& fieldPixels) override;
+    void placeCandidates(const Box& fieldPixels) override;
     void stopTextInput() override;
     std::string clipboard() override;
     void setClipboard(const std::string& text) override;

@@ -24,8 +24,14 @@ public:
     const std::u32string& composition() const { return composition_; }
 
     std::optional<Event> pollEvent() override;
-    void startTextInput(const Box&) override { isTakingText_ = true; }
+    void startTextInput(const Box& fieldPixels) override {
+        isTakingText_ = true;
+        candidates_ = fieldPixels;
+    }
     void stopTextInput() override;
+    void placeCandidates(const Box& fieldPixels) override { candidates_ = fieldPixels; }
+    /// Where the input method was last told to put its candidates.
+    const Box& candidates() const { return candidates_; }
     std::string clipboard() override { return clipboard_; }
     void setClipboard(const std::string& text) override { clipboard_ = text; }
 
@@ -35,6 +41,7 @@ private:
     std::deque<Event> events_;
     std::string clipboard_;
     std::u32string composition_;
+    Box candidates_;
     bool isTakingText_ = false;
 };
 
