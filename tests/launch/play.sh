@@ -71,7 +71,7 @@ fail() {
 
 # Started on the ports that the settings name, and the options' addresses count as the client reads them.
 for case in "127.0.0.1 http://127.0.0.1:$web/api/ http://localhost:$web/geo" \
-    "localhost http://127.0.0.1:$other/api/ http://127.0.0.1:$other/geo --api http://127.0.0.1:$web/api/ --geo http://[::1]:$web/geo" \
+    "localhost http://127.0.0.1:$other/api/ http://127.0.0.1:$other/geo --api http://127.0.0.1:$web/api/ --geo http://localhost:$web/geo" \
     "127.0.0.1 http://127.0.0.1:$web/api/ http://geo.example/geo"; do
     read -r host api geo options <<<"$case"
     settings "$host" "$game" "$api" "$geo"
@@ -83,9 +83,13 @@ done
 
 # Addresses on this machine that one local server cannot answer: nothing starts, and the complaint says why.
 for case in "http://127.0.0.1:$web/api/|http://127.0.0.1:$other/geo|name $web and $other" \
-    "https://127.0.0.1:$web/api/|http://127.0.0.1:$web/geo|plain http"; do
-    IFS='|' read -r api geo reason <<<"$case"
-    settings 127.0.0.1 "$game" "$api" "$geo"
+    "https://127.0.0.1:$web/api/|http://127.0.0.1:$web/geo|plain http" \
+    "http://127.0.0.1:$web/api/|http://[::1]:$web/geo|listens on 127.0.0.1, but geoUrl" \
+    "http://127.0.0.1:$web/v2/|http://127.0.0.1:$web/geo|apiUrl at /api/" \
+    "http://127.0.0.1:$web/api/|http://127.0.0.1:$web/geo/here?x|geoUrl at /geo" \
+    "http://127.0.0.1:$web/api/|http://127.0.0.1:$web/geo|listens on 127.0.0.1, but host|::1"; do
+    IFS='|' read -r api geo reason host <<<"$case"
+    settings "${host:-127.0.0.1}" "$game" "$api" "$geo"
     launch --config settings.json
     if ((status != 2)) || [[ -e "server started" || -e "client started" ]]; then fail "$case"; fi
     grep -qF -- "$reason" complaint || fail "$case"
