@@ -5,7 +5,6 @@
 #include "lobby_fixture.h"
 #include "screens/lobby/frame/bottom_bar.h"
 #include "screens/shared/chat_panel.h"
-#include "support/readability.h"
 
 namespace vemora::lobby {
 namespace {
@@ -86,12 +85,7 @@ protected:
             ASSERT_TRUE(button) << name << ": " << image;
             EXPECT_EQ(app.engine.screen().box().intersection(button->box), button->box) << name << ": " << image;
         }
-        {
-            // The fan has no room beside the mail button at the lobby's corner in a 3:2 or 4:3 window: yet to be
-            // mended.
-            const readability::KnownCover fanOverTheMail("icon_Thu.png", "LauncherButton");
-            shot("lobby/" + name + "_fanned" + shape());
-        }
+        shot("lobby/" + name + "_fanned" + shape());
         tap(launcher);
         step(300);
     }
