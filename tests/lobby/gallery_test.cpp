@@ -20,6 +20,7 @@ protected:
         if (window.width == 2560) return "_21x9";
         if (window.width == 1920) return "_wide";
         if (window.width == 1600) return "_2x1";
+        if (window.width == 800) return "_800x600";
         return window.height == 900 ? "_4x3" : "";
     }
 
@@ -152,7 +153,7 @@ TEST_P(Gallery, ShowsEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, Gallery,
                          testing::Values(Size{1200, 800}, Size{1200, 900}, Size{1600, 800}, Size{1920, 1080},
-                                         Size{2560, 1080}));
+                                         Size{2560, 1080}, Size{800, 600}));
 
 }  // namespace
 }  // namespace vemora::lobby
