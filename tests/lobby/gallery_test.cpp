@@ -5,7 +5,6 @@
 #include "lobby_fixture.h"
 #include "screens/lobby/frame/bottom_bar.h"
 #include "screens/shared/chat_panel.h"
-#include "support/readability.h"
 
 namespace vemora::lobby {
 namespace {
@@ -21,6 +20,7 @@ protected:
         if (window.width == 2560) return "_21x9";
         if (window.width == 1920) return "_wide";
         if (window.width == 1600) return "_2x1";
+        if (window.width == 800) return "_800x600";
         return window.height == 900 ? "_4x3" : "";
     }
 
@@ -86,12 +86,7 @@ protected:
             ASSERT_TRUE(button) << name << ": " << image;
             EXPECT_EQ(app.engine.screen().box().intersection(button->box), button->box) << name << ": " << image;
         }
-        {
-            // The fan has no room beside the mail button at the lobby's corner in a 3:2 or 4:3 window: yet to be
-            // mended.
-            const readability::KnownCover fanOverTheMail("icon_Thu.png", "LauncherButton");
-            shot("lobby/" + name + "_fanned" + shape());
-        }
+        shot("lobby/" + name + "_fanned" + shape());
         tap(launcher);
         step(300);
     }
@@ -158,7 +153,7 @@ TEST_P(Gallery, ShowsEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, Gallery,
                          testing::Values(Size{1200, 800}, Size{1200, 900}, Size{1600, 800}, Size{1920, 1080},
-                                         Size{2560, 1080}));
+                                         Size{2560, 1080}, Size{800, 600}));
 
 }  // namespace
 }  // namespace vemora::lobby

@@ -11,7 +11,6 @@
 #include "kit/kavo_popup.h"
 #include "lobby_fixture.h"
 #include "screens/lobby/services/notice_popups.h"
-#include "support/readability.h"
 
 namespace vemora::lobby {
 namespace {
@@ -339,11 +338,7 @@ TEST_F(Services, TheLauncherFansOutFoldsAndFollowsTheFinger) {
     const Vec2 home{1140, 732};
     drag(home, home + Vec2{-10, 10});
     step(300);
-    {
-        // The fan has no room beside the mail button at the lobby's corner in a 3:2 or 4:3 window: yet to be mended.
-        const readability::KnownCover fanOverTheMail("icon_Thu.png", "LauncherButton");
-        shot("lobby/launcher");
-    }
+    shot("lobby/launcher");
     EXPECT_EQ(placeOf("icon_minigame"), home);
     for (const char* game : {"icon_vongquay", "icon_tx", "icon_minipoker"}) tapImage(game);
     EXPECT_THAT(app.state<RecordedGames>().opened,

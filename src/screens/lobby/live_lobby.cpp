@@ -45,14 +45,13 @@ bool isInGrid(const net::ZoneRecord& zone) {
 
 }  // namespace
 
-LiveLobby::LiveLobby(App& app) : HubScreen(app, {.exit = Exit::fadeContentAndMenu, .hasFirstRunGate = true}) {}
+// The gift code stands under the top bar's right end, and the tiles fill the band below: the launcher rests beside
+// the menu.
+LiveLobby::LiveLobby(App& app)
+    : HubScreen(app, {.exit = Exit::fadeContentAndMenu, .hasFirstRunGate = true, .launcherRestsByTheMenu = true}) {}
 
 void LiveLobby::create() {
     HubScreen::create();
-    // The gift code stands under the top bar's right end, and the tiles fill the band below: the launcher rests at
-    // the free right end of the bottom bar.
-    freeLanes.launcher = Vec2{screen().MAXX - 60, screen().MAXY - 68};
-    freeLanes.launcherFan.reset();
     scope() += app_.client.addRequestListener(net::onUnsubGameDone, [this](ResultCode result) {
         loading_.hide();
         if (result == ResultCode::SUCCESS && currentLobby_) subscribe();

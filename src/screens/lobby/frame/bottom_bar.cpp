@@ -1,5 +1,7 @@
 #include "screens/lobby/frame/bottom_bar.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "engine/image.h"
 #include "engine/text.h"
@@ -29,9 +31,11 @@ void BottomBar::addCompactMenu(const Box& bar) {
     constexpr Size large{136, 148}, regular{114, 120};
     constexpr double rise = 10;
     static_assert(barSize.height + rise + large.height / 2 == reach);
-    constexpr double gap = 75;
-    constexpr double inner = large.width / 2 + gap + regular.width / 2, outer = inner + gap + regular.width;
-    constexpr struct {
+    // Half the large button and two regular ones on each side of the middle, with two gaps.
+    constexpr double halfRow = large.width / 2 + 2 * regular.width, usualGap = 75;
+    const double gap = std::min(usualGap, (options_.rightEnd - CX - halfRow) / 2);
+    const double inner = large.width / 2 + gap + regular.width / 2, outer = inner + gap + regular.width;
+    const struct {
         const char* id;
         const char* image;
         Size size;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
 
     struct Options {
         Menu menu = Menu::compact;
+        /// Where the compact menu's buttons end at most. Where their usual spacing would pass it, they stand closer
+        /// together, the cash-out still in the middle.
+        double rightEnd = std::numeric_limits<double>::infinity();
         std::function<void(std::string_view id)> onMenu;
         std::function<void()> onTopUp;
     };

@@ -51,21 +51,37 @@ void LobbyScreen::buildFrame() {
                                  .onTopUp = onTopUp,
                                  .onAnnouncements = [this] { openAnnouncements(); },
                                  .onSettings = [this] { openSettings(); }});
-    bottomBar_ = add<BottomBar>(
-        app_, {.menu = variant_.menu, .onMenu = [this](std::string_view id) { openMenu(id); }, .onTopUp = onTopUp});
+    layFreeLanes();
+    bottomBar_ = add<BottomBar>(app_, {.menu = variant_.menu,
+                                       .rightEnd = menuEnd(),
+                                       .onMenu = [this](std::string_view id) { openMenu(id); },
+                                       .onTopUp = onTopUp});
     topBar_->isVisible = bottomBar_->isVisible = false;
-    // The compact menu leaves the left end of its bar free for the chat's button, and the launcher rests under the
-    // top bar's right end, beside the headline, and fans out in a row below it.
-    if (variant_.menu == BottomBar::Menu::compact) {
-        const ScreenArea& area = screen();
+    sounds_.loadSound();
+    listen();
+}
+
+// The compact menu leaves the left end of its bar free for the chat's button. The launcher rests under the top bar's
+// right end, beside the headline, and fans out in a row below it; or, where the screen's content fills that band, at
+// the right end of the bottom bar, beside the menu.
+void LobbyScreen::layFreeLanes() {
+    const ScreenArea& area = screen();
+    if (variant_.menu == BottomBar::Menu::full) {
+        freeLanes.launcher = Vec2{area.MAXX - 60, CY - 60};  // Below the gift code's caption, fanned out too.
+    } else if (variant_.launcherRestsByTheMenu) {
+        freeLanes = {.launcher = Vec2{area.MAXX - 60, area.MAXY - 68}, .chatButtonY = area.MAXY - 90};
+    } else {
         freeLanes = {.launcher = Vec2{area.MAXX - 60, area.MINY + 205},
                      .launcherFan = Box{area.MAXX - 400, area.MINY + 160, area.MAXX, area.MINY + 262},
                      .chatButtonY = area.MAXY - 90};
-    } else {
-        freeLanes.launcher = Vec2{screen().MAXX - 60, CY - 60};  // Below the gift code's caption, fanned out too.
     }
-    sounds_.loadSound();
-    listen();
+}
+
+// Beside the launcher, the menu keeps clear of its fan, which opens towards it.
+double LobbyScreen::menuEnd() const {
+    constexpr double fromTheFan = 20;
+    return variant_.launcherRestsByTheMenu ? freeLanes.launcher->x - launcherFanReach - fromTheFan
+                                           : BottomBar::Options{}.rightEnd;
 }
 
 ScrollView& LobbyScreen::addZoneArea() {

@@ -38,6 +38,8 @@ protected:
         Exit exit = Exit::barsOnly;
         bool hasFirstRunGate = false;  ///< No top-up or cash-out abroad, or before the first table.
         bool usesStoreAbroad = false;  ///< Otherwise the store serves top-ups in review mode only.
+        /// At the right end of the compact menu, rather than under the top bar's.
+        bool launcherRestsByTheMenu = false;
     };
 
     LobbyScreen(App& app, const Variant& variant) : Screen(app), variant_(variant) {}
@@ -67,6 +69,10 @@ protected:
     Loading loading_{*this, app_};
 
 private:
+    /// Where the launcher and the chat's button rest on this screen.
+    void layFreeLanes();
+    /// Where the bottom bar's buttons end, for BottomBar::Options::rightEnd.
+    double menuEnd() const;
     void listen();
     void slideIn();
     void slideOut();

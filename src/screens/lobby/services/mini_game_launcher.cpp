@@ -19,6 +19,7 @@ namespace vemora::lobby {
 namespace {
 
 constexpr double edgeDistance = 60;
+constexpr double buttonSide = 70;
 constexpr double spokeReach = 40;  // From a button's centre to the edge that it must not pass.
 constexpr double fanTime = 200;
 constexpr double foldedScale = 0.1;
@@ -37,6 +38,8 @@ constexpr Spoke spokes[] = {
     {MiniGame::miniPoker, "minigame", "icon_minipoker", {0, 100}},
     {MiniGame::luckySpin, "minigame", "icon_vongquay", {0, -100}, {20, 0}},
 };
+
+static_assert(-spokes[0].fannedOut.x + buttonSide / 2 == launcherFanReach);
 
 using Fan = std::array<Vec2, std::size(spokes)>;
 
@@ -82,8 +85,8 @@ public:
         add<Image>({.picture = app.assets.frame("button", "icon_minigame"), .size = {104, 104}});
         addHitArea(*this, {120, 120});  // Any larger, and it takes the taps on the stakes and tiles beside it.
         for (const Spoke& spoke : spokes) {
-            auto& button = addImageButton(*this, app, app.assets.frame(spoke.sheet, spoke.frame), {70, 70}, {},
-                                          [&app, &spoke] { open(app, spoke.game); });
+            auto& button = addImageButton(*this, app, app.assets.frame(spoke.sheet, spoke.frame),
+                                          {buttonSide, buttonSide}, {}, [&app, &spoke] { open(app, spoke.game); });
             button.alpha = 0;
             button.rotation = foldedRotation;
             button.xScale = foldedScale;
