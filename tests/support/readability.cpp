@@ -410,9 +410,10 @@ private:
             return true;
         }
         // What is on its way passes in a moment, but for a chip over what the player taps or counts: chips fly for
-        // long, and one after another.
+        // long, and one after another. A toast stands for seconds, and hides all that time what it lies on.
         for (const Node* at : over.line) {
             if (at == common) break;
+            if (kinds_.isToast(*at) && isControlOrAmount(under)) return false;
             if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
             if (tweens_.isMoving(*at)) return !isChip(over) || !isControlOrAmount(under);
         }
@@ -816,7 +817,8 @@ std::vector<std::pair<std::string, std::string>>& knownCovers() {
     return known;
 }
 
-// The lines of `covers` that no known cover explains.
+}  // namespace
+
 std::string unknownCovers(std::string_view covers) {
     std::string left;
     for (const auto line : std::views::split(covers, '\n')) {
@@ -830,8 +832,6 @@ std::string unknownCovers(std::string_view covers) {
     }
     return left;
 }
-
-}  // namespace
 
 KnownCover::KnownCover(std::string under, std::string over) {
     knownCovers().emplace_back(std::move(under), std::move(over));
