@@ -25,6 +25,10 @@ Image::Image(Engine& engine, Options options)
              options.color, options.alpha),
       picture_(std::move(options.picture)) {}
 
+Box Image::shownBounds() const {
+    return stageTransform().apply(keptPart(picture(), localBounds()));
+}
+
 void Image::setMask(std::string path, double scale) {
     mask_ = std::move(path);
     maskScale_ = scale;

@@ -28,6 +28,8 @@ public:
     /// The size stays.
     void setPicture(Picture picture) { picture_ = std::move(picture); }
     virtual Picture picture() const { return picture_; }
+    /// Where its picture's pixels lie on the stage, as the box round them once turned.
+    Box shownBounds() const;
 
     /// Shows only what the mask image, centred on this one and scaled, lets through.
     void setMask(std::string path, double scale = 1);

@@ -11,24 +11,23 @@ namespace vemora {
 namespace {
 
 constexpr Size padding{40, 20};
-constexpr int mostLanes = 4;
-constexpr double lanePitch = 64;
-/// Twice what the lanes show: a flood of toasts leaves the newest, and the oldest give way.
-constexpr std::size_t mostToasts = 2 * mostLanes;
+/// Twice what the usual lanes show: a flood of toasts leaves the newest, and the oldest give way.
+constexpr std::size_t mostToasts = 2 * ToastLanes{}.count;
 
 std::string wordsOf(const Group& toast) {
     return static_cast<const Text&>(toast.child(1)).text();
 }
 
-/// Lifts a new toast above those that say something else, so that all can be read.
-dral_notify& giveWay(dral_notify& toast) {
+/// Puts a new toast in the first lane where none says something else, so that all can be read; the last lane when
+/// every lane does.
+dral_notify& giveWay(dral_notify& toast, const ToastLanes& lanes) {
     const auto isInTheWay = [&toast](const Node* node) {
         const auto* other = dynamic_cast<const dral_notify*>(node);
         return other && other->y == toast.y && wordsOf(*other) != wordsOf(toast);
     };
     const std::vector<Node*> neighbours = toast.parent()->children();
-    for (int lane = 1; lane < mostLanes && std::ranges::any_of(neighbours, isInTheWay); ++lane) {
-        toast.y = -lane * lanePitch;
+    for (int lane = 1; lane < lanes.count && std::ranges::any_of(neighbours, isInTheWay); ++lane) {
+        toast.y = lane * lanes.step;
     }
     return toast;
 }
@@ -45,7 +44,7 @@ Group& withRoom(Group& parent) {
 }  // namespace
 
 dral_notify::dral_notify(App& app, Options options) : Group(app.engine) {
-    const Vec2 centre{CX, screen().H * 3 / 4};
+    const Vec2 centre{CX, options.y.value_or(screen().H * 3 / 4)};
     auto& label = add<Text>({.text = std::move(options.text),
                              .size = smallFontSize,
                              .at = centre,
@@ -64,12 +63,14 @@ dral_notify::dral_notify(App& app, Options options) : Group(app.engine) {
 }
 
 dral_notify& initNotification(App& app, std::string text) {
-    return giveWay(withRoom(app.engine.stage()).add<dral_notify>(app, {.text = std::move(text)}));
+    return giveWay(withRoom(app.engine.stage()).add<dral_notify>(app, {.text = std::move(text)}), {});
 }
 
-dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag) {
+dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag, const ToastLanes& lanes) {
     if (parent.parent()) parent.toFront();
-    return giveWay(withRoom(parent).add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag)}));
+    auto& toast =
+        withRoom(parent).add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag), .y = lanes.y});
+    return giveWay(toast, lanes);
 }
 
 }  // namespace vemora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/group.h"
@@ -16,14 +17,24 @@ public:
     struct Options {
         std::string text;
         std::string tag = defaultTag;  ///< Of its tweens.
+        /// Of its middle, on the stage; three quarters down the screen when absent.
+        std::optional<double> y;
     };
 
     dral_notify(App& app, Options options);
 };
 
+/// Where the toasts of a parent stand: one that finds another saying something else in a lane takes the next.
+struct ToastLanes {
+    std::optional<double> y;  ///< Of the first lane's middle; the toast's own place when absent.
+    double step = -64;        ///< From one lane to the next: upwards by default.
+    int count = 4;
+};
+
 /// A toast above all scenes.
 dral_notify& initNotification(App& app, std::string text);
 /// A toast in `parent`, which must lie at the stage's origin and comes to the front.
-dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag = dral_notify::defaultTag);
+dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag = dral_notify::defaultTag,
+                              const ToastLanes& lanes = {});
 
 }  // namespace vemora

@@ -6,6 +6,7 @@
 #include "net/velt_client.h"
 #include "screens/account/client_version.h"
 #include "screens/install.h"
+#include "support/readability.h"
 
 namespace vemora {
 namespace {
@@ -285,7 +286,11 @@ TEST_F(Login, AnAuthThatIsNeverAnsweredTimesOutAndGivesTheFormBack) {
     ASSERT_TRUE(waitFor([&] { return overlay().empty(); }, 3000)) << describe();
     EXPECT_TRUE(waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 1000)) << describe();
     step(600);
-    shot("account/login_timed_out");
+    {
+        // Three quarters down the screen, the toast lies on the quick login's button while it shows.
+        const readability::KnownCover toastOverTheButton("btn_quickLogin", "dral_notify");
+        shot("account/login_timed_out");
+    }
     EXPECT_TRUE(hasImage("btn_login"));
 
     logIn("alice", "secret123");

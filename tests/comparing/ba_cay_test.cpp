@@ -24,6 +24,17 @@ protected:
         tapText("Lật bài");
         step(500);
     }
+    /// The hand of the reminder shows on the button, or beside it, and on no other button that shows.
+    bool pointsAt(const kavo_button& button) {
+        const table::StartButtons& buttons = table().startButtons;
+        if (!buttons.handSprite || !buttons.handSprite->isVisible) return false;
+        const Box hand = buttons.handSprite->shownBounds();
+        const auto touches = [&hand](const kavo_button& other) {
+            return other.isVisible && !other.stageBounds().intersection(hand).isEmpty();
+        };
+        const kavo_button& other = &button == &buttons.btnReady ? buttons.btnSetBet : buttons.btnReady;
+        return touches(button) && !touches(other);
+    }
     /// Bets the stake against a computer banker, and waits for the cards.
     void challengeBanker(const std::vector<std::string>& hands) {
         fixDeal(hands);
@@ -46,7 +57,7 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
     tapText("Sẵn sàng");
     EXPECT_TRUE(hasToast("ingame.invalid_min_bet"));
     const auto& buttons = table().startButtons;
-    EXPECT_EQ(buttons.handSprite->x, buttons.btnSetBet.x);
+    EXPECT_TRUE(pointsAt(buttons.btnSetBet));
 
     tapText("Đặt cược");
     step(panelTime);
@@ -73,7 +84,7 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
     step(panelTime);
     EXPECT_EQ(sent(Action::USER_SET_BET), 1);
     EXPECT_EQ(seat(1).betGroup().bet(), 4000);
-    EXPECT_EQ(buttons.handSprite->x, buttons.btnReady.x);
+    EXPECT_TRUE(pointsAt(buttons.btnReady));
 
     tap({table().screen().MINX + 39 + 78, buttons.btnSetBet.y});
     step(100);
@@ -86,22 +97,31 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
 class BaCayShapes : public BaCay, public testing::WithParamInterface<WindowShape> {
 protected:
     BaCayShapes() : BaCay(GetParam().window) {}
+
+    void expectClearOfTheSeats(const Box& box, std::string_view what) {
+        for (table::Seat* seat : table().seats.occupied()) {
+            for (const Box& part : seat->readableParts()) {
+                EXPECT_TRUE(part.intersection(box).isEmpty())
+                    << what << " hides a part of the seat at " << seat->pos << " (" << part.left << ", " << part.top
+                    << ", " << part.width() << "x" << part.height() << ")";
+            }
+        }
+    }
 };
 
-// At a full table the panel stands clear of every seat's avatar, name, balance and stake, and the slider still works.
+// At a full table the panel stands clear of every seat's avatar, name, balance and stake, and the slider still works;
+// so does the hand that points at a button, whichever it points at.
 TEST_P(BaCayShapes, BetPanelHidesNoSeat) {
     sitDown("BACAY", {.bots = 8, .botOwns = true});
     step(2100);
+    const table::StartButtons& buttons = table().startButtons;
+    ASSERT_TRUE(buttons.handSprite && buttons.handSprite->isVisible);
+    EXPECT_TRUE(pointsAt(buttons.btnReady));
+    expectClearOfTheSeats(buttons.handSprite->shownBounds(), "the hand at the ready button");
     tapText("Đặt cược");
     step(panelTime);
-    const Box panel = findImage("set_bet_bkg").value().box;
-    for (table::Seat* seat : table().seats.occupied()) {
-        for (const Box& part : seat->readableParts()) {
-            EXPECT_TRUE(part.intersection(panel).isEmpty())
-                << "the panel hides a part of the seat at " << seat->pos << " (" << part.left << ", " << part.top
-                << ", " << part.width() << "x" << part.height() << ")";
-        }
-    }
+    expectClearOfTheSeats(findImage("set_bet_bkg").value().box, "the panel");
+    expectClearOfTheSeats(buttons.handSprite->shownBounds(), "the hand at the ready button");
     shot(shaped("comparing/ba_cay_bet_panel_full_table"));
     slideTo(0.35);
     tapText("Xong");

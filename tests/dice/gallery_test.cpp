@@ -45,6 +45,8 @@ TEST_P(DiceGallery, KeepsEveryDoorReadableAtTheRevealAndThePayout) {
     step(16'000);
     const std::string name = std::string("dice/") + (isBauCua ? "bau_cua" : "xoc_dia");
     shot(name + "_full_bets" + shape.suffix);
+    // A build without the lobby has no launcher.
+    if (findImage("icon_minigame")) expectLauncherOffTheFelt("the bets");
 
     awaitResult();
     step(450);  // The dish has grown.

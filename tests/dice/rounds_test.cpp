@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "kit/glyphs.h"
 #include "rules/chips.h"
+#include "support/readability.h"
 
 namespace vemora {
 namespace {
@@ -187,6 +188,8 @@ TEST_P(Rounds, LetAPlayerWithStakesLeaveWhenTheBowlIsOpened) {
     EXPECT_TRUE(hasText(glyphs::forward));
     if (isXu) {
         step(400);  // The notice at its full strength.
+        // Three quarters down the screen, the toast lies on the main doors' totals while it shows.
+        const readability::KnownCover toastOverTheTotals("Table > Text '", "Table > dral_notify");
         shot(isBauCua ? "dice/bau_cua_leave_booked" : "dice/xoc_dia_leave_booked");
     }
     EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);

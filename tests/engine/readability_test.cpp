@@ -191,19 +191,23 @@ TEST_F(Readability, AnUnseenDimOrAThingAtRestExcusesNothing) {
     EXPECT_EQ(covers().size(), 1u);
 }
 
-TEST_F(Readability, AChipInFlightHidesAControlOrAnAmountThatItLiesOn) {
-    // A button, a stake and a word; a chip flies over each of them, and is on its way.
+TEST_F(Readability, AChipInFlightOrAToastHidesAControlOrAnAmountThatItLiesOn) {
+    // A button, a stake and a word; a chip flies over each of them, and is on its way, and a toast stands on each.
     const readability::Kinds chips{
+        .isNotice = kinds.isNotice,
+        .isToast = kinds.isNotice,
         .isChip = [](const Image& image) { return image.picture().name() == "glow.png"; },
         .isControl = [](const Node& node) { return dynamic_cast<const Tile*>(&node) != nullptr; },
     };
     const Box button = tile({300, 200}).stageBounds();
     auto& stake = stage.add<Text>({.text = "+17.000", .size = 40, .at = {300, 400}});
     auto& word = stage.add<Text>({.text = "Liêng", .size = 40, .at = {300, 600}});
+    std::vector<Node*> coverings;
     for (const Vec2 at : {button.centre(), stake.position(), word.position()}) {
         auto& chip = stage.add<Badge>();
         glow(chip, at, {80, 80});
         chip.tweenTo({.x = chip.x + 900, .time = 3000});
+        coverings.push_back(&chip);
     }
     driver.step(20);
     const auto found = readability::findCovers(engine, chips);
@@ -211,6 +215,17 @@ TEST_F(Readability, AChipInFlightHidesAControlOrAnAmountThatItLiesOn) {
     EXPECT_EQ(found[0].covered.path, "Tile > Text 'Liêng'");
     EXPECT_EQ(found[1].covered.path, "Text '+17.000'");
     EXPECT_THAT(readability::findCovers(engine, kinds), IsEmpty()) << "What is no chip passes on its way";
+
+    for (Node* chip : coverings) chip->remove();
+    driver.step(20);
+    for (const Vec2 at : {button.centre(), stake.position(), word.position()}) {
+        stage.add<Toast>().add<Rect>({.size = {200, 60}, .at = at, .color = colors::black, .alpha = 0.8});
+    }
+    const auto toasts = readability::findCovers(engine, chips);
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0].covered.path, "Tile > Text 'Liêng'");
+    EXPECT_EQ(toasts[1].covered.path, "Text '+17.000'");
+    EXPECT_THAT(readability::findCovers(engine, kinds), IsEmpty()) << "A notice that is no toast passes";
 }
 
 TEST_F(Readability, AWholeWidgetMayLayItsPartsOnEachOther) {

@@ -40,13 +40,6 @@ public:
         expectReadable();
         expectLauncherOffTheFelt();
     }
-    void expectLauncherOffTheFelt() {
-        const auto launcher = findImage("icon_minigame");
-        ASSERT_TRUE(launcher) << describe();
-        const Box disc = Box::around(launcher->box.centre(), {116, 116});
-        EXPECT_TRUE(table().felt.clothBounds().intersection(disc).isEmpty())
-            << "the launcher at (" << disc.left << ", " << disc.top << ") rests on the felt";
-    }
 
     /// No seat's name, balance, avatar, banner or amount lies on another's, nor on a card, the notice or the buttons
     /// beside the own seat.

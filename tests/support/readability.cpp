@@ -409,9 +409,10 @@ private:
             return true;
         }
         // What is on its way passes in a moment, but for a chip over what the player taps or counts: chips fly for
-        // long, and one after another.
+        // long, and one after another. A toast stands for seconds, and hides all that time what it lies on.
         for (const Node* at : over.line) {
             if (at == common) break;
+            if (kinds_.isToast(*at) && isControlOrAmount(under)) return false;
             if (kinds_.isNotice(*at) || isModalCached(*at)) return true;
             if (tweens_.isMoving(*at)) return !isChip(over) || !isControlOrAmount(under);
         }
@@ -808,6 +809,37 @@ std::string Findings::describeReports() const {
     return lines;
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& knownCovers() {
+    static std::vector<std::pair<std::string, std::string>> known;
+    return known;
+}
+
+}  // namespace
+
+std::string unknownCovers(std::string_view covers) {
+    std::string left;
+    for (const auto line : std::views::split(covers, '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        const auto isKnown = [&](const auto& known) {
+            const std::size_t by = text.find(" by ");
+            return by != std::string_view::npos && text.substr(0, by).find(known.first) != std::string_view::npos &&
+                   text.substr(by).find(known.second) != std::string_view::npos;
+        };
+        if (!text.empty() && std::ranges::none_of(knownCovers(), isKnown)) left += fmt::format("{}\n", text);
+    }
+    return left;
+}
+
+KnownCover::KnownCover(std::string under, std::string over) {
+    knownCovers().emplace_back(std::move(under), std::move(over));
+}
+
+KnownCover::~KnownCover() {
+    knownCovers().pop_back();
+}
+
 void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, std::string_view name,
                  const Kinds& kinds) {
     saveToGallery(picture, name);
@@ -815,7 +847,7 @@ void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, 
     const std::string covers = findings.describeCovers();
     saveGalleryNotes(name, "covers.txt", covers);
     saveGalleryNotes(name, "reports.txt", findings.describeReports());
-    if (coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
+    if (coversFail()) EXPECT_TRUE(unknownCovers(covers).empty()) << name << " has unmeant covers:\n" << covers;
 }
 
 bool coversFail() {

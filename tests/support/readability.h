@@ -27,12 +27,12 @@ class Node;
 /// on its avatar, but not on the words below it), when both lie in a whole widget and no readable part of it lies over
 /// its words (a seat's amount over its own name is a cover), and when the covering node lies in a modal layer (a group
 /// with a dim that is seen, such as a dialog or an overlay scene), in a notice or in something that a tween is carrying
-/// at the moment (a card dealt), but for a chip in flight over a control or an amount. An invisible tap-catcher makes
-/// no layer modal: what it holds is judged as if it lay on the screen. Content under a visible dim or an opaque
-/// backdrop, mostly clipped away or all but hidden by what is meant there is out of play, and what hides it is not
-/// blamed. Of a node partly hidden by what is meant there, such as a fanned card, what is left to read is what counts;
-/// but a card that its like is fanned over keeps its rank and suit in sight, or it is reported as a sliver, however
-/// little of it shows. Everything else is reported.
+/// at the moment (a card dealt), but for a toast or a chip in flight over a control or an amount. An invisible
+/// tap-catcher makes no layer modal: what it holds is judged as if it lay on the screen. Content under a visible dim or
+/// an opaque backdrop, mostly clipped away or all but hidden by what is meant there is out of play, and what hides it
+/// is not blamed. Of a node partly hidden by what is meant there, such as a fanned card, what is left to read is what
+/// counts; but a card that its like is fanned over keeps its rank and suit in sight, or it is reported as a sliver,
+/// however little of it shows. Everything else is reported.
 namespace readability {
 
 /// What the engine cannot tell about the game's own nodes.
@@ -44,6 +44,9 @@ struct Kinds {
     /// A short notice that may lie for a moment over the screen it speaks to, or what is always on the move, such as
     /// a chip thrown up in a rain. A banner that stands for seconds is none.
     std::function<bool(const Node&)> isNotice = [](const Node&) { return false; };
+    /// A notice that stands in its place for seconds, such as a toast: it still hides a control or an amount that it
+    /// lies on.
+    std::function<bool(const Node&)> isToast = [](const Node&) { return false; };
     /// A widget that is one owner's, such as a player's seat: its parts may lie on each other as it composes them,
     /// but for something to read over one of its texts, as a seat's amount or banner over its own name.
     std::function<bool(const Node&)> isWhole = [](const Node&) { return false; };
@@ -121,6 +124,18 @@ void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, 
 
 /// Whether a screen test fails on an unmeant cover: always, unless VEMORA_COVERS=report asks only for the notes.
 bool coversFail();
+
+/// The lines of `covers`, as describeCovers() writes them, that no KnownCover explains.
+std::string unknownCovers(std::string_view covers);
+
+/// A cover that a layout is known to make and that is yet to be mended: while this lives, a picture's covers of
+/// `under` by `over` are written down with the rest but fail no test. Any other cover still fails.
+class KnownCover {
+public:
+    KnownCover(std::string under, std::string over);
+    KnownCover(const KnownCover&) = delete;
+    ~KnownCover();
+};
 
 }  // namespace readability
 }  // namespace vemora

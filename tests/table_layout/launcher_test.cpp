@@ -46,8 +46,7 @@ protected:
         EXPECT_TRUE(under.empty()) << phase << ": the launcher at (" << disc.left << ", " << disc.top << ") covers"
                                    << found << "\n"
                                    << describe();
-        EXPECT_TRUE(at.felt.clothBounds().intersection(disc).isEmpty())
-            << phase << ": the launcher at (" << disc.left << ", " << disc.top << ") rests on the felt";
+        expectLauncherOffTheFelt(phase);
         expectBadgesOffTheButtons(phase);
     }
 

@@ -1,4 +1,8 @@
+#include <cctype>
+
 #include "engine/engine.h"
+#include "kit/dral_notify.h"
+#include "screens/minigames/tai_xiu/tai_xiu.h"
 #include "support/shapes.h"
 #include "tai_xiu/tai_xiu_fixture.h"
 
@@ -244,6 +248,35 @@ TEST_F(TaiXiu, ShownAgainInMidShakeGoesOnShakingUntilTheHouseTakesBets) {
 class TaiXiuShapes : public TaiXiu, public testing::WithParamInterface<WindowShape> {
 protected:
     TaiXiuShapes() : TaiXiu(GetParam().window) {}
+
+    /// Within the screen, and on none of the window's chips, buttons and amounts but its own, nor on `others`.
+    void expectClear(const Node& node, const Box& box, const std::vector<std::string>& others = {}) {
+        const std::string what = describeNode(node);
+        EXPECT_EQ(app.engine.screen().box().intersection(box), box) << what << " leaves the screen";
+        for (const Sight& sight : tree()) {
+            if (!isInWindow(*sight.node) || sight.node->isInside(node)) continue;
+            const bool isAmount = sight.kind == Sight::Kind::text && !sight.name.empty() &&
+                                  std::isdigit(static_cast<unsigned char>(sight.name.front()));
+            const bool isControl = sight.isImage("chip102_1") || sight.isImage("chip102_2") ||
+                                   sight.isImage("khung_chip_1") || sight.isImage("btn_i") ||
+                                   sight.isImage("btn_hoi") || sight.isImage("btn") || sight.isImage("btn_x") ||
+                                   sight.isImage("_gold") || isAmount || std::ranges::count(others, sight.name) > 0;
+            if (isControl) EXPECT_TRUE(box.intersection(sight.box).isEmpty()) << what << " lies on " << sight.name;
+        }
+    }
+    static bool isInWindow(const Node& node) {
+        for (const Node* at = &node; at; at = at->parent()) {
+            if (dynamic_cast<const minigames::TaiXiu*>(at)) return true;
+        }
+        return false;
+    }
+    static std::string describeNode(const Node& node) {
+        const auto* toast = dynamic_cast<const Group*>(&node);
+        for (std::size_t index = 0; toast && index < toast->numChildren(); ++index) {
+            if (const auto* text = dynamic_cast<const Text*>(&toast->child(index))) return "'" + text->text() + "'";
+        }
+        return "the banner";
+    }
 };
 
 TEST_P(TaiXiuShapes, ShowsTheWinClearOfTheChipsAndTheButtons) {
@@ -256,13 +289,26 @@ TEST_P(TaiXiuShapes, ShowsTheWinClearOfTheChipsAndTheButtons) {
     shot("slot/tai_xiu_win" + std::string(GetParam().suffix));
     const auto banner = findImage("layout_taisan");
     ASSERT_TRUE(banner && hasText("500"));
-    EXPECT_EQ(app.engine.screen().box().intersection(banner->box), banner->box);
-    for (const Sight& sight : tree()) {
-        const bool isControl = sight.isImage("chip102_1") || sight.isImage("chip102_2") ||
-                               sight.isImage("khung_chip_1") || sight.isImage("btn_i") || sight.isImage("btn_hoi") ||
-                               sight.isImage("btn") || sight.isText("Kết thúc ván");
-        if (isControl) EXPECT_TRUE(banner->box.intersection(sight.box).isEmpty()) << sight.name;
-    }
+    expectClear(*banner->node->parent(), banner->box, {"Kết thúc ván"});
+}
+
+// The toasts stand below the window, one under another: over it they would hide chips and amounts that the player
+// reads and taps while they show.
+TEST_P(TaiXiuShapes, ShowsItsToastsClearOfTheChipsAndTheButtons) {
+    open(routes::main_game);
+    openWindow();
+    tapText("50K");
+    press(taiPad);
+    await("Bắt đầu xóc");
+    step(1000);
+    press(xiuPad);
+    ASSERT_TRUE(hasText("Nhà cái chưa nhận cược!"));
+    step(400);  // Both at their full strength.
+    shot("slot/tai_xiu_toasts" + std::string(GetParam().suffix));
+    const std::vector<dral_notify*> shown = findAll<dral_notify>();
+    ASSERT_EQ(shown.size(), 2u) << describe();
+    EXPECT_TRUE(shown[0]->stageBounds().intersection(shown[1]->stageBounds()).isEmpty());
+    for (const dral_notify* toast : shown) expectClear(*toast, toast->stageBounds());
 }
 
 INSTANTIATE_TEST_SUITE_P(TaiXiu, TaiXiuShapes, testing::ValuesIn(windowShapes),

@@ -99,6 +99,9 @@ Box Felt::titleBounds() const {
 }
 
 Box Felt::clothBounds() const {
+    for (const Weak<Image>* dice : {&frame, &frameCasino}) {
+        if (*dice && (*dice)->isVisible) return keptPart((*dice)->picture(), (*dice)->stageBounds());
+    }
     if (!table_) return {};
     constexpr double rim = 34;  // In the picture's units, all round.
     const Box bounds = table_->stageBounds();

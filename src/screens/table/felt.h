@@ -31,8 +31,8 @@ public:
     void showRoomTitle();
     /// Of the title's letters, on the stage.
     Box titleBounds() const;
-    /// Of the card table's cloth within its rim, on the stage. Empty at the dice tables, where the felt's frame fills
-    /// the screen below the top bar.
+    /// Of the card table's cloth within its rim, or of the frame that the dice tables' felt hangs from the top bar or
+    /// lays round the doors, as it shows, on the stage.
     Box clothBounds() const;
     /// The title fades out while anything shown in `layer` lies on its plaque, and back in once it has gone. Each
     /// call adds a layer.

@@ -33,8 +33,9 @@ Hud::Hud(Table& ingame) : Group(ingame.engine()), ingame_(ingame) {
     if (ingame.kind.isDice()) {
         leftmostOnRight_ = btn_history = addIconButton(*this, app, glyphs::history, fromRight(2), {});
         for (const double dividerX : {back_->bounds().right + 8, CX - 224}) {
-            add<Image>(
+            auto& divider = add<Image>(
                 {.picture = app.assets.frame("minigame", "line_doc"), .size = {16, 100}, .at = {dividerX, line}});
+            if (!leftDivider_) leftDivider_ = divider;
         }
     }
     alpha = 0;
@@ -68,9 +69,9 @@ void Hud::mailTouch() {
 
 Box Hud::topLane() const {
     constexpr double gap = 6;
-    // In the scene's coordinates, wherever the buttons are in their slide.
-    return {back_->bounds().right + gap, screen().MINY, leftmostOnRight_->bounds().left - gap,
-            back_->bounds().bottom + gap};
+    // In the scene's coordinates, wherever the buttons are in their slide; past the divider beside the back button.
+    const double left = leftDivider_ ? leftDivider_->bounds().right : back_->bounds().right;
+    return {left + gap, screen().MINY, leftmostOnRight_->bounds().left - gap, back_->bounds().bottom + gap};
 }
 
 double Hud::hiddenY() const {

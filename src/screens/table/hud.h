@@ -32,6 +32,7 @@ private:
     Table& ingame_;
     Weak<kavo_button> back_;
     Weak<kavo_button> leftmostOnRight_;
+    Weak<Image> leftDivider_;  ///< Beside the back button, at a dice table.
     Weak<Node> mailBadge_;
 };
 

@@ -15,6 +15,10 @@ constexpr Size stakeChipSize{58, 58};
 constexpr Size buttonSize = kavo_button::standardSize;
 constexpr Money stakeChips[]{500, 5000, 50'000, 500'000};
 constexpr double reminderInterval = 2000;
+/// From the middle of the hand's picture to the tip of its finger, which points up.
+constexpr double fingerReach = 30;
+/// How far the finger goes onto the button that it points at.
+constexpr double fingerOnButton = 10;
 
 Vec2 besideOwnSeat(const Table& ingame) {
     return {ingame.seats.mine().avatarBox().right + 30 + buttonSize.width / 2, actionButtonPlace(ingame.screen(), 0).y};
@@ -75,6 +79,56 @@ void StartButtons::update() {
 void StartButtons::removeReminder() {
     cancelReadyTimer();
     vemora::remove(handSprite);
+    pointed_ = &btnReady;
+}
+
+void StartButtons::pointAt(const kavo_button& button) {
+    if (!handSprite) return;
+    pointed_ = &button;
+    placeHand();
+}
+
+std::vector<Box> StartButtons::keptClearOfTheHand() {
+    std::vector<Box> taken = ingame_.seats.readableParts();
+    for (const Seat* seat : ingame_.seats.listUser) {
+        for (const Box& part : {seat->avatarReach(), seat->labelsReach()}) taken.push_back(part);
+    }
+    // The buttons that stand in the same place take turns with it.
+    for (const Box& place : places()) {
+        if (place.intersection(pointed_->stageBounds()).isEmpty()) taken.push_back(place);
+    }
+    for (const Box& place : placesOf(ingame_.plugin().ingameBtnGroup)) taken.push_back(place);
+    return taken;
+}
+
+// From above, as a finger that presses the button; from its right or its left where that would hide a seat's avatar,
+// name, balance or stake, or another button.
+void StartButtons::placeHand() {
+    struct Pose {
+        Vec2 at;
+        double rotation;
+        double yScale;
+    };
+    const Box button = pointed_->bounds();
+    const double middle = button.centre().y;
+    const double sideReach = fingerReach - fingerOnButton;
+    const Pose poses[]{{{button.centre().x, button.top}, 0, -1},
+                       {{button.right + sideReach, middle}, -90, 1},
+                       {{button.left - sideReach, middle}, 90, 1}};
+    const std::vector<Box> taken = keptClearOfTheHand();
+    Sprite& hand = *handSprite;
+    const auto take = [&hand](const Pose& pose) {
+        hand.setPosition(pose.at);
+        hand.rotation = pose.rotation;
+        hand.yScale = pose.yScale;
+    };
+    for (const Pose& pose : poses) {
+        take(pose);
+        const Box shown = hand.shownBounds();
+        if (std::ranges::none_of(taken, [&shown](const Box& part) { return !part.intersection(shown).isEmpty(); }))
+            return;
+    }
+    take(poses[0]);
 }
 
 void StartButtons::startMatch() {
@@ -97,11 +151,13 @@ void StartButtons::remind() {
             {.sequences = {{.frames = {assets.frame("extra", "touch_hand1"), assets.frame("extra", "touch_hand2")},
                             .time = 400}},
              .at = {btnReady.x, btnReady.bounds().top}});
-        hand.yScale = -1;  // From above, so that the label stays readable.
         hand.play();
         handSprite = hand;
     }
-    if (handSprite) handSprite->isVisible = isLate;
+    if (!handSprite) return;
+    handSprite->isVisible = isLate;
+    // The seats round it may have filled since.
+    if (isLate) placeHand();
 }
 
 }  // namespace vemora::table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sprite.h"
 #include "kit/kavo_button.h"
 
 namespace vemora::table {
@@ -15,8 +16,8 @@ public:
     kavo_button& btnReady;
     kavo_button& btnUnready;  ///< Lies exactly over `btnReady`.
     kavo_button& btnSetBet;   ///< Ba cây.
-    /// Points at `btnReady`. Empty until the reminder has come once.
-    Weak<Node> handSprite;
+    /// Points at `btnReady`, or at the button that pointAt() names. Empty until the reminder has come once.
+    Weak<Sprite> handSprite;
 
     /// Where the buttons and the stake chips that this table may show stand, shown or not.
     std::vector<Box> places();
@@ -24,17 +25,23 @@ public:
     void update();
     /// The hand stays as it is.
     void cancelReadyTimer() { readyTimer_.cancel(); }
-    /// The hand goes too.
+    /// The hand goes too, and points at `btnReady` when it comes again.
     void removeReminder();
+    /// The hand, where it shows, points at `button` from now on.
+    void pointAt(const kavo_button& button);
 
 private:
     void startMatch();
     void setReady(bool isReady);
     void remind();
+    void placeHand();
+    /// Everything round the button that the hand must leave in sight.
+    std::vector<Box> keptClearOfTheHand();
 
     Table& ingame_;
     Group& imgChip_;
     Handle readyTimer_;
+    const kavo_button* pointed_ = &btnReady;
 };
 
 /// The centre of a standard button in the row at the bottom right; place 0 is the rightmost.

@@ -186,19 +186,22 @@ Box Table::chooseLauncherLane() {
         pieces.push_back(box);
         return roomForNotice(row, std::move(pieces)).has_value();
     };
-    const auto isClear = [&](const Box& box) {
-        return leavesTheNoticeRoom(box) &&
-               std::ranges::none_of(taken, [&box](const Box& piece) { return !piece.intersection(box).isEmpty(); });
-    };
-    for (const Vec2 place : places) {
-        if (isClear(Box::around(place, spaced))) return Box::around(place, disc);
-    }
+    // Off the felt, where the play goes on: the disc keeps off it, though its margin may reach the felt's edge. On it
+    // only where the rest of the screen leaves no room, and then first at one of the places, such as the top bar.
+    const Box cloth = felt.clothBounds();
+    std::vector<Box> offTheFelt = taken;
+    offTheFelt.push_back({cloth.left + gap, cloth.top + gap, cloth.right - gap, cloth.bottom - gap});
     const Box within{area.MINX + fromEdge - disc.width / 2, area.MINY, area.MAXX - fromEdge + disc.width / 2,
                      area.MAXY};
-    // Off the felt, where the play goes on; on it only where the rest of the screen leaves no room.
-    std::vector<Box> offTheFelt = taken;
-    offTheFelt.push_back(felt.clothBounds());
     for (const std::vector<Box>* obstacles : {&std::as_const(offTheFelt), &std::as_const(taken)}) {
+        const auto isClear = [&](const Box& box) {
+            return leavesTheNoticeRoom(box) && std::ranges::none_of(*obstacles, [&box](const Box& piece) {
+                       return !piece.intersection(box).isEmpty();
+                   });
+        };
+        for (const Vec2 place : places) {
+            if (isClear(Box::around(place, spaced))) return Box::around(place, disc);
+        }
         if (const auto nearest = nearestClearPlace(within, spaced, places[0], *obstacles, 5, leavesTheNoticeRoom))
             return Box::around(*nearest, disc);
     }

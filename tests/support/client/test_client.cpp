@@ -80,6 +80,7 @@ const readability::Kinds gameKinds{
         [](const Node& node) {
             return readability::isKitNotice(node) || dynamic_cast<const shedding::MeldChoice*>(&node) != nullptr;
         },
+    .isToast = readability::isKitToast,
     .isWhole =
         [](const Node& node) {
             return dynamic_cast<const table::Seat*>(&node) || dynamic_cast<const table::Flourish*>(&node) ||
@@ -207,9 +208,10 @@ Bitmap TestClient::shot(std::string_view name) {
 }
 
 std::string TestClient::unmeantCovers() {
-    return readability::Findings{.screen = readability::describeScreen(app.engine, system.canvas.pixelSize()),
-                                 .covers = readability::findCovers(app.engine, gameKinds)}
-        .describeCovers();
+    return readability::unknownCovers(
+        readability::Findings{.screen = readability::describeScreen(app.engine, system.canvas.pixelSize()),
+                              .covers = readability::findCovers(app.engine, gameKinds)}
+            .describeCovers());
 }
 
 std::string TestClient::shaped(std::string_view name) const {

@@ -41,6 +41,10 @@ bool isKitNotice(const Node& node) {
     return dynamic_cast<const dral_notify*>(&node) || dynamic_cast<const efx_chip*>(&node);
 }
 
+bool isKitToast(const Node& node) {
+    return dynamic_cast<const dral_notify*>(&node) != nullptr;
+}
+
 bool isKitWhole(const Node& node) {
     return dynamic_cast<const ChipTray*>(&node) != nullptr;
 }
@@ -54,6 +58,7 @@ const Kinds& kitKinds() {
         .isReadable = isKitReadable,
         .isLettering = isKitLettering,
         .isNotice = isKitNotice,
+        .isToast = isKitToast,
         .isWhole = isKitWhole,
         .isControl = isKitControl,
     };

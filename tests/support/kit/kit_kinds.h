@@ -11,6 +11,8 @@ bool isKitReadable(const Image& image);
 bool isKitLettering(const Image& image);
 /// A toast, and the chips of a rain, which are always on the move.
 bool isKitNotice(const Node& node);
+/// A toast, which stands for seconds in its place.
+bool isKitToast(const Node& node);
 
 /// A chip tray, which lays its frame and the disc of the chosen chip over its chips.
 bool isKitWhole(const Node& node);

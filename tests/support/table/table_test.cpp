@@ -88,6 +88,26 @@ void TableTest::notify(vemora::server::Code code, Value payload) {
     step(timeToArrive);
 }
 
+void TableTest::expectLauncherOffTheFelt(std::string_view phase) {
+    const auto launcher = findImage("icon_minigame");
+    ASSERT_TRUE(launcher) << phase << describe();
+    constexpr Size disc{116, 116};
+    const Box rests = Box::around(launcher->box.centre(), disc);
+    const Box on = table().felt.clothBounds().intersection(rests);
+    const ScreenArea& screen = app.engine.screen();
+    const double ratio = screen.W / screen.H;
+    if (table().is(net::GameKey::XOCDIA) && ratio > 1.4 && ratio < 1.6) {
+        constexpr double edge = 25;
+        const double below = on.bottom - table().hud.topLane().bottom;
+        EXPECT_TRUE(on.isEmpty() || (rests.top <= screen.MINY + 5 && below <= edge))
+            << phase << ": the launcher at (" << rests.left << ", " << rests.top << ") lies on the felt's frame by "
+            << below << " below the top bar";
+        return;
+    }
+    EXPECT_TRUE(on.isEmpty()) << phase << ": the launcher at (" << rests.left << ", " << rests.top
+                              << ") rests on the felt";
+}
+
 std::vector<int> TableTest::seatsItMayReadAs(Node& node, double margin) {
     // Its pixels that show: where the screen differs from the same screen without it.
     const Bitmap picture = screenshot();

@@ -51,6 +51,11 @@ public:
     vemora::server::Account& account() { return *server.accounts.find(app.player.userId); }
     /// Sends the player any notification, and runs the frames in which it arrives.
     void notify(vemora::server::Code code, Value payload = Value::object());
+    /// The folded launcher rests off the felt: the card table's cloth within its rim, or the frame of the dice felt. At
+    /// Xóc đĩa in a window from about 7:5 to 8:5, the frame leaves it less room above than its height, and the row
+    /// below holds the cancel button, her name and balance and the chip tray with no room between them: there it rests
+    /// in the top bar, where only its lowest units lie on the frame below the bar's buttons.
+    void expectLauncherOffTheFelt(std::string_view phase = "");
     /// The positions of the other seats whose round avatars, as they show, the pixels of `node` that show are not
     /// `margin` farther from than from the player's own: those it may read as belonging to.
     std::vector<int> seatsItMayReadAs(Node& node, double margin);

@@ -55,7 +55,7 @@ void BaCay::onUpdatePeersDone(ResultCode result, RoomAction type) {
     if (type == RoomAction::USER_SET_BET) onBetAnswer(result);
     if (type == RoomAction::SET_READY && result == ResultCode::INVALID_CHIP_MIN_BET) {
         ingame.notify("ingame.invalid_min_bet");
-        pointAt(btnSetBet);
+        ingame.startButtons.pointAt(btnSetBet);
     }
     if (type == RoomAction::SET_READY && result == ResultCode::SUCCESS) btnSetBet.isVisible = false;
     if (type == RoomAction::SET_UNREADY && result == ResultCode::SUCCESS) btnSetBet.isVisible = true;
@@ -74,11 +74,7 @@ void BaCay::onUserSetBetDone(UserId userId, Money bet) {
     const Seat* seat = ingame.seats.of(userId);
     if (!seat) return;
     seat->betGroup().show(bet);
-    if (seat->isMine()) pointAt(ingame.startButtons.btnReady);
-}
-
-void BaCay::pointAt(const Node& button) {
-    if (const auto& pointer = ingame.startButtons.handSprite) pointer->x = button.x;
+    if (seat->isMine()) ingame.startButtons.pointAt(ingame.startButtons.btnReady);
 }
 
 void BaCay::onStartedMatchDone(const std::optional<Cards>& cards,

@@ -22,7 +22,6 @@ private:
                             const std::optional<net::MatchProperties>& properties) override;
     void onEndedMatchDone(const net::MatchEnd& end) override;
     void showBanner(Seat& seat, const net::MatchResultUser& record, const net::MatchEnd& end) override;
-    void pointAt(const Node& button);
 
     Weak<BetPanel> setbetGroup_;
 };

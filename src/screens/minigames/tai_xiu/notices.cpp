@@ -1,5 +1,8 @@
 #include "screens/minigames/tai_xiu/notices.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/app.h"
@@ -61,6 +64,13 @@ void showChipChange(Group& parent, App& app, Money change, ChipType currency) {
         part->tweenFrom({.scale = 1.2, .alpha = 0, .time = 400, .easing = Easing::outCubic});
     }
     banner.tweenAndRemove({.y = banner.y - 60, .alpha = 0, .delay = 1900, .easing = Easing::inCubic});
+}
+
+ToastLanes toastLanes(const ScreenArea& screen) {
+    constexpr double pitch = 64;
+    // Each lane's toast ends within the screen.
+    const int count = 1 + static_cast<int>(std::floor((screen.MAXY - pitch / 2 - chipChangeY) / pitch));
+    return {.y = chipChangeY, .step = pitch, .count = std::max(count, 1)};
 }
 
 void showTaiXiuRules(Node& owner, App& app) {

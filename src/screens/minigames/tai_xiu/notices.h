@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/group.h"
+#include "kit/dral_notify.h"
 #include "net/games/tai_xiu.h"
 
 namespace vemora {
@@ -20,6 +21,10 @@ void drawRoad(Group& road, App& app, const std::vector<net::TaiXiuResult>& histo
 void showChipChange(Group& parent, App& app, Money change, ChipType currency);
 inline constexpr Size chipChangeSize{580, 53};
 inline constexpr double chipChangeY = CY + 207 + 39 + 8 + chipChangeSize.height / 2;
+
+/// The window's toasts stand in the rows below it, the first where the banner stands: over the window they would hide
+/// its chips and buttons, which are read and tapped while a toast shows.
+ToastLanes toastLanes(const ScreenArea& screen);
 
 void showTaiXiuRules(Node& owner, App& app);
 

@@ -179,7 +179,7 @@ void TaiXiu::changeText() {
 }
 
 void TaiXiu::toast(std::string text) {
-    if (isOpen()) initNotification(*notifyGroup_, app_, std::move(text));
+    if (isOpen()) initNotification(*notifyGroup_, app_, std::move(text), dral_notify::defaultTag, toastLanes(screen()));
 }
 
 }  // namespace vemora::minigames

@@ -20,7 +20,7 @@ constexpr double shakeTime = 3000;
 constexpr double coverGrowTime = 100, plateGrowTime = 101;
 constexpr Size dieSize{68, 220.0 / 3};
 constexpr std::array<Vec2, 3> diePlaces{{{-34, -24.44}, {0, 24.44}, {34, -24.44}}};
-/// The banner of a win or a loss takes the toast's usual place.
+/// The banner of a win or a loss takes the first lane of the toasts.
 constexpr double roomForBanner = 40;  // From the banner's lower edge to the centre of the notice beneath.
 
 }  // namespace
@@ -130,7 +130,7 @@ void TaiXiu::roundEnded(const net::TaiXiuPush& push) {
 
     drawRoad(*road_, app_, history_);
     endMatch(push.vi ? &*push.vi : nullptr, coverLiftTime);
-    Node& notice = initNotification(*notifyGroup_, app_, "Kết thúc ván");
+    Node& notice = initNotification(*notifyGroup_, app_, "Kết thúc ván", dral_notify::defaultTag, toastLanes(screen()));
     if (push.chipChange == 0) return;
     showChipChange(*notifyGroup_, app_, push.chipChange, chipType_);
     // The notice goes below the banner.
