@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -459,6 +460,52 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
     EXPECT_EQ((*part)->size(), Size(512, 300));
     EXPECT_PRED3(isNear, shown(*part).first, (Rgba{76, 76, 76}), 2);
     EXPECT_EQ(shown(*part).second, white);
+}
+
+// A picture from outside is bounded alike whether it is decoded at once or beside the frame, and the canvas without a
+// window, which reads no more than the header, gives it the size that the decoder does.
+TEST(Canvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) {
+    using namespace std::chrono_literals;
+    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
+    TestPlatform system;
+    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
+    SdlCanvas canvas(window);
+    ASSERT_TRUE(canvas.isReady());
+    constexpr ImageBounds avatar{.mostPixels = 2048 * 2048, .longestSide = 276};
+    struct Case {
+        Size picture;
+        ImageBounds bounds;
+        std::optional<Size> kept;
+    };
+    const Case cases[] = {{{150, 150}, avatar, Size{150, 150}},
+                          {{1000, 600}, avatar, Size{276, 166}},
+                          {{2048, 2048}, avatar, Size{276, 276}},
+                          {{2049, 2048}, avatar, std::nullopt},
+                          {{1001, 3}, {.longestSide = 100}, Size{100, 1}},
+                          {{300, 200}, {.mostPixels = 50'000}, std::nullopt},
+                          {{300, 200}, {}, Size{300, 200}}};
+    const auto sizeOf = [](const std::shared_ptr<Texture>& texture) {
+        return texture ? std::optional(texture->size()) : std::nullopt;
+    };
+    for (const Case& each : cases) {
+        const auto file = system.folder() / fmt::format("{}x{}.png", each.picture.width, each.picture.height);
+        const auto width = static_cast<int>(each.picture.width), height = static_cast<int>(each.picture.height);
+        ASSERT_TRUE(savePng({width, height, std::vector<Rgba>(std::size_t(width) * height, red)}, file));
+        const auto atOnce = system.canvas.decodeImage(*system.files.read(file), each.bounds);
+        EXPECT_EQ(atOnce ? std::optional(Size(atOnce->width, atOnce->height)) : std::nullopt, each.kept)
+            << file.filename();
+
+        std::optional<std::shared_ptr<Texture>> beside;
+        for (int frame = 0; frame < 10'000 && !beside; ++frame, std::this_thread::sleep_for(1ms)) {
+            beside = canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds);
+            canvas.uploadPrefetched();
+        }
+        ASSERT_TRUE(beside) << file.filename();
+        EXPECT_EQ(sizeOf(*beside), each.kept) << file.filename();
+        const auto headless =
+            system.canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds);
+        EXPECT_EQ(sizeOf(headless.value_or(nullptr)), each.kept) << "without a window: " << file.filename();
+    }
 }
 
 TEST(Canvas, RefusesWhatIsNoSoundImage) {
