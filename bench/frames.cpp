@@ -12,6 +12,7 @@
 #include "engine/group.h"
 #include "engine/image.h"
 #include "engine/scenes.h"
+#include "kit/avatar.h"
 #include "net/velt_client.h"
 #include "screens/routes.h"
 #include "screens/table/table.h"
@@ -152,7 +153,7 @@ void nineSeatsOfNewPictures(benchmark::State& state) {
             rig.logIn();
             rig.sitDown(liengZone);
             const auto stripes = [](double x, double y) {
-                return static_cast<int>((x + y) * 16) % 2 ? Color::rgb(240, 200, 90) : Color::rgb(120, 20, 50);
+                return static_cast<int>((x + y) * 2) % 2 ? Color::rgb(240, 200, 90) : Color::rgb(120, 20, 50);
             };
             const std::string picture = server::WebReply::png(2048, 2048, stripes).body;
             rig.server.http.replace("/picture", {200, picture});
@@ -179,6 +180,11 @@ void nineSeatsOfNewPictures(benchmark::State& state) {
                 rig.driver.step(1000);
             }
             rig.recordAs("");
+            const auto showPictures = [&table] {
+                return std::ranges::all_of(table.seats.others(),
+                                           [](const table::Seat* seat) { return seat->avatar().showsSocialPicture(); });
+            };
+            rig.require(rig.driver.waitFor(showPictures, Rig::patience), "the last players' pictures");
             rig.paceInRealTime(false);
         }
         const std::vector<double>& own = rig.recorded().at("seats");
