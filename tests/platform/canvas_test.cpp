@@ -394,14 +394,28 @@ TEST(Window, ClosingItEndsTheProgramOnceAndAnotherWindowsEventsAreNotItsOwn) {
     EXPECT_FALSE(window.pollEvent()) << "Once";
 }
 
-TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
-    using namespace std::chrono_literals;
+/// A canvas of a small window off the screen, which decodes beside the frame.
+struct OffscreenCanvas : testing::Test {
+    void SetUp() override { ASSERT_TRUE(canvas.isReady()); }
+
+    /// Runs frames until `isMade`, for up to ten seconds.
+    bool isMadeInTime(const std::function<bool()>& isMade) {
+        using namespace std::chrono_literals;
+        for (int frame = 0; frame < 10'000; ++frame, std::this_thread::sleep_for(1ms)) {
+            if (isMade()) return true;
+            canvas.uploadPrefetched();
+        }
+        return false;
+    }
+
     // Mesa never frees some of what it allocates, and is unloaded before the leak check could know it by name.
     [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
     TestPlatform system;
-    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
-    SdlCanvas canvas(window);
-    ASSERT_TRUE(canvas.isReady());
+    SdlWindow window{{.size = {60, 60}, .isOffscreen = true}};
+    SdlCanvas canvas{window};
+};
+
+TEST_F(OffscreenCanvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
     // Large enough to be uploaded in several bands: red above, white below.
     Bitmap tall{512, 600, std::vector<Rgba>(512 * 600, red)};
     std::fill(tall.pixels.begin() + 512 * 300, tall.pixels.end(), white);
@@ -414,13 +428,6 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
         addQuad(list, {0, 0, 60, 60}, white, texture);
         const Bitmap picture = canvas.capture(list);
         return std::pair(picture.at(30, 5), picture.at(30, 55));
-    };
-    const auto isMadeInTime = [&](const std::function<bool()>& isMade) {
-        for (int frame = 0; frame < 10'000; ++frame, std::this_thread::sleep_for(1ms)) {
-            if (isMade()) return true;
-            canvas.uploadPrefetched();
-        }
-        return false;
     };
 
     canvas.prefetch(file);
@@ -464,13 +471,7 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
 
 // A picture from outside is bounded alike whether it is decoded at once or beside the frame, and the canvas without a
 // window, which reads no more than the header, gives it the size that the decoder does.
-TEST(Canvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) {
-    using namespace std::chrono_literals;
-    [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
-    TestPlatform system;
-    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
-    SdlCanvas canvas(window);
-    ASSERT_TRUE(canvas.isReady());
+TEST_F(OffscreenCanvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) {
     constexpr ImageBounds avatar{.mostPixels = 2048 * 2048, .longestSide = 276};
     struct Case {
         Size picture;
@@ -496,11 +497,10 @@ TEST(Canvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) {
             << file.filename();
 
         std::optional<std::shared_ptr<Texture>> beside;
-        for (int frame = 0; frame < 10'000 && !beside; ++frame, std::this_thread::sleep_for(1ms)) {
-            beside = canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds);
-            canvas.uploadPrefetched();
-        }
-        ASSERT_TRUE(beside) << file.filename();
+        ASSERT_TRUE(isMadeInTime([&] {
+            return (beside = canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds))
+                .has_value();
+        })) << file.filename();
         EXPECT_EQ(sizeOf(*beside), each.kept) << file.filename();
         const auto headless =
             system.canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds);
