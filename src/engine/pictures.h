@@ -93,10 +93,10 @@ private:
     void changeScale(bool doubleResolution);
     void replaceWhatIsReady();
 
-    /// One decode of a downloaded file, and who waits for it.
     struct Listener : Registration {
         std::function<void(const Picture&)> use;
     };
+    /// One decode of a downloaded file, and who waits for it.
     struct Download {
         std::vector<std::shared_ptr<Listener>> listeners;
         bool isStale = false;  ///< Of what the file held before.

@@ -470,13 +470,14 @@ TEST_F(OffscreenCanvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
 }
 
 // A picture from outside is bounded alike whether it is decoded at once or beside the frame, and the canvas without a
-// window, which reads no more than the header, gives it the size that the decoder does.
+// window gives it the size that the decoder does, and refuses what the decoder refuses, damage behind the header too.
 TEST_F(OffscreenCanvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) {
     constexpr ImageBounds avatar{.mostPixels = 2048 * 2048, .longestSide = 276};
     struct Case {
         Size picture;
         ImageBounds bounds;
         std::optional<Size> kept;
+        bool isDamaged = false;  ///< Cut short after its header.
     };
     const Case cases[] = {{{150, 150}, avatar, Size{150, 150}},
                           {{1000, 600}, avatar, Size{276, 166}},
@@ -484,14 +485,17 @@ TEST_F(OffscreenCanvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) 
                           {{2049, 2048}, avatar, std::nullopt},
                           {{1001, 3}, {.longestSide = 100}, Size{100, 1}},
                           {{300, 200}, {.mostPixels = 50'000}, std::nullopt},
-                          {{300, 200}, {}, Size{300, 200}}};
+                          {{300, 200}, {}, Size{300, 200}},
+                          {{150, 150}, avatar, std::nullopt, true}};
     const auto sizeOf = [](const std::shared_ptr<Texture>& texture) {
         return texture ? std::optional(texture->size()) : std::nullopt;
     };
-    for (const Case& each : cases) {
-        const auto file = system.folder() / fmt::format("{}x{}.png", each.picture.width, each.picture.height);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& each = cases[index];
+        const auto file = system.folder() / fmt::format("{}.png", index);
         const auto width = static_cast<int>(each.picture.width), height = static_cast<int>(each.picture.height);
         ASSERT_TRUE(savePng({width, height, std::vector<Rgba>(std::size_t(width) * height, red)}, file));
+        if (each.isDamaged) ASSERT_TRUE(system.files.write(file, system.files.read(file)->substr(0, 60)));
         const auto atOnce = system.canvas.decodeImage(*system.files.read(file), each.bounds);
         EXPECT_EQ(atOnce ? std::optional(Size(atOnce->width, atOnce->height)) : std::nullopt, each.kept)
             << file.filename();

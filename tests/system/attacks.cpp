@@ -179,7 +179,6 @@ void Attacks::checkStoredPictures() {
         const std::string id = file.stem().string();
         if (file.extension() != ".png" || id == client_.app.player.fID) continue;
         held += files.sizeOf(file).value_or(0);
-        // Decoded whole here: the client's canvas reads no more than a header.
         const auto bytes = files.read(file);
         const auto picture =
             bytes ? client_.app.platform.canvas.decodeImage(*bytes, socialPictureBounds) : std::nullopt;

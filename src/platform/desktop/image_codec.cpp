@@ -54,20 +54,16 @@ bool isWithinBounds(Size size) {
     return size.width > 0 && size.height > 0 && size.width <= maxImageSide && size.height <= maxImageSide;
 }
 
-/// A step of shrinking towards `side`: a halving while that keeps it at or above `side`, then the rest of the way. A
-/// halving by the linear filter averages each two by two pixels, so that none is skipped.
-Size shrinkStep(Size size, int side) {
-    const double factor = std::max(0.5, side / std::max(size.width, size.height));
-    const auto scaled = [factor](double length) { return std::max(1.0, std::round(length * factor)); };
-    return {scaled(size.width), scaled(size.height)};
-}
-
+/// Halves it while that keeps it at or above `side`, then stretches it the rest of the way: a halving by the linear
+/// filter averages each two by two pixels, so that none is skipped.
 Owned<SDL_Surface> shrunk(Owned<SDL_Surface> surface, int side) {
     while (surface && std::max(surface->w, surface->h) > side) {
-        const Size size = shrinkStep({surface->w, surface->h}, side);
+        const double factor = std::max(0.5, static_cast<double>(side) / std::max(surface->w, surface->h));
+        const auto scaled = [factor](int length) {
+            return std::max(1, static_cast<int>(std::lround(length * factor)));
+        };
         Owned<SDL_Surface> smaller(
-            SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
-                                           SDL_PIXELFORMAT_RGBA32),
+            SDL_CreateRGBSurfaceWithFormat(0, scaled(surface->w), scaled(surface->h), 32, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface);
         if (!smaller || SDL_SoftStretchLinear(surface.get(), nullptr, smaller.get(), nullptr) != 0) return {};
         surface = std::move(smaller);
@@ -88,16 +84,11 @@ std::optional<Size> imageSize(std::string_view bytes) {
     return isWithinBounds(size) ? std::optional(size) : std::nullopt;
 }
 
-std::optional<Size> boundedSize(Size size, const ImageBounds& bounds) {
-    if (bounds.mostPixels > 0 && size.width * size.height > static_cast<double>(bounds.mostPixels)) return std::nullopt;
-    while (bounds.longestSide > 0 && std::max(size.width, size.height) > bounds.longestSide)
-        size = shrinkStep(size, bounds.longestSide);
-    return size;
-}
-
 std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes, const ImageBounds& bounds) {
     const auto size = imageSize(bytes);
-    if (bytes.size() > INT_MAX || !size || !boundedSize(*size, bounds)) return std::nullopt;
+    if (bytes.size() > INT_MAX || !size) return std::nullopt;
+    if (bounds.mostPixels > 0 && size->width * size->height > static_cast<double>(bounds.mostPixels))
+        return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Owned<SDL_Surface> decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) return std::nullopt;

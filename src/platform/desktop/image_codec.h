@@ -13,8 +13,6 @@ inline constexpr int maxImageSide = 8192;
 
 /// From the header of a PNG or JPEG file's content. Nothing for any other content, or a size out of bounds.
 std::optional<Size> imageSize(std::string_view bytes);
-/// The size that decodePngOrJpeg() gives a picture of `size` within `bounds`; nothing where they refuse it.
-std::optional<Size> boundedSize(Size size, const ImageBounds& bounds);
 std::optional<Bitmap> decodePngOrJpeg(std::string_view bytes, const ImageBounds& bounds = {});
 bool fitsTexture(const Bitmap& bitmap);
 void makeGray(Bitmap& bitmap);

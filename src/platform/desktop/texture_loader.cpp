@@ -50,7 +50,10 @@ TextureLoader::TextureLoader(SDL_Renderer* renderer, bool isPremultiplied, std::
     for (int decoder = std::clamp(cores / 2, 2, 6); decoder > 0; --decoder) decoders_.emplace_back();
 }
 
-TextureLoader::~TextureLoader() = default;
+// SDL keeps the message of a failed decode for each thread, which a thread that SDL did not start must free itself.
+TextureLoader::~TextureLoader() {
+    for (Worker& decoder : decoders_) decoder.post([] { SDL_TLSCleanup(); });
+}
 
 TextureLoader::Upload TextureLoader::convert(const Bitmap& bitmap, bool premultiply) {
     if (!fitsTexture(bitmap)) return {};

@@ -23,6 +23,15 @@ struct LazyTexture final : Texture {
     Recipe make;
 };
 
+/// The size of the picture in `file`. One within bounds comes from outside and may be damaged behind its header: it is
+/// decoded, so that it is refused as a window's canvas refuses it.
+std::optional<Size> sizeWithin(const std::filesystem::path& file, const ImageBounds& bounds) {
+    const auto bytes = readFile(file).value_or("");
+    if (bounds == ImageBounds{}) return imageSize(bytes);
+    const auto bitmap = decodePngOrJpeg(bytes, bounds);
+    return bitmap ? std::optional(Size(bitmap->width, bitmap->height)) : std::nullopt;
+}
+
 }  // namespace
 
 struct HeadlessCanvas::Offscreen {
@@ -85,8 +94,7 @@ std::optional<std::shared_ptr<Texture>> HeadlessCanvas::loadTextureBeside(const 
     loadedBeside.push_back(file);
     if (holdsBeside) return std::nullopt;
     if (part == wholePicture && bounds == ImageBounds{}) return whole(file, filter);
-    const auto header = imageSize(readFile(file).value_or(""));
-    const auto size = header ? boundedSize(*header, bounds) : std::nullopt;
+    const auto size = sizeWithin(file, bounds);
     if (!size) return nullptr;
     const Size pixels(std::round(part.right * size->width) - std::round(part.left * size->width),
                       std::round(part.bottom * size->height) - std::round(part.top * size->height));

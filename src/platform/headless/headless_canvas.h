@@ -30,7 +30,8 @@ public:
     void draw(const DrawList& list) override;
     /// Reads only the size, so damage behind the file's header goes unnoticed.
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
-    /// At once, as loadTexture(), unless `holdsBeside`. Within bounds it has the size that the decoder would give.
+    /// At once, as loadTexture(), unless `holdsBeside`. Within bounds it decodes the picture, as a window's canvas
+    /// does.
     std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
                                                               const Box& part = wholePicture,
                                                               const ImageBounds& bounds = {}) override;
