@@ -1,5 +1,6 @@
 // The time of a frame in the engine's stress case and in the three busiest scenes.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
@@ -11,8 +12,10 @@
 #include "engine/group.h"
 #include "engine/image.h"
 #include "engine/scenes.h"
+#include "kit/avatar.h"
 #include "net/velt_client.h"
 #include "screens/routes.h"
+#include "screens/table/table.h"
 #include "screens/table_params.h"
 #include "server/rooms/rooms.h"
 
@@ -139,11 +142,65 @@ void tienLenBurstOfPlays(benchmark::State& state) {
     });
 }
 
+/// A hostile server that gives the eight other seats of a full Liêng table new players every second, each with a
+/// profile picture of 2048 by 2048 pixels: the frames of the five seconds, in real time, as the client's own loop has
+/// them, so that the pictures are fetched and decoded.
+void nineSeatsOfNewPictures(benchmark::State& state) {
+    failOnThrow(state, [&] {
+        Rig rig;
+        for ([[maybe_unused]] auto once : state) {
+            rig.server.module<server::Rooms>().company = {.bots = 8, .botOwns = false};
+            rig.logIn();
+            rig.sitDown(liengZone);
+            const auto stripes = [](double x, double y) {
+                return static_cast<int>((x + y) * 2) % 2 ? Color::rgb(240, 200, 90) : Color::rgb(120, 20, 50);
+            };
+            const std::string picture = server::WebReply::png(2048, 2048, stripes).body;
+            rig.server.http.replace("/picture", {200, picture});
+            state.counters["picture_kilobytes"] = static_cast<double>(picture.size()) / 1000;
+
+            const auto& table = dynamic_cast<table::Table&>(*rig.app.scenes.current());
+            const server::Account& player = *rig.server.accounts.find(rig.app.player.userId);
+            rig.paceInRealTime(true);
+            rig.recordAs("seats");
+            for (int second = 0; second < 5; ++second) {
+                Value users = Value::array({Value::object({{"id", player.id},
+                                                           {"displayName", "Tôi"},
+                                                           {"seatOrder", table.seats.mine().seatOrder},
+                                                           {"koin", table.seats.mine().user.koin}})});
+                for (const table::Seat* seat : table.seats.others()) {
+                    const auto id = static_cast<std::int64_t>(1'000'000 + second * 100 + seat->pos);
+                    users.push(Value::object({{"id", id},
+                                              {"displayName", fmt::format("Khách {}", id)},
+                                              {"faceBookId", std::to_string(id)},
+                                              {"seatOrder", seat->seatOrder},
+                                              {"koin", 100'000}}));
+                }
+                rig.server.notify(player, net::NotifyCode::JOIN_ROOM, Value::object({{"users", users.dump()}}));
+                rig.driver.step(1000);
+            }
+            rig.recordAs("");
+            const auto showPictures = [&table] {
+                return std::ranges::all_of(table.seats.others(),
+                                           [](const table::Seat* seat) { return seat->avatar().showsSocialPicture(); });
+            };
+            rig.require(rig.driver.waitFor(showPictures, Rig::patience), "the last players' pictures");
+            rig.paceInRealTime(false);
+        }
+        const std::vector<double>& own = rig.recorded().at("seats");
+        state.counters["frames"] = static_cast<double>(own.size());
+        state.counters["own_max_ms"] = *std::ranges::max_element(own);
+        state.counters["own_p99_ms"] = percentile(own, 0.99);
+        state.counters["own_median_ms"] = percentile(own, 0.5);
+    });
+}
+
 BENCHMARK(tienLenBurstOfPlays)->Arg(800)->Arg(1600)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, thousandSprites, thousandSprites)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, nineSeatLiengPayout, nineSeatLiengPayout)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, bauCuaWithFullDoors, bauCuaWithFullDoors)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frames, slotChipShower, slotChipShower)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(nineSeatsOfNewPictures)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vemora::bench

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "app/app.h"
 #include "app/config.h"
@@ -18,6 +20,17 @@ namespace {
 /// A later login replaces the download of the account before.
 struct OwnDownload {
     Subscription call;
+};
+
+/// A download from its request to the decode of what came. Ending it ends the request; once the request has ended, the
+/// decode goes on, so that what came is kept or dropped, but tells nobody.
+struct Download : Registration {
+    Subscription call;
+};
+
+/// The decodes that tell whether what came can be shown, whoever still waits for them.
+struct Landings {
+    std::vector<Subscription> judging;
 };
 
 bool isPlainId(const std::string& id) {
@@ -50,27 +63,50 @@ void keepWithin(App& app, const std::string& fID, std::uintmax_t bytes) {
     }
 }
 
-/// What came is kept only where it can be shown.
+/// The stored picture of `fID`, where there is one that may be read: one stored before there was a limit is not.
+std::optional<std::filesystem::path> storedFile(const App& app, const std::string& fID) {
+    if (!isPlainId(fID)) return std::nullopt;
+    auto file = fileOf(app, fID);
+    const auto size = app.platform.files.sizeOf(file);
+    if (!size || *size > mostSocialPictureBytes) return std::nullopt;
+    return file;
+}
+
+/// What came is kept only where it can be shown, which the decode that shows it tells; `then` hears of it, with an
+/// empty picture for a failure.
 void takeDownload(App& app, const std::string& fID, const HttpResponse& answer,
-                  const std::function<void(const Picture&)>& onStored) {
-    if (!answer.isSuccess()) return app.log.log("Network error - download failed");
-    if (const Picture picture = socialPicture(app, fID)) {
-        if (fID != app.player.fID) keepWithin(app, fID, app.platform.files.sizeOf(fileOf(app, fID)).value_or(0));
-        return onStored(picture);
+                  const std::function<void(const Picture&)>& then) {
+    if (!answer.isSuccess()) {
+        app.log.log("Network error - download failed");
+        return then({});
     }
-    app.platform.files.remove(fileOf(app, fID));
-    app.log.log("A profile picture that cannot be shown was dropped");
+    const auto judge = [&app, fID, then](const Picture& picture) {
+        if (picture) {
+            if (fID != app.player.fID) keepWithin(app, fID, app.platform.files.sizeOf(fileOf(app, fID)).value_or(0));
+            return then(picture);
+        }
+        app.platform.files.remove(fileOf(app, fID));
+        app.log.log("A profile picture that cannot be shown was dropped");
+        then({});
+    };
+    const auto file = storedFile(app, fID);
+    if (!file) return judge({});
+    Pictures& pictures = app.engine.pictures();
+    pictures.rewritten(*file);
+    auto& judging = app.state<Landings>().judging;
+    std::erase_if(judging, [](const Subscription& decode) { return !decode.isActive(); });
+    judging.push_back(pictures.whenDownloaded(*file, socialPictureBounds, judge));
 }
 
 }  // namespace
 
-Picture socialPicture(App& app, const std::string& fID) {
-    if (!isPlainId(fID)) return {};
-    const auto file = fileOf(app, fID);
-    // One stored before there was a limit is not read whole.
-    const auto size = app.platform.files.sizeOf(file);
-    if (!size || *size > mostSocialPictureBytes) return {};
-    return app.engine.pictures().downloaded(file, socialPictureBounds);
+Subscription whenSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> use) {
+    const auto file = storedFile(app, fID);
+    if (!file) return {};
+    return app.engine.pictures().whenDownloaded(*file, socialPictureBounds,
+                                                [use = std::move(use)](const Picture& picture) {
+                                                    if (picture) use(picture);
+                                                });
 }
 
 Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> onStored) {
@@ -79,9 +115,15 @@ Subscription downloadSocialPicture(App& app, const std::string& fID, std::functi
     HttpRequest request{.url = app.config.socialPictureUrl + fID + "/picture?width=150&height=150",
                         .downloadTo = fileOf(app, fID),
                         .mostBytes = mostSocialPictureBytes};
-    return app.platform.http.request(
-        std::move(request),
-        [&app, fID, onStored = std::move(onStored)](const auto& answer) { takeDownload(app, fID, answer, onStored); });
+    auto download = std::make_shared<Download>();
+    const auto then = [wanted = std::weak_ptr(download), onStored = std::move(onStored)](const Picture& picture) {
+        const auto download = wanted.lock();
+        if (!download || !std::exchange(download->active, false)) return;
+        if (picture) onStored(picture);
+    };
+    download->call = app.platform.http.request(
+        std::move(request), [&app, fID, then](const HttpResponse& answer) { takeDownload(app, fID, answer, then); });
+    return Subscription(download);
 }
 
 void downloadOwnPicture(App& app) {

@@ -19,6 +19,8 @@ class App;
 // than `mostSocialPicturesBytes` together: before another is fetched, the least recently stored give way, the
 // player's own aside. What the server sends as a picture may be anything, so a download is cut off beyond
 // `mostSocialPictureBytes`, a picture is decoded within `socialPictureBounds`, and what cannot be shown is not kept.
+// A picture of that size takes a tenth of a second to decode, and a server may change the players at a table every
+// second, so pictures are decoded beside the frame.
 
 inline constexpr std::size_t mostSocialPictures = 500;
 /// A profile picture is tens of kilobytes.
@@ -28,9 +30,10 @@ inline constexpr std::uintmax_t mostSocialPicturesBytes = 32 << 20;
 /// far beyond the 150 by 150 asked for, is not decoded at all: it would take 16 MiB for a moment.
 inline constexpr ImageBounds socialPictureBounds{.mostPixels = 2048 * 2048, .longestSide = 2 * 138};
 
-/// Empty while none is stored.
-Picture socialPicture(App& app, const std::string& fID);
-/// `onStored` gets the picture once it is there. A failure is only logged.
+/// Hands `use` the stored picture of `fID` once it is decoded beside the frame, in this call or at a later step:
+/// nothing while none is stored, nor for one that cannot be shown.
+Subscription whenSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> use);
+/// `onStored` gets the picture once it is there and decoded. A failure is only logged.
 Subscription downloadSocialPicture(App& app, const std::string& fID, std::function<void(const Picture&)> onStored);
 /// After a login: fetches the player's own picture and keeps `avaDownloaded` true to it.
 void downloadOwnPicture(App& app);

@@ -113,6 +113,7 @@ void Pictures::followWindow(bool doubleResolution) {
     if (std::exchange(wished_, doubleResolution) != doubleResolution) stepsWished_ = 0;
     if (wished_ != doubleResolution_ && ++stepsWished_ >= stepsBeforeNewScale) changeScale(wished_);
     replaceWhatIsReady();
+    takeDownloads();
 }
 
 void Pictures::changeScale(bool doubleResolution) {
@@ -216,18 +217,63 @@ const Picture& Pictures::keep(std::string_view path, Loaded loaded) {
     return files_.insert(std::string(path), std::move(picture), pixels + 1);
 }
 
-Picture Pictures::downloaded(const std::filesystem::path& file, const ImageBounds& bounds) {
-    const auto bytes = platform_.files.read(file);
-    const auto bitmap = bytes ? platform_.canvas.decodeImage(*bytes, bounds) : std::nullopt;
-    return bitmap ? fromBitmap(*bitmap, file.filename()) : Picture{};
-}
-
-std::optional<Picture> Pictures::downloadedBeside(const std::filesystem::path& file) {
-    auto texture = platform_.canvas.loadTextureBeside(file, Canvas::Filter::none);
+std::optional<Picture> Pictures::downloadedBeside(const std::filesystem::path& file, const ImageBounds& bounds) {
+    auto texture = platform_.canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, bounds);
     if (!texture) return std::nullopt;
     if (!*texture) return Picture{};
     const Size size = (*texture)->size();
     return whole({.file = file, .texture = std::move(*texture), .size = size}, file.filename());
+}
+
+std::optional<Picture> Pictures::downloadedBeside(const DownloadKey& key) {
+    const auto& [file, mostPixels, longestSide] = key;
+    return downloadedBeside(file, {.mostPixels = mostPixels, .longestSide = longestSide});
+}
+
+// The canvas decodes a file once however often it is asked while at work, and keeps what it made until it is asked
+// again: so only the first decode of a file is asked for, and every decode begun is asked for until it is taken.
+Subscription Pictures::whenDownloaded(const std::filesystem::path& file, const ImageBounds& bounds,
+                                      std::function<void(const Picture&)> use) {
+    auto listener = std::make_shared<Listener>();
+    listener->use = std::move(use);
+    Subscription subscription(listener);
+    const DownloadKey key{file, bounds.mostPixels, bounds.longestSide};
+    std::deque<Download>& decodes = downloads_[key];
+    if (decodes.empty() || decodes.back().isStale) decodes.emplace_back();
+    decodes.back().listeners.push_back(listener);
+    if (decodes.size() > 1 || decodes.front().listeners.size() > 1) return subscription;
+    if (auto picture = downloadedBeside(key)) {
+        downloads_.erase(key);
+        hand({listener}, *picture);
+    }
+    return subscription;
+}
+
+void Pictures::rewritten(const std::filesystem::path& file) {
+    for (auto& [key, decodes] : downloads_) {
+        if (std::get<0>(key) != file) continue;
+        for (Download& decode : decodes) decode.isStale = true;
+    }
+}
+
+void Pictures::takeDownloads() {
+    std::vector<std::pair<std::vector<std::shared_ptr<Listener>>, Picture>> ready;
+    for (auto& [key, decodes] : downloads_) {
+        auto picture = downloadedBeside(key);
+        if (!picture) continue;
+        ready.emplace_back(std::move(decodes.front().listeners), std::move(*picture));
+        decodes.pop_front();
+    }
+    std::erase_if(downloads_, [](const auto& entry) { return entry.second.empty(); });
+    // Last, since those who are handed a picture may ask for another.
+    for (const auto& [listeners, picture] : ready) hand(listeners, picture);
+}
+
+void Pictures::hand(const std::vector<std::shared_ptr<Listener>>& listeners, const Picture& picture) {
+    for (const auto& listener : listeners) {
+        if (!std::exchange(listener->active, false)) continue;
+        listener->use(picture);
+    }
 }
 
 Picture Pictures::fromBitmap(const Bitmap& bitmap, std::string name) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "base/scope.h"
 #include "engine/lru_cache.h"
 #include "engine/picture.h"
 #include "platform/canvas.h"
@@ -26,7 +30,7 @@ public:
     /// Called at every step with the scale that the window's pixels call for. Once the call has asked for the other
     /// scale for a while, so that a drag back and forth across it loads nothing, what is loaded from then on is at
     /// that scale, and every sheet and image in use is loaded again beside the frame and takes its new pixels once
-    /// they are ready: until then it draws with its old ones.
+    /// they are ready: until then it draws with its old ones. The downloads decoded by then are handed out too.
     void followWindow(bool doubleResolution);
     bool isDoubleResolution() const { return doubleResolution_; }
 
@@ -35,10 +39,15 @@ public:
     /// The same, decoded beside the frame where it is not loaded yet: nothing while that is at work, then the picture,
     /// which stays loaded as file()'s do.
     std::optional<Picture> fileBeside(std::string_view path);
-    /// A downloaded image, by its full path: read anew each time, and empty without a word when it is not there.
-    Picture downloaded(const std::filesystem::path& file, const ImageBounds& bounds = {});
-    /// The same, decoded beside the frame: nothing while that is at work, then the picture, once.
-    std::optional<Picture> downloadedBeside(const std::filesystem::path& file);
+    /// A downloaded image, by its full path, decoded beside the frame within `bounds`: nothing while that is at work,
+    /// then the picture, once, empty without a word where it is not there or cannot be shown.
+    std::optional<Picture> downloadedBeside(const std::filesystem::path& file, const ImageBounds& bounds = {});
+    /// Hands `use` the same, in this call or at a later step. Those who ask for a file with the same bounds while it is
+    /// decoded share the one decode, which is finished and taken in even when nobody waits for it any longer.
+    Subscription whenDownloaded(const std::filesystem::path& file, const ImageBounds& bounds,
+                                std::function<void(const Picture&)> use);
+    /// The file has new content: who asks for it from now on is given that, not what was being decoded before.
+    void rewritten(const std::filesystem::path& file);
     Picture fromBitmap(const Bitmap& bitmap, std::string name);
 
     /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.
@@ -84,6 +93,20 @@ private:
     void changeScale(bool doubleResolution);
     void replaceWhatIsReady();
 
+    struct Listener : Registration {
+        std::function<void(const Picture&)> use;
+    };
+    /// One decode of a downloaded file, and who waits for it.
+    struct Download {
+        std::vector<std::shared_ptr<Listener>> listeners;
+        bool isStale = false;  ///< Of what the file held before.
+    };
+    using DownloadKey = std::tuple<std::filesystem::path, std::int64_t, int>;
+    /// Hands out the first decode of each file and bounds once it is ready; the next, begun only then, reads anew.
+    void takeDownloads();
+    std::optional<Picture> downloadedBeside(const DownloadKey& key);
+    static void hand(const std::vector<std::shared_ptr<Listener>>& listeners, const Picture& picture);
+
     const Platform& platform_;
     bool doubleResolution_;
     bool wished_;
@@ -91,6 +114,7 @@ private:
     std::vector<Source> sources_;
     std::size_t sourcesKept_ = 0;  ///< How many were left at the last sweep of the dead.
     std::vector<Replacement> replacements_;
+    std::map<DownloadKey, std::deque<Download>> downloads_;
     LruCache<Picture> files_;
     std::map<std::string, std::vector<Vec2>, std::less<>> outlines_;
     std::map<std::pair<std::filesystem::path, int>, std::vector<Box>> shownRows_;

@@ -35,7 +35,9 @@ Avatar::Avatar(App& app, const Options& options)
 
 void Avatar::setPicture(std::string_view avatar, const std::string& fID) {
     download_.cancel();
-    show(socialPicture(app_, fID), avatar);
+    stored_.cancel();
+    show({}, avatar);
+    stored_ = scope().keep(whenSocialPicture(app_, fID, [this](const Picture& picture) { show(picture, {}); }));
 }
 
 void Avatar::show(const Picture& social, std::string_view avatar) {
@@ -57,7 +59,10 @@ void Avatar::setLevel(int allLevel) {
 void Avatar::download(const std::string& fID) {
     download_.cancel();
     // What came may be no picture; the built-in avatar then stays.
-    download_ = scope().keep(downloadSocialPicture(app_, fID, [this](const Picture& picture) { show(picture, {}); }));
+    download_ = scope().keep(downloadSocialPicture(app_, fID, [this](const Picture& picture) {
+        stored_.cancel();  // What was stored before is older.
+        show(picture, {});
+    }));
 }
 
 Picture avatarPicture(App& app, std::string_view avatar) {

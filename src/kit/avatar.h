@@ -32,10 +32,11 @@ public:
 
     Avatar(App& app, const Options& options);
 
+    /// Shows `avatar` until the stored social-network picture of `fID`, if there is one, is decoded beside the frame.
     /// Also ends a download that is under way.
     void setPicture(std::string_view avatar, const std::string& fID = {});
     void setLevel(int allLevel);
-    /// Fetches the social-network picture and shows it when it has arrived.
+    /// Fetches the social-network picture and shows it when it has arrived and is decoded: until then what was shown.
     void download(const std::string& fID);
     bool showsSocialPicture() const { return showsSocialPicture_; }
 
@@ -50,6 +51,7 @@ private:
     Image& image_;
     Weak<Image> badge_;
     double badgeRise_;
+    Handle stored_;
     Handle download_;
     bool showsSocialPicture_ = false;
 };

@@ -64,6 +64,8 @@ struct ImageBounds {
     std::int64_t mostPixels = 0;
     /// One longer on either side is shrunk to it, keeping its shape; 0 keeps its size.
     int longestSide = 0;
+
+    bool operator==(const ImageBounds&) const = default;
 };
 
 class Canvas {
@@ -80,11 +82,13 @@ public:
     /// PNG or JPEG, told by content. Null for a missing or damaged file.
     virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) = 0;
     /// As loadTexture(), where it may decode beside the frame: nothing while it is at work, then its result once. The
-    /// texture holds `part` of the picture, in fractions of its size; a canvas that cannot cut one gives null for it.
-    /// A prefetch of the same whole picture without a filter is what it waits for and hands out.
+    /// texture holds `part` of the picture, in fractions of its size, within `bounds` as decodeImage() keeps them; a
+    /// canvas that cannot cut or bound one gives null for it. A prefetch of the same whole picture without a filter or
+    /// bounds is what it waits for and hands out.
     virtual std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
-                                                                      const Box& part = wholePicture) {
-        if (part != wholePicture) return nullptr;
+                                                                      const Box& part = wholePicture,
+                                                                      const ImageBounds& bounds = {}) {
+        if (part != wholePicture || bounds != ImageBounds{}) return nullptr;
         return loadTexture(file, filter);
     }
     /// A hint that this file will soon be loaded without a filter, so that decoding can begin in the background.

@@ -22,6 +22,14 @@ struct Resources : ScreenTest {
     Dictionary::Texts language(const std::string& name) {
         return Dictionary::parse(*system.files.read(system.files.dataFolder() / "language" / (name + ".language")));
     }
+
+    /// The stored profile picture of `id` as an avatar is handed it: empty where none can be shown.
+    Picture decoded(const std::string& id) {
+        Picture shown;
+        const Subscription decode = whenSocialPicture(app, id, [&](const Picture& picture) { shown = picture; });
+        step(50);
+        return shown;
+    }
 };
 
 TEST_F(Resources, BothLanguagesHaveTheSameKeysAndEveryKeyThatTheCodeNames) {
@@ -197,7 +205,7 @@ TEST_F(Resources, AProfilePictureIsFetchedOnlyForAPlainId) {
         downloadOwnPicture(app);
         step(50);
         EXPECT_EQ(app.player.avaDownloaded, id == "1234");
-        EXPECT_EQ(static_cast<bool>(socialPicture(app, id)), id == "1234");
+        EXPECT_EQ(static_cast<bool>(decoded(id)), id == "1234");
     }
     EXPECT_THAT(system.http.requests, SizeIs(1));
 }
@@ -220,7 +228,7 @@ TEST_F(Resources, StoredProfilePicturesAreBoundedTheOldestGoingFirstAndTheOwnKep
     for (const std::string id : {"1234", "5678"}) {
         const Subscription call = downloadSocialPicture(app, id, [](const Picture&) {});
         step(50);
-        EXPECT_TRUE(socialPicture(app, id)) << id;
+        EXPECT_TRUE(decoded(id)) << id;
     }
     std::size_t stored = 0;
     for (const fs::path& file : system.files.filesByAge(caches)) stored += file.extension() == ".png";
@@ -258,7 +266,7 @@ TEST_F(Resources, AProfilePictureIsKeptOnlyWhereItCanBeShownAndNoLargerThanItIsD
             downloadSocialPicture(app, each.id, [&](const Picture& picture) { stored = picture.size(); });
         step(50);
         EXPECT_EQ(stored, each.shown) << each.id;
-        const auto shown = socialPicture(app, each.id);
+        const auto shown = decoded(each.id);
         EXPECT_EQ(shown ? std::optional(shown.size()) : std::nullopt, each.shown) << each.id;
         EXPECT_EQ(system.files.exists(system.files.cachesFolder() / (each.id + ".png")), each.shown.has_value())
             << each.id;
@@ -292,7 +300,7 @@ TEST_F(Resources, StoredProfilePicturesAreBoundedInBytesTheOldestGoingFirst) {
     EXPECT_LE(heldIn(system.files), mostSocialPicturesBytes);
     EXPECT_FALSE(system.files.exists(caches / "p0.png"));
     EXPECT_TRUE(system.files.exists(caches / "p1.png"));
-    EXPECT_TRUE(socialPicture(app, "1234"));
+    EXPECT_TRUE(decoded("1234"));
 }
 
 // Seats and scenes fetch side by side, each making room before it starts: what lands together keeps the bound too.
@@ -309,7 +317,7 @@ TEST_F(Resources, ProfilePicturesFetchedSideBySideKeepTheFolderWithinItsBytes) {
     system.http.isStalled = false;
     step(50);
     EXPECT_LE(heldIn(system.files), mostSocialPicturesBytes);
-    for (const std::string id : {"1234", "5678", "9012"}) EXPECT_TRUE(socialPicture(app, id)) << id;
+    for (const std::string id : {"1234", "5678", "9012"}) EXPECT_TRUE(decoded(id)) << id;
     EXPECT_FALSE(system.files.exists(system.files.cachesFolder() / "p1.png"));
     EXPECT_TRUE(system.files.exists(system.files.cachesFolder() / "p2.png"));
 }

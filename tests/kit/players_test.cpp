@@ -101,6 +101,42 @@ TEST_F(Players, ALatePictureNeverReachesTheSeatsNextOccupant) {
     EXPECT_TRUE(avatar.showsSocialPicture());
 }
 
+// A profile picture takes long to decode, so the frame never waits for it: the avatar shows the chosen one until it is
+// decoded, and once given another player it never shows the earlier one's, stored or downloaded.
+TEST_F(Players, AProfilePictureShowsOnceDecodedBesideTheFrameAndOnlyForItsPlayer) {
+    const std::string mask = *system.files.read(system.files.dataFolder() / "img/mask.png");
+    for (const char* id : {"first", "second"}) {
+        ASSERT_TRUE(system.files.write(system.files.cachesFolder() / (std::string(id) + ".png"), mask));
+    }
+    system.http.answer = [&](const HttpRequest& request) {
+        return HttpResponse{200, request.url.find("noise") == std::string::npos ? mask : "<html>no picture</html>"};
+    };
+    const auto shown = [](const Avatar& avatar) { return std::string(avatar.image().picture().name()); };
+    system.canvas.holdsBeside = true;
+    auto& avatar = view.add<Avatar>(app, {.avatar = "f1", .fID = "first"});
+    driver.step(100);
+    EXPECT_EQ(shown(avatar), "f1") << "not before it is decoded";
+    EXPECT_FALSE(avatar.showsSocialPicture());
+    system.canvas.holdsBeside = false;
+    driver.step(20);
+    EXPECT_EQ(shown(avatar), "first.png");
+
+    system.canvas.holdsBeside = true;
+    avatar.setPicture("f2", "second");
+    EXPECT_EQ(shown(avatar), "f2") << "the next player's chosen one at once";
+    avatar.download("third");
+    driver.step(100);
+    EXPECT_EQ(shown(avatar), "f2") << "downloaded but not decoded";
+    avatar.setPicture("f3");
+    avatar.download("noise");
+    driver.step(100);
+    system.canvas.holdsBeside = false;
+    driver.step(20);
+    EXPECT_EQ(shown(avatar), "f3") << "neither the stored nor the downloaded picture of the players before";
+    EXPECT_TRUE(system.files.exists(system.files.cachesFolder() / "third.png")) << "kept, since it can be shown";
+    EXPECT_FALSE(system.files.exists(system.files.cachesFolder() / "noise.png")) << "dropped once its decode failed";
+}
+
 TEST_F(Players, ADownloadThatIsNoImageLeavesTheChosenAvatar) {
     system.http.answer = [](const HttpRequest&) { return HttpResponse{200, "<html>Sorry</html>"}; };
     auto& avatar = view.add<Avatar>(app, {.avatar = "f1"});

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -393,14 +394,28 @@ TEST(Window, ClosingItEndsTheProgramOnceAndAnotherWindowsEventsAreNotItsOwn) {
     EXPECT_FALSE(window.pollEvent()) << "Once";
 }
 
-TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
-    using namespace std::chrono_literals;
+/// A canvas of a small window off the screen, which decodes beside the frame.
+struct OffscreenCanvas : testing::Test {
+    void SetUp() override { ASSERT_TRUE(canvas.isReady()); }
+
+    /// Runs frames until `isMade`, for up to ten seconds.
+    bool isMadeInTime(const std::function<bool()>& isMade) {
+        using namespace std::chrono_literals;
+        for (int frame = 0; frame < 10'000; ++frame, std::this_thread::sleep_for(1ms)) {
+            if (isMade()) return true;
+            canvas.uploadPrefetched();
+        }
+        return false;
+    }
+
     // Mesa never frees some of what it allocates, and is unloaded before the leak check could know it by name.
     [[maybe_unused]] const IgnoreLeaks ofTheDriver{};
     TestPlatform system;
-    SdlWindow window({.size = {60, 60}, .isOffscreen = true});
-    SdlCanvas canvas(window);
-    ASSERT_TRUE(canvas.isReady());
+    SdlWindow window{{.size = {60, 60}, .isOffscreen = true}};
+    SdlCanvas canvas{window};
+};
+
+TEST_F(OffscreenCanvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
     // Large enough to be uploaded in several bands: red above, white below.
     Bitmap tall{512, 600, std::vector<Rgba>(512 * 600, red)};
     std::fill(tall.pixels.begin() + 512 * 300, tall.pixels.end(), white);
@@ -413,13 +428,6 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
         addQuad(list, {0, 0, 60, 60}, white, texture);
         const Bitmap picture = canvas.capture(list);
         return std::pair(picture.at(30, 5), picture.at(30, 55));
-    };
-    const auto isMadeInTime = [&](const std::function<bool()>& isMade) {
-        for (int frame = 0; frame < 10'000; ++frame, std::this_thread::sleep_for(1ms)) {
-            if (isMade()) return true;
-            canvas.uploadPrefetched();
-        }
-        return false;
     };
 
     canvas.prefetch(file);
@@ -459,6 +467,49 @@ TEST(Canvas, APictureDecodedBesideTheFrameIsHandedOutOnlyWhole) {
     EXPECT_EQ((*part)->size(), Size(512, 300));
     EXPECT_PRED3(isNear, shown(*part).first, (Rgba{76, 76, 76}), 2);
     EXPECT_EQ(shown(*part).second, white);
+}
+
+// A picture from outside is bounded alike whether it is decoded at once or beside the frame, and the canvas without a
+// window gives it the size that the decoder does, and refuses what the decoder refuses, damage behind the header too.
+TEST_F(OffscreenCanvas, APictureBeyondItsBoundsIsRefusedBesideTheFrameAsAtOnce) {
+    constexpr ImageBounds avatar{.mostPixels = 2048 * 2048, .longestSide = 276};
+    struct Case {
+        Size picture;
+        ImageBounds bounds;
+        std::optional<Size> kept;
+        bool isDamaged = false;  ///< Cut short after its header.
+    };
+    const Case cases[] = {{{150, 150}, avatar, Size{150, 150}},
+                          {{1000, 600}, avatar, Size{276, 166}},
+                          {{2048, 2048}, avatar, Size{276, 276}},
+                          {{2049, 2048}, avatar, std::nullopt},
+                          {{1001, 3}, {.longestSide = 100}, Size{100, 1}},
+                          {{300, 200}, {.mostPixels = 50'000}, std::nullopt},
+                          {{300, 200}, {}, Size{300, 200}},
+                          {{150, 150}, avatar, std::nullopt, true}};
+    const auto sizeOf = [](const std::shared_ptr<Texture>& texture) {
+        return texture ? std::optional(texture->size()) : std::nullopt;
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& each = cases[index];
+        const auto file = system.folder() / fmt::format("{}.png", index);
+        const auto width = static_cast<int>(each.picture.width), height = static_cast<int>(each.picture.height);
+        ASSERT_TRUE(savePng({width, height, std::vector<Rgba>(std::size_t(width) * height, red)}, file));
+        if (each.isDamaged) ASSERT_TRUE(system.files.write(file, system.files.read(file)->substr(0, 60)));
+        const auto atOnce = system.canvas.decodeImage(*system.files.read(file), each.bounds);
+        EXPECT_EQ(atOnce ? std::optional(Size(atOnce->width, atOnce->height)) : std::nullopt, each.kept)
+            << file.filename();
+
+        std::optional<std::shared_ptr<Texture>> beside;
+        ASSERT_TRUE(isMadeInTime([&] {
+            return (beside = canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds))
+                .has_value();
+        })) << file.filename();
+        EXPECT_EQ(sizeOf(*beside), each.kept) << file.filename();
+        const auto headless =
+            system.canvas.loadTextureBeside(file, Canvas::Filter::none, Canvas::wholePicture, each.bounds);
+        EXPECT_EQ(sizeOf(headless.value_or(nullptr)), each.kept) << "without a window: " << file.filename();
+    }
 }
 
 TEST(Canvas, RefusesWhatIsNoSoundImage) {

@@ -179,9 +179,11 @@ void Attacks::checkStoredPictures() {
         const std::string id = file.stem().string();
         if (file.extension() != ".png" || id == client_.app.player.fID) continue;
         held += files.sizeOf(file).value_or(0);
-        const Picture picture = socialPicture(client_.app, id);
+        const auto bytes = files.read(file);
+        const auto picture =
+            bytes ? client_.app.platform.canvas.decodeImage(*bytes, socialPictureBounds) : std::nullopt;
         EXPECT_TRUE(picture) << "kept a picture that cannot be shown: " << id;
-        EXPECT_LE(std::max(picture.size().width, picture.size().height), socialPictureBounds.longestSide);
+        if (picture) EXPECT_LE(std::max(picture->width, picture->height), socialPictureBounds.longestSide);
     }
     EXPECT_LE(held, mostSocialPicturesBytes);
 }

@@ -55,12 +55,13 @@ std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::filesystem::path& fil
 }
 
 std::optional<std::shared_ptr<Texture>> SdlCanvas::loadTextureBeside(const std::filesystem::path& file, Filter filter,
-                                                                     const Box& part) {
-    return textures_->loadTextureBeside(file, filter, part);
+                                                                     const Box& part, const ImageBounds& bounds) {
+    return textures_->loadTextureBeside(file, filter, part, bounds);
 }
 
-std::shared_ptr<Texture> SdlCanvas::loadPart(const std::filesystem::path& file, Filter filter, const Box& part) {
-    return textures_->loadPart(file, filter, part);
+std::shared_ptr<Texture> SdlCanvas::loadPart(const std::filesystem::path& file, Filter filter, const Box& part,
+                                             const ImageBounds& bounds) {
+    return textures_->loadPart(file, filter, part, bounds);
 }
 
 void SdlCanvas::prefetch(const std::filesystem::path& file) {

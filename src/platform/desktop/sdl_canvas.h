@@ -46,9 +46,11 @@ public:
     void draw(const DrawList& list) override;
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
     std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
-                                                              const Box& part = wholePicture) override;
+                                                              const Box& part = wholePicture,
+                                                              const ImageBounds& bounds = {}) override;
     /// As loadTextureBeside(), at once.
-    std::shared_ptr<Texture> loadPart(const std::filesystem::path& file, Filter filter, const Box& part);
+    std::shared_ptr<Texture> loadPart(const std::filesystem::path& file, Filter filter, const Box& part,
+                                      const ImageBounds& bounds = {});
     void prefetch(const std::filesystem::path& file) override;
     bool isPrefetching(const std::filesystem::path& file) const override;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;

@@ -50,7 +50,10 @@ TextureLoader::TextureLoader(SDL_Renderer* renderer, bool isPremultiplied, std::
     for (int decoder = std::clamp(cores / 2, 2, 6); decoder > 0; --decoder) decoders_.emplace_back();
 }
 
-TextureLoader::~TextureLoader() = default;
+// SDL keeps the message of a failed decode for each thread, which a thread that SDL did not start must free itself.
+TextureLoader::~TextureLoader() {
+    for (Worker& decoder : decoders_) decoder.post([] { SDL_TLSCleanup(); });
+}
 
 TextureLoader::Upload TextureLoader::convert(const Bitmap& bitmap, bool premultiply) {
     if (!fitsTexture(bitmap)) return {};
@@ -65,8 +68,8 @@ TextureLoader::Upload TextureLoader::convert(const Bitmap& bitmap, bool premulti
 }
 
 TextureLoader::Upload TextureLoader::read(const std::filesystem::path& file, Filter filter, bool premultiply,
-                                          const Box& part) {
-    auto bitmap = decodePngOrJpeg(readFile(file).value_or(""));
+                                          const Box& part, const ImageBounds& bounds) {
+    auto bitmap = decodePngOrJpeg(readFile(file).value_or(""), bounds);
     if (!bitmap) return {};
     if (part != Canvas::wholePicture) bitmap = cut(*bitmap, part);
     if (filter == Filter::grayscale) makeGray(*bitmap);
@@ -111,14 +114,16 @@ std::shared_ptr<Texture> TextureLoader::upload(const Upload& image) {
     return texture;
 }
 
-void TextureLoader::decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part) {
+void TextureLoader::decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part,
+                           const ImageBounds& bounds) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // The first use would do it, but not safely on several threads at once.
     auto promise = std::make_shared<std::promise<Upload>>();
-    pending_.push_back({.file = file, .beside = beside, .part = part, .decoded = promise->get_future()});
+    pending_.push_back(
+        {.file = file, .beside = beside, .part = part, .bounds = bounds, .decoded = promise->get_future()});
     decoders_[nextDecoder_++ % decoders_.size()].post(
-        [promise, file, part, filter = beside.value_or(Filter::none), premultiply = isPremultiplied_] {
+        [promise, file, part, bounds, filter = beside.value_or(Filter::none), premultiply = isPremultiplied_] {
             try {
-                promise->set_value(read(file, filter, premultiply, part));
+                promise->set_value(read(file, filter, premultiply, part, bounds));
             } catch (const std::bad_alloc&) {
                 promise->set_value({});  // As a damaged file.
             }
@@ -151,7 +156,11 @@ void TextureLoader::fillRows(Pending& pending, int rows) {
 
 TextureLoader::Part TextureLoader::partOf(const Pending& pending) {
     const Box& part = pending.part;
-    return {pending.file, pending.beside.value_or(Filter::none), {part.left, part.top, part.right, part.bottom}};
+    return {pending.file,
+            pending.beside.value_or(Filter::none),
+            {part.left, part.top, part.right, part.bottom},
+            pending.bounds.mostPixels,
+            pending.bounds.longestSide};
 }
 
 void TextureLoader::handOut(Pending& pending) {
@@ -260,25 +269,26 @@ std::shared_ptr<Texture> TextureLoader::loadTexture(const std::filesystem::path&
 
 // A prefetch of the same picture is waited for, rather than decoded a second time.
 std::optional<std::shared_ptr<Texture>> TextureLoader::loadTextureBeside(const std::filesystem::path& file,
-                                                                         Filter filter, const Box& part) {
-    if (filter == Filter::none && part == Canvas::wholePicture) {
+                                                                         Filter filter, const Box& part,
+                                                                         const ImageBounds& bounds) {
+    if (filter == Filter::none && part == Canvas::wholePicture && bounds == ImageBounds{}) {
         if (const auto made = prefetched_.find(file); made != prefetched_.end())
             return prefetched_.extract(made).mapped();
         if (isPrefetching(file)) return std::nullopt;
     }
-    const Pending asked{.file = file, .beside = filter, .part = part};
+    const Pending asked{.file = file, .beside = filter, .part = part, .bounds = bounds};
     if (const auto made = madeBeside_.find(partOf(asked)); made != madeBeside_.end()) {
         return madeBeside_.extract(made).mapped();
     }
-    const bool isOnItsWay = std::ranges::any_of(pending_, [&](const Pending& pending) {
-        return pending.beside == filter && pending.file == file && pending.part == part;
-    });
-    if (!isOnItsWay) decode(file, filter, part);
+    const bool isOnItsWay = std::ranges::any_of(
+        pending_, [&](const Pending& pending) { return pending.beside && partOf(pending) == partOf(asked); });
+    if (!isOnItsWay) decode(file, filter, part, bounds);
     return std::nullopt;
 }
 
-std::shared_ptr<Texture> TextureLoader::loadPart(const std::filesystem::path& file, Filter filter, const Box& part) {
-    return upload(read(file, filter, isPremultiplied_, part));
+std::shared_ptr<Texture> TextureLoader::loadPart(const std::filesystem::path& file, Filter filter, const Box& part,
+                                                 const ImageBounds& bounds) {
+    return upload(read(file, filter, isPremultiplied_, part, bounds));
 }
 
 std::shared_ptr<Texture> TextureLoader::makeTexture(const Bitmap& bitmap) {

@@ -34,9 +34,10 @@ public:
     void uploadPrefetched();
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter);
     std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
-                                                              const Box& part);
+                                                              const Box& part, const ImageBounds& bounds);
     /// As loadTextureBeside(), at once.
-    std::shared_ptr<Texture> loadPart(const std::filesystem::path& file, Filter filter, const Box& part);
+    std::shared_ptr<Texture> loadPart(const std::filesystem::path& file, Filter filter, const Box& part,
+                                      const ImageBounds& bounds);
     void prefetch(const std::filesystem::path& file);
     bool isPrefetching(const std::filesystem::path& file) const;
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap);
@@ -56,6 +57,7 @@ private:
         std::filesystem::path file;
         std::optional<Filter> beside;  ///< For loadTextureBeside(); none for a prefetched file.
         Box part = Canvas::wholePicture;
+        ImageBounds bounds;
         std::future<Upload> decoded;
         Upload image;                      ///< Once decoded.
         std::shared_ptr<Texture> texture;  ///< Once made; whole when `rowsDone` reaches the image's height.
@@ -66,7 +68,7 @@ private:
     // These two are safe on any thread.
     static Upload convert(const Bitmap& bitmap, bool premultiply);
     static Upload read(const std::filesystem::path& file, Filter filter, bool premultiply,
-                       const Box& part = Canvas::wholePicture);
+                       const Box& part = Canvas::wholePicture, const ImageBounds& bounds = {});
 
     std::shared_ptr<Texture> upload(const Upload& image);
     /// Of the image's size, or for one filled beside the frame of one pixel, which is given its size there; none for an
@@ -76,8 +78,8 @@ private:
     bool fillBeside(Pending& pending);
     /// Once the texture is filled beside the frame, or where that failed, is filled here: false while it is at work.
     bool isFilledBeside(Pending& pending, bool waits);
-    void decode(const std::filesystem::path& file, std::optional<Filter> beside,
-                const Box& part = Canvas::wholePicture);
+    void decode(const std::filesystem::path& file, std::optional<Filter> beside, const Box& part = Canvas::wholePicture,
+                const ImageBounds& bounds = {});
     /// One step of uploading the oldest decoded file, if it is expected to take no longer than is left. False when
     /// nothing more may be done in this call.
     bool uploadStep(double millisecondsLeft);
@@ -102,7 +104,7 @@ private:
     StepCost making_{2e-6}, filling_{4e-6};
     std::deque<Pending> pending_;  // In the order asked for; only the first one that is decoded is being uploaded.
     std::map<std::filesystem::path, std::shared_ptr<Texture>> prefetched_;
-    using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>>;
+    using Part = std::tuple<std::filesystem::path, Filter, std::array<double, 4>, std::int64_t, int>;
     static Part partOf(const Pending& pending);
     std::map<Part, std::shared_ptr<Texture>> madeBeside_;
     // A few, so that decoding leaves the frame's thread a core of its own.

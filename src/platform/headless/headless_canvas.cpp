@@ -23,6 +23,15 @@ struct LazyTexture final : Texture {
     Recipe make;
 };
 
+/// The size of the picture in `file`. One within bounds comes from outside and may be damaged behind its header: it is
+/// decoded, so that it is refused as a window's canvas refuses it.
+std::optional<Size> sizeWithin(const std::filesystem::path& file, const ImageBounds& bounds) {
+    const auto bytes = readFile(file).value_or("");
+    if (bounds == ImageBounds{}) return imageSize(bytes);
+    const auto bitmap = decodePngOrJpeg(bytes, bounds);
+    return bitmap ? std::optional(Size(bitmap->width, bitmap->height)) : std::nullopt;
+}
+
 }  // namespace
 
 struct HeadlessCanvas::Offscreen {
@@ -80,17 +89,18 @@ std::shared_ptr<Texture> HeadlessCanvas::whole(const std::filesystem::path& file
 }
 
 std::optional<std::shared_ptr<Texture>> HeadlessCanvas::loadTextureBeside(const std::filesystem::path& file,
-                                                                          Filter filter, const Box& part) {
+                                                                          Filter filter, const Box& part,
+                                                                          const ImageBounds& bounds) {
     loadedBeside.push_back(file);
     if (holdsBeside) return std::nullopt;
-    if (part == wholePicture) return whole(file, filter);
-    const auto size = imageSize(readFile(file).value_or(""));
+    if (part == wholePicture && bounds == ImageBounds{}) return whole(file, filter);
+    const auto size = sizeWithin(file, bounds);
     if (!size) return nullptr;
     const Size pixels(std::round(part.right * size->width) - std::round(part.left * size->width),
                       std::round(part.bottom * size->height) - std::round(part.top * size->height));
     if (!(pixels.width > 0 && pixels.height > 0)) return nullptr;
-    return std::make_shared<LazyTexture>(pixels,
-                                         [=](SdlCanvas& canvas) { return canvas.loadPart(file, filter, part); });
+    return std::make_shared<LazyTexture>(
+        pixels, [=](SdlCanvas& canvas) { return canvas.loadPart(file, filter, part, bounds); });
 }
 
 std::shared_ptr<Texture> HeadlessCanvas::makeTexture(const Bitmap& bitmap) {

@@ -30,9 +30,11 @@ public:
     void draw(const DrawList& list) override;
     /// Reads only the size, so damage behind the file's header goes unnoticed.
     std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file, Filter filter) override;
-    /// At once, as loadTexture(), unless `holdsBeside`.
+    /// At once, as loadTexture(), unless `holdsBeside`. Within bounds it decodes the picture, as a window's canvas
+    /// does.
     std::optional<std::shared_ptr<Texture>> loadTextureBeside(const std::filesystem::path& file, Filter filter,
-                                                              const Box& part = wholePicture) override;
+                                                              const Box& part = wholePicture,
+                                                              const ImageBounds& bounds = {}) override;
     void prefetch(const std::filesystem::path& file) override { prefetched.push_back(file); }
     std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap) override;
     std::optional<Bitmap> decodeImage(std::string_view bytes, const ImageBounds& bounds = {}) override;
