@@ -14,6 +14,7 @@ namespace vemora {
 namespace {
 
 using net::RequestCode;
+using net::ResultCode;
 
 /// How the answer to a request that moves money goes astray.
 enum class Loss { dropped, heldThenCut, sessionRenewed, anotherLogin };
@@ -212,35 +213,39 @@ TEST_F(LostAnswers, EachOfTwoRequestsInFlightIsFollowed) {
     EXPECT_EQ(client.app.player.gold, account.gold);
 }
 
-// The look-up that follows a lost answer can be lost in its turn, on a line that stays up. It is asked again a few
-// times, then at her next try: she is never kept from the action for good.
-TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostIsAskedAgain) {
-    server::Account& account = server.makeAccount("player");
-    std::optional<TestClient> entered;
-    TestClient& client = enter(entered, account);
-    const MoneyMove& transfer = moves.front();
-    const RequestCode lookUp = RequestCode::GET_USER_INFO;
-    // Offered again, she is asked to confirm; else she hears of the outcome that is not known.
-    const auto mayTransferAgain = [&] {
-        while (client.hasText("Đóng")) press(client, "Đóng");
-        press(client, "Chuyển Ruvo");
-        return client.hasTextContaining("Bạn có muốn chuyển");
-    };
+// The look-up that follows a lost answer can be lost in its turn, or answered with a failure, on a line that stays up.
+// Only her record makes the balances known: the look-up is asked again a few times, then at her next try. She is never
+// kept from the action for good.
+TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostOrFailsIsAskedAgain) {
+    for (const bool isFailed : {false, true}) {
+        server::Account& account = server.makeAccount(fmt::format("player{}", isFailed));
+        std::optional<TestClient> entered;
+        TestClient& client = enter(entered, account);
+        const MoneyMove& transfer = moves.front();
+        const RequestCode lookUp = RequestCode::GET_USER_INFO;
+        // Offered again, she is asked to confirm; else she hears of the outcome that is not known.
+        const auto mayTransferAgain = [&] {
+            while (client.hasText("Đóng")) press(client, "Đóng");
+            press(client, "Chuyển Ruvo");
+            return client.hasTextContaining("Bạn có muốn chuyển");
+        };
 
-    server.network.drop(transfer.kind);
-    transfer.make(client, 0);
-    server.network.drop(lookUp, server::InProcessNetwork::always);
-    const int asked = server.network.count(lookUp);
-    client.step(transfer.wait + UnknownOutcomes::lookUpTries * UnknownOutcomes::lookUpWait + 2000);
-    EXPECT_EQ(server.network.count(lookUp), asked + UnknownOutcomes::lookUpTries);
-    EXPECT_NE(client.app.player.gold, account.gold);
+        server.network.drop(transfer.kind);
+        transfer.make(client, 0);
+        isFailed ? server.network.force(lookUp, ResultCode::UNKNOWN_ERROR, server::InProcessNetwork::always)
+                 : server.network.drop(lookUp, server::InProcessNetwork::always);
+        const int asked = server.network.count(lookUp);
+        client.step(transfer.wait + UnknownOutcomes::lookUpTries * UnknownOutcomes::lookUpWait + 2000);
+        EXPECT_EQ(server.network.count(lookUp), asked + UnknownOutcomes::lookUpTries) << isFailed;
+        EXPECT_NE(client.app.player.gold, account.gold);
 
-    server.network.clearControls();
-    EXPECT_FALSE(mayTransferAgain()) << client.describe();
-    EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
-    client.step(1000);
-    EXPECT_EQ(client.app.player.gold, account.gold);
-    EXPECT_TRUE(mayTransferAgain()) << client.describe();
+        server.network.clearControls();
+        EXPECT_FALSE(mayTransferAgain()) << isFailed << client.describe();
+        EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
+        client.step(1000);
+        EXPECT_EQ(client.app.player.gold, account.gold);
+        EXPECT_TRUE(mayTransferAgain()) << isFailed << client.describe();
+    }
 }
 
 }  // namespace
