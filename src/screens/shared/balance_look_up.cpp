@@ -21,7 +21,7 @@ bool takeLookedUpBalances(App& app, net::ResultCode result, const std::optional<
     app.player.takeBalances(user->gold, user->koin);
     // A link is rewarded: one whose answer was lost shows here. A row that she dismissed stays dismissed.
     app.player.linkAcc = app.player.linkAcc || user->link_acc.value_or(false);
-    app.player.linkFB = app.player.linkFB || user->link_fb.value_or(false);
+    app.player.linkFB = app.player.linkFB || user->link_fb.value_or(false) || !user->faceBookId.value_or("").empty();
     if (Screen* screen = app.currentScreen()) {
         screen->updateMoney();
         if (screen->tableCurrency()) screen->updateOwnSeat();
