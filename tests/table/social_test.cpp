@@ -354,6 +354,8 @@ TEST_F(TableTalk, AClaimWhoseAnswerIsLostIsToldAndWaitsForTheBalances) {
     press("Nhận");
     step(10'000);
     EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    EXPECT_EQ(unmeantCovers(), "");
+    shot("table/profile_claim_unknown");
     press("Đóng");
     press("Nhận");
     EXPECT_TRUE(hasText(unknownClaimText)) << describe();
