@@ -5,8 +5,10 @@
 #include "kit/kavo_textfield.h"
 #include "net/room.h"
 #include "net/velt_client.h"
+#include "screens/shared/claims.h"
 #include "screens/shared/money_outcome.h"
 #include "screens/table_params.h"
+#include "server/rewards/check_in.h"
 #include "support/client/screen_test.h"
 #include "support/readability.h"
 #include "support/shapes.h"
@@ -15,6 +17,7 @@ namespace vemora {
 namespace {
 
 using net::RequestCode;
+using net::ResultCode;
 
 /// How the answer to a request that moves money goes astray.
 enum class Loss { dropped, heldThenCut, sessionRenewed, anotherLogin };
@@ -26,6 +29,8 @@ struct MoneyMove {
     std::function<void(TestClient&, int run)> make;
     const char* told;  ///< The beginning of what the screen says of an outcome that is not known.
     double wait = 10'000;
+    /// The screen shows what the server made of it, once the balances are known. Where left out, her Ruvo.
+    std::function<bool(const TestClient&, const server::Account&)> shows;
 };
 
 class LostAnswers : public ScreenTest {
@@ -46,6 +51,19 @@ protected:
     static void openTab(TestClient& client, std::string_view tab) {
         client.openOverlay(routes::topup_new);
         if (!tab.empty()) press(client, tab);
+    }
+    /// A tab of the free-chip screen, from the lobby's menu.
+    static void openRewards(TestClient& client, std::string_view tab) {
+        client.tapImage("icon_FreeXu.png");
+        client.step(1300);
+        press(client, tab);
+    }
+    server::Account& her(const TestClient& client) { return *server.accounts.find(client.app.player.userId); }
+    /// Her three wins of Tiến lên make a mission and an achievement claimable.
+    void winTienLen(const TestClient& client) {
+        for (int match = 0; match < 3; ++match) {
+            server.matchFinished.emit({.account = her(client), .zoneId = 7, .gain = 1});
+        }
     }
     static void sitAtAMachine(TestClient& client) {
         std::optional<TableSceneParams> params;
@@ -142,6 +160,66 @@ protected:
              client.tapImage("slot_btn_spin_nor");
          },
          "Chưa rõ kết quả lượt quay."},
+        {"cashout", RequestCode::CASH_OUT,
+         [](TestClient& client, int) {
+             client.open(routes::cashout);
+             client.step(200);
+             client.tapImage("card_20.png");
+             client.step(250);
+             press(client, "Đồng ý");
+         },
+         "Chưa rõ kết quả đổi Thẻ Vemora 20K.", 60'000,
+         [](const TestClient& client, const server::Account& account) {
+             return client.hasText(convert_number(account.gold) + goldName);
+         }},
+        {"mission", RequestCode::GET_DAILY_BONUS,
+         [this](TestClient& client, int) {
+             winTienLen(client);
+             openRewards(client, "NHIỆM VỤ");
+             press(client, "Nhận");
+         },
+         unknownClaimText, 10'000,
+         [](const TestClient& client, const server::Account&) { return client.hasImage("tick_ok"); }},
+        {"achievement", RequestCode::GET_ACHIEVEMENT_BONUS,
+         [this](TestClient& client, int) {
+             client.app.player.linkAcc = client.app.player.linkFB = true;
+             winTienLen(client);
+             openRewards(client, "THÀNH TỰU");
+             press(client, "Nhận");
+         },
+         unknownClaimText, 10'000,
+         [](const TestClient& client, const server::Account&) { return !client.hasText("Nhận"); }},
+        {"milestone", RequestCode::CLAIM_REWARD,
+         [this](TestClient& client, int) {
+             for (const int day : {1, 2}) {
+                 server.module<server::CheckIn>().stamp(her(client), day);
+             }
+             openRewards(client, "BÁO DANH");
+             client.tapImage("gold_1");
+             client.step(300);
+         },
+         unknownClaimText, 10'000,
+         [](const TestClient& client, const server::Account&) { return client.hasImage("gold_1_2"); }},
+        {"link", RequestCode::LINK_FB,
+         [](TestClient& client, int) {
+             client.app.player.linkAcc = true;
+             client.app.player.linkFB = false;
+             openRewards(client, "THÀNH TỰU");
+             // Its row is the first.
+             std::optional<Vec2> first;
+             for (const Sight& sight : client.tree()) {
+                 if (sight.isText("Đi đến") && (!first || sight.shown.centre().y < first->y))
+                     first = sight.shown.centre();
+             }
+             client.tap(first.value());
+             client.step(400);
+             press(client, "Đồng ý");
+             press(client, "Đăng nhập thử");
+         },
+         "Chưa rõ kết quả kết nối tài khoản.", 10'000,
+         [](const TestClient& client, const server::Account&) {
+             return !client.hasText("Kết nối tài khoản Facebook");
+         }},
     };
 };
 
@@ -165,7 +243,9 @@ TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
             EXPECT_EQ(client.app.player.gold, account.gold) << when;
             EXPECT_EQ(client.app.player.koin, account.koin) << when;
             if (loss == Loss::dropped || loss == Loss::heldThenCut) {
-                EXPECT_TRUE(client.hasText(convert_number(account.gold))) << when << client.describe();
+                const bool shows =
+                    move.shows ? move.shows(client, account) : client.hasText(convert_number(account.gold));
+                EXPECT_TRUE(shows) << when << client.describe();
             }
             client.app.scenes.hideOverlay();
             client.open(routes::main_game);
@@ -215,35 +295,39 @@ TEST_F(LostAnswers, EachOfTwoRequestsInFlightIsFollowed) {
     EXPECT_EQ(client.app.player.gold, account.gold);
 }
 
-// The look-up that follows a lost answer can be lost in its turn, on a line that stays up. It is asked again a few
-// times, then at her next try: she is never kept from the action for good.
-TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostIsAskedAgain) {
-    server::Account& account = server.makeAccount("player");
-    std::optional<TestClient> entered;
-    TestClient& client = enter(entered, account);
-    const MoneyMove& transfer = moves.front();
-    const RequestCode lookUp = RequestCode::GET_USER_INFO;
-    // Offered again, she is asked to confirm; else she hears of the outcome that is not known.
-    const auto mayTransferAgain = [&] {
-        while (client.hasText("Đóng")) press(client, "Đóng");
-        press(client, "Chuyển Ruvo");
-        return client.hasTextContaining("Bạn có muốn chuyển");
-    };
+// The look-up that follows a lost answer can be lost in its turn, or answered with a failure, on a line that stays up.
+// Only her record makes the balances known: the look-up is asked again a few times, then at her next try. She is never
+// kept from the action for good.
+TEST_F(LostAnswers, ALookUpWhoseAnswerIsLostOrFailsIsAskedAgain) {
+    for (const bool isFailed : {false, true}) {
+        server::Account& account = server.makeAccount(fmt::format("player{}", isFailed));
+        std::optional<TestClient> entered;
+        TestClient& client = enter(entered, account);
+        const MoneyMove& transfer = moves.front();
+        const RequestCode lookUp = RequestCode::GET_USER_INFO;
+        // Offered again, she is asked to confirm; else she hears of the outcome that is not known.
+        const auto mayTransferAgain = [&] {
+            while (client.hasText("Đóng")) press(client, "Đóng");
+            press(client, "Chuyển Ruvo");
+            return client.hasTextContaining("Bạn có muốn chuyển");
+        };
 
-    server.network.drop(transfer.kind);
-    transfer.make(client, 0);
-    server.network.drop(lookUp, server::InProcessNetwork::always);
-    const int asked = server.network.count(lookUp);
-    client.step(transfer.wait + UnknownOutcomes::lookUpTries * UnknownOutcomes::lookUpWait + 2000);
-    EXPECT_EQ(server.network.count(lookUp), asked + UnknownOutcomes::lookUpTries);
-    EXPECT_NE(client.app.player.gold, account.gold);
+        server.network.drop(transfer.kind);
+        transfer.make(client, 0);
+        isFailed ? server.network.force(lookUp, ResultCode::UNKNOWN_ERROR, server::InProcessNetwork::always)
+                 : server.network.drop(lookUp, server::InProcessNetwork::always);
+        const int asked = server.network.count(lookUp);
+        client.step(transfer.wait + UnknownOutcomes::lookUpTries * UnknownOutcomes::lookUpWait + 2000);
+        EXPECT_EQ(server.network.count(lookUp), asked + UnknownOutcomes::lookUpTries) << isFailed;
+        EXPECT_NE(client.app.player.gold, account.gold);
 
-    server.network.clearControls();
-    EXPECT_FALSE(mayTransferAgain()) << client.describe();
-    EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
-    client.step(1000);
-    EXPECT_EQ(client.app.player.gold, account.gold);
-    EXPECT_TRUE(mayTransferAgain()) << client.describe();
+        server.network.clearControls();
+        EXPECT_FALSE(mayTransferAgain()) << isFailed << client.describe();
+        EXPECT_TRUE(client.hasTextContaining(transfer.told)) << client.describe();
+        client.step(1000);
+        EXPECT_EQ(client.app.player.gold, account.gold);
+        EXPECT_TRUE(mayTransferAgain()) << isFailed << client.describe();
+    }
 }
 
 }  // namespace

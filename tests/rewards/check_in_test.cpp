@@ -4,6 +4,7 @@
 #include "rewards/menu_fixture.h"
 #include "screens/rewards/calendar.h"
 #include "screens/rewards/milestones.h"
+#include "screens/shared/claims.h"
 
 namespace vemora::rewards {
 namespace {
@@ -104,6 +105,9 @@ TEST_F(CheckIn, ALateAnswerCreditsTheMilestoneThatWasClaimed) {
     server.network.hold(RequestCode::CLAIM_REWARD, 2);
     tapMilestone("gold_1");
     step(waitTimeOut);
+    EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    tapText("Đóng");
+    step(400);
     tapMilestone("gold_2");
     server.network.release();
     step(400);

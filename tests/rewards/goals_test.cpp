@@ -1,6 +1,7 @@
 #include "kit/kavo_textfield.h"
 #include "rewards/menu_fixture.h"
 #include "screens/install.h"
+#include "screens/shared/claims.h"
 
 namespace vemora::rewards {
 namespace {
@@ -61,6 +62,25 @@ TEST_F(Goals, ALostClaimAnswerLeavesTheLaterClaimsTheirOwnRewards) {
     EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 15.000 Xu")) << describe();
     press("Đóng");
     EXPECT_EQ(app.player.koin, 2'035'000) << "The reward whose answer was lost is not known to be paid";
+    EXPECT_EQ(app.player.gold, account.gold);
+}
+
+// Its wait over, the claim is told as not known and the balances are looked up, which count its reward: its answer,
+// coming after all, credits nothing more.
+TEST_F(Goals, AClaimAnsweredAfterItWasToldLostIsCreditedOnce) {
+    winTienLen(3);
+    openTab("NHIỆM VỤ");
+    server.network.hold(RequestCode::GET_DAILY_BONUS);
+    tapRow("Nhận", 0);
+    step(waitTimeOut);
+    EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    EXPECT_EQ(app.player.koin, account.koin);
+    press("Đóng");
+
+    server.network.release();
+    step(400);
+    EXPECT_TRUE(hasTextContaining("Nhận thưởng thành công.")) << describe();
+    EXPECT_EQ(app.player.koin, account.koin);
     EXPECT_EQ(app.player.gold, account.gold);
 }
 

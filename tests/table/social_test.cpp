@@ -3,6 +3,7 @@
 #include "kit/avatar.h"
 #include "screens/install.h"
 #include "screens/shared/chat_panel.h"
+#include "screens/shared/claims.h"
 #include "server/core/web.h"
 #include "server/social/friends.h"
 #include "support/table/table_test.h"
@@ -339,6 +340,35 @@ TEST_F(TableTalk, AMissionOfTwoCurrenciesClaimedAtTheTableCreditsBoth) {
         EXPECT_EQ(app.player.gold, gold + 10);
         EXPECT_EQ(seat(1).chipValue(), app.player.balance(currency)) << "Her seat shows her record";
     }
+}
+
+// A claim whose answer does not come may have been paid: she is told so, the same claim is not offered again until the
+// balances are known, and then her goals are asked for again.
+TEST_F(TableTalk, AClaimWhoseAnswerIsLostIsToldAndWaitsForTheBalances) {
+    sitDown("TLMNDL");
+    answerWithMissions(RequestCode::GET_DAILY_MISSION, 3);
+    openProfile(1);
+    press("NHIỆM VỤ");
+    server.network.drop(RequestCode::GET_DAILY_BONUS);
+    server.network.hold(RequestCode::GET_USER_INFO);
+    press("Nhận");
+    step(10'000);
+    EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    EXPECT_EQ(unmeantCovers(), "");
+    shot("table/profile_claim_unknown");
+    press("Đóng");
+    press("Nhận");
+    EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    EXPECT_EQ(server.network.count(RequestCode::GET_DAILY_BONUS), 1);
+
+    const int asked = server.network.count(RequestCode::GET_DAILY_MISSION);
+    server.network.release();
+    step(100);
+    EXPECT_EQ(server.network.count(RequestCode::GET_DAILY_MISSION), asked + 1) << "Her goals as the server has them";
+    EXPECT_EQ(app.player.koin, server.accounts.find(app.player.userId)->koin);
+    press("Đóng");
+    press("Nhận");
+    EXPECT_EQ(server.network.count(RequestCode::GET_DAILY_BONUS), 2);
 }
 
 TEST_F(TableTalk, TheTopButtons) {

@@ -40,10 +40,14 @@ std::optional<std::string> socialLinkText(ResultCode result) {
     }
 }
 
+constexpr char unknownLinkText[] =
+    "Chưa rõ kết quả kết nối tài khoản. Vui lòng kiểm tra lại số dư trước khi kết nối lại.";
+
 }  // namespace
 
 AccountLinks::AccountLinks(App& app, FramedScreen& host, Options options)
-    : app_(app), host_(host), options_(std::move(options)) {
+    : app_(app), host_(host), options_(std::move(options)), link_(app, host, [this] { tellUnknown(); }) {
+    link_.whenKnown(options_.onAnswered);
     host.scope() += app.client.addRequestListener(net::onLinkAccDone, [this](ResultCode result) {
         answered(result, app_.player.linkAcc, accountLinkText(result));
     });
@@ -52,9 +56,11 @@ AccountLinks::AccountLinks(App& app, FramedScreen& host, Options options)
 }
 
 void AccountLinks::initRegisterPopup(Kind kind) {
+    if (!link_.mayGoAgain()) return;
     if (kind == Kind::account) {
         host_.frame().add<LinkPanel>(app_, [this](const std::string& username, const std::string& password) {
             app_.client.linkAcc(username, password);
+            link_.sent();
             host_.showLoading();
         });
     } else {
@@ -84,6 +90,12 @@ void AccountLinks::socialIdReceived(const GraphAnswer& answer) {
     if (answer.isError) return tellSocialFailure();
     host_.showLoading();
     app_.client.linkFB(answer.id, app_.player.fbAccessToken);
+    link_.sent();
+}
+
+void AccountLinks::tellUnknown() {
+    host_.hideLoading();
+    host_.tell(unknownLinkText);
 }
 
 void AccountLinks::tellSocialFailure() {
@@ -91,6 +103,7 @@ void AccountLinks::tellSocialFailure() {
 }
 
 void AccountLinks::answered(ResultCode result, bool& isLinked, std::optional<std::string> text) {
+    link_.answered();
     host_.hideLoading();
     if (result == SUCCESS) isLinked = true;
     showPopup(host_, app_, {.text = std::move(text), .popupType = kavo_popup::Card::small});

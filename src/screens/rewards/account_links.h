@@ -2,6 +2,7 @@
 
 #include "net/wire/codes.h"
 #include "screens/shared/framed_screen.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora {
 struct GraphAnswer;
@@ -20,6 +21,7 @@ public:
     enum class Kind { account, facebook };
     struct Options {
         kavo_loading::Options socialLoginWait;
+        /// Also once the balances, and with them the links, are known after a link whose outcome was not.
         std::function<void()> onAnswered;
     };
 
@@ -34,10 +36,13 @@ private:
     void socialIdReceived(const GraphAnswer& answer);
     void tellSocialFailure();
     void answered(net::ResultCode result, bool& isLinked, std::optional<std::string> text);
+    /// Its answer did not come: the link, and its reward, may have been made.
+    void tellUnknown();
 
     App& app_;
     FramedScreen& host_;
     Options options_;
+    MoneyAction link_;
 };
 
 }  // namespace vemora::rewards

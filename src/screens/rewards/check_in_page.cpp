@@ -59,7 +59,8 @@ void CheckInPage::buildCheckInCalendar(const net::CheckInState& state) {
                     Milestones::Options{.box = {panel.left, divide, panel.right, panel.bottom},
                                         .count = static_cast<int>(stamped.size()),
                                         .daysInMonth = static_cast<int>(month->days.size()),
-                                        .claimed = state.claimed});
+                                        .claimed = state.claimed,
+                                        .refresh = [this] { fetch(); }});
 }
 
 }  // namespace vemora::rewards

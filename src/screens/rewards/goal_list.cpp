@@ -12,11 +12,18 @@ constexpr double inset = 10;
 }  // namespace
 
 GoalList::GoalList(App& app, FramedScreen& host, GoToGame& goToGame, Edition edition)
-    : RewardPage(app, host), goToGame_(goToGame), edition_(edition) {}
+    : RewardPage(app, host),
+      goToGame_(goToGame),
+      edition_(edition),
+      claims_(
+          app, *this, [this](std::string text) -> Node& { return host_.tell(std::move(text)); }, [this] { fetch(); }) {}
 
 void GoalList::claimAnswered(net::ResultCode result, const PaidAmounts& paid) {
     host_.hideLoading();
-    if (const auto reward = pending_.answered(paid)) host_.tell(settleClaim(*reward, result, app_.player));
+    if (const GoalClaims::Answer answer = claims_.answered(paid); answer.reward) {
+        if (result == net::ResultCode::SUCCESS && answer.mayCredit) answer.reward->creditTo(app_.player);
+        host_.tell(claimText(*answer.reward, result));
+    }
     fetch();
 }
 
@@ -38,8 +45,7 @@ ProgressRow::Options GoalList::rowOf(const net::MissionItem& goal) {
     if (goal.status == net::MissionStatus::claimable) {
         row.state = ProgressRow::State::claimable;
         row.onRelease = [this, id = goal.id, reward = Reward{goal.koin, goal.gold}] {
-            pending_.add(id, reward);
-            sendClaim(id);
+            claims_.claim(id, reward, [this, id] { sendClaim(id); });
         };
     } else {
         row.onRelease = [this, zoneId = goal.zoneId] { goToGame_(zoneId); };

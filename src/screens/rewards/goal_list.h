@@ -34,7 +34,7 @@ private:
     GoToGame& goToGame_;
     Edition edition_;
     Weak<ScrollView> rows_;
-    SentClaims pending_;
+    GoalClaims claims_;
 };
 
 }  // namespace vemora::rewards

@@ -59,6 +59,7 @@ Milestones::Milestones(App& app, FramedScreen& host, const Options& options)
         addMilestone(options, index, start + Vec2{static_cast<double>(index) * pitch, 0});
     }
     scope() += app.client.addRequestListener(net::onClaimRewardDone, [this](auto result) { claimAnswered(result); });
+    claim_.whenKnown(options.refresh);
 }
 
 Node& Milestones::addCountBadge(const Options& options) {
@@ -118,21 +119,32 @@ void Milestones::showClaimed(const Claim& claim) {
 }
 
 void Milestones::claimMilestone(const Claim& claim) {
+    if (!claim_.mayGoAgain()) return;
     pending_.add(claim);
     app_.client.claimReward(net::ClaimType::CONSECUTIVE_LOGIN, milestones[claim.index].claimValue);
+    claim_.sent();
     host_.showLoading();
 }
 
 void Milestones::claimAnswered(net::ResultCode result) {
     host_.hideLoading();
+    const bool mayCredit = claim_.answered();
     const auto claim = pending_.take();
     if (!claim) return;
-    if (result != net::ResultCode::SUCCESS) return host_.tell(claimRefusalText(result));
+    if (result != net::ResultCode::SUCCESS) {
+        host_.tell(claimRefusalText(result));
+        return;
+    }
 
     showClaimed(*claim);
     const net::MilestoneReward reward = rewardOf(app_, claim->index);
-    Reward{reward.chip.value_or(0), reward.gold.value_or(0)}.creditTo(app_.player);
+    if (mayCredit) Reward{reward.chip.value_or(0), reward.gold.value_or(0)}.creditTo(app_.player);
     showReward(claim->index, "Phần thưởng bạn đã nhận được ");
+}
+
+void Milestones::tellUnknown() {
+    host_.hideLoading();
+    host_.tell(unknownClaimText);
 }
 
 void Milestones::showMilestonePreview(std::size_t index) {

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "net/wire/codes.h"
 #include "screens/shared/framed_screen.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/shared/unanswered.h"
 
 namespace vemora::rewards {
@@ -20,6 +21,8 @@ public:
         int count = 0;
         int daysInMonth = 0;
         std::set<std::string> claimed;
+        /// Asks again for what the milestones show, once the balances are known after a claim whose outcome was not.
+        std::function<void()> refresh;
     };
 
     Milestones(App& app, FramedScreen& host, const Options& options);
@@ -39,12 +42,14 @@ private:
 
     void claimMilestone(const Claim& claim);
     void claimAnswered(net::ResultCode result);
+    void tellUnknown();
     void showMilestonePreview(std::size_t index);
     void showReward(std::size_t index, std::string text);
 
     App& app_;
     FramedScreen& host_;
     Unanswered<Claim> pending_;
+    MoneyAction claim_{app_, *this, [this] { tellUnknown(); }};
 };
 
 }  // namespace vemora::rewards

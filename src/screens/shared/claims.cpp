@@ -5,6 +5,7 @@
 #include "app/player.h"
 #include "app/style.h"
 #include "base/amounts.h"
+#include "engine/node.h"
 
 namespace vemora {
 namespace {
@@ -34,11 +35,31 @@ std::optional<std::string> claimRefusalText(ResultCode result) {
     }
 }
 
-std::string settleClaim(const Reward& reward, ResultCode result, Player& player) {
+std::string claimText(const Reward& reward, ResultCode result) {
     if (result != ResultCode::SUCCESS) return claimRefusalText(result).value_or(unknownClaimErrorText);
-
-    reward.creditTo(player);
     return claimSuccessText + amountsOf(reward);
+}
+
+GoalClaims::GoalClaims(App& app, Node& owner, Show show, std::function<void()> refresh)
+    : show_(std::move(show)), action_(app, owner, [this] { tellUnknown(); }) {
+    action_.whenKnown(std::move(refresh));
+}
+
+void GoalClaims::claim(net::ItemId id, Reward reward, const std::function<void()>& send) {
+    if (!action_.mayGoAgain()) return;
+    sent_.add(id, reward);
+    send();
+    action_.sent();
+}
+
+GoalClaims::Answer GoalClaims::answered(const PaidAmounts& paid) {
+    const bool mayCredit = action_.answered();
+    return {.reward = sent_.answered(paid), .mayCredit = mayCredit};
+}
+
+// Several claims may go at once, and a cut loses them together: one popup tells of them all.
+void GoalClaims::tellUnknown() {
+    if (!told_) told_ = show_(unknownClaimText);
 }
 
 }  // namespace vemora

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "base/money.h"
+#include "base/weak.h"
 #include "net/ids.h"
 #include "net/wire/codes.h"
+#include "screens/shared/money_outcome.h"
 #include "screens/shared/unanswered.h"
 
 namespace vemora {
@@ -54,11 +57,44 @@ private:
 
 inline constexpr char claimSuccessText[] = "Nhận thưởng thành công. Phần thưởng là ";
 inline constexpr char unknownClaimErrorText[] = "unknown error";
+/// What a screen says of a claim whose answer did not come.
+inline constexpr char unknownClaimText[] =
+    "Chưa rõ kết quả nhận thưởng. Vui lòng kiểm tra lại số dư trước khi nhận tiếp.";
 
 /// Nothing for a result without a text of its own.
 std::optional<std::string> claimRefusalText(net::ResultCode result);
 
-/// Credits the claim's reward on success, and returns what to tell.
-std::string settleClaim(const Reward& reward, net::ResultCode result, Player& player);
+/// What to tell of a claim's answer.
+std::string claimText(const Reward& reward, net::ResultCode result);
+
+/// The claims of one list of goals, wherever it is shown. Each is followed to its answer (MoneyAction): where none
+/// comes, the player is told in a popup that `show` opens, once while it is up, and no claim of the list goes again
+/// without that word until the balances are known; `refresh` then asks for the list again, whose rows show what the
+/// server made of the claim.
+class GoalClaims {
+public:
+    using Show = std::function<Node&(std::string text)>;
+
+    GoalClaims(App& app, Node& owner, Show show, std::function<void()> refresh);
+
+    /// Sends the claim through `send`, unless an outcome is not known.
+    void claim(net::ItemId id, Reward reward, const std::function<void()>& send);
+
+    struct Answer {
+        std::optional<Reward> reward;  ///< Of the claim that the answer is about, where one waited.
+        /// Not where the claim was told lost before: the look-up of the balances has counted its reward.
+        bool mayCredit = true;
+    };
+    /// In the answer's handler, first.
+    Answer answered(const PaidAmounts& paid);
+
+private:
+    void tellUnknown();
+
+    Show show_;
+    Weak<Node> told_;
+    SentClaims sent_;
+    MoneyAction action_;
+};
 
 }  // namespace vemora

@@ -18,9 +18,11 @@ double FramedScreen::unobstructedWidth() const {
     return std::min(frame().panel().right, screen().MAXX - launcherLane) - frame().panel().left;
 }
 
-void FramedScreen::tell(std::optional<std::string> text, std::function<void()> onClosed) {
-    fadeInPopup(frame().add<kavo_popup>(
-        app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = std::move(onClosed)}));
+kavo_popup& FramedScreen::tell(std::optional<std::string> text, std::function<void()> onClosed) {
+    auto& popup = frame().add<kavo_popup>(
+        app_, {.text = std::move(text), .popupType = kavo_popup::Card::small, .callback = std::move(onClosed)});
+    fadeInPopup(popup);
+    return popup;
 }
 
 void FramedScreen::confirm(std::string text, std::function<void()> onAgree) {

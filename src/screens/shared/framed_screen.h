@@ -26,7 +26,7 @@ public:
     void hideLoading() { loading_.hide(); }
 
     /// A small popup that fades in and goes with the screen. Without a text it tells of an unknown error.
-    void tell(std::optional<std::string> text, std::function<void()> onClosed = {});
+    kavo_popup& tell(std::optional<std::string> text, std::function<void()> onClosed = {});
     /// A small question that goes with the screen.
     void confirm(std::string text, std::function<void()> onAgree);
 

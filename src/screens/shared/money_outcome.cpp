@@ -28,8 +28,13 @@ bool UnknownOutcomes::areBalancesKnown() const {
 // Any record of hers answered at or after the place of the first look-up since the balances became due is as new as
 // that look-up: the server answers in order. One of a connection before waits in vain (sessionOpened()).
 bool UnknownOutcomes::isAsking() const {
-    const net::Ticket heard = app_.client.lastAnswered(net::RequestCode::GET_USER_INFO);
-    return asked_ && asked_->connection == heard.connection && heard.place < asked_->place;
+    return asked_ && !(heard_ && heard_->connection == asked_->connection && heard_->place >= asked_->place);
+}
+
+void UnknownOutcomes::recordHeard(const net::Ticket& answer) {
+    const bool wasKnown = areBalancesKnown();
+    heard_ = answer;
+    if (!wasKnown && areBalancesKnown()) known.emit();
 }
 
 void UnknownOutcomes::mustLookUp() {
@@ -77,9 +82,11 @@ MoneyAction::MoneyAction(App& app, Node& owner, std::function<void()> tell, doub
       owner_(owner),
       tell_(std::move(tell)),
       wait_(wait),
-      losses_(app.client.moneyRequests().lost.connect([this](const auto& request) { lost(request); })) {
-    app.state<UnknownOutcomes>();
-}
+      losses_(app.client.moneyRequests().lost.connect([this](const auto& request) { lost(request); })),
+      known_(app.state<UnknownOutcomes>().known.connect([this] {
+          if (!std::exchange(isUnknown_, false)) return;
+          if (refresh_) refresh_();
+      })) {}
 
 // Several may wait at once, where no overlay holds her: each has a wait of its own.
 void MoneyAction::sent() {
@@ -93,11 +100,15 @@ void MoneyAction::sent() {
 }
 
 // The answer being heard is that of the request with its ticket; one that comes by another way, of the oldest.
-void MoneyAction::answered() {
+bool MoneyAction::answered() {
     const net::Ticket answer = app_.client.answering();
-    if (std::erase_if(requests_, [&](const auto& request) { return request.ticket == answer; }) == 0 &&
-        !requests_.empty())
-        requests_.pop_front();
+    const auto isItsOwn = [&](const auto& request) { return request.ticket == answer; };
+    if (std::erase_if(requests_, isItsOwn) > 0) return true;
+    // Those of the connections before its own will never be answered.
+    std::erase_if(lost_, [&](const auto& request) { return request.ticket.connection < answer.connection; });
+    if (std::erase_if(lost_, isItsOwn) > 0) return false;
+    if (!requests_.empty()) requests_.pop_front();
+    return true;
 }
 
 void MoneyAction::unknown() {
@@ -121,6 +132,7 @@ void MoneyAction::lost(const net::MoneyRequest& request) {
     const auto waiting = std::ranges::find(requests_, request);
     if (waiting == requests_.end()) return;
     isUnknown_ = true;
+    lost_.push_back(request);
     tell_();
     std::erase(requests_, request);
 }

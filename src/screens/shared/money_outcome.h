@@ -4,8 +4,10 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/scope.h"
+#include "base/signal.h"
 #include "net/money_requests.h"
 
 namespace vemora {
@@ -39,6 +41,12 @@ public:
     void askIfDue();
     /// A look-up asked here keeps a timer for its wait, answered or not, until the wait ends.
     std::size_t timersHeld() const { return lookUpWaits_.isActive() ? 1 : 0; }
+    /// An answer to GET_USER_INFO that carried her own record, by its ticket. Only such an answer, at or after the
+    /// place of the look-up, makes the balances known: one that failed leaves the look-up to be asked again.
+    void recordHeard(const net::Ticket& answer);
+
+    /// The balances are known again, after an outcome that was not.
+    Signal<> known;
 
 private:
     bool isAsking() const;
@@ -50,7 +58,8 @@ private:
     Scope scope_;
     Subscription lookUps_;
     Subscription lookUpWaits_;
-    std::optional<net::Ticket> asked_;  ///< Of the latest look-up asked here.
+    std::optional<net::Ticket> asked_;  ///< Of the first look-up asked here since the balances became due.
+    std::optional<net::Ticket> heard_;  ///< Of the latest answer that carried her record.
     int tries_ = 0;
     bool isLookUpDue_ = false;
 };
@@ -66,13 +75,17 @@ public:
 
     /// Right after the request went out.
     void sent();
-    /// In the answer's handler, before anything else: its request waits no more.
-    void answered();
+    /// In the answer's handler, before anything else: its request waits no more. False for the answer of one already
+    /// reported lost, whose outcome the look-up of the balances tells: it moves no balance on its own.
+    bool answered();
     /// After answered(): the answer came, but what it says of the money cannot be read.
     void unknown();
     /// For the action's button: false, after telling her again, while an outcome is not known.
     bool mayGoAgain();
     bool isWaiting() const { return !requests_.empty(); }
+    /// Runs once the balances are known after an outcome of this action that was not: the screen asks again for what
+    /// the outcome may have changed.
+    void whenKnown(std::function<void()> refresh) { refresh_ = std::move(refresh); }
 
 private:
     void lost(const net::MoneyRequest& request);
@@ -82,8 +95,11 @@ private:
     std::function<void()> tell_;
     double wait_;
     std::deque<net::MoneyRequest> requests_;  ///< Sent and awaited, oldest first.
+    std::vector<net::MoneyRequest> lost_;     ///< Reported lost, and not answered since.
     bool isUnknown_ = false;
+    std::function<void()> refresh_;
     Subscription losses_;
+    Subscription known_;
 };
 
 }  // namespace vemora

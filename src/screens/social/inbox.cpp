@@ -140,7 +140,10 @@ void Inbox::claimAnswered(ResultCode result) {
     hideLoading();
     const auto claim = claims_.take();
     if (!claim) return;
-    if (result != ResultCode::SUCCESS) return tell(claimRefusalText(result).value_or(unknownClaimErrorText));
+    if (result != ResultCode::SUCCESS) {
+        tell(claimRefusalText(result).value_or(unknownClaimErrorText));
+        return;
+    }
 
     Reward{.koin = claim->chips}.creditTo(app_.player);
     tell(claim->id ? claimSuccessText + convert_number(claim->chips) + chipName

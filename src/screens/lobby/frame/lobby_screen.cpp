@@ -12,6 +12,7 @@
 #include "net/velt_client.h"
 #include "screens/lobby/frame/top_bar.h"
 #include "screens/lobby/services/headline_ticker.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/playable_games.h"
 #include "screens/shared/settings_menu.h"
 #include "screens/table_params.h"
@@ -99,8 +100,7 @@ void LobbyScreen::listen() {
             // An overlay that closed before its answer came asked only for the balances.
             const bool isBalanceLookUp = app_.player.endBalanceLookUp(app_.client.answering());
             // Others' records come too, as a recipient's looked up by an overlay that closed before the answer.
-            if (result != ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
-            app_.player.takeBalances(user->gold, user->koin);
+            if (!takeOwnBalances(app_, result, user)) return;
             app_.player.vip_level = info.vip_level.value_or(0);
             app_.player.bonus_point = info.bonus_point.value_or(0);
             updateMoney();

@@ -92,7 +92,8 @@ void CashoutScene::onCashOutDone(ResultCode result, const std::optional<net::Cas
 void CashoutScene::onOutcomeUnknown() {
     tell("Chưa rõ kết quả đổi " + answered_.name + ". Vui lòng kiểm tra số dư và lịch sử đổi thưởng trước khi đổi lại.",
          Card::small);
-    app_.client.getCashoutHistory();
+    // With the line cut, a request would end the recovery; the history tab asks again when it is chosen.
+    if (app_.client.isSessionOpen() && app_.client.isConnected()) app_.client.getCashoutHistory();
 }
 
 void CashoutScene::onNoAnswer() {

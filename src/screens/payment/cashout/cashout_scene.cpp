@@ -10,6 +10,7 @@
 #include "screens/payment/cashout/prize_tile.h"
 #include "screens/payment/furniture.h"
 #include "screens/payment/sums.h"
+#include "screens/shared/balance_look_up.h"
 
 namespace vemora::payment {
 namespace {
@@ -43,8 +44,7 @@ void CashoutScene::create() {
     // Only the scene asks, for the player's own record.
     scope() += client.addRequestListener(net::onGetUserInfoDone, [this](auto result, const auto& user, const auto&) {
         app_.player.endBalanceLookUp(app_.client.answering());
-        if (result != net::ResultCode::SUCCESS || !user || user->id != app_.player.userId) return;
-        app_.player.takeBalances(user->gold, user->koin);
+        if (!takeOwnBalances(app_, result, user)) return;
         balance_->setText(goldText(app_.player.gold));
     });
     scope() += client.addRequestListener(net::onCashoutHistoryDone, [this](auto, const auto& records) {

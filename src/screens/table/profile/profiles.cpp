@@ -26,6 +26,11 @@ std::string rewardText(Money koin, Money gold, bool isMission) {
 
 Profiles::Profiles(Table& ingame) : ingame_(ingame) {
     for (Seat* seat : ingame.seats.listUser) seat->avatar().image().onTap([this, seat] { initCP(*seat); });
+    for (const Tab tab : {Tab::achievement, Tab::mission}) {
+        claims_.try_emplace(
+            tab, ingame.app, ingame, [this](std::string text) -> Node& { return showPopup(std::move(text)); },
+            [this, tab] { refreshGoals(tab); });
+    }
 }
 
 void Profiles::initCP(Seat& seat) {
@@ -102,27 +107,35 @@ void Profiles::onMissionsDone(Tab tab, ResultCode result, const ProfilePanel::Mi
 
 void Profiles::claim(Tab tab, const net::MissionItem& goal) {
     // A mission's answer names only its chips: what is credited is what the row names, as in the lobby's lists.
-    claims_[tab].add(goal.id, {.koin = goal.koin, .gold = goal.gold});
-    net::VeltClient& client = ingame_.request();
-    tab == Tab::mission ? client.claimDailyQuestBonus(goal.id) : client.claimAchievementBonus(goal.id);
+    claims_.at(tab).claim(goal.id, {.koin = goal.koin, .gold = goal.gold}, [this, tab, id = goal.id] {
+        net::VeltClient& client = ingame_.request();
+        tab == Tab::mission ? client.claimDailyQuestBonus(id) : client.claimAchievementBonus(id);
+    });
 }
 
 void Profiles::onClaimDone(Tab tab, ResultCode result, const PaidAmounts& paid) {
-    App& app = ingame_.app;
     const bool isPaid = result == ResultCode::SUCCESS;
-    const Reward reward =
-        claims_[tab].answered(paid).value_or(Reward{.koin = paid.koin.value_or(0), .gold = paid.gold.value_or(0)});
-    if (isPaid) {
-        reward.creditTo(app.player);
+    const GoalClaims::Answer answer = claims_.at(tab).answered(paid);
+    const Reward reward = answer.reward.value_or(Reward{.koin = paid.koin.value_or(0), .gold = paid.gold.value_or(0)});
+    if (isPaid && answer.mayCredit) {
+        reward.creditTo(ingame_.app.player);
         ingame_.updateOwnSeat();
     }
-    ingame_.localGroup
-        .add<kavo_popup>(app, {.text = isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission)
-                                              : claimRefusalText(result).value_or(unknownClaimErrorText),
-                               .popupType = kavo_popup::Card::small})
-        .tweenFrom({.alpha = 0, .time = 300});
+    showPopup(isPaid ? rewardText(reward.koin, reward.gold, tab == Tab::mission)
+                     : claimRefusalText(result).value_or(unknownClaimErrorText));
+    refreshGoals(tab);
+}
+
+void Profiles::refreshGoals(Tab tab) {
     if (cpGroup_) cpGroup_->forget(tab);
     requestMissions(ingame_, tab);
+}
+
+kavo_popup& Profiles::showPopup(std::string text) {
+    auto& popup = ingame_.localGroup.add<kavo_popup>(ingame_.app,
+                                                     {.text = std::move(text), .popupType = kavo_popup::Card::small});
+    popup.tweenFrom({.alpha = 0, .time = 300});
+    return popup;
 }
 
 void Profiles::onProgress(const std::string& text, bool& isNew) {

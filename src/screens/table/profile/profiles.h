@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/kavo_popup.h"
 #include "screens/shared/claims.h"
 #include "screens/table/profile/profile_panel.h"
 
@@ -23,6 +24,9 @@ private:
     void onMissionsDone(Tab tab, ResultCode result, const ProfilePanel::Missions& items);
     void claim(Tab tab, const net::MissionItem& goal);
     void onClaimDone(Tab tab, ResultCode result, const PaidAmounts& paid);
+    /// Asks again for the goals of her panel's tab, which show what the server made of a claim.
+    void refreshGoals(Tab tab);
+    kavo_popup& showPopup(std::string text);
     void onProgress(const std::string& text, bool& isNew);
     /// Null unless the open panel is about that user.
     ProfilePanel* panelOf(UserId userId) const;
@@ -30,7 +34,7 @@ private:
     Table& ingame_;
     Weak<ProfilePanel> cpGroup_;
     /// Outlive the panel, which may close before their answers come.
-    std::map<Tab, SentClaims> claims_;
+    std::map<Tab, GoalClaims> claims_;
 };
 
 }  // namespace vemora::table
