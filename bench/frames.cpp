@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/image.h"
+#include "engine/pictures.h"
 #include "engine/scenes.h"
 #include "kit/avatar.h"
 #include "net/velt_client.h"
@@ -178,6 +179,10 @@ void nineSeatsOfNewPictures(benchmark::State& state) {
                 }
                 rig.server.notify(player, net::NotifyCode::JOIN_ROOM, Value::object({{"users", users.dump()}}));
                 rig.driver.step(1000);
+                const Pictures& pictures = rig.app.engine.pictures();
+                rig.require(pictures.keptDownloads() <= Pictures::mostKeptDownloads &&
+                                pictures.keptDownloadPixels() <= Pictures::mostKeptDownloadPixels,
+                            "the decoded pictures kept within their bounds");
             }
             rig.recordAs("");
             const auto showPictures = [&table] {

@@ -20,6 +20,7 @@ namespace {
 /// A later login replaces the download of the account before.
 struct OwnDownload {
     Subscription call;
+    std::string fID;  ///< Whose picture it was.
 };
 
 /// A download from its request to the decode of what came. Ending it ends the request; once the request has ended, the
@@ -59,6 +60,7 @@ void keepWithin(App& app, const std::string& fID, std::uintmax_t bytes) {
         const bool isFull = pictures.size() - index >= mostSocialPictures || held + bytes > mostSocialPicturesBytes;
         if (!isFull) return;
         files.remove(pictures[index]);
+        app.engine.pictures().rewritten(pictures[index]);
         held -= sizes[index];
     }
 }
@@ -76,6 +78,8 @@ std::optional<std::filesystem::path> storedFile(const App& app, const std::strin
 /// empty picture for a failure.
 void takeDownload(App& app, const std::string& fID, const HttpResponse& answer,
                   const std::function<void(const Picture&)>& then) {
+    Pictures& pictures = app.engine.pictures();
+    pictures.rewritten(fileOf(app, fID));  // Whatever came, the file may no longer hold what was decoded of it.
     if (!answer.isSuccess()) {
         app.log.log("Network error - download failed");
         return then({});
@@ -91,8 +95,6 @@ void takeDownload(App& app, const std::string& fID, const HttpResponse& answer,
     };
     const auto file = storedFile(app, fID);
     if (!file) return judge({});
-    Pictures& pictures = app.engine.pictures();
-    pictures.rewritten(*file);
     auto& judging = app.state<Landings>().judging;
     std::erase_if(judging, [](const Subscription& decode) { return !decode.isActive(); });
     judging.push_back(pictures.whenDownloaded(*file, socialPictureBounds, judge));
@@ -128,8 +130,11 @@ Subscription downloadSocialPicture(App& app, const std::string& fID, std::functi
 
 void downloadOwnPicture(App& app) {
     app.player.avaDownloaded = false;
-    app.state<OwnDownload>().call =
-        downloadSocialPicture(app, app.player.fID, [&app](const Picture&) { app.player.avaDownloaded = true; });
+    OwnDownload& own = app.state<OwnDownload>();
+    // The account before may have been another person's: what was decoded of her picture goes with her.
+    if (own.fID != app.player.fID && isPlainId(own.fID)) app.engine.pictures().rewritten(fileOf(app, own.fID));
+    own.fID = app.player.fID;
+    own.call = downloadSocialPicture(app, app.player.fID, [&app](const Picture&) { app.player.avaDownloaded = true; });
 }
 
 }  // namespace vemora

@@ -107,7 +107,11 @@ std::vector<Box> traceShownRows(const Bitmap& sheet, const ImageSheet::Frame& fr
 }  // namespace
 
 Pictures::Pictures(const Platform& platform, bool doubleResolution)
-    : platform_(platform), doubleResolution_(doubleResolution), wished_(doubleResolution), files_(cachedPixels) {}
+    : platform_(platform),
+      doubleResolution_(doubleResolution),
+      wished_(doubleResolution),
+      downloadsKept_(mostKeptDownloadPixels, mostKeptDownloads),
+      files_(cachedPixels) {}
 
 void Pictures::followWindow(bool doubleResolution) {
     if (std::exchange(wished_, doubleResolution) != doubleResolution) stepsWished_ = 0;
@@ -238,18 +242,33 @@ Subscription Pictures::whenDownloaded(const std::filesystem::path& file, const I
     listener->use = std::move(use);
     Subscription subscription(listener);
     const DownloadKey key{file, bounds.mostPixels, bounds.longestSide};
+    if (const auto* kept = downloadsKept_.find(file.string()); kept && kept->first == bounds) {
+        const Picture picture = kept->second;
+        hand({listener}, picture);
+        return subscription;
+    }
     std::deque<Download>& decodes = downloads_[key];
     if (decodes.empty() || decodes.back().isStale) decodes.emplace_back();
     decodes.back().listeners.push_back(listener);
     if (decodes.size() > 1 || decodes.front().listeners.size() > 1) return subscription;
     if (auto picture = downloadedBeside(key)) {
         downloads_.erase(key);
+        keepDownload(key, *picture);
         hand({listener}, *picture);
     }
     return subscription;
 }
 
+void Pictures::keepDownload(const DownloadKey& key, const Picture& picture) {
+    const auto& [file, mostPixels, longestSide] = key;
+    downloadsKept_.erase(file.string());
+    if (!picture) return;
+    const ImageBounds bounds{.mostPixels = mostPixels, .longestSide = longestSide};
+    downloadsKept_.insert(file.string(), {bounds, picture}, picture.size().width * picture.size().height);
+}
+
 void Pictures::rewritten(const std::filesystem::path& file) {
+    downloadsKept_.erase(file.string());
     for (auto& [key, decodes] : downloads_) {
         if (std::get<0>(key) != file) continue;
         for (Download& decode : decodes) decode.isStale = true;
@@ -261,6 +280,7 @@ void Pictures::takeDownloads() {
     for (auto& [key, decodes] : downloads_) {
         auto picture = downloadedBeside(key);
         if (!picture) continue;
+        if (!decodes.front().isStale) keepDownload(key, *picture);
         ready.emplace_back(std::move(decodes.front().listeners), std::move(*picture));
         decodes.pop_front();
     }

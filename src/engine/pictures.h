@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/scope.h"
@@ -43,11 +44,20 @@ public:
     /// then the picture, once, empty without a word where it is not there or cannot be shown.
     std::optional<Picture> downloadedBeside(const std::filesystem::path& file, const ImageBounds& bounds = {});
     /// Hands `use` the same, in this call or at a later step. Those who ask for a file with the same bounds while it is
-    /// decoded share the one decode, which is finished and taken in even when nobody waits for it any longer.
+    /// decoded share the one decode, which is finished and taken in even when nobody waits for it any longer. The
+    /// pictures decoded last are kept (see `keptDownloads`), so that one shown before is handed over in this call.
     Subscription whenDownloaded(const std::filesystem::path& file, const ImageBounds& bounds,
                                 std::function<void(const Picture&)> use);
-    /// The file has new content: who asks for it from now on is given that, not what was being decoded before.
+    /// The file has new content, or none: who asks for it from now on is given that, not what was decoded before.
     void rewritten(const std::filesystem::path& file);
+    /// Downloads are profile pictures, and a scene shows at most ten (nine seats, the player's own among them, and a
+    /// profile), each built anew as it is entered: the last sixteen decoded are kept, however many players a server
+    /// sends, and no more than a megapixel together (4 MiB of textures), thirteen of the largest that an avatar takes.
+    static constexpr std::size_t mostKeptDownloads = 16;
+    static constexpr double mostKeptDownloadPixels = 1 << 20;
+    /// How many decoded downloads are kept, and their pixels together.
+    std::size_t keptDownloads() const { return downloadsKept_.size(); }
+    double keptDownloadPixels() const { return downloadsKept_.cost(); }
     Picture fromBitmap(const Bitmap& bitmap, std::string name);
 
     /// The texture with the descriptor "<texture name>.json" beside it. Null when either cannot be read.
@@ -106,6 +116,8 @@ private:
     void takeDownloads();
     std::optional<Picture> downloadedBeside(const DownloadKey& key);
     static void hand(const std::vector<std::shared_ptr<Listener>>& listeners, const Picture& picture);
+    /// Keeps what a decode that is not stale made of a file, in place of what was kept of it.
+    void keepDownload(const DownloadKey& key, const Picture& picture);
 
     const Platform& platform_;
     bool doubleResolution_;
@@ -115,6 +127,8 @@ private:
     std::size_t sourcesKept_ = 0;  ///< How many were left at the last sweep of the dead.
     std::vector<Replacement> replacements_;
     std::map<DownloadKey, std::deque<Download>> downloads_;
+    /// The last decoded downloads, by file, with the bounds they were decoded within.
+    LruCache<std::pair<ImageBounds, Picture>> downloadsKept_;
     LruCache<Picture> files_;
     std::map<std::string, std::vector<Vec2>, std::less<>> outlines_;
     std::map<std::pair<std::filesystem::path, int>, std::vector<Box>> shownRows_;

@@ -7,6 +7,7 @@
 #include "app/remember_info.h"
 #include "app/social_pictures.h"
 #include "app/sound_bank.h"
+#include "engine/engine.h"
 #include "engine/pictures.h"
 #include "net/velt_client.h"
 #include "platform/canvas.h"
@@ -28,6 +29,15 @@ struct Resources : ScreenTest {
         Picture shown;
         const Subscription decode = whenSocialPicture(app, id, [&](const Picture& picture) { shown = picture; });
         step(50);
+        return shown;
+    }
+
+    /// The same, without a frame between: what an avatar shows as it is built, while every decode is at work.
+    Picture decodedAtOnce(const std::string& id) {
+        system.canvas.holdsBeside = true;
+        Picture shown;
+        const Subscription decode = whenSocialPicture(app, id, [&](const Picture& picture) { shown = picture; });
+        system.canvas.holdsBeside = false;
         return shown;
     }
 };
@@ -320,6 +330,56 @@ TEST_F(Resources, ProfilePicturesFetchedSideBySideKeepTheFolderWithinItsBytes) {
     for (const std::string id : {"1234", "5678", "9012"}) EXPECT_TRUE(decoded(id)) << id;
     EXPECT_FALSE(system.files.exists(system.files.cachesFolder() / "p1.png"));
     EXPECT_TRUE(system.files.exists(system.files.cachesFolder() / "p2.png"));
+}
+
+// Each scene builds its avatars anew, so the pictures decoded last are kept to show at once; a server that sends new
+// players without end keeps that within its bounds, and a picture fetched again or trimmed from the folder shows what
+// the folder holds now.
+TEST_F(Resources, DecodedProfilePicturesAreKeptWithinTheirBoundsAndGoWithTheirFiles) {
+    namespace fs = std::filesystem;
+    const Pictures& pictures = app.engine.pictures();
+    std::string body;
+    system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, body}; };
+    const auto fetch = [&](const std::string& id, int width, int height) {
+        body = png(*this, width, height);
+        const Subscription call = downloadSocialPicture(app, id, [](const Picture&) {});
+        step(50);
+    };
+    for (int index = 0; index < 60; ++index) {
+        fetch(fmt::format("u{}", index), 150 + index % 5 * 30, 276);
+        EXPECT_LE(pictures.keptDownloads(), Pictures::mostKeptDownloads) << index;
+        EXPECT_LE(pictures.keptDownloadPixels(), Pictures::mostKeptDownloadPixels) << index;
+    }
+    EXPECT_GE(pictures.keptDownloads(), 12u) << "what a full table and the player's own need";
+    EXPECT_EQ(decodedAtOnce("u59").size(), Size(270, 276)) << "the last one, kept";
+    EXPECT_FALSE(decodedAtOnce("u0")) << "long gone";
+
+    fetch("u59", 200, 100);
+    EXPECT_EQ(decodedAtOnce("u59").size(), Size(200, 100)) << "what came last, not what was kept";
+
+    ASSERT_TRUE(decodedAtOnce("u58"));
+    fs::last_write_time(system.files.cachesFolder() / "u58.png",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fillCaches(*this, 1);
+    fetch("new", 150, 150);
+    EXPECT_FALSE(system.files.exists(system.files.cachesFolder() / "u58.png"));
+    ASSERT_TRUE(system.files.write(system.files.cachesFolder() / "u58.png", png(*this, 100, 100)));
+    EXPECT_FALSE(decodedAtOnce("u58")) << "trimmed, so what was kept of it went too";
+    EXPECT_EQ(decoded("u58").size(), Size(100, 100));
+}
+
+// The next account on the device may be another person: what was decoded of the last one's picture goes at her login.
+TEST_F(Resources, AnotherLoginKeepsNothingOfThePictureOfTheAccountBefore) {
+    for (const std::string next : {"1234", "5678", ""}) {
+        app.player.fID = "1234";
+        downloadOwnPicture(app);
+        step(50);
+        ASSERT_TRUE(decodedAtOnce("1234"));
+        app.player.fID = next;
+        downloadOwnPicture(app);
+        EXPECT_EQ(static_cast<bool>(decodedAtOnce("1234")), next == "1234") << "after " << next;
+        step(50);
+    }
 }
 
 }  // namespace

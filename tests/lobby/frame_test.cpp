@@ -1,6 +1,8 @@
 #include "app/config.h"
 #include "app/services/promotions.h"
+#include "app/social_pictures.h"
 #include "engine/engine.h"
+#include "kit/avatar.h"
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
@@ -205,6 +207,27 @@ TEST_F(Frame, ShowsTheNameAndFreshBalances) {
     visit(chooser());
     EXPECT_TRUE(hasText("890"));
     EXPECT_EQ(sent(TOP_LEVEL_BY_GAME), 0);
+}
+
+// Every scene builds its top bar anew: her picture, decoded once, shows from the first frame of each, even where a
+// decode would take longer than a frame.
+TEST_F(Frame, HerPictureShowsInTheTopBarFromTheFirstFrameOfEachScene) {
+    const std::string picture = *system.files.read(system.files.dataFolder() / "img/mask.png");
+    system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, picture}; };
+    app.player.fID = "4321";
+    downloadOwnPicture(app);
+    visit(routes::main_game);
+    ASSERT_TRUE(app.player.avaDownloaded);
+    system.canvas.holdsBeside = true;
+    for (const Visit& scene : {chooser(), Visit(routes::main_game), chooser()}) {
+        app.scenes.gotoScene(scene);
+        for (int frame = 0; frame < 60; ++frame) {
+            step(16);
+            const auto avatars = findAll<Avatar>();
+            ASSERT_THAT(avatars, testing::Not(testing::IsEmpty()));
+            for (const Avatar* avatar : avatars) ASSERT_TRUE(avatar->showsSocialPicture()) << "frame " << frame;
+        }
+    }
 }
 
 // Another account logs in on the client while the answer to a look-up of the player before is still on its way.

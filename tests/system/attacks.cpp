@@ -15,6 +15,8 @@
 
 #include "app/social_pictures.h"
 #include "base/random.h"
+#include "engine/engine.h"
+#include "engine/pictures.h"
 #include "engine/scenes.h"
 #include "kit/kavo_popup.h"
 #include "net/velt_client.h"
@@ -186,6 +188,9 @@ void Attacks::checkStoredPictures() {
         if (picture) EXPECT_LE(std::max(picture->width, picture->height), socialPictureBounds.longestSide);
     }
     EXPECT_LE(held, mostSocialPicturesBytes);
+    const Pictures& pictures = client_.app.engine.pictures();
+    EXPECT_LE(pictures.keptDownloads(), Pictures::mostKeptDownloads);
+    EXPECT_LE(pictures.keptDownloadPixels(), Pictures::mostKeptDownloadPixels);
 }
 
 const std::string& Attacks::hugePicture() {

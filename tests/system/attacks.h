@@ -31,7 +31,7 @@ public:
     /// From now on the profile picture of `fID` comes too large to fetch or to decode, as no picture, or not at all.
     void spoilPicture(const std::string& fID);
     /// The profile pictures stored can all be shown, each no larger than an avatar needs, and they hold no more than
-    /// their bound.
+    /// their bound, as do those kept decoded.
     void checkStoredPictures();
 
     int hugeFrames = 0;
