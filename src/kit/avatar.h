@@ -32,7 +32,8 @@ public:
 
     Avatar(App& app, const Options& options);
 
-    /// Shows `avatar` until the stored social-network picture of `fID`, if there is one, is decoded beside the frame.
+    /// Shows `avatar` until the stored social-network picture of `fID`, if there is one, is decoded beside the frame:
+    /// one decoded lately shows at once.
     /// Also ends a download that is under way.
     void setPicture(std::string_view avatar, const std::string& fID = {});
     void setLevel(int allLevel);
