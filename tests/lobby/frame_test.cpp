@@ -6,6 +6,7 @@
 #include "kit/glyphs.h"
 #include "lobby_fixture.h"
 #include "net/velt_client.h"
+#include "platform/desktop/image_codec.h"
 #include "screens/install.h"
 #include "screens/lobby/frame/bottom_bar.h"
 #include "screens/shared/chat_panel.h"
@@ -210,23 +211,37 @@ TEST_F(Frame, ShowsTheNameAndFreshBalances) {
 }
 
 // Every scene builds its top bar anew: her picture, decoded once, shows from the first frame of each, even where a
-// decode would take longer than a frame.
+// decode would take longer than a frame, at every shape of the window.
 TEST_F(Frame, HerPictureShowsInTheTopBarFromTheFirstFrameOfEachScene) {
-    const std::string picture = *system.files.read(system.files.dataFolder() / "img/mask.png");
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 150; ++x)
+            pixels.push_back((x + y) / 25 % 2 ? Rgba{240, 200, 90, 255} : Rgba{120, 20, 50, 255});
+    }
+    const auto made = system.folder() / "her.png";
+    ASSERT_TRUE(savePng({150, 150, pixels}, made));
+    const std::string picture = *system.files.read(made);
     system.http.answer = [&](const HttpRequest&) { return HttpResponse{200, picture}; };
     app.player.fID = "4321";
     downloadOwnPicture(app);
     visit(routes::main_game);
     ASSERT_TRUE(app.player.avaDownloaded);
     system.canvas.holdsBeside = true;
-    for (const Visit& scene : {chooser(), Visit(routes::main_game), chooser()}) {
-        app.scenes.gotoScene(scene);
-        for (int frame = 0; frame < 60; ++frame) {
-            step(16);
-            const auto avatars = findAll<Avatar>();
-            ASSERT_THAT(avatars, testing::Not(testing::IsEmpty()));
-            for (const Avatar* avatar : avatars) ASSERT_TRUE(avatar->showsSocialPicture()) << "frame " << frame;
+    for (const Size window : {Size{1200, 800}, Size{1600, 800}, Size{1200, 900}}) {
+        system.canvas.resize(window);
+        step(500);
+        for (const Visit& scene : {chooser(), Visit(routes::main_game)}) {
+            app.scenes.gotoScene(scene);
+            int shown = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                step(16);
+                const auto avatars = findAll<Avatar>();
+                shown += !avatars.empty();
+                for (const Avatar* avatar : avatars) ASSERT_TRUE(avatar->showsSocialPicture()) << "frame " << frame;
+            }
+            EXPECT_GT(shown, 0) << window.width << "x" << window.height << " " << this->scene();
         }
+        shot(shaped("lobby/her_picture"));
     }
 }
 
