@@ -187,6 +187,28 @@ TEST_F(TableTalk, OnlyAPlainSocialIdIsFetched) {
     shot("table/social_pictures");
 }
 
+// A profile builds its avatar anew: the picture that the seat shows is there from the frame that builds it, even where
+// a decode would take longer than a frame.
+TEST_F(TableTalk, AProfileShowsTheSeatsPictureFromItsFirstFrame) {
+    sitDown("TLMNDL", {.bots = 0});
+    const server::Account& bob = server.makeAccount("bob");
+    table().seats.updateUser({seat(1).user, {.id = bob.id, .faceBookId = "ok_12-3", .seatOrder = 2}});
+    step(100);
+    ASSERT_TRUE(seat(3).avatar().showsSocialPicture());
+    const std::vector<Avatar*> seats = findAll<Avatar>();
+    system.canvas.holdsBeside = true;
+    tap(seat(3).centre);
+    std::vector<Avatar*> added;
+    for (int frame = 0; frame < 60 && added.empty(); ++frame) {
+        step(16);
+        for (Avatar* avatar : findAll<Avatar>()) {
+            if (std::ranges::find(seats, avatar) == seats.end()) added.push_back(avatar);
+        }
+    }
+    ASSERT_THAT(added, testing::SizeIs(1)) << describe();
+    EXPECT_TRUE(added[0]->showsSocialPicture());
+}
+
 TEST_F(TableTalk, AProfileAsksOnceForEachTabWhileItIsOpen) {
     sitDown("TLMNDL");
     openProfile(2);
