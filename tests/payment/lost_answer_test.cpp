@@ -9,6 +9,7 @@
 #include "screens/shared/money_outcome.h"
 #include "screens/table_params.h"
 #include "server/rewards/check_in.h"
+#include "server/social/mail.h"
 #include "support/client/screen_test.h"
 #include "support/readability.h"
 #include "support/shapes.h"
@@ -200,6 +201,14 @@ protected:
          },
          unknownClaimText, 10'000,
          [](const TestClient& client, const server::Account&) { return client.hasImage("gold_1_2"); }},
+        {"mail_claim", RequestCode::CLAIM_REWARD,
+         [this](TestClient& client, int) {
+             server.module<server::Mail>().put(her(client), {.title = "Lì xì", .content = "Lộc", .chips = 700});
+             client.open(routes::message);
+             press(client, "Lì xì - Lộc");
+         },
+         unknownClaimText, 10'000,
+         [](const TestClient& client, const server::Account&) { return !client.hasText("Lì xì - Lộc"); }},
         {"link", RequestCode::LINK_FB,
          [](TestClient& client, int) {
              client.app.player.linkAcc = true;
