@@ -187,6 +187,26 @@ TEST_F(Goals, ALinkWhoseAnswerIsLostShowsItsRewardOnceTheLineIsBack) {
     EXPECT_EQ(app.player.koin, account.koin) << describe();
 }
 
+// A guest's link whose answer is lost: once the balances are known, her reward shows and the offer is gone.
+TEST_F(Goals, AnOwnAccountLinkWhoseAnswerIsLostEndsAsTheServerHasIt) {
+    account.passwordHash.clear();
+    app.player.linkAcc = false;
+    openTab("THÀNH TỰU");
+    tapRow("Đi đến", 0);
+    for (int field = 0; const char* text : {"hoamai88", "tetvui2027"}) {
+        tapNode(*findAll<kavo_textfield>().at(field++));
+        type(text);
+    }
+    server.network.drop(RequestCode::LINK_ACC);
+    press("Cập nhật");
+    step(12'000);
+    EXPECT_EQ(account.username, "hoamai88");
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả kết nối tài khoản.")) << describe();
+    EXPECT_EQ(app.player.koin, account.koin);
+    EXPECT_TRUE(app.player.linkAcc);
+    EXPECT_FALSE(hasText("Kết nối tài khoản Vemora")) << describe();
+}
+
 TEST_F(Goals, TheOwnAccountOfferCanBeSkippedAndTheSocialOneTaken) {
     app.player.linkAcc = false;
     openTab("THÀNH TỰU");
