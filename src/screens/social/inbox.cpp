@@ -9,6 +9,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "net/rewards.h"
 #include "net/velt_client.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/claims.h"
 #include "screens/social/compose.h"
 #include "screens/social/mail_row.h"
@@ -151,7 +152,10 @@ void Inbox::claimAnswered(ResultCode result) {
     }
 
     // One told lost before: the look-up of the balances has counted its chips.
-    if (mayCredit) Reward{.koin = claim->chips}.creditTo(app_.player);
+    if (mayCredit) {
+        Reward{.koin = claim->chips}.creditTo(app_.player);
+        showOwnBalances(app_);
+    }
     tell(claim->id ? claimSuccessText + convert_number(claim->chips) + chipName
                    : "Nhận toàn bộ phần thưởng thành công.");
     reload();
