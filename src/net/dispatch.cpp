@@ -83,6 +83,7 @@ void VeltClient::onResponse(const Frame& frame) {
         case RequestCode::AUTH: onAuthAnswer(answer); break;
         case RequestCode::SEND_KEEP_ALIVE: onKeepAliveAnswer(answer); break;
         case RequestCode::SIGNOUT: onSignOutAnswer(answer); break;
+        case RequestCode::LINK_ACC: onLinkAnswer(answer); break;
         default: listeners_.deliver(topicOf(code), answer);
     }
     answering_ = before;

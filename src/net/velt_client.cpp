@@ -78,6 +78,7 @@ void VeltClient::login(LoginType type, Value credentials, const DeviceInfo& devi
     recoveryAttempts_ = 0;
     firstTimeConnect_.reset();
     loginSentTime_.reset();
+    linkedLogin_.reset();
     state_ = CONNECTING;
     startConnection();
 }
@@ -100,6 +101,7 @@ std::vector<std::string> VeltClient::secretsHeld() const {
     for (const char* credential : {"password", "fbToken"}) {
         secrets.push_back(storedLogin_[credential].toString().value_or(""));
     }
+    if (linkedLogin_) secrets.push_back((*linkedLogin_)["password"].toString().value_or(""));
     return secrets;
 }
 
@@ -187,6 +189,7 @@ void VeltClient::sendFrame(RequestCode code, const Value& fields, const std::str
     const bool isSent = channel_->hasSocket() && channel_->send(frame);
     lastTicket_ = isSent ? Ticket{connection_, ++counts_[code].sent} : Ticket{};
     moneyRequests_.sent(code, lastTicket_, movesMoney(code, fields));
+    if (isSent && code == RequestCode::LINK_ACC) noteLink(fields);
     if (!channel_->hasSocket() && state_ != RECOVERING) giveUp(Report::lostConnection);
 }
 
@@ -219,6 +222,7 @@ void VeltClient::onAuthAnswer(const Message& answer) {
     if (isLogin && !bringsUserRecord(answer.payload)) return onUnreadableAuthAnswer(answer.result);
     // No login screen waits for a refusal that comes in mid-session; unreported, it would leave the client deaf.
     const bool sessionLost = refused && (state_ == RECOVERING || sessionId_ != 0);
+    if (sessionLost && linkedLogin_) return recoverWithLinkedLogin();
     // The server gives the id that it was asked for only to a session that it still holds.
     const bool isRenewed = !refused && sessionId_ != 0 && newId != sessionId_;
     if (refused) {
@@ -275,6 +279,29 @@ void VeltClient::onSignOutAnswer(const Message& answer) {
     kickedOut_ = false;
     state_ = DISCONNECTED;
     closeSocket();
+}
+
+void VeltClient::noteLink(const Value& fields) {
+    if (storedLogin_["loginType"] != Value(LoginType::USER_PASS)) return;
+    Value linked = storedLogin_;
+    linked.set("username", fields["username"]).set("password", fields["password"]);
+    linkedLogin_ = std::move(linked);
+}
+
+void VeltClient::onLinkAnswer(const Message& answer) {
+    if (linkedLogin_ && answer.result == ResultCode::SUCCESS) storedLogin_ = *linkedLogin_;
+    linkedLogin_.reset();
+    listeners_.deliver(topicOf(RequestCode::LINK_ACC), answer);
+}
+
+// The link's answer was lost and the old name refused: the link has replaced it. Tried once; a refusal then gives up as
+// any other, to the login screen.
+void VeltClient::recoverWithLinkedLogin() {
+    storedLogin_ = *std::exchange(linkedLogin_, std::nullopt);
+    closeSocket();
+    // The answers that came with the refusal, the keep-alive's among them, are of a connection that nobody awaits.
+    startConnection();
+    state_ = RECOVERING;
 }
 
 }  // namespace vemora::net

@@ -154,6 +154,9 @@ private:
     void onUnreadableAuthAnswer(ResultCode result);
     void onKeepAliveAnswer(const Message& answer);
     void onSignOutAnswer(const Message& answer);
+    void noteLink(const Value& fields);
+    void onLinkAnswer(const Message& answer);
+    void recoverWithLinkedLogin();
 
     // http_api.cpp
     Subscription fetchToken(std::function<void(bool fetched)> onDone);
@@ -174,6 +177,9 @@ private:
     bool givingUp_ = false;
     std::uint32_t sessionId_ = 0;
     Value storedLogin_;
+    /// A login by name and password whose account LINK_ACC may have given the name and password asked for, from its
+    /// sending to its answer: a recovery refused meanwhile logs in with them, as the server may know only those now.
+    std::optional<Value> linkedLogin_;
     int pendingKeepAlives_ = 0;
     int recoveryAttempts_ = 0;
     std::int64_t lastActivityTime_ = 0;

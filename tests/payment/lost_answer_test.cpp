@@ -9,6 +9,7 @@
 #include "screens/shared/money_outcome.h"
 #include "screens/table_params.h"
 #include "server/rewards/check_in.h"
+#include "server/social/mail.h"
 #include "support/client/screen_test.h"
 #include "support/readability.h"
 #include "support/shapes.h"
@@ -57,6 +58,15 @@ protected:
         client.tapImage("icon_FreeXu.png");
         client.step(1300);
         press(client, tab);
+    }
+    /// The link rows stand first in the list of achievements, the own account's above the social network's.
+    static void tapFirstLinkRow(TestClient& client) {
+        std::optional<Vec2> first;
+        for (const Sight& sight : client.tree()) {
+            if (sight.isText("Đi đến") && (!first || sight.shown.centre().y < first->y)) first = sight.shown.centre();
+        }
+        client.tap(first.value());
+        client.step(400);
     }
     server::Account& her(const TestClient& client) { return *server.accounts.find(client.app.player.userId); }
     /// Her three wins of Tiến lên make a mission and an achievement claimable.
@@ -200,19 +210,34 @@ protected:
          },
          unknownClaimText, 10'000,
          [](const TestClient& client, const server::Account&) { return client.hasImage("gold_1_2"); }},
+        {"mail_claim", RequestCode::CLAIM_REWARD,
+         [this](TestClient& client, int) {
+             server.module<server::Mail>().put(her(client), {.title = "Lì xì", .content = "Lộc", .chips = 700});
+             client.open(routes::message);
+             press(client, "Lì xì - Lộc");
+         },
+         unknownClaimText, 10'000,
+         [](const TestClient& client, const server::Account&) { return !client.hasText("Lì xì - Lộc"); }},
+        {"account_link", RequestCode::LINK_ACC,
+         [this](TestClient& client, int run) {
+             // An account of the device's, logged in by name: the link names it anew.
+             her(client).passwordHash.clear();
+             client.app.player.linkAcc = false;
+             openRewards(client, "THÀNH TỰU");
+             tapFirstLinkRow(client);
+             fill(client, 0, fmt::format("hoamai{}", run));
+             fill(client, 1, server::InProcessServer::defaultPassword);
+             press(client, "Cập nhật");
+         },
+         "Chưa rõ kết quả kết nối tài khoản.", 10'000,
+         [](const TestClient& client, const server::Account&) { return !client.hasText("Kết nối tài khoản Vemora"); }},
         {"link", RequestCode::LINK_FB,
          [](TestClient& client, int) {
              client.app.player.linkAcc = true;
              client.app.player.linkFB = false;
              openRewards(client, "THÀNH TỰU");
              // Its row is the first.
-             std::optional<Vec2> first;
-             for (const Sight& sight : client.tree()) {
-                 if (sight.isText("Đi đến") && (!first || sight.shown.centre().y < first->y))
-                     first = sight.shown.centre();
-             }
-             client.tap(first.value());
-             client.step(400);
+             tapFirstLinkRow(client);
              press(client, "Đồng ý");
              press(client, "Đăng nhập thử");
          },

@@ -1,4 +1,5 @@
 #include "kit/kavo_textfield.h"
+#include "net/velt_client.h"
 #include "rewards/menu_fixture.h"
 #include "screens/install.h"
 #include "screens/shared/claims.h"
@@ -20,6 +21,14 @@ protected:
     void tapRow(std::string_view button, std::size_t index) {
         tap(placesOf(button).at(index));
         step(400);
+    }
+    /// A guest opens the own account's link and fills in its name and password.
+    void fillAccountLink() {
+        tapRow("Đi đến", 0);
+        for (int field = 0; const char* text : {"hoamai88", "tetvui2027"}) {
+            tapNode(*findAll<kavo_textfield>().at(field++));
+            type(text);
+        }
     }
 };
 
@@ -159,11 +168,7 @@ TEST_F(Goals, AGuestGetsANameAndAPassword) {
     EXPECT_TRUE(hasText("Đăng ký tài khoản thất bại. Tài khoản không hợp lệ.")) << describe();
     press("Đóng");
 
-    tapRow("Đi đến", 0);
-    for (int field = 0; const char* text : {"hoamai88", "tetvui2027"}) {
-        tapNode(*findAll<kavo_textfield>().at(field++));
-        type(text);
-    }
+    fillAccountLink();
     shot("rewards/link_account");
     press("Cập nhật");
     EXPECT_EQ(account.username, "hoamai88");
@@ -185,6 +190,41 @@ TEST_F(Goals, ALinkWhoseAnswerIsLostShowsItsRewardOnceTheLineIsBack) {
     server.network.cutAll();
     step(10'000);
     EXPECT_EQ(app.player.koin, account.koin) << describe();
+}
+
+// A guest's link whose answer is lost: once the balances are known, her reward shows and the offer is gone.
+TEST_F(Goals, AnOwnAccountLinkWhoseAnswerIsLostEndsAsTheServerHasIt) {
+    account.passwordHash.clear();
+    app.player.linkAcc = false;
+    openTab("THÀNH TỰU");
+    fillAccountLink();
+    server.network.drop(RequestCode::LINK_ACC);
+    press("Cập nhật");
+    step(12'000);
+    EXPECT_EQ(account.username, "hoamai88");
+    EXPECT_TRUE(hasTextContaining("Chưa rõ kết quả kết nối tài khoản.")) << describe();
+    EXPECT_EQ(app.player.koin, account.koin);
+    EXPECT_TRUE(app.player.linkAcc);
+    EXPECT_FALSE(hasText("Kết nối tài khoản Vemora")) << describe();
+}
+
+// Logged in by a name that the link replaced, a recovery after a renewed session logs in by the new one.
+TEST_F(Goals, AfterALinkARenewedSessionLogsInByTheNewName) {
+    account.passwordHash.clear();
+    app.player.linkAcc = false;
+    openTab("THÀNH TỰU");
+    fillAccountLink();
+    press("Cập nhật");
+    ASSERT_EQ(account.username, "hoamai88");
+    const auto session = app.client.sessionId();
+    server.network.refusesConnections = true;
+    server.network.cutAll();
+    step(500);
+    server.sessions.expire(account);
+    server.network.refusesConnections = false;
+    EXPECT_TRUE(waitFor([&] { return app.client.isSessionOpen() && app.client.sessionId() != session; }, 8000))
+        << describe();
+    EXPECT_EQ(app.player.userId, account.id);
 }
 
 TEST_F(Goals, TheOwnAccountOfferCanBeSkippedAndTheSocialOneTaken) {

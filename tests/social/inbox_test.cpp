@@ -1,3 +1,4 @@
+#include "screens/shared/claims.h"
 #include "social/inbox_fixture.h"
 
 namespace vemora::social {
@@ -60,17 +61,39 @@ TEST_F(Inbox, MissingFieldsTakeTheirDefaults) {
     EXPECT_TRUE(hasText("Unknown User - ")) << describe();
 }
 
+// The first claim's wait ends: she is told, and claims again once the balances are known. The first answer then moves
+// nothing that the look-up has not counted.
 TEST_F(Inbox, ALateAnswerCreditsTheRewardThatWasClaimed) {
     post({.title = "Lì xì", .content = "Lộc", .chips = 700});
     choose("icon_Thu.png");
     server.network.hold(RequestCode::CLAIM_REWARD, 2);
     press(checkInReward);
     step(waitTimeOut);
+    EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    press("Đóng");
     press("Lì xì - Lộc");
     server.network.release();
     step(400);
     EXPECT_EQ(app.player.koin, 2'015'700);
     EXPECT_FALSE(hasText("Nhận toàn bộ phần thưởng thành công."));
+}
+
+// A claim lost with its line is never answered: the next claim's answer is that of the next, whose reward it credits.
+TEST_F(Inbox, AClaimAfterOneLostWithItsLineCreditsItsOwnReward) {
+    post({.title = "Lì xì", .content = "Lộc", .chips = 700});
+    choose("icon_Thu.png");
+    server.network.hold(RequestCode::CLAIM_REWARD);
+    press(checkInReward);
+    cutTheLineFor(1000);
+    step(1000);
+    EXPECT_TRUE(hasText(unknownClaimText)) << describe();
+    EXPECT_EQ(app.player.koin, 2'015'000);
+    press("Đóng");
+    EXPECT_FALSE(hasText(checkInReward)) << describe();
+
+    press("Lì xì - Lộc");
+    EXPECT_TRUE(hasText("Nhận thưởng thành công. Phần thưởng là 700 Xu")) << describe();
+    EXPECT_EQ(app.player.koin, 2'015'700);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "base/amounts.h"
+#include "screens/minigames/tai_xiu/tai_xiu.h"
 #include "tai_xiu/tai_xiu_fixture.h"
 
 namespace vemora {
@@ -185,7 +186,18 @@ TEST_F(TaiXiuBalances, ABetOrCancelWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver)
         server.network.drop(addBet);
         press(taiPad);
         EXPECT_NE(app.player.gold, account().gold);
-        isCut ? cutTheLineFor(4000) : step(10'000);
+        if (isCut) {
+            server.network.refusesConnections = true;
+            server.network.cutAll();
+            step(500);
+            EXPECT_TRUE(hasTextContaining(minigames::unknownBetText)) << describe();
+            server.network.refusesConnections = false;
+            ASSERT_TRUE(waitFor([&] { return app.client.isSessionOpen(); }, 4000));
+            step(1000);
+        } else {
+            step(10'000);
+            EXPECT_TRUE(hasTextContaining(minigames::unknownBetText)) << describe();
+        }
         ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
         step(1);
         expectTheServers(isCut ? "recovered" : "given up");
@@ -201,6 +213,7 @@ TEST_F(TaiXiuBalances, ABetOrCancelWhoseAnswerIsLostIsLookedUpOnceItsWaitIsOver)
     server.network.drop({RequestCode::TAI_XIU, TaiXiuAction::CLEAR_BET});
     tapText("HỦY CƯỢC");
     step(10'000);
+    EXPECT_TRUE(hasTextContaining(minigames::unknownBetText)) << describe();
     ASSERT_TRUE(waitFor([&] { return app.player.gold == account().gold; }, 200)) << describe();
     expectTheServers("a cancel given up");
 }

@@ -311,6 +311,19 @@ TEST_P(TaiXiuShapes, ShowsItsToastsClearOfTheChipsAndTheButtons) {
     for (const dral_notify* toast : shown) expectClear(*toast, toast->stageBounds());
 }
 
+// The word of a bet whose answer was lost reads whole, in the toasts' lane.
+TEST_P(TaiXiuShapes, TellsOfALostBetClearOfTheChipsAndTheButtons) {
+    open(routes::main_game);
+    openWindow();
+    server.network.drop(addBet);
+    press(taiPad);
+    step(10'400);
+    ASSERT_TRUE(hasText(minigames::unknownBetText)) << describe();
+    shot("payment/unknown_tai_xiu" + std::string(GetParam().suffix));
+    EXPECT_EQ(unmeantCovers(), "");
+    for (const dral_notify* toast : findAll<dral_notify>()) expectClear(*toast, toast->stageBounds());
+}
+
 INSTANTIATE_TEST_SUITE_P(TaiXiu, TaiXiuShapes, testing::ValuesIn(windowShapes),
                          [](const auto& info) { return info.param.name(); });
 

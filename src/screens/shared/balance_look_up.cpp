@@ -22,10 +22,7 @@ bool takeLookedUpBalances(App& app, net::ResultCode result, const std::optional<
     // A link is rewarded: one whose answer was lost shows here. A row that she dismissed stays dismissed.
     app.player.linkAcc = app.player.linkAcc || user->link_acc.value_or(false);
     app.player.linkFB = app.player.linkFB || user->link_fb.value_or(false) || !user->faceBookId.value_or("").empty();
-    if (Screen* screen = app.currentScreen()) {
-        screen->updateMoney();
-        if (screen->tableCurrency()) screen->updateOwnSeat();
-    }
+    showOwnBalances(app);
     app.state<UnknownOutcomes>().recordHeard(app.client.answering());
     return true;
 }
@@ -35,6 +32,13 @@ bool takeOwnBalances(App& app, net::ResultCode result, const std::optional<net::
     app.player.takeBalances(user->gold, user->koin);
     app.state<UnknownOutcomes>().recordHeard(app.client.answering());
     return true;
+}
+
+void showOwnBalances(App& app) {
+    Screen* screen = app.currentScreen();
+    if (!screen) return;
+    screen->updateMoney();
+    if (screen->tableCurrency()) screen->updateOwnSeat();
 }
 
 }  // namespace vemora

@@ -26,4 +26,7 @@ bool takeLookedUpBalances(App& app, net::ResultCode result, const std::optional<
 /// balances from it, which are then known, and returns true.
 bool takeOwnBalances(App& app, net::ResultCode result, const std::optional<net::UserRecord>& user);
 
+/// The current scene shows her balances as her record has them, at a table her own seat too.
+void showOwnBalances(App& app);
+
 }  // namespace vemora

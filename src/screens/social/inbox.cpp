@@ -9,6 +9,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "net/rewards.h"
 #include "net/velt_client.h"
+#include "screens/shared/balance_look_up.h"
 #include "screens/shared/claims.h"
 #include "screens/social/compose.h"
 #include "screens/social/mail_row.h"
@@ -43,6 +44,8 @@ void Inbox::create() {
     });
     scope() += client.addRequestListener(net::onDeleteMessagesDone, [this](auto result) { deleteAnswered(result); });
     scope() += client.addRequestListener(net::onClaimRewardDone, [this](auto result) { claimAnswered(result); });
+    // The list shows what the server made of a claim whose answer was lost.
+    claiming_.whenKnown([this] { reload(); });
 }
 
 void Inbox::hide(Phase phase) {
@@ -131,24 +134,50 @@ void Inbox::deleteAnswered(ResultCode result) {
 }
 
 void Inbox::claim(const Claim& claim) {
-    claims_.add(claim);
+    if (!claiming_.mayGoAgain()) return;
     app_.client.claimReward(net::ClaimType::MESSAGE, claim.id ? std::to_string(*claim.id) : "all");
+    claims_.push_back({.id = claim.id, .chips = claim.chips, .ticket = app_.client.lastTicket()});
+    claiming_.sent();
     showLoading();
 }
 
 void Inbox::claimAnswered(ResultCode result) {
     hideLoading();
-    const auto claim = claims_.take();
+    const bool mayCredit = claiming_.answered();
+    const auto claim = answeredClaim();
     if (!claim) return;
     if (result != ResultCode::SUCCESS) {
         tell(claimRefusalText(result).value_or(unknownClaimErrorText));
         return;
     }
 
-    Reward{.koin = claim->chips}.creditTo(app_.player);
+    // One told lost before: the look-up of the balances has counted its chips.
+    if (mayCredit) {
+        Reward{.koin = claim->chips}.creditTo(app_.player);
+        showOwnBalances(app_);
+    }
     tell(claim->id ? claimSuccessText + convert_number(claim->chips) + chipName
                    : "Nhận toàn bộ phần thưởng thành công.");
     reload();
+}
+
+// A cut loses every claim in flight at once: one popup tells of them all.
+void Inbox::tellUnknown() {
+    hideLoading();
+    if (!told_) told_ = tell(unknownClaimText);
+}
+
+// The claim whose request has the ticket of the answer being heard; for one that comes by another way, the oldest.
+// Those of the connections before its own will never be answered, and a later claim must not take their place.
+std::optional<Inbox::Claim> Inbox::answeredClaim() {
+    const net::Ticket answer = app_.client.answering();
+    std::erase_if(claims_, [&](const Claim& sent) { return sent.ticket.connection < answer.connection; });
+    if (claims_.empty()) return std::nullopt;
+    auto answered = std::ranges::find(claims_, answer, &Claim::ticket);
+    if (answered == claims_.end()) answered = claims_.begin();
+    const Claim claim = *answered;
+    claims_.erase(answered);
+    return claim;
 }
 
 }  // namespace vemora::social

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include "base/weak.h"
 #include "net/social.h"
 #include "screens/shared/framed_screen.h"
-#include "screens/shared/unanswered.h"
+#include "screens/shared/money_outcome.h"
+
+#include "net/ticket.h"
 
 namespace vemora::social {
 
@@ -17,8 +22,7 @@ private:
     struct Claim {
         std::optional<net::ItemId> id;  ///< All rewards at once when left out.
         Money chips = 0;
-
-        bool operator==(const Claim&) const = default;
+        net::Ticket ticket;  ///< Of its request.
     };
 
     void fetch() override;
@@ -34,9 +38,13 @@ private:
     void deleteAnswered(net::ResultCode result);
     void claim(const Claim& claim);
     void claimAnswered(net::ResultCode result);
+    std::optional<Claim> answeredClaim();
+    void tellUnknown();
 
     net::MailMessage opened_;
-    Unanswered<Claim> claims_;
+    std::deque<Claim> claims_;  ///< Sent and awaited, oldest first.
+    MoneyAction claiming_{app_, *this, [this] { tellUnknown(); }};
+    Weak<Node> told_;
 };
 
 }  // namespace vemora::social

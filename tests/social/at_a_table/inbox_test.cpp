@@ -37,5 +37,19 @@ TEST_F(Inbox, AtATableItIsAnOverlayWithoutReplies) {
     EXPECT_FALSE(app.state<WatchedHeadlines>().isUp) << "the ticker must not stay over the table";
 }
 
+// Claimed over a table of its currency, a reward shows on her seat as well.
+TEST_F(Inbox, AClaimOverATableShowsOnHerSeat) {
+    post({.title = "Lì xì", .content = "Lộc", .chips = 700});
+    joinTable(*this, "TLMNDL");
+    step(1000);
+    press(glyphs::mail);
+    step(400);
+    press("Lì xì - Lộc");
+    press("Đóng");
+    goBack(*this);
+    EXPECT_EQ(app.player.koin, 2'000'700);
+    EXPECT_EQ(tableOf(*this).seats.mine().chipValue(), 2'000'700);
+}
+
 }  // namespace
 }  // namespace vemora::social

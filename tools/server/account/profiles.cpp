@@ -52,15 +52,18 @@ Answer Profiles::userInfo(const Request& request) {
     if (!account) return ResultCode::INVALID_USER;
 
     const Standing standing = overallStanding(*account);
-    Value answer = merged(standing.record(), Value::object({
-                                                 {"user", userRecord(*account).dump()},
-                                                 {"allLevel", standing.level()},
-                                                 {"isFriend", false},
-                                                 {"vip_level", 0},
-                                                 {"vip_exp", 0},
-                                                 {"vip_target", 0},
-                                                 {"bonus_point", 0},
-                                             }));
+    Value answer =
+        merged(standing.record(),
+               Value::object({
+                   // Her own carries what her login's does: a link shows in it.
+                   {"user", (account == &request.account ? ownRecord(*account) : userRecord(*account)).dump()},
+                   {"allLevel", standing.level()},
+                   {"isFriend", false},
+                   {"vip_level", 0},
+                   {"vip_exp", 0},
+                   {"vip_target", 0},
+                   {"bonus_point", 0},
+               }));
     if (account == &request.account) {
         if (!account->mobile.empty()) answer.set("mobile", account->mobile);
         if (!account->passport.empty()) answer.set("passport", account->passport);

@@ -124,7 +124,10 @@ void TaiXiu::addBet(Side side) {
 }
 
 void TaiXiu::request(TaiXiuAction action, Money bet, Side side) {
+    const bool movesMoney = action == TaiXiuAction::ADD_BET || action == TaiXiuAction::CLEAR_BET;
+    if (movesMoney && !betting_.mayGoAgain()) return;
     app_.client.taiXiuRequest({.type = action, .chipType = chipType_, .bet = bet, .pot = static_cast<int>(side)});
+    if (movesMoney) betting_.sent();
     if (action == TaiXiuAction::ADD_BET) stakes_.betSent(chipType_, bet);
     if (action == TaiXiuAction::CLEAR_BET) return stakes_.cancelSent(chipType_);
     loading_.show({.callback = [this] { stakes_.waitEnded(); }});
@@ -132,6 +135,8 @@ void TaiXiu::request(TaiXiuAction action, Money bet, Side side) {
 
 void TaiXiu::onTaiXiuRequestDone(ResultCode result, const net::TaiXiuReply& reply) {
     loading_.hide();
+    // Her stakes settle the balances of one told lost (StandingStakes): the word needs only its answer.
+    if (reply.type == TaiXiuAction::ADD_BET || reply.type == TaiXiuAction::CLEAR_BET) betting_.answered();
     if (reply.type == TaiXiuAction::ADD_BET) return betAnswered(result, reply);
     if (result != ResultCode::SUCCESS) {
         if (reply.type == TaiXiuAction::CLEAR_BET) stakes_.refused(false);

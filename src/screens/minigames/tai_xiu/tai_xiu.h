@@ -11,8 +11,12 @@
 #include "net/games/tai_xiu.h"
 #include "screens/minigames/tai_xiu/pad.h"
 #include "screens/minigames/tai_xiu/standing_stakes.h"
+#include "screens/shared/money_outcome.h"
 
 namespace vemora::minigames {
+
+/// What the window says of a bet or a cancel whose answer did not come.
+inline constexpr char unknownBetText[] = "Chưa rõ kết quả đặt cược. Vui lòng kiểm tra lại số dư trước khi cược tiếp.";
 
 /// The tài xỉu window, for the stage. It starts hidden and is shown by the answer to subscribe(). Closing it tells the
 /// server nothing: hidden, it draws nothing but goes on following the rounds and the player's balance.
@@ -86,6 +90,8 @@ private:
     std::vector<net::TaiXiuResult> history_;  ///< Oldest first.
     std::map<ChipType, Pots> potCache_;
     StandingStakes stakes_;
+    /// Her bets and cancels, each followed to its answer.
+    MoneyAction betting_{app_, *this, [this] { toast(unknownBetText); }};
 };
 
 }  // namespace vemora::minigames
