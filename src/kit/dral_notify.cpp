@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/shape.h"
 #include "engine/text.h"
+#include "kit/toast_room.h"
 
 namespace vemora {
 namespace {
@@ -13,23 +14,52 @@ namespace {
 constexpr Size padding{40, 20};
 /// Twice what the usual lanes show: a flood of toasts leaves the newest, and the oldest give way.
 constexpr std::size_t mostToasts = 2 * ToastLanes{}.count;
+/// Of the search for room off the lanes.
+constexpr double searchStep = 4;
 
 std::string wordsOf(const Group& toast) {
     return static_cast<const Text&>(toast.child(1)).text();
 }
 
-/// Puts a new toast in the first lane where none says something else, so that all can be read; the last lane when
-/// every lane does.
-dral_notify& giveWay(dral_notify& toast, const ToastLanes& lanes) {
-    const auto isInTheWay = [&toast](const Node* node) {
+Box movedDown(Box box, double by) {
+    box.top += by;
+    box.bottom += by;
+    return box;
+}
+
+/// Puts a new toast in the first lane where it lies on no other toast that says something else, so that all can be
+/// read, and on none of the controls and amounts of the screen; else at the place nearest its own where it lies on
+/// none of them; else in the first lane that other toasts leave it, the last when every lane is taken.
+dral_notify& giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
+    const Box own = toast.child(0).stageBounds();
+    std::vector<Box> others;
+    for (const Node* node : toast.parent()->children()) {
         const auto* other = dynamic_cast<const dral_notify*>(node);
-        return other && other->y == toast.y && wordsOf(*other) != wordsOf(toast);
-    };
-    const std::vector<Node*> neighbours = toast.parent()->children();
-    for (int lane = 1; lane < lanes.count && std::ranges::any_of(neighbours, isInTheWay); ++lane) {
-        toast.y = lane * lanes.step;
+        if (other && other != &toast && wordsOf(*other) != wordsOf(toast)) others.push_back(other->stageBounds());
     }
-    return toast;
+    const auto liesOn = [](const std::vector<Box>& boxes, const Box& box) {
+        return std::ranges::any_of(boxes, [&box](const Box& kept) { return !box.intersection(kept).isEmpty(); });
+    };
+    const std::vector<Box> keptOff = whatToastsKeepOff(stage);
+    const Box screen = toast.screen().box();
+    const auto isClear = [&](double offset) {
+        const Box box = movedDown(own, offset);
+        return box.top >= screen.top && box.bottom <= screen.bottom && !liesOn(others, box) && !liesOn(keptOff, box);
+    };
+    const auto place = [&toast](double offset) -> dral_notify& {
+        toast.y = offset;
+        return toast;
+    };
+    for (int lane = 0; lane < lanes.count; ++lane) {
+        if (isClear(lane * lanes.step)) return place(lane * lanes.step);
+    }
+    for (double away = searchStep; away < screen.height(); away += searchStep) {
+        if (isClear(away)) return place(away);
+        if (isClear(-away)) return place(-away);
+    }
+    int lane = 0;
+    while (lane + 1 < lanes.count && liesOn(others, movedDown(own, lane * lanes.step))) ++lane;
+    return place(lane * lanes.step);
 }
 
 Group& withRoom(Group& parent) {
@@ -63,14 +93,15 @@ dral_notify::dral_notify(App& app, Options options) : Group(app.engine) {
 }
 
 dral_notify& initNotification(App& app, std::string text) {
-    return giveWay(withRoom(app.engine.stage()).add<dral_notify>(app, {.text = std::move(text)}), {});
+    Group& stage = app.engine.stage();
+    return giveWay(withRoom(stage).add<dral_notify>(app, {.text = std::move(text)}), stage, {});
 }
 
 dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag, const ToastLanes& lanes) {
     if (parent.parent()) parent.toFront();
     auto& toast =
         withRoom(parent).add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag), .y = lanes.y});
-    return giveWay(toast, lanes);
+    return giveWay(toast, app.engine.stage(), lanes);
 }
 
 }  // namespace vemora

@@ -24,7 +24,8 @@ public:
     dral_notify(App& app, Options options);
 };
 
-/// Where the toasts of a parent stand: one that finds another saying something else in a lane takes the next.
+/// Where the toasts of a parent stand: a toast takes the first lane where it lies on no other that says something else
+/// and on none of the screen's controls and amounts; where every lane does, the place nearest its own that is clear.
 struct ToastLanes {
     std::optional<double> y;  ///< Of the first lane's middle; the toast's own place when absent.
     double step = -64;        ///< From one lane to the next: upwards by default.
