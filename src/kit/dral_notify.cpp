@@ -14,8 +14,10 @@ namespace {
 constexpr Size padding{40, 20};
 /// Twice what the usual lanes show: a flood of toasts leaves the newest, and the oldest give way.
 constexpr std::size_t mostToasts = 2 * ToastLanes{}.count;
-/// Of the search for room off the lanes.
+/// Of the search for room.
 constexpr double searchStep = 4;
+/// Between two toasts, about what the usual lanes leave.
+constexpr double toastGap = 6;
 
 std::string wordsOf(const Group& toast) {
     return static_cast<const Text&>(toast.child(1)).text();
@@ -27,15 +29,18 @@ Box movedDown(Box box, double by) {
     return box;
 }
 
-/// Puts a new toast in the first lane where it lies on no other toast that says something else, so that all can be
-/// read, and on none of the controls and amounts of the screen; else at the place nearest its own where it lies on
-/// none of them; else in the first lane that other toasts leave it, the last when every lane is taken.
+/// Puts a new toast at the place nearest its first lane, towards the next lanes first, where it lies on no other toast
+/// that says something else, so that all can be read, and on none of the controls and amounts of the screen; where the
+/// screen leaves no such place, in the first lane that other toasts leave it, the last when every lane is taken.
 dral_notify& giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
     const Box own = toast.child(0).stageBounds();
     std::vector<Box> others;
     for (const Node* node : toast.parent()->children()) {
         const auto* other = dynamic_cast<const dral_notify*>(node);
-        if (other && other != &toast && wordsOf(*other) != wordsOf(toast)) others.push_back(other->stageBounds());
+        if (other && other != &toast && wordsOf(*other) != wordsOf(toast)) {
+            const Box box = other->child(0).stageBounds();
+            others.push_back({box.left, box.top - toastGap, box.right, box.bottom + toastGap});
+        }
     }
     const auto liesOn = [](const std::vector<Box>& boxes, const Box& box) {
         return std::ranges::any_of(boxes, [&box](const Box& kept) { return !box.intersection(kept).isEmpty(); });
@@ -50,12 +55,10 @@ dral_notify& giveWay(dral_notify& toast, const Group& stage, const ToastLanes& l
         toast.y = offset;
         return toast;
     };
-    for (int lane = 0; lane < lanes.count; ++lane) {
-        if (isClear(lane * lanes.step)) return place(lane * lanes.step);
-    }
-    for (double away = searchStep; away < screen.height(); away += searchStep) {
-        if (isClear(away)) return place(away);
-        if (isClear(-away)) return place(-away);
+    const double towards = lanes.step < 0 ? -1 : 1;
+    for (double away = 0; away < screen.height(); away += searchStep) {
+        if (isClear(towards * away)) return place(towards * away);
+        if (isClear(-towards * away)) return place(-towards * away);
     }
     int lane = 0;
     while (lane + 1 < lanes.count && liesOn(others, movedDown(own, lane * lanes.step))) ++lane;

@@ -24,8 +24,9 @@ public:
     dral_notify(App& app, Options options);
 };
 
-/// Where the toasts of a parent stand: a toast takes the first lane where it lies on no other that says something else
-/// and on none of the screen's controls and amounts; where every lane does, the place nearest its own that is clear.
+/// Where the toasts of a parent stand: a toast takes the place nearest the first lane, towards the next, where it lies
+/// on no other that says something else and on none of the screen's controls and amounts; where the screen leaves no
+/// such place, the first lane that the other toasts leave it.
 struct ToastLanes {
     std::optional<double> y;  ///< Of the first lane's middle; the toast's own place when absent.
     double step = -64;        ///< From one lane to the next: upwards by default.
