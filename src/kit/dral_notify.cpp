@@ -1,6 +1,8 @@
 #include "kit/dral_notify.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/app.h"
 #include "engine/engine.h"
@@ -18,6 +20,8 @@ constexpr std::size_t mostToasts = 2 * ToastLanes{}.count;
 constexpr double searchStep = 4;
 /// Between two toasts, about what the usual lanes leave.
 constexpr double toastGap = 6;
+/// How often a toast looks whether what it lies on has changed.
+constexpr double recheckTime = 100;
 
 std::string wordsOf(const Group& toast) {
     return static_cast<const Text&>(toast.child(1)).text();
@@ -29,40 +33,66 @@ Box movedDown(Box box, double by) {
     return box;
 }
 
-/// Puts a new toast at the place nearest its first lane, towards the next lanes first, where it lies on no other toast
-/// that says something else, so that all can be read, and on none of the controls and amounts of the screen; where the
-/// screen leaves no such place, in the first lane that other toasts leave it, the last when every lane is taken.
-dral_notify& giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
-    const Box own = toast.child(0).stageBounds();
+bool liesOn(const std::vector<Box>& boxes, const Box& box) {
+    return std::ranges::any_of(boxes, [&box](const Box& kept) { return !box.intersection(kept).isEmpty(); });
+}
+
+Box boxOf(const dral_notify& toast) {
+    return toast.child(0).stageBounds();
+}
+
+double areaOf(const Box& box) {
+    return box.isEmpty() ? 0 : box.width() * box.height();
+}
+
+/// Puts a toast at the place nearest its first lane, towards the next lanes first, where it lies on no other toast
+/// that says something else, so that all can be read, and hides the least of the screen's controls and amounts, none
+/// where it can; where other toasts leave no place, in the first lane that they leave it, the last when every lane is
+/// taken.
+void giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
+    const Box own = movedDown(boxOf(toast), -toast.y);
     std::vector<Box> others;
     for (const Node* node : toast.parent()->children()) {
         const auto* other = dynamic_cast<const dral_notify*>(node);
         if (other && other != &toast && wordsOf(*other) != wordsOf(toast)) {
-            const Box box = other->child(0).stageBounds();
+            const Box box = boxOf(*other);
             others.push_back({box.left, box.top - toastGap, box.right, box.bottom + toastGap});
         }
     }
-    const auto liesOn = [](const std::vector<Box>& boxes, const Box& box) {
-        return std::ranges::any_of(boxes, [&box](const Box& kept) { return !box.intersection(kept).isEmpty(); });
-    };
     const std::vector<Box> keptOff = whatToastsKeepOff(stage);
     const Box screen = toast.screen().box();
-    const auto isClear = [&](double offset) {
-        const Box box = movedDown(own, offset);
-        return box.top >= screen.top && box.bottom <= screen.bottom && !liesOn(others, box) && !liesOn(keptOff, box);
+    const auto hidden = [&](const Box& box) {
+        double area = 0;
+        for (const Box& kept : keptOff) area += areaOf(box.intersection(kept));
+        return area;
     };
-    const auto place = [&toast](double offset) -> dral_notify& {
-        toast.y = offset;
-        return toast;
-    };
+    std::optional<std::pair<double, double>> best;  // The offset and what it hides.
     const double towards = lanes.step < 0 ? -1 : 1;
-    for (double away = 0; away < screen.height(); away += searchStep) {
-        if (isClear(towards * away)) return place(towards * away);
-        if (isClear(-towards * away)) return place(-towards * away);
+    for (double away = 0; away < screen.height() && !(best && best->second == 0); away += searchStep) {
+        for (const double offset : {towards * away, -towards * away}) {
+            const Box box = movedDown(own, offset);
+            if (box.top < screen.top || box.bottom > screen.bottom || liesOn(others, box)) continue;
+            const double area = hidden(box);
+            if (!best || area < best->second) best = {offset, area};
+        }
+    }
+    if (best) {
+        toast.y = best->first;
+        return;
     }
     int lane = 0;
     while (lane + 1 < lanes.count && liesOn(others, movedDown(own, lane * lanes.step))) ++lane;
-    return place(lane * lanes.step);
+    toast.y = lane * lanes.step;
+}
+
+/// Places the toast, and again whenever a control or an amount comes to lie under it, such as a panel opened after
+/// it.
+dral_notify& keepInSight(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
+    giveWay(toast, stage, lanes);
+    toast.every(recheckTime, [&toast, &stage, lanes](Timer&) {
+        if (liesOn(whatToastsKeepOff(stage), boxOf(toast))) giveWay(toast, stage, lanes);
+    });
+    return toast;
 }
 
 Group& withRoom(Group& parent) {
@@ -97,14 +127,14 @@ dral_notify::dral_notify(App& app, Options options) : Group(app.engine) {
 
 dral_notify& initNotification(App& app, std::string text) {
     Group& stage = app.engine.stage();
-    return giveWay(withRoom(stage).add<dral_notify>(app, {.text = std::move(text)}), stage, {});
+    return keepInSight(withRoom(stage).add<dral_notify>(app, {.text = std::move(text)}), stage, {});
 }
 
 dral_notify& initNotification(Group& parent, App& app, std::string text, std::string tag, const ToastLanes& lanes) {
     if (parent.parent()) parent.toFront();
     auto& toast =
         withRoom(parent).add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag), .y = lanes.y});
-    return giveWay(toast, app.engine.stage(), lanes);
+    return keepInSight(toast, app.engine.stage(), lanes);
 }
 
 }  // namespace vemora

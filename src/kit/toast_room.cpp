@@ -5,8 +5,11 @@
 
 #include "engine/group.h"
 #include "engine/text.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/switch.h"
 #include "kit/chip_tray.h"
 #include "kit/dral_notify.h"
+#include "kit/dral_slider.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_textfield.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 bool isControl(const Node& node) {
     return dynamic_cast<const kavo_button*>(&node) || dynamic_cast<const kavo_textfield*>(&node) ||
+           dynamic_cast<const dral_slider*>(&node) || dynamic_cast<const Slider*>(&node) ||
+           dynamic_cast<const Switch*>(&node) ||
            (dynamic_cast<const Group*>(&node) && dynamic_cast<const ChipTray*>(node.parent()));
 }
 

@@ -14,7 +14,7 @@ class Node;
 bool isWrittenAmount(std::string_view text);
 
 /// What a toast keeps off wherever the screen leaves it room, on the stage: every control on show (a button, a field,
-/// a chip of a tray) and every amount written, but for what lies in a toast itself.
+/// a slider, a switch, a chip of a tray) and every amount written, but for what lies in a toast.
 std::vector<Box> whatToastsKeepOff(const Group& stage);
 
 }  // namespace vemora

@@ -87,7 +87,7 @@ TEST_F(Popups, AFloodOfToastsLeavesTheNewestEight) {
 }
 
 // Where a toast would lie on a button or an amount, it stands at the nearest place that leaves both clear, the next
-// toast clear of it too; a screen with no such place keeps the lanes.
+// toast clear of it too; where the screen leaves no such place, it still lies on no other toast.
 TEST_F(Popups, AToastStandsNearestItsPlaceWhereItHidesNoControlOrAmount) {
     const ScreenArea& screen = app.engine.screen();
     const double usual = screen.H * 3 / 4;
@@ -106,9 +106,14 @@ TEST_F(Popups, AToastStandsNearestItsPlaceWhereItHidesNoControlOrAmount) {
     EXPECT_NEAR(boxOf(first).bottom, amount.stageBounds().top, 4) << "the nearest place above";
     EXPECT_TRUE(boxOf(first).intersection(boxOf(second)).isEmpty());
 
+    button.remove();
+    amount.remove();
     view.add<kavo_button>(app, kavo_button::Options{.size = {screen.W, screen.H}, .at = {CX, CY}});
     const dral_notify& crowded = initNotification(app, "Tin");
-    EXPECT_EQ(crowded.y, 0) << "no room anywhere: the first lane";
+    for (const dral_notify* other : {&first, &second}) {
+        EXPECT_TRUE(boxOf(crowded).intersection(boxOf(*other)).isEmpty())
+            << "no room anywhere: still clear of the rest";
+    }
 }
 
 TEST_F(Popups, APopupThatOutlivesItsOwnerCallsNothing) {
