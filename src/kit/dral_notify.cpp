@@ -45,11 +45,18 @@ double areaOf(const Box& box) {
     return box.isEmpty() ? 0 : box.width() * box.height();
 }
 
-/// Puts a toast at the place nearest its first lane, towards the next lanes first, where it lies on no other toast
-/// that says something else, so that all can be read, and hides the least of the screen's controls and amounts, none
-/// where it can; where other toasts leave no place, in the first lane that they leave it, the last when every lane is
-/// taken.
-void giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
+/// Of `boxes`, what `box` lies on.
+double hiddenArea(const Box& box, const std::vector<Box>& boxes) {
+    double area = 0;
+    for (const Box& kept : boxes) area += areaOf(box.intersection(kept));
+    return area;
+}
+
+/// Puts a toast at the place nearest `from` (an offset from its first lane), towards the next lanes first and only
+/// that way where the screen names the first lane, where it lies on no other toast that says something else, so that
+/// all can be read, and hides the least of the screen's controls and amounts, none where it can; where other toasts
+/// leave no place, in the first lane that they leave it, the last when every lane is taken.
+void giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes, double from = 0) {
     const Box own = movedDown(boxOf(toast), -toast.y);
     std::vector<Box> others;
     for (const Node* node : toast.parent()->children()) {
@@ -61,15 +68,13 @@ void giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
     }
     const std::vector<Box> keptOff = whatToastsKeepOff(stage);
     const Box screen = toast.screen().box();
-    const auto hidden = [&](const Box& box) {
-        double area = 0;
-        for (const Box& kept : keptOff) area += areaOf(box.intersection(kept));
-        return area;
-    };
+    const auto hidden = [&keptOff](const Box& box) { return hiddenArea(box, keptOff); };
     std::optional<std::pair<double, double>> best;  // The offset and what it hides.
     const double towards = lanes.step < 0 ? -1 : 1;
     for (double away = 0; away < screen.height() && !(best && best->second == 0); away += searchStep) {
-        for (const double offset : {towards * away, -towards * away}) {
+        for (const double by : {towards * away, -towards * away}) {
+            if (by * towards < 0 && lanes.y) continue;  // A screen that names its lanes keeps its toasts to them.
+            const double offset = from + by;
             const Box box = movedDown(own, offset);
             if (box.top < screen.top || box.bottom > screen.bottom || liesOn(others, box)) continue;
             const double area = hidden(box);
@@ -86,11 +91,15 @@ void giveWay(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
 }
 
 /// Places the toast, and again whenever a control or an amount comes to lie under it, such as a panel opened after
-/// it.
+/// it, searching from where it stands (its screen may have moved it) for a place that hides less of them.
 dral_notify& keepInSight(dral_notify& toast, const Group& stage, const ToastLanes& lanes) {
     giveWay(toast, stage, lanes);
     toast.every(recheckTime, [&toast, &stage, lanes](Timer&) {
-        if (liesOn(whatToastsKeepOff(stage), boxOf(toast))) giveWay(toast, stage, lanes);
+        const double hidden = hiddenArea(boxOf(toast), whatToastsKeepOff(stage));
+        if (hidden == 0) return;
+        const double was = toast.y;
+        giveWay(toast, stage, lanes, was);
+        if (hiddenArea(boxOf(toast), whatToastsKeepOff(stage)) >= hidden) toast.y = was;
     });
     return toast;
 }
@@ -135,6 +144,12 @@ dral_notify& initNotification(Group& parent, App& app, std::string text, std::st
     auto& toast =
         withRoom(parent).add<dral_notify>(app, {.text = std::move(text), .tag = std::move(tag), .y = lanes.y});
     return keepInSight(toast, app.engine.stage(), lanes);
+}
+
+void bringToastsForward(Group& parent) {
+    for (Node* node : parent.children()) {
+        if (dynamic_cast<dral_notify*>(node)) node->toFront();
+    }
 }
 
 }  // namespace vemora

@@ -69,7 +69,6 @@ Table::Table(App& app, const TableSceneParams& params)
       tableDetails(params.tableDetails),
       sound(app),
       localGroup(add<Group>()),
-      toasts(add<Group>()),
       mainGroup(localGroup.add<Group>()),
       felt(mainGroup.add<Felt>(*this)),
       chipLayer(mainGroup.add<Group>()),
@@ -283,7 +282,7 @@ void Table::getCurrentRoomInfo() {
 }
 
 void Table::initNotification(std::string text) {
-    vemora::initNotification(toasts, app, std::move(text));
+    vemora::initNotification(localGroup, app, std::move(text));
 }
 
 std::string Table::not_enough_money() const {

@@ -58,8 +58,6 @@ public:
 
     // The layers, from the bottom up. What is added to `localGroup` later lies above them all.
     Group& localGroup;
-    /// The toasts, over all that `localGroup` shows, such as a panel opened after them.
-    Group& toasts;
     Group& mainGroup;
     Felt& felt;
     /// Chips on their way between the seats slide over the felt, under the cards and the seats that they pass.
