@@ -275,23 +275,25 @@ TEST_F(Login, EveryRefusalLeadsBackToAUsableForm) {
     EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();
 }
 
+// The toast of the lost line keeps off the form's buttons and fields at every shape.
 TEST_F(Login, AnAuthThatIsNeverAnsweredTimesOutAndGivesTheFormBack) {
     server.makeAccount("alice");
-    launchToForm();
-    server.network.drop(RequestCode::AUTH);
-    logIn("alice", "secret123");
-    step(14'000);
-    EXPECT_EQ(overlay(), routes::loading_screen.name);
-    EXPECT_GT(server.network.count(RequestCode::SEND_KEEP_ALIVE), 0) << "The line itself is alive";
-    ASSERT_TRUE(waitFor([&] { return overlay().empty(); }, 3000)) << describe();
-    EXPECT_TRUE(waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 1000)) << describe();
-    step(600);
-    {
-        // Three quarters down the screen, the toast lies on the quick login's button while it shows.
-        const readability::KnownCover toastOverTheButton("btn_quickLogin", "dral_notify");
-        shot("account/login_timed_out");
+    for (const Size window : {Size{1200, 800}, Size{1200, 900}, Size{1600, 800}, Size{800, 600}}) {
+        app.rememberInfo.typeLogin.reset();  // No login by itself on the next start.
+        app.saveRememberInfo();
+        restart(window);
+        launchToForm();
+        server.network.drop(RequestCode::AUTH);
+        logIn("alice", "secret123");
+        step(14'000);
+        EXPECT_EQ(overlay(), routes::loading_screen.name);
+        EXPECT_GT(server.network.count(RequestCode::SEND_KEEP_ALIVE), 0) << "The line itself is alive";
+        ASSERT_TRUE(waitFor([&] { return overlay().empty(); }, 3000)) << describe();
+        EXPECT_TRUE(waitForText("Quá thời gian kết nối, Vui lòng đăng nhập lại", 1000)) << describe();
+        step(600);
+        shot(window == Size{800, 600} ? "account/login_timed_out_800x600" : shaped("account/login_timed_out"));
+        EXPECT_TRUE(hasImage("btn_login"));
     }
-    EXPECT_TRUE(hasImage("btn_login"));
 
     logIn("alice", "secret123");
     EXPECT_TRUE(waitForScene(routes::main_game.name)) << describe();

@@ -1,9 +1,26 @@
 #include "comparing_test.h"
+#include "kit/dral_notify.h"
 #include "screens/comparing/ba_cay/chicken.h"
+#include "screens/comparing/bet_panel.h"
 #include "support/shapes.h"
 
 namespace vemora {
 namespace {
+
+/// Whether `later` is drawn after `earlier`, over it where they meet.
+bool isDrawnAfter(const Node& later, const Node& earlier) {
+    const auto lineOf = [](const Node& node) {
+        std::vector<const Node*> line{&node};
+        while (line.back()->parent()) line.push_back(line.back()->parent());
+        return std::vector<const Node*>(line.rbegin(), line.rend());
+    };
+    const std::vector<const Node*> one = lineOf(later), other = lineOf(earlier);
+    std::size_t depth = 0;
+    while (depth < one.size() && depth < other.size() && one[depth] == other[depth]) ++depth;
+    if (depth == 0 || depth == one.size() || depth == other.size()) return false;
+    const std::vector<Node*> order = one[depth]->parent()->children();
+    return std::ranges::find(order, one[depth]) > std::ranges::find(order, other[depth]);
+}
 
 class BaCay : public ComparingTest {
 protected:
@@ -24,6 +41,23 @@ protected:
         tapText("Lật bài");
         step(500);
     }
+    /// Each toast shows whole over the open panel and lies on none of its words; the readability check of the shot
+    /// finds one on its slider.
+    void expectToastsInSightOverThePanel() {
+        const std::vector<comparing::BetPanel*> panels = findAll<comparing::BetPanel>();
+        ASSERT_EQ(panels.size(), 1u) << describe();
+        const std::vector<dral_notify*> toasts = findAll<dral_notify>();
+        ASSERT_FALSE(toasts.empty()) << describe();
+        for (const dral_notify* toast : toasts) {
+            EXPECT_TRUE(isDrawnAfter(*toast, *panels[0])) << "the toast lies under the panel";
+            for (const Text* text : findAll<Text>()) {
+                const Box part = text->stageBounds();
+                EXPECT_TRUE(!text->isInside(*panels[0]) || part.intersection(toast->child(0).stageBounds()).isEmpty())
+                    << "the toast lies on the panel's '" << text->text() << "'";
+            }
+        }
+    }
+
     /// The hand of the reminder shows on the button, or beside it, and on no other button that shows.
     bool pointsAt(const kavo_button& button) {
         const table::StartButtons& buttons = table().startButtons;
@@ -78,6 +112,7 @@ TEST_F(BaCay, BetIsSetWithThePanelAndTheChips) {
     table().notify("ingame.invalid_min_bet");
     step(panelTime);
     EXPECT_GT(std::abs(toastBox("ingame.user_ready").top - toastBox("ingame.invalid_min_bet").top), 50);
+    expectToastsInSightOverThePanel();
     shot("comparing/ba_cay_bet_panel");
     tapText("Xong");
     tapText("Xong");
@@ -110,7 +145,7 @@ protected:
 };
 
 // At a full table the panel stands clear of every seat's avatar, name, balance and stake, and the slider still works;
-// so does the hand that points at a button, whichever it points at.
+// so does the hand that points at a button, whichever it points at. The toast shown before it opened stays in sight.
 TEST_P(BaCayShapes, BetPanelHidesNoSeat) {
     sitDown("BACAY", {.bots = 8, .botOwns = true});
     step(2100);
@@ -122,6 +157,8 @@ TEST_P(BaCayShapes, BetPanelHidesNoSeat) {
     step(panelTime);
     expectClearOfTheSeats(findImage("set_bet_bkg").value().box, "the panel");
     expectClearOfTheSeats(buttons.handSprite->shownBounds(), "the hand at the ready button");
+    ASSERT_TRUE(hasText("Hãy bấm Sẵn sàng để vào ván!")) << describe();
+    expectToastsInSightOverThePanel();
     shot(shaped("comparing/ba_cay_bet_panel_full_table"));
     slideTo(0.35);
     tapText("Xong");

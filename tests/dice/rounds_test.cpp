@@ -188,8 +188,6 @@ TEST_P(Rounds, LetAPlayerWithStakesLeaveWhenTheBowlIsOpened) {
     EXPECT_TRUE(hasText(glyphs::forward));
     if (isXu) {
         step(400);  // The notice at its full strength.
-        // Three quarters down the screen, the toast lies on the main doors' totals while it shows.
-        const readability::KnownCover toastOverTheTotals("Table > Text '", "Table > dral_notify");
         shot(isBauCua ? "dice/bau_cua_leave_booked" : "dice/xoc_dia_leave_booked");
     }
     EXPECT_EQ(server.network.count(RequestCode::LEAVE_ROOM), 1);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/text.h"
 #include "kit/dral_notify.h"
 #include "kit/kavo_button.h"
 #include "kit/kavo_loading.h"
@@ -83,6 +84,36 @@ TEST_F(Popups, AFloodOfToastsLeavesTheNewestEight) {
     EXPECT_TRUE(driver.hasText("Tin 992") && driver.hasText("Bảng 999") && !driver.hasText("Tin 991"));
     driver.step(3000);
     EXPECT_THAT(driver.findAll<dral_notify>(), testing::IsEmpty());
+}
+
+// Where a toast would lie on a button or an amount, it stands at the nearest place that leaves both clear, the next
+// toast clear of it too; where the screen leaves no such place, it still lies on no other toast.
+TEST_F(Popups, AToastStandsNearestItsPlaceWhereItHidesNoControlOrAmount) {
+    const ScreenArea& screen = app.engine.screen();
+    const double usual = screen.H * 3 / 4;
+    auto& button = view.add<kavo_button>(app, kavo_button::Options{.text = "Chơi", .at = {CX, usual + 20}});
+    auto& amount = view.add<Text>({.text = "12.500K", .size = smallFontSize, .at = {CX + 200, usual - 40}});
+    const auto boxOf = [](const dral_notify& toast) { return toast.child(0).stageBounds(); };
+    const auto hides = [](const Box& toast, const Node& node) {
+        return !toast.intersection(node.stageBounds()).isEmpty();
+    };
+    const dral_notify& first = initNotification(app, "Quá thời gian kết nối");
+    const dral_notify& second = initNotification(app, "Vui lòng đăng nhập lại");
+    for (const dral_notify* toast : {&first, &second}) {
+        EXPECT_FALSE(hides(boxOf(*toast), button)) << (toast == &first ? "first" : "second");
+        EXPECT_FALSE(hides(boxOf(*toast), amount)) << (toast == &first ? "first" : "second");
+    }
+    EXPECT_NEAR(boxOf(first).bottom, amount.stageBounds().top, 4) << "the nearest place above";
+    EXPECT_TRUE(boxOf(first).intersection(boxOf(second)).isEmpty());
+
+    button.remove();
+    amount.remove();
+    view.add<kavo_button>(app, kavo_button::Options{.size = {screen.W, screen.H}, .at = {CX, CY}});
+    const dral_notify& crowded = initNotification(app, "Tin");
+    for (const dral_notify* other : {&first, &second}) {
+        EXPECT_TRUE(boxOf(crowded).intersection(boxOf(*other)).isEmpty())
+            << "no room anywhere: still clear of the rest";
+    }
 }
 
 TEST_F(Popups, APopupThatOutlivesItsOwnerCallsNothing) {

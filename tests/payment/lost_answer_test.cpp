@@ -283,8 +283,6 @@ TEST_F(LostAnswers, EveryMoneyMoveEndsOnShowAsTheServerHasIt) {
 
 // What she is told fits the window, whatever its shape, and leaves the balances in sight.
 TEST_F(LostAnswers, TheWordOfAnUnknownOutcomeReadsAtEveryShape) {
-    // At 4:3 the long toast at the slot machine reaches the corner of its spin button.
-    const readability::KnownCover toastOverTheSpin("slot_btn_spin_nor", "SlotScene > dral_notify");
     int run = 0;
     for (const MoneyMove& move : moves) {
         for (const WindowShape& shape : windowShapes) {

@@ -809,37 +809,6 @@ std::string Findings::describeReports() const {
     return lines;
 }
 
-namespace {
-
-std::vector<std::pair<std::string, std::string>>& knownCovers() {
-    static std::vector<std::pair<std::string, std::string>> known;
-    return known;
-}
-
-}  // namespace
-
-std::string unknownCovers(std::string_view covers) {
-    std::string left;
-    for (const auto line : std::views::split(covers, '\n')) {
-        const std::string_view text(line.begin(), line.end());
-        const auto isKnown = [&](const auto& known) {
-            const std::size_t by = text.find(" by ");
-            return by != std::string_view::npos && text.substr(0, by).find(known.first) != std::string_view::npos &&
-                   text.substr(by).find(known.second) != std::string_view::npos;
-        };
-        if (!text.empty() && std::ranges::none_of(knownCovers(), isKnown)) left += fmt::format("{}\n", text);
-    }
-    return left;
-}
-
-KnownCover::KnownCover(std::string under, std::string over) {
-    knownCovers().emplace_back(std::move(under), std::move(over));
-}
-
-KnownCover::~KnownCover() {
-    knownCovers().pop_back();
-}
-
 void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, std::string_view name,
                  const Kinds& kinds) {
     saveToGallery(picture, name);
@@ -847,7 +816,7 @@ void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, 
     const std::string covers = findings.describeCovers();
     saveGalleryNotes(name, "covers.txt", covers);
     saveGalleryNotes(name, "reports.txt", findings.describeReports());
-    if (coversFail()) EXPECT_TRUE(unknownCovers(covers).empty()) << name << " has unmeant covers:\n" << covers;
+    if (coversFail()) EXPECT_TRUE(covers.empty()) << name << " has unmeant covers:\n" << covers;
 }
 
 bool coversFail() {

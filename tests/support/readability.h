@@ -125,17 +125,5 @@ void saveChecked(Engine& engine, HeadlessCanvas& canvas, const Bitmap& picture, 
 /// Whether a screen test fails on an unmeant cover: always, unless VEMORA_COVERS=report asks only for the notes.
 bool coversFail();
 
-/// The lines of `covers`, as describeCovers() writes them, that no KnownCover explains.
-std::string unknownCovers(std::string_view covers);
-
-/// A cover that a layout is known to make and that is yet to be mended: while this lives, a picture's covers of
-/// `under` by `over` are written down with the rest but fail no test. Any other cover still fails.
-class KnownCover {
-public:
-    KnownCover(std::string under, std::string over);
-    KnownCover(const KnownCover&) = delete;
-    ~KnownCover();
-};
-
 }  // namespace readability
 }  // namespace vemora

@@ -208,10 +208,9 @@ Bitmap TestClient::shot(std::string_view name) {
 }
 
 std::string TestClient::unmeantCovers() {
-    return readability::unknownCovers(
-        readability::Findings{.screen = readability::describeScreen(app.engine, system.canvas.pixelSize()),
-                              .covers = readability::findCovers(app.engine, gameKinds)}
-            .describeCovers());
+    return readability::Findings{.screen = readability::describeScreen(app.engine, system.canvas.pixelSize()),
+                                 .covers = readability::findCovers(app.engine, gameKinds)}
+        .describeCovers();
 }
 
 std::string TestClient::shaped(std::string_view name) const {

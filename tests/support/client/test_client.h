@@ -72,8 +72,7 @@ public:
 
     /// Saves the screen as gallery/<name>.png of the build folder, such as "lobby/zones".
     Bitmap shot(std::string_view name);
-    /// What the readability check finds on the screen as it is: nothing, or a line for each unmeant cover that no
-    /// `readability::KnownCover` explains.
+    /// What the readability check finds on the screen as it is: nothing, or a line for each unmeant cover.
     std::string unmeantCovers();
     /// `name` with the window's shape after it: "_4x3", "_2x1", or nothing at 3:2.
     std::string shaped(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "support/kit/kit_kinds.h"
 
 #include "engine/image.h"
+#include "engine/widgets/slider.h"
 #include "kit/avatar.h"
 #include "kit/chip_rain.h"
 #include "kit/chip_tray.h"
@@ -50,7 +51,7 @@ bool isKitWhole(const Node& node) {
 }
 
 bool isKitControl(const Node& node) {
-    return dynamic_cast<const kavo_button*>(&node) || isTrayChip(node);
+    return dynamic_cast<const kavo_button*>(&node) || dynamic_cast<const Slider*>(&node) || isTrayChip(node);
 }
 
 const Kinds& kitKinds() {

@@ -1,5 +1,6 @@
 #include "screens/comparing/ba_cay/ba_cay.h"
 
+#include "kit/dral_notify.h"
 #include "net/games/comparing.h"
 
 namespace vemora::comparing {
@@ -43,6 +44,7 @@ void BaCay::setBet() {
                                                          .button = button.bounds(),
                                                          .keepClear = ingame.seats.readableParts(),
                                                          .onClosed = onClosed});
+    bringToastsForward(ingame.localGroup);
 }
 
 void BaCay::addBet(Money chipValue) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/amounts.h"
+#include "kit/dral_notify.h"
 
 namespace vemora::comparing {
 namespace {
@@ -66,6 +67,7 @@ void Lieng::initSetBetGroup() {
                                                          .button = btnRaise.bounds(),
                                                          .keepClear = ingame.seats.readableParts(),
                                                          .onClosed = onClosed});
+    bringToastsForward(ingame.localGroup);
 }
 
 void Lieng::closeRaisePanel() {
