@@ -156,6 +156,21 @@ std::vector<Box> Table::fixedControls() {
     return controls;
 }
 
+// Where no row below the top bar leaves a notice room, it drops into the top row's widest free stretch, which is
+// wider still once the seats' labels there are known: a box keeps out of it unless enough of it is left.
+Fits Table::leavesTheNoticeRoomBeside(const std::vector<Box>& taken) {
+    const Box top = hud.topLane();
+    const Box row{top.left, screen().MINY + noticeDrop, top.right, screen().MINY + noticeDrop + topNoticeSize.height};
+    const Box stretch = widestInRow(row, taken);
+    if (noticeLaneFrom(top.bottom, taken).has_value()) return [](const Box&) { return true; };
+    return [row, taken, stretch](const Box& box) {
+        if (box.intersection(stretch).isEmpty()) return true;
+        std::vector<Box> pieces = taken;
+        pieces.push_back(box);
+        return roomForNotice(row, std::move(pieces)).has_value();
+    };
+}
+
 Box Table::chooseLauncherLane() {
     constexpr Size disc{116, 116};  // The folded launcher.
     constexpr double fromEdge = 60, gap = 8;
@@ -175,17 +190,7 @@ Box Table::chooseLauncherLane() {
     for (const Seat* seat : kind.layout == SeatLayout::four ? seats.listUser : std::vector<Seat*>()) {
         if (const Box room = hand.roomForShownCards(*seat); room.width() < area.W) taken.push_back(room);
     }
-    // Where no row below the top bar leaves a notice room, it drops into the top row's widest free stretch, which is
-    // wider still once the seats' labels there are known: the launcher keeps out of it unless enough of it is left.
-    const Box row{top.left, area.MINY + noticeDrop, top.right, area.MINY + noticeDrop + topNoticeSize.height};
-    const Box stretch = widestInRow(row, taken);
-    const bool hasLowerRow = noticeLaneFrom(top.bottom, taken).has_value();
-    const Fits leavesTheNoticeRoom = [&row, &taken, &stretch, hasLowerRow](const Box& box) {
-        if (hasLowerRow || box.intersection(stretch).isEmpty()) return true;
-        std::vector<Box> pieces = taken;
-        pieces.push_back(box);
-        return roomForNotice(row, std::move(pieces)).has_value();
-    };
+    const Fits leavesTheNoticeRoom = leavesTheNoticeRoomBeside(taken);
     // Off the felt, where the play goes on: the disc keeps off it, though its margin may reach the felt's edge. On it
     // only where the rest of the screen leaves no room, and then first at one of the places, such as the top bar.
     const Box cloth = felt.clothBounds();

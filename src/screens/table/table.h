@@ -129,6 +129,8 @@ private:
     /// shown at a match's end, and leaves a notice a row to drop into; else the clear place nearest the first, off the
     /// felt where there is one.
     Box chooseLauncherLane();
+    /// Whether a box in the top row leaves a notice room to drop into, with `taken` shown beside it.
+    Fits leavesTheNoticeRoomBeside(const std::vector<Box>& taken);
     bool isMatchLeft() const;
 
     Box launcherLane_;
